@@ -1,0 +1,38 @@
+# Third-party libraries, each as lib::NAME. All are Debian packages; see packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(orvane_package name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+# For libraries that come without a usable pkg-config file.
+function(orvane_plain_library name)
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  list(TRANSFORM ARGN PREPEND -l)
+  target_link_libraries(lib::${name} INTERFACE ${ARGN})
+endfunction()
+
+orvane_package(benchmark benchmark)
+orvane_package(curl libcurl)
+orvane_package(fmt fmt)
+orvane_package(freetype freetype2)
+orvane_package(harfbuzz harfbuzz)
+orvane_package(httplib cpp-httplib)
+orvane_package(openal openal)
+orvane_package(rsvg librsvg-2.0 cairo)
+orvane_package(sdl sdl2 SDL2_image)
+orvane_package(secret libsecret-1)
+orvane_package(sndfile sndfile)
+orvane_package(spdlog spdlog)
+orvane_package(sqlite sqlite3)
+orvane_package(theora theoradec theoraenc ogg)
+orvane_package(toml tomlplusplus)
+orvane_package(vorbis vorbis vorbisenc vorbisfile ogg)
+orvane_package(zip libzip)
+orvane_plain_library(box2d box2d)
+orvane_plain_library(litehtml litehtml gumbo)
+orvane_plain_library(unibreak unibreak)

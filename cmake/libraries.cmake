@@ -17,6 +17,7 @@ function(orvane_plain_library name)
 endfunction()
 
 orvane_package(benchmark benchmark)
+orvane_package(crypto libcrypto)
 orvane_package(curl libcurl)
 orvane_package(fmt fmt)
 orvane_package(freetype freetype2)

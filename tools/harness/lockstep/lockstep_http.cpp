@@ -1,0 +1,81 @@
+#include "tools/harness/lockstep/lockstep_http.h"
+
+#include "base/errors.h"
+
+namespace Orvane::Testing {
+
+using Platform::HttpRequest;
+using Platform::HttpResponse;
+
+namespace {
+
+bool GoesTo(const HttpRequest& request, std::string_view path) {
+    return std::string_view(request.url).substr(0, request.url.find('?')).ends_with(path);
+}
+
+class HeldTransfer final : public Platform::HttpTransfer {
+public:
+    HeldTransfer(std::shared_ptr<const int64_t> frame, int heldFrames, std::optional<HttpResponse> response)
+        : _frame(std::move(frame)), _sentAt(*_frame), _heldFrames(heldFrames), _response(std::move(response)) {}
+
+    bool IsDone() const override { return Progress() >= 1; }
+    float Progress() const override {
+        return _response ? std::min(1.0f, static_cast<float>(*_frame - _sentAt) / static_cast<float>(_heldFrames)) : 0;
+    }
+    const HttpResponse& Response() const override {
+        if (!IsDone()) Throw("a frame would have blocked on a transfer that has not ended");
+        return *_response;
+    }
+
+private:
+    std::shared_ptr<const int64_t> _frame;
+    int64_t _sentAt;
+    int _heldFrames;
+    std::optional<HttpResponse> _response;
+};
+
+}  // namespace
+
+LockstepHttp::LockstepHttp(uint64_t seed, std::shared_ptr<HttpClient> real) : _real(std::move(real)), _random(seed) {}
+
+void LockstepHttp::StallNext(std::string path, int times) {
+    _faults.push_back({std::move(path), times, [](const HttpRequest&) { return std::nullopt; }});
+}
+
+void LockstepHttp::LoseNextReply(std::string path, int times) {
+    _faults.push_back({std::move(path), times, [this](const HttpRequest& request) {
+                           _real->Send(request)->Response();
+                           return std::nullopt;
+                       }});
+}
+
+void LockstepHttp::AnswerNext(std::string path, int status, std::string body, int times) {
+    _faults.push_back({std::move(path), times, [status, body = std::move(body)](const HttpRequest& request) {
+                           return HttpResponse::Answer(request.url, status, body);
+                       }});
+}
+
+int LockstepHttp::CountOf(std::string_view path) const {
+    return static_cast<int>(
+        std::ranges::count_if(_traffic, [&](const Exchange& exchange) { return GoesTo(exchange.request, path); }));
+}
+
+std::unique_ptr<Platform::HttpTransfer> LockstepHttp::Send(HttpRequest request) {
+    std::optional<HttpResponse> response = Perform(request);
+    const int heldFrames = _random.Range(MinHeldFrames, MaxHeldFrames + 1);
+    if (response) _lastRelease = std::max(_lastRelease, *_frame + heldFrames);
+    _traffic.push_back({std::move(request), response});
+    return std::make_unique<HeldTransfer>(_frame, heldFrames, std::move(response));
+}
+
+std::optional<HttpResponse> LockstepHttp::Perform(const HttpRequest& request) {
+    if (_isOffline) return HttpResponse::Failure(request.url, "Offline");
+    for (Fault& fault : _faults) {
+        if (fault.times <= 0 || !GoesTo(request, fault.path)) continue;
+        --fault.times;
+        return fault.outcome(request);
+    }
+    return _real->Send(request)->Response();
+}
+
+}  // namespace Orvane::Testing

@@ -1,0 +1,68 @@
+// Real HTTP made repeatable. Each transfer really ends inside Send, so transfers go one at a time and no frame advances
+// beside one; its result is then held back for a seeded number of frames, so replies do come late.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/random.h"
+#include "platform/http/http_client.h"
+
+namespace Orvane::Testing {
+
+class LockstepHttp final : public Platform::HttpClient {
+public:
+    static constexpr int MinHeldFrames = 1, MaxHeldFrames = 10;
+
+    struct Exchange {
+        Platform::HttpRequest request;
+        // Absent for a request that stalled.
+        std::optional<Platform::HttpResponse> response;
+    };
+
+    explicit LockstepHttp(uint64_t seed, std::shared_ptr<HttpClient> real = Platform::MakeHttpClient());
+
+    // Call once before each frame.
+    void Step() { ++*_frame; }
+
+    // Offline, nothing is reachable and every request fails.
+    void SetOffline(bool isOffline) { _isOffline = isOffline; }
+
+    // Each of these spoils the next `times` requests whose address, without its query, ends in `path`.
+    // The request never reaches the server and never ends, so its time-out elapses in game time.
+    void StallNext(std::string path, int times = 1);
+    // The same, but the server has carried the request out.
+    void LoseNextReply(std::string path, int times = 1);
+    // The request never reaches the server and gets this reply.
+    void AnswerNext(std::string path, int status, std::string body = {}, int times = 1);
+
+    // Everything sent so far, oldest first.
+    const std::vector<Exchange>& Traffic() const { return _traffic; }
+    // How many of those went to `path`.
+    int CountOf(std::string_view path) const;
+    void ClearTraffic() { _traffic.clear(); }
+    // Whether no reply is being held back.
+    bool IsIdle() const { return *_frame >= _lastRelease; }
+
+    std::unique_ptr<Platform::HttpTransfer> Send(Platform::HttpRequest request) override;
+    bool IsReachable(const std::string&) const override { return !_isOffline; }
+
+private:
+    struct Fault {
+        std::string path;
+        int times;
+        std::function<std::optional<Platform::HttpResponse>(const Platform::HttpRequest&)> outcome;
+    };
+
+    std::optional<Platform::HttpResponse> Perform(const Platform::HttpRequest& request);
+
+    std::shared_ptr<HttpClient> _real;
+    RandomSource _random;
+    std::shared_ptr<int64_t> _frame = std::make_shared<int64_t>(0);
+    int64_t _lastRelease = 0;
+    bool _isOffline = false;
+    std::vector<Fault> _faults;
+    std::vector<Exchange> _traffic;
+};
+
+}  // namespace Orvane::Testing

@@ -58,10 +58,14 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
-    const Document document = Document::parse(text, nullptr, false);
-    // The library's own message quotes the text, which may hold secrets.
-    if (document.is_discarded()) Throw("malformed JSON");
-    return FromDocument(document, 0);
+    // The library's own messages quote the text, which may hold secrets.
+    try {
+        return FromDocument(Document::parse(text), 0);
+    } catch (const Document::parse_error& error) {
+        Throw("malformed JSON on line {}", 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n'));
+    } catch (const Document::exception&) {
+        Throw("malformed JSON");
+    }
 }
 
 std::string Json::Dump(bool pretty) const {

@@ -8,7 +8,14 @@ namespace Orvane::Master {
 enum class ChallengeType { DAILY = 1, WEEKLY, SPECIAL };
 
 enum class ChallengeConditionId {
-    SOCCER = 1, PRACTICE, PRESENT, SOCCER_WEEKLY = 101, PRACTICE_WEEKLY, PRESENT_WEEKLY, LOGIN = 201, PRACTICE_EVENT = 1001,
+    SOCCER = 1,
+    PRACTICE,
+    PRESENT,
+    SOCCER_WEEKLY = 101,
+    PRACTICE_WEEKLY,
+    PRESENT_WEEKLY,
+    LOGIN = 201,
+    PRACTICE_EVENT = 1001,
 };
 
 struct MasterChallengeRecord {
@@ -37,7 +44,8 @@ public:
     static constexpr int GenerateKey(int id, int type) { return type + id * 1000; }
 
     RecordList<MasterChallengeRecord> FindByConditionId(ChallengeConditionId condition) const {
-        return Where([=](const MasterChallengeRecord& challenge) { return challenge.challengeConditionId == condition; });
+        return Where(
+            [=](const MasterChallengeRecord& challenge) { return challenge.challengeConditionId == condition; });
     }
     RecordList<MasterChallengeRecord> FindByChallengeType(ChallengeType type) const {
         return Where([=](const MasterChallengeRecord& challenge) { return challenge.challengeType == type; });
@@ -56,12 +64,22 @@ struct MasterChallengeTextRecord {
 class MasterChallengeText : public Table<MasterChallengeTextRecord> {
 public:
     using Table::Table;
-    Shared<const MasterChallengeTextRecord> Find(ChallengeConditionId condition) const { return Table::Find(static_cast<int>(condition)); }
+    Shared<const MasterChallengeTextRecord> Find(ChallengeConditionId condition) const {
+        return Table::Find(static_cast<int>(condition));
+    }
 };
 
 enum class EmblemConditionId {
-    NONE, LOGIN_NUM, SOCCER_WIN_NUM, LITTLE_PRESENT_FAVORITE_NUM, LEADER_SOCCER_WIN_NUM, COSTUME_ORVANE_NUM,
-    CHARA_ORVANE_NUM, SCENARIO_OPEN, EVENT_MAP_ALL_OPEN, STORY_CLEAR,
+    NONE,
+    LOGIN_NUM,
+    SOCCER_WIN_NUM,
+    LITTLE_PRESENT_FAVORITE_NUM,
+    LEADER_SOCCER_WIN_NUM,
+    COSTUME_ORVANE_NUM,
+    CHARA_ORVANE_NUM,
+    SCENARIO_OPEN,
+    EVENT_MAP_ALL_OPEN,
+    STORY_CLEAR,
 };
 
 struct MasterEmblemRecord {
@@ -70,10 +88,11 @@ struct MasterEmblemRecord {
     int rarity = 0;
     EmblemConditionId emblem_condition_id{};
     std::string emblem_condition_value;  // numbers joined by commas
-    std::string start_time, end_time;  // an empty one sets no bound
+    std::string start_time, end_time;    // an empty one sets no bound
 
     void Read(Row& row) {
-        row.Read(emblem_id, name, Lines{description}, rarity, emblem_condition_id, emblem_condition_value, start_time, end_time);
+        row.Read(emblem_id, name, Lines{description}, rarity, emblem_condition_id, emblem_condition_value, start_time,
+                 end_time);
     }
     TableKey Key() const { return emblem_id; }
 };

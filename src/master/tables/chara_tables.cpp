@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/strings.h"
 #include "config/define.h"
-#include "util/date_time.h"
+#include "util/calendar.h"
 
 namespace Orvane::Master {
 
@@ -19,7 +19,7 @@ bool MasterCharaProfile::CheckEnableProfile(const MasterCharaProfileRecord& reco
     if (record.UnlockConditionStory > 0 && !user.isClearStory(record.UnlockConditionStory)) return false;
     if (record.UnlockConditionScenario > 0 && !user.isUnlockScenario(record.UnlockConditionScenario)) return false;
     const std::string_view openDate = Trim(record.OpenDate);
-    return openDate.empty() || Halvery::ToUnixTime(openDate) <= user.now;
+    return openDate.empty() || Halvery::Calendar::ToUnixTime(openDate) <= user.now;
 }
 
 MasterCharaProfile::Entry MasterCharaProfile::GetEntry(int id, KindNumber kind, const UserProgress& user) const {

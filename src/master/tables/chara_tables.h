@@ -81,15 +81,39 @@ struct UserProgress {
 class MasterCharaProfile : public Table<MasterCharaProfileRecord, RowRule::SkipBlankRows> {
 public:
     enum KindNumber {
-        Name = 1, NameKana, VoiceActorName, Description, School, Year, Height, Birthday, Contellation, BloodType, Hand, Foot,
-        Family, Hobby, FavoriteFood, UnfavoriteFood, FavoriteSubject, UnfavoriteSubject, Committee, PocketMoneyUse,
-        FavoriteBook, FavoriteMovie, FavoriteMusic, FavoriteColor, FavoriteSpot,
+        Name = 1,
+        NameKana,
+        VoiceActorName,
+        Description,
+        School,
+        Year,
+        Height,
+        Birthday,
+        Contellation,
+        BloodType,
+        Hand,
+        Foot,
+        Family,
+        Hobby,
+        FavoriteFood,
+        UnfavoriteFood,
+        FavoriteSubject,
+        UnfavoriteSubject,
+        Committee,
+        PocketMoneyUse,
+        FavoriteBook,
+        FavoriteMovie,
+        FavoriteMusic,
+        FavoriteColor,
+        FavoriteSpot,
     };
     // No text while the entry is locked.
     using Entry = std::optional<std::string>;
 
     using Table::Table;
-    Shared<const MasterCharaProfileRecord> Find(int charaId, int profileId) const { return TryFind(PairKey(charaId, profileId)); }
+    Shared<const MasterCharaProfileRecord> Find(int charaId, int profileId) const {
+        return TryFind(PairKey(charaId, profileId));
+    }
     static bool CheckEnableProfile(const MasterCharaProfileRecord& record, const UserProgress& user);
 
     std::string GetCharaName(int id) const { return Text(id, Name); }
@@ -110,8 +134,12 @@ public:
     Entry GetCharaHobby(int id, const UserProgress& user) const { return GetEntry(id, Hobby, user); }
     Entry GetCharaFavoriteFood(int id, const UserProgress& user) const { return GetEntry(id, FavoriteFood, user); }
     Entry GetCharaUnFavoriteFood(int id, const UserProgress& user) const { return GetEntry(id, UnfavoriteFood, user); }
-    Entry GetCharaFavoriteSubject(int id, const UserProgress& user) const { return GetEntry(id, FavoriteSubject, user); }
-    Entry GetCharaUnFavoriteSubject(int id, const UserProgress& user) const { return GetEntry(id, UnfavoriteSubject, user); }
+    Entry GetCharaFavoriteSubject(int id, const UserProgress& user) const {
+        return GetEntry(id, FavoriteSubject, user);
+    }
+    Entry GetCharaUnFavoriteSubject(int id, const UserProgress& user) const {
+        return GetEntry(id, UnfavoriteSubject, user);
+    }
     Entry GetCharaCommittee(int id, const UserProgress& user) const { return GetEntry(id, Committee, user); }
     Entry GetCharaPocketMoneyUse(int id, const UserProgress& user) const { return GetEntry(id, PocketMoneyUse, user); }
     Entry GetCharaFavoriteBook(int id, const UserProgress& user) const { return GetEntry(id, FavoriteBook, user); }

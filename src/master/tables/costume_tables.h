@@ -12,7 +12,7 @@ struct MasterCostumeRecord {
     int shoot = 0, dribble = 0, pass = 0, defense = 0;
     int leaderSkillId = 0, benchSkillId = 0, wazaId = 0;
     int duplicateType = 0, duplicateId = 0, duplicateNum = 0;  // the reward that a further copy turns into
-    int bg = 0;  // not 0: shown on a background of its own
+    int bg = 0;                                                // not 0: shown on a background of its own
     int64_t bookOpenTime = 0;
 
     void Read(Row& row) {
@@ -37,7 +37,7 @@ public:
 
 struct MasterCostumeOrvaneRateRecord {
     int start_orvane = 0, end_orvane = 0;  // both inclusive
-    int rate = 0;  // percent
+    int rate = 0;                          // percent
 
     void Read(Row& row) { row.Read(start_orvane, end_orvane, rate); }
 };

@@ -9,7 +9,7 @@ struct MasterEventStoryRecord {
     int EventStoryId = 0, EventId = 0, ChapterId = 0, EpisodeId = 0;
     int ConsumeCp = 0, AfterConsumeCp = 0;  // before and after the first clear
     int GetMP = 0, GetEMP = 0, GetEXP = 0;
-    int TargetTeamId = 0;  // above 0 when the episode has a match
+    int TargetTeamId = 0;    // above 0 when the episode has a match
     int TargetTeamType = 0;  // 2 plays the special match music
     int MangaFieldId = 0, StartScenarioId = 0, EndScenarioId = 0;
     std::string FirstReward, AfterReward, AfterRewardRate;
@@ -72,7 +72,9 @@ struct MasterEventStoryEpisodeRecord {
     int SymbolCharacterId = 0;
 
     void Read(Row& row) { row.Read(EventId, ChapterId, EpisodeId, Lines{Title}, SymbolCharacterId); }
-    TableKey Key() const { return EpisodeTable<MasterEventStoryEpisodeRecord>::GetIndex(EventId, ChapterId, EpisodeId); }
+    TableKey Key() const {
+        return EpisodeTable<MasterEventStoryEpisodeRecord>::GetIndex(EventId, ChapterId, EpisodeId);
+    }
 };
 
 class MasterEventStoryEpisode : public EpisodeTable<MasterEventStoryEpisodeRecord> {

@@ -14,7 +14,8 @@ struct MasterItemRecord {
     int64_t book_open_time = 0;
 
     void Read(Row& row) {
-        row.Read(item_id, rarity, name, Lines{description}, orvane, shoot, dribble, pass, defense, favorite_chara_id, one_only);
+        row.Read(item_id, rarity, name, Lines{description}, orvane, shoot, dribble, pass, defense, favorite_chara_id,
+                 one_only);
         row.ReadOptional(Date{book_open_time});
     }
     TableKey Key() const { return item_id; }
@@ -29,10 +30,12 @@ public:
 struct MasterKeyItemRecord {
     int item_id = 0;
     std::string name, description, conditions;
-    int part = 0, chapter = 0;  // what the key opens
+    int part = 0, chapter = 0;         // what the key opens
     int chara_id = 0, costume_id = 0;  // whose bond map yields it
 
-    void Read(Row& row) { row.Read(item_id, name, Lines{description}, Lines{conditions}, part, chapter, chara_id, costume_id); }
+    void Read(Row& row) {
+        row.Read(item_id, name, Lines{description}, Lines{conditions}, part, chapter, chara_id, costume_id);
+    }
     TableKey Key() const { return item_id; }
 };
 

@@ -1,4 +1,5 @@
-// The squares of the bond maps and the event maps. A map is a trunk of squares at height 0, from depth 0 on, and each may carry a branch of heights 1 and up. Every `Find` here gives no record for an absent square.
+// The squares of the bond maps and the event maps. A map is a trunk of squares at height 0, from depth 0 on, and each
+// may carry a branch of heights 1 and up. Every `Find` here gives no record for an absent square.
 #pragma once
 
 #include "master/tables/table.h"
@@ -7,14 +8,14 @@ namespace Orvane::Master {
 
 // What opening a square grants, and what its `space_effect` then holds.
 enum class OrvaneMapSpaceKind {
-    Scenario = 1,  // a scenario id
-    Item,  // a reward: "type,id,amount"
-    MaxLv,  // the new level cap
+    Scenario = 1,   // a scenario id
+    Item,           // a reward: "type,id,amount"
+    MaxLv,          // the new level cap
     StatusUpShoot,  // the points added, as for the next three
     StatusUpDribble,
     StatusUpPass,
     StatusUpDefense,
-    Voice,  // voice ids joined by commas
+    Voice,    // voice ids joined by commas
     KeyItem,  // a key item id
 };
 
@@ -44,7 +45,8 @@ class MasterOrvaneMapChara : public KeyedTable<MasterOrvaneMapCharaRecord> {
 public:
     explicit MasterOrvaneMapChara(std::string_view text);
     static TableKey GenerateKey(int charaId, int targetCharaId, int depthIndex, int heightIndex);
-    Shared<const MasterOrvaneMapCharaRecord> Find(int charaId, int targetCharaId, int depthIndex, int heightIndex) const;
+    Shared<const MasterOrvaneMapCharaRecord> Find(int charaId, int targetCharaId, int depthIndex,
+                                                  int heightIndex) const;
     RecordList<MasterOrvaneMapCharaRecord> FindCharaIdAndTargetCharaId(int charaId, int targetCharaId) const;
 };
 
@@ -65,7 +67,8 @@ class MasterOrvaneMapCostume : public KeyedTable<MasterOrvaneMapCostumeRecord> {
 public:
     explicit MasterOrvaneMapCostume(std::string_view text);
     static TableKey GenerateKey(int charaId, int targetCostumeId, int depthIndex, int heightIndex);
-    Shared<const MasterOrvaneMapCostumeRecord> Find(int charaId, int targetCostumeId, int depthIndex, int heightIndex) const;
+    Shared<const MasterOrvaneMapCostumeRecord> Find(int charaId, int targetCostumeId, int depthIndex,
+                                                    int heightIndex) const;
     RecordList<MasterOrvaneMapCostumeRecord> FindCharaIdAndTargetCharaId(int charaId, int costumeId) const;
 };
 

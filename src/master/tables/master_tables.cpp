@@ -37,10 +37,10 @@ MasterTables::MasterTables(std::unique_ptr<TableSource> source) : _source(std::m
 
 MasterTables::MasterTables(const std::filesystem::path& folder) : _source(std::make_unique<FolderSource>(folder)) {}
 
-#define ORVANE_DEFINE_ACCESSOR(accessor, Class, file) \
-    Shared<const Master::Class> MasterTables::accessor() const { \
+#define ORVANE_DEFINE_ACCESSOR(accessor, Class, file)                                     \
+    Shared<const Master::Class> MasterTables::accessor() const {                          \
         if (!_slots.accessor) _slots.accessor = LoadTable<Master::Class>(*_source, file); \
-        return _slots.accessor; \
+        return _slots.accessor;                                                           \
     }
 ORVANE_MASTER_TABLES(ORVANE_DEFINE_ACCESSOR)
 

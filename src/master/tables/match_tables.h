@@ -19,14 +19,16 @@ class MasterSoccerCutInText : public Table<MasterSoccerCutInTextRecord> {
 public:
     using Table::Table;
     static TableKey GenerateKey(int costumeId, int index) { return TableKey{costumeId} * 100 + index; }
-    Shared<const MasterSoccerCutInTextRecord> Find(int costumeId, int index) const { return Table::Find(GenerateKey(costumeId, index)); }
+    Shared<const MasterSoccerCutInTextRecord> Find(int costumeId, int index) const {
+        return Table::Find(GenerateKey(costumeId, index));
+    }
     int CountIndex(int costumeId) const;
 };
 
 struct MasterSoccerResultCommentRecord {
     int StatusType = 0;  // 1 shoot, 2 dribble, 3 pass, 4 defense
-    int Kind = 0;  // 1 after a win; 2, 3 or 4 after a loss by a growing gap
-    int Index = 0;  // from 0, without gaps
+    int Kind = 0;        // 1 after a win; 2, 3 or 4 after a loss by a growing gap
+    int Index = 0;       // from 0, without gaps
     int Face = 0;
     std::string Message;
 
@@ -38,8 +40,12 @@ class MasterSoccerResultComment : public Table<MasterSoccerResultCommentRecord> 
 public:
     using Table::Table;
     static TableKey GenerateRecordCounterKey(int statusType, int kind) { return TableKey{statusType} * 100 + kind; }
-    static TableKey GenerateKey(int statusType, int kind, int index) { return GenerateRecordCounterKey(statusType, kind) * 100 + index; }
-    Shared<const MasterSoccerResultCommentRecord> Find(int statusType, int kind, int index) const { return Table::Find(GenerateKey(statusType, kind, index)); }
+    static TableKey GenerateKey(int statusType, int kind, int index) {
+        return GenerateRecordCounterKey(statusType, kind) * 100 + index;
+    }
+    Shared<const MasterSoccerResultCommentRecord> Find(int statusType, int kind, int index) const {
+        return Table::Find(GenerateKey(statusType, kind, index));
+    }
     // How many comments the group has; throws when it has none.
     int GetRecordCounter(int statusType, int kind) const;
 };
@@ -55,8 +61,12 @@ struct MasterSoccerResultCommentStatusRecord {
 class MasterSoccerResultCommentStatus : public Table<MasterSoccerResultCommentStatusRecord> {
 public:
     using Table::Table;
-    static TableKey GenerateKey(int statusType, int isWin, int index) { return MasterSoccerResultComment::GenerateKey(statusType, isWin, index); }
-    Shared<const MasterSoccerResultCommentStatusRecord> Find(int statusType, int isWin, int index) const { return Table::Find(GenerateKey(statusType, isWin, index)); }
+    static TableKey GenerateKey(int statusType, int isWin, int index) {
+        return MasterSoccerResultComment::GenerateKey(statusType, isWin, index);
+    }
+    Shared<const MasterSoccerResultCommentStatusRecord> Find(int statusType, int isWin, int index) const {
+        return Table::Find(GenerateKey(statusType, isWin, index));
+    }
 };
 
 struct MasterMangaPerformanceRecord {
@@ -70,8 +80,12 @@ struct MasterMangaPerformanceRecord {
 class MasterMangaPerformance : public Table<MasterMangaPerformanceRecord> {
 public:
     using Table::Table;
-    static TableKey GenerateKey(int mangaType, int isFailed, int kind, int variation) { return PaddedKey({{mangaType, 1}, {isFailed, 1}, {kind, 2}, {variation, 2}}); }
-    Shared<const MasterMangaPerformanceRecord> Find(int mangaType, int isFailed, int kind, int variation) const { return Table::Find(GenerateKey(mangaType, isFailed, kind, variation)); }
+    static TableKey GenerateKey(int mangaType, int isFailed, int kind, int variation) {
+        return PaddedKey({{mangaType, 1}, {isFailed, 1}, {kind, 2}, {variation, 2}});
+    }
+    Shared<const MasterMangaPerformanceRecord> Find(int mangaType, int isFailed, int kind, int variation) const {
+        return Table::Find(GenerateKey(mangaType, isFailed, kind, variation));
+    }
 };
 
 // A manga scene that the story plays in place of a scenario.
@@ -79,8 +93,8 @@ struct MasterSoccerMangaDataRecord {
     int ScenarioId = 0;
     int MangaType = 0, IsFailed = 0, Kind = 0, Variation = 0;
     int GroundType = 0, PlaceType = 0;
-    int WazaId = 0;  // 0 or less: no cut-in
-    std::string PlayerData;  // "affiliation,relation,member id" entries joined by "|"
+    int WazaId = 0;            // 0 or less: no cut-in
+    std::string PlayerData;    // "affiliation,relation,member id" entries joined by "|"
     int TextTargetCommon = 0;  // 0: no preset lines; 1: those addressed to the partner; above: the common ones
     int TextVariationMain = 0, TextVariationOther = 0;
     int EndStoryScenarioId = 0;

@@ -4,7 +4,8 @@
 
 namespace Orvane::Master {
 
-std::string MasterPracticeMessage::GetMessage(std::string_view charaName, MessageType type, RandomSource& random) const {
+std::string MasterPracticeMessage::GetMessage(std::string_view charaName, MessageType type,
+                                              RandomSource& random) const {
     return Draw(charaName, {MessageType::Commmon, type}, random);
 }
 
@@ -12,7 +13,8 @@ std::string MasterPracticeMessage::GetSuccessMessage(std::string_view charaName,
     return Draw(charaName, {MessageType::Success}, random);
 }
 
-std::string MasterPracticeMessage::Draw(std::string_view charaName, std::initializer_list<MessageType> types, RandomSource& random) const {
+std::string MasterPracticeMessage::Draw(std::string_view charaName, std::initializer_list<MessageType> types,
+                                        RandomSource& random) const {
     std::vector<std::string_view> pool;
     for (const MessageType type : types)
         for (const auto& record : _records)

@@ -23,10 +23,18 @@ public:
 
     // One of the common messages or those of the type, each as likely as any other.
     std::string GetMessage(std::string_view charaName, MessageType type, RandomSource& random) const;
-    std::string GetShootMessage(std::string_view charaName, RandomSource& random) const { return GetMessage(charaName, MessageType::Shoot, random); }
-    std::string GetDribbleMessage(std::string_view charaName, RandomSource& random) const { return GetMessage(charaName, MessageType::Dribble, random); }
-    std::string GetPassMessage(std::string_view charaName, RandomSource& random) const { return GetMessage(charaName, MessageType::Pass, random); }
-    std::string GetDefenseMessage(std::string_view charaName, RandomSource& random) const { return GetMessage(charaName, MessageType::Defense, random); }
+    std::string GetShootMessage(std::string_view charaName, RandomSource& random) const {
+        return GetMessage(charaName, MessageType::Shoot, random);
+    }
+    std::string GetDribbleMessage(std::string_view charaName, RandomSource& random) const {
+        return GetMessage(charaName, MessageType::Dribble, random);
+    }
+    std::string GetPassMessage(std::string_view charaName, RandomSource& random) const {
+        return GetMessage(charaName, MessageType::Pass, random);
+    }
+    std::string GetDefenseMessage(std::string_view charaName, RandomSource& random) const {
+        return GetMessage(charaName, MessageType::Defense, random);
+    }
     std::string GetSuccessMessage(std::string_view charaName, RandomSource& random) const;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "base/errors.h"
 #include "base/strings.h"
-#include "util/date_time.h"
+#include "util/calendar.h"
 
 namespace Orvane::Master {
 namespace {
@@ -42,8 +42,8 @@ void Row::Take(Vec2& field) { field = ParseNextCell(GetTypePositionFromString); 
 void Row::Take(Lines field) { field.text = ReplaceAll(NextCell(), "\\n", "\n"); }
 
 void Row::Take(Date field) {
-    field.seconds =
-        ParseNextCell([](std::string_view cell) { return Trim(cell).empty() ? 0 : Halvery::ToUnixTime(Trim(cell)); });
+    field.seconds = ParseNextCell(
+        [](std::string_view cell) { return Trim(cell).empty() ? 0 : Halvery::Calendar::ToUnixTime(Trim(cell)); });
 }
 
 void ForEachRow(std::string_view text, RowRule rule, const std::function<void(Row&)>& visit) {

@@ -31,7 +31,9 @@ Shared<const MasterWazaRecord> MasterWaza::Find(int wazaId) const {
 }
 
 Shared<const MasterStrategyRecord> MasterStrategy::Find(int strategy, int value) const {
-    return FirstWhere([=](const auto& band) { return band.strategy == strategy && band.start_value <= value && value <= band.end_value; });
+    return FirstWhere([=](const auto& band) {
+        return band.strategy == strategy && band.start_value <= value && value <= band.end_value;
+    });
 }
 
 }  // namespace Orvane::Master

@@ -7,9 +7,12 @@ namespace Orvane::Master {
 
 struct MasterSkillRecord {
     static constexpr int TYPE_FIELD = 1, TYPE_BENCH = 2;
-    static constexpr int TARGET_MYSELF = 1, TARGET_MY_TEAM_FW = 2, TARGET_MY_TEAM_MF = 3, TARGET_MY_TEAM_DF = 4, TARGET_MY_TEAM_GK = 5, TARGET_MY_TEAM_ALL = 6;
-    static constexpr int TARGET_ENEMY_TEAM_FW = 7, TARGET_ENEMY_TEAM_MF = 8, TARGET_ENEMY_TEAM_DF = 9, TARGET_ENEMY_TEAM_GK = 10, TARGET_ENEMY_TEAM_ALL = 11;
-    static constexpr int STATUS_SHOOT = 1, STATUS_DRIBBLE = 2, STATUS_PASS = 3, STATUS_DEFENSE = 4, STATUS_EXP = 5, STATUS_STYLE_EXP = 6, STATUS_ORVANE_USER = 7, STATUS_ORVANE_CHARA = 8;
+    static constexpr int TARGET_MYSELF = 1, TARGET_MY_TEAM_FW = 2, TARGET_MY_TEAM_MF = 3, TARGET_MY_TEAM_DF = 4,
+                         TARGET_MY_TEAM_GK = 5, TARGET_MY_TEAM_ALL = 6;
+    static constexpr int TARGET_ENEMY_TEAM_FW = 7, TARGET_ENEMY_TEAM_MF = 8, TARGET_ENEMY_TEAM_DF = 9,
+                         TARGET_ENEMY_TEAM_GK = 10, TARGET_ENEMY_TEAM_ALL = 11;
+    static constexpr int STATUS_SHOOT = 1, STATUS_DRIBBLE = 2, STATUS_PASS = 3, STATUS_DEFENSE = 4, STATUS_EXP = 5,
+                         STATUS_STYLE_EXP = 6, STATUS_ORVANE_USER = 7, STATUS_ORVANE_CHARA = 8;
     static constexpr int CALC_TYPE_ADD = 1, CALC_TYPE_MULTIPLY = 2;
     static constexpr const char* TYPE_NAME_FIELD = "フィールドスキル";
     static constexpr const char* TYPE_NAME_BENCH = "ベンチスキル";
@@ -73,7 +76,7 @@ public:
 };
 
 struct MasterStrategyRecord {
-    int strategy = 0;  // 1 shoot, 2 dribble, 3 pass, 4 defense
+    int strategy = 0;                    // 1 shoot, 2 dribble, 3 pass, 4 defense
     int start_value = 0, end_value = 0;  // both inclusive
     std::string name;
 

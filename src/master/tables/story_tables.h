@@ -9,7 +9,7 @@ struct MasterStoryRecord {
     int StoryId = 0, PartId = 0, ChapterId = 0, EpisodeId = 0;
     int ConsumeCp = 0, AfterConsumeCp = 0;  // before and after the first clear
     int GetMP = 0, GetEXP = 0;
-    int TargetTeamId = 0;  // above 0 when the episode has a match
+    int TargetTeamId = 0;    // above 0 when the episode has a match
     int TargetTeamType = 0;  // 2 plays the special match music
     int MangaFieldId = 0, StartScenarioId = 0, EndScenarioId = 0;
     std::string FirstReward, AfterReward, AfterRewardRate;
@@ -35,7 +35,9 @@ class ChapterTable : public Table<Record, RowRule::SkipBlankRows> {
 public:
     using Table<Record, RowRule::SkipBlankRows>::Table;
     static TableKey GetIndex(int partId, int chapterId) { return PaddedKey({{partId, 2}, {chapterId, 2}}); }
-    Shared<const Record> Find(int partId, int chapterId) const { return KeyedTable<Record>::Find(GetIndex(partId, chapterId)); }
+    Shared<const Record> Find(int partId, int chapterId) const {
+        return KeyedTable<Record>::Find(GetIndex(partId, chapterId));
+    }
     bool IsExist(int partId, int chapterId) const { return this->Contains(GetIndex(partId, chapterId)); }
 };
 
@@ -44,9 +46,15 @@ template <class Record>
 class EpisodeTable : public Table<Record, RowRule::SkipBlankRows> {
 public:
     using Table<Record, RowRule::SkipBlankRows>::Table;
-    static TableKey GetIndex(int partId, int chapterId, int episodeId) { return PaddedKey({{partId, 2}, {chapterId, 2}, {episodeId, 2}}); }
-    Shared<const Record> Find(int partId, int chapterId, int episodeId) const { return KeyedTable<Record>::Find(GetIndex(partId, chapterId, episodeId)); }
-    bool IsExist(int partId, int chapterId, int episodeId) const { return this->Contains(GetIndex(partId, chapterId, episodeId)); }
+    static TableKey GetIndex(int partId, int chapterId, int episodeId) {
+        return PaddedKey({{partId, 2}, {chapterId, 2}, {episodeId, 2}});
+    }
+    Shared<const Record> Find(int partId, int chapterId, int episodeId) const {
+        return KeyedTable<Record>::Find(GetIndex(partId, chapterId, episodeId));
+    }
+    bool IsExist(int partId, int chapterId, int episodeId) const {
+        return this->Contains(GetIndex(partId, chapterId, episodeId));
+    }
 };
 
 struct MasterStoryPartRecord {

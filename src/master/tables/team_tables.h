@@ -62,7 +62,9 @@ struct MasterEnemyTeamRecord {
     int EnemyLeaderCharaId = 0, EnemyFormationId = 0;
     std::array<int, TeamSlotCount> MemberEnemyCharaIds{};
 
-    void Read(Row& row) { row.Read(EnemyTeamId, EnemyTeamName, EnemyLeaderCharaId, EnemyFormationId, MemberEnemyCharaIds); }
+    void Read(Row& row) {
+        row.Read(EnemyTeamId, EnemyTeamName, EnemyLeaderCharaId, EnemyFormationId, MemberEnemyCharaIds);
+    }
     TableKey Key() const { return EnemyTeamId; }
 };
 

@@ -4,7 +4,9 @@
 
 namespace Orvane::Master {
 
-TableKey MasterTutorialMessageRecord::Key() const { return MasterTutorialMessage::GetKey(tutorial_progress, message_index); }
+TableKey MasterTutorialMessageRecord::Key() const {
+    return MasterTutorialMessage::GetKey(tutorial_progress, message_index);
+}
 
 Shared<const MasterTutorialMessageRecord> MasterTutorialMessage::Find(int tutorialProgress, int messageIndex) const {
     const TableKey key = GetKey(tutorialProgress, messageIndex);

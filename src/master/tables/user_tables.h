@@ -48,7 +48,9 @@ struct MasterTutorialMessageRecord {
 class MasterTutorialMessage : public Table<MasterTutorialMessageRecord, RowRule::SkipBlankRows> {
 public:
     using Table::Table;
-    static TableKey GetKey(int tutorialProgress, int messageIndex) { return PaddedKey({{tutorialProgress, 2}, {messageIndex, 2}}); }
+    static TableKey GetKey(int tutorialProgress, int messageIndex) {
+        return PaddedKey({{tutorialProgress, 2}, {messageIndex, 2}});
+    }
     Shared<const MasterTutorialMessageRecord> Find(int tutorialProgress, int messageIndex) const;
     std::string FindMessage(int tutorialProgress, int messageIndex) const;
 };

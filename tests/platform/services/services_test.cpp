@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include "base/files.h"
+#include "platform/device/device.h"
+#include "platform/opener/address_opener.h"
+#include "platform/settings/settings.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_storage.h"
+
+namespace Orvane::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using namespace testing;
+using Value = Preferences::Value;
+using Place = ProtectedStorage::Place;
+
+auto FailsWithOneLine(const std::string& part) {
+    return ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(part), Not(HasSubstr("\n")), Not(HasSubstr("hush"))));
+}
+
+class PlatformServices : public Test {
+protected:
+    ~PlatformServices() override {
+        for (const auto& [name, value] : _oldEnvironment) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+    void SetEnvironment(const char* name, const std::string& value) {
+        const char* old = getenv(name);
+        _oldEnvironment.emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+
+    TemporaryFolder _temporary;
+    const fs::path _folder = _temporary.Path();
+
+private:
+    std::map<const char*, std::optional<std::string>> _oldEnvironment;
+};
+
+TEST_F(PlatformServices, PreferencesKeepTheirKindsThroughAKill) {
+    const std::string awkward = "'); DROP TABLE preferences; --\0あ"s;
+    const auto writeAndDie = [&] {
+        Preferences preferences(_folder);
+        preferences.Set("wiped", 1);
+        preferences.DeleteAll();
+        preferences.Set("int", "replaced");
+        preferences.Set("int", -7);
+        preferences.Set("float", 2.0f);
+        preferences.Set("text", "007");
+        preferences.Set(awkward, awkward);
+        preferences.Set("deleted", 1);
+        preferences.Delete("deleted");
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), KilledBySignal(SIGKILL), "");
+
+    const Preferences preferences(_folder);
+    EXPECT_THAT(preferences.Find("int"), Pointee(Value(-7)));
+    EXPECT_THAT(preferences.Find("float"), Pointee(Value(2.0f)));
+    EXPECT_THAT(preferences.Find("text"), Pointee(Value("007")));
+    EXPECT_THAT(preferences.Find(awkward), Pointee(Value(awkward)));
+    EXPECT_FALSE(preferences.Find("wiped") || preferences.Find("deleted"));
+}
+
+TEST_F(PlatformServices, NothingIsStoredAfterTheCutOff) {
+    Preferences preferences(_folder);
+    ProtectedStorage secrets(_folder, Place::File);
+    preferences.Set("key", 1);
+    secrets.Set("key", "before");
+    preferences.CutOff();
+    secrets.CutOff();
+    preferences.Set("key", 2);
+    preferences.Flush();
+    secrets.Set("key", "after");
+
+    EXPECT_THAT(preferences.Find("key"), Pointee(Value(2)));
+    EXPECT_THAT(Preferences(_folder).Find("key"), Pointee(Value(1)));
+    EXPECT_EQ(ProtectedStorage(_folder, Place::File).Get("key"), "before");
+}
+
+TEST_F(PlatformServices, WithoutAKeyringSecretsGoToAnOwnerOnlyFile) {
+    SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (_folder / "no-bus").string());
+    ProtectedStorage(_folder / "a", Place::KeyringOrFile).Set("key", "hush");
+    EXPECT_EQ(fs::status(_folder / "a/secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ProtectedStorage(_folder / "a", Place::KeyringOrFile).Get("key"), "hush");
+    EXPECT_EQ(ProtectedStorage(_folder / "b", Place::KeyringOrFile).Get("key"), std::nullopt);
+
+    // An account that is in the keyring must not be swapped for an empty file.
+    WriteFile(_folder / "c/keyring-item", "some-id");
+    EXPECT_THAT([&] { ProtectedStorage(_folder / "c", Place::KeyringOrFile); }, FailsWithOneLine("keyring"));
+}
+
+TEST_F(PlatformServices, DamagedStoresAndImpossibleFoldersEndInOneLine) {
+    WriteFile(_folder / "preferences.sqlite", std::string(2000, 'x'));
+    WriteFile(_folder / "secrets.json", R"({"key":"hush)");
+    EXPECT_THAT([&] { Preferences{_folder}; }, FailsWithOneLine("preferences.sqlite"));
+    EXPECT_THAT([&] { ProtectedStorage(_folder, Place::File); }, FailsWithOneLine("damaged"));
+    EXPECT_THAT([&] { Folders::Under(_folder / "secrets.json/data"); }, FailsWithOneLine("cannot create the folder"));
+}
+
+TEST_F(PlatformServices, DefaultFoldersFollowXdgAndIgnoreRelativePaths) {
+    SetEnvironment("HOME", _folder / "home");
+    SetEnvironment("XDG_DATA_HOME", _folder / "data");
+    SetEnvironment("XDG_CACHE_HOME", "relative");
+    const Folders folders = Folders::Default();
+    EXPECT_EQ(folders.data, _folder / "data/orvane");
+    EXPECT_EQ(folders.cache, _folder / "home/.cache/orvane");
+    EXPECT_TRUE(fs::is_directory(folders.data) && fs::is_directory(folders.cache));
+}
+
+TEST_F(PlatformServices, SettingsReplaceOnlyWhatTheyNameAndExplainTheirFaults) {
+    const fs::path file = _folder / "settings.toml";
+    const auto load = [&] { return Settings::Load(file); };
+    EXPECT_THAT(load, FailsWithOneLine("cannot read the settings file"));
+
+    WriteFile(file, "[servers]\ndomain2 = 'https://example.com/lookup/'");
+    EXPECT_EQ(load().domainServer1, "http://127.0.0.1:8737/");
+    EXPECT_EQ(load().domainServer2, "https://example.com/lookup/");
+
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"[servers", "settings.toml:1:"},
+             {"\n[servers]\nhtlm = 'http://a/'", "settings.toml:3: there is no setting servers.htlm"},
+             {"servers.html = 'file:///etc/'", "servers.html must be an http"},
+             {"servers.html = 'http://a'", "servers.html must be an http"},
+             {"store.public_key = 5", "store.public_key must be a text"},
+             {"cipher.key = 'hush'", "cipher.key must be a text of 32"},
+         }) {
+        WriteFile(file, text);
+        EXPECT_THAT(load, FailsWithOneLine(message));
+    }
+}
+
+TEST_F(PlatformServices, LaunchParametersAreDecoded) {
+    const Device device{.launchLink = "orvane://code?xid=1&id=%E3%81%82+b&odd=%zz%4&flag#param=no"};
+    EXPECT_EQ(device.LaunchParameter("id"), "あ b");
+    EXPECT_EQ(device.LaunchParameter("odd"), "%zz%4");
+    EXPECT_EQ(device.LaunchParameter("flag"), "");
+    EXPECT_EQ(device.LaunchParameter("param"), std::nullopt);
+}
+
+TEST_F(PlatformServices, OnlyWebAndMailAddressesAreOpened) {
+    RecordingOpener opener;
+    for (const char* bad : {"", "file:///etc/passwd", "javascript:x", "--help", " http://a/", "http://a/\nb"})
+        EXPECT_FALSE(opener.Open(bad)) << bad;
+    for (const char* good : {"http://a/", "HTTPS://a/", "mailto:a@b"}) EXPECT_TRUE(opener.Open(good));
+    EXPECT_THAT(opener.Opened(), SizeIs(3));
+}
+
+TEST_F(PlatformServices, TheDesktopGetsTheAddressAsOneUntouchedArgument) {
+    const std::string address = "http://a/?$(echo x); b 'c'";
+    SetEnvironment("PATH", _folder);
+    EXPECT_FALSE(DesktopOpener().Open(address));
+
+    WriteFile(_folder / "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.got\"", fs::perms::owner_all);
+    ASSERT_TRUE(DesktopOpener().Open(address));
+    const auto got = [&] { return TryReadFile(_folder / "xdg-open.got").value_or(""); };
+    for (int wait = 0; wait < 2000 && got().empty(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(got(), "1|" + address);
+}
+
+}  // namespace
+}  // namespace Orvane::Platform

@@ -1,7 +1,10 @@
 // Pictures: a texture is the pixels, a sprite is a named region of one with a size on the canvas.
 #pragma once
 
+#include <deque>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -9,14 +12,47 @@
 
 namespace Orvane {
 
+// Rows from the top, four bytes a pixel, alpha not premultiplied.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// The bytes of a PNG file.
+std::string EncodePng(const Bitmap& bitmap);
+
 class Texture {
 public:
-    // PNG or JPEG. Throws when the bytes are neither.
+    // PNG or JPEG. Throws when the bytes are neither, or are cut short. The pixels are unpacked when first needed.
     static Shared<Texture> Decode(std::string bytes);
     // Rows from the top, four bytes a pixel.
     static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
 
-    Vec2 Size() const;
+    Vec2 Size() const { return {_width, _height}; }
+    // Each level halves the one before, for pictures that are drawn much smaller than they are.
+    const Bitmap& Pixels(int level = 0);
+
+    // Replaces every pixel, or those of a block whose upper left corner is at x, y.
+    void Update(std::span<const uint8_t> rgba);
+    void Update(int x, int y, int width, int height, std::span<const uint8_t> rgba);
+    // A texture that changes is always drawn from level 0.
+    bool WasUpdated() const { return _wasUpdated; }
+
+    struct Rows {
+        int begin = 0, end = 0;
+    };
+    // The rows updated since the last call, for the renderer's copy.
+    Rows TakeUpdatedRows() { return std::exchange(_updatedRows, {}); }
+
+private:
+    int _width = 0, _height = 0;
+    std::string _encoded;
+    std::deque<Bitmap> _levels;
+    Rows _updatedRows;
+    bool _wasUpdated = false;
 };
 
 struct Sprite {

@@ -1,0 +1,77 @@
+#include "engine/graphics/atlas.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int MaxPages = 4;
+constexpr int ShelfStep = 8;
+// Keeps filtering from reaching a neighbour.
+constexpr int Gap = 2;
+constexpr int WhiteSide = 4;
+
+std::vector<uint8_t> ClearWhite(size_t pixels) {
+    std::vector<uint8_t> rgba(pixels * 4, 255);
+    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 0;
+    return rgba;
+}
+
+}  // namespace
+
+Atlas& Atlas::Current() { return Runtime::State<Atlas>(); }
+
+size_t Atlas::KeyHash::operator()(const Key& key) const {
+    size_t hash = static_cast<size_t>(key.kind);
+    for (const int value : key.values) hash = hash * 1000003 + value;
+    return hash;
+}
+
+void Atlas::BeginFrame(float pixelScale) {
+    if (pixelScale == _pixelScale && _pageCount <= MaxPages) return;
+    const int generation = _generation + 1;
+    *this = {};
+    _pixelScale = pixelScale;
+    _generation = generation;
+}
+
+const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
+    if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    return _entries.emplace(key, Place(rasterize())).first->second;
+}
+
+const Atlas::Entry& Atlas::White() {
+    if (!_page) AddPage();
+    return _white;
+}
+
+void Atlas::AddPage() {
+    _page = Texture::FromPixels(PageSide, PageSide, ClearWhite(PageSide * PageSide));
+    _shelves.clear();
+    _usedHeight = Gap;
+    ++_pageCount;
+    _white = Place({.size = glm::ivec2(WhiteSide), .coverage = std::vector<uint8_t>(WhiteSide * WhiteSide, 255)});
+}
+
+Atlas::Entry Atlas::Place(const Mask& mask) {
+    if (mask.coverage.empty() || std::max(mask.size.x, mask.size.y) > PageSide - 4 * ShelfStep) return {};
+    if (!_page) AddPage();
+
+    const int shelfHeight = (mask.size.y + Gap + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const auto shelf = _shelves.find(shelfHeight);
+    if (shelf == _shelves.end() || shelf->second.x + mask.size.x + Gap > PageSide) {
+        if (_usedHeight + shelfHeight > PageSide) AddPage();
+        _shelves[shelfHeight] = {Gap, _usedHeight};
+        _usedHeight += shelfHeight;
+    }
+    const glm::ivec2 position = _shelves[shelfHeight];
+    _shelves[shelfHeight].x += mask.size.x + Gap;
+
+    std::vector<uint8_t> rgba = ClearWhite(mask.coverage.size());
+    for (size_t i = 0; i < mask.coverage.size(); ++i) rgba[i * 4 + 3] = mask.coverage[i];
+    _page->Update(position.x, position.y, mask.size.x, mask.size.y, rgba);
+    return {_page, position, mask.size, mask.offset};
+}
+
+}  // namespace Orvane

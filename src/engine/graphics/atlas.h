@@ -1,0 +1,69 @@
+// The shared texture of glyphs and corner masks, rasterised at the real resolution, so that panels and their texts
+// are drawn in one batch.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/graphics/texture.h"
+
+namespace Orvane {
+
+// Coverage, one byte a pixel, rows from the top.
+struct Mask {
+    glm::ivec2 size{0};
+    // From the point that the mask is drawn at to its upper left corner, y up.
+    glm::ivec2 offset{0};
+    std::vector<uint8_t> coverage;
+};
+
+class Atlas {
+public:
+    enum class Kind { Corner, Glyph };
+    struct Key {
+        Kind kind;
+        std::array<int, 5> values;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Shared<Texture> page;
+        // In pixels; `position` counts from the page's upper left.
+        Vec2 position{0}, size{0}, offset{0};
+
+        Vec2 Uv(Vec2 pixel) const { return (position + pixel) / page->Size(); }
+    };
+
+    static Atlas& Current();
+
+    // Starts afresh when the scale has changed or too much has piled up. DrawList::Begin calls it.
+    void BeginFrame(float pixelScale);
+    // Pixels to a canvas unit.
+    float PixelScale() const { return _pixelScale; }
+    // Rises with every fresh start; meshes built before it are stale.
+    int Generation() const { return _generation; }
+
+    // A mask that is empty, or larger than a page, gives an entry without a page.
+    const Entry& Find(const Key& key, const std::function<Mask()>& rasterize);
+    // A solid spot, for flat colour.
+    const Entry& White();
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    void AddPage();
+    Entry Place(const Mask& mask);
+
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    Shared<Texture> _page;
+    Entry _white;
+    // Masks fill shelves from left to right; each shelf takes masks of about one height.
+    std::unordered_map<int, glm::ivec2> _shelves;
+    int _usedHeight = 0;
+    int _pageCount = 0;
+    float _pixelScale = 1;
+    int _generation = 1;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,113 @@
+#include "engine/graphics/draw_list.h"
+
+namespace Orvane {
+namespace {
+
+// Two points side by side.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+
+bool IsUpright(const Affine& transform, float zoom) {
+    constexpr float Tolerance = 1e-4f;
+    return std::abs(transform.x.y) + std::abs(transform.y.x) + std::abs(std::abs(transform.x.x) - zoom) +
+               std::abs(std::abs(transform.y.y) - zoom) <
+           Tolerance;
+}
+
+// Plain filtering skips pixels, and so shimmers, once a picture is drawn at less than half its size.
+int LevelFor(const Mesh::Run& run, const Affine& toCanvas, float pixelScale) {
+    constexpr int MaxLevel = 5;
+    constexpr float MaxDensity = 2.01f;
+    if (run.density == 0 || run.texture->WasUpdated()) return 0;
+    float density = run.density / (std::sqrt(std::abs(toCanvas.Determinant())) * pixelScale);
+    int level = 0;
+    for (; density > MaxDensity && level < MaxLevel; density /= 2) ++level;
+    return level;
+}
+
+// The hottest loop of a frame, so it takes two vertices at a time.
+void Place(std::span<Vertex> vertices, const Affine& toCanvas, std::optional<float> snapScale) {
+    // Rounding a little off the middle sends both sides of a quad the same way when they fall on half pixels. The
+    // offset makes truncation round down.
+    constexpr float Offset = 16384, Half = 0.53f;
+    const Float4 x{toCanvas.x.x, toCanvas.x.y, toCanvas.x.x, toCanvas.x.y};
+    const Float4 y{toCanvas.y.x, toCanvas.y.y, toCanvas.y.x, toCanvas.y.y};
+    const Float4 origin{toCanvas.origin.x, toCanvas.origin.y, toCanvas.origin.x, toCanvas.origin.y};
+    const float scale = snapScale.value_or(1), pixel = 1 / scale;
+    for (Vertex *pair = vertices.data(), *end = pair + vertices.size(); pair != end; pair += 2) {
+        const Vec2 a = pair[0].position, b = pair[1].position;
+        Float4 placed = x * Float4{a.x, a.x, b.x, b.x} + y * Float4{a.y, a.y, b.y, b.y} + origin;
+        if (snapScale) {
+            const Int4 whole = __builtin_convertvector(placed * scale + (Offset + Half), Int4);
+            placed = (__builtin_convertvector(whole, Float4) - Offset) * pixel;
+        }
+        pair[0].position = {placed[0], placed[1]};
+        pair[1].position = {placed[2], placed[3]};
+    }
+}
+
+void Tint(std::span<Vertex> vertices, Color tint) {
+    const glm::uvec4 factor = glm::clamp(glm::vec4(tint.r, tint.g, tint.b, tint.a), 0.0f, 1.0f) * 256.0f + 0.5f;
+    for (Vertex& vertex : vertices) vertex.color = (glm::uvec4(vertex.color) * factor + 128u) >> 8u;
+}
+
+}  // namespace
+
+void DrawList::Begin(float pixelScale) {
+    Atlas::Current().BeginFrame(pixelScale);
+    _pixelScale = pixelScale;
+    _batches.clear();
+    _clips.clear();
+    _vertexCount = 0;
+}
+
+void DrawList::Add(const Mesh& mesh, const Affine& toCanvas, Color tint, Blend blend) {
+    if (mesh.IsEmpty() || tint.a <= 0 || toCanvas.Bounds(mesh.Bounds()).Intersection(Clip()).IsEmpty()) return;
+    if (blend != Blend::NeutralGray) {
+        return Append(mesh, toCanvas, tint, blend == Blend::Additive ? Batch::Kind::Additive : Batch::Kind::Normal);
+    }
+    // Vertex colours end at 1, so what lies beyond is added in a second pass.
+    const Color doubled = (tint * 2).WithAlpha(tint.a);
+    Append(mesh, toCanvas, doubled, Batch::Kind::Normal);
+    if (std::max({doubled.r, doubled.g, doubled.b}) > 1) {
+        Append(mesh, toCanvas, doubled - Colors::White.WithAlpha(0), Batch::Kind::Additive);
+    }
+}
+
+void DrawList::AddSepia() { _batches.push_back({.kind = Batch::Kind::Sepia, .clip = CanvasRect}); }
+
+void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind) {
+    const bool isUpright = IsUpright(toCanvas, mesh.Zoom());
+    const Vertex* source = mesh.Vertices().data();
+    for (const Mesh::Run& run : mesh.Runs()) {
+        const std::span target(Extend(run, LevelFor(run, toCanvas, _pixelScale), kind), run.vertexCount);
+        std::copy_n(source, run.vertexCount, target.data());
+        source += run.vertexCount;
+        Place(target, toCanvas, run.snaps && isUpright ? std::optional(_pixelScale) : std::nullopt);
+        if (tint != Colors::White) Tint(target, tint);
+    }
+}
+
+Vertex* DrawList::Extend(const Mesh::Run& run, int level, Batch::Kind kind) {
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (!last || last->texture != run.texture || last->kind != kind || last->level != level || last->clip != Clip()) {
+        _batches.push_back({kind, run.texture, level, Clip(), _vertexCount});
+    }
+    _batches.back().vertexCount += run.vertexCount;
+    _vertexCount += run.vertexCount;
+    if (_vertices.size() < _vertexCount) _vertices.resize(_vertexCount * 2);
+    return &_vertices[_vertexCount - run.vertexCount];
+}
+
+void TurnSepia(std::span<uint8_t> rgba) {
+    // Both in 256ths.
+    constexpr glm::ivec3 Luma{77, 150, 29}, Tone{290, 246, 190};
+    for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+        const int gray = pixel[0] * Luma.r + pixel[1] * Luma.g + pixel[2] * Luma.b;
+        pixel[0] = std::min(gray * Tone.r >> 16, 255);
+        pixel[1] = gray * Tone.g >> 16;
+        pixel[2] = gray * Tone.b >> 16;
+    }
+}
+
+}  // namespace Orvane

@@ -1,0 +1,126 @@
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+
+#include "base/errors.h"
+#include "platform/window/window.h"
+
+namespace Orvane {
+namespace {
+
+using DeviceTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
+}
+
+}  // namespace
+
+class Renderer::Device {
+public:
+    explicit Device(SDL_Window* window) : _renderer(SDL_CreateRenderer(window, -1, 0), SDL_DestroyRenderer) {
+        if (!_renderer) Throw("Cannot draw in the window: {}", SDL_GetError());
+    }
+
+    glm::ivec2 Size() const {
+        glm::ivec2 size(0);
+        SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void Present(const DrawList& list) {
+        std::erase_if(_copies, [](const auto& copy) { return copy.second.source.expired(); });
+        const Letterbox view(Size());
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(_renderer.get());
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const SDL_Rect clip = ToSdl(view.ToPixels(batch.clip));
+            if (SDL_RectEmpty(&clip)) continue;
+            SDL_RenderSetClipRect(_renderer.get(), &clip);
+            if (batch.kind == DrawList::Batch::Kind::Sepia) {
+                DrawSepia(clip);
+            } else {
+                DrawQuads(batch, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), view);
+            }
+        }
+        SDL_RenderPresent(_renderer.get());
+    }
+
+private:
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        DeviceTexture texture{nullptr, SDL_DestroyTexture};
+    };
+
+    void DrawQuads(const DrawList::Batch& batch, std::span<const Vertex> vertices, const Letterbox& view) {
+        SDL_Texture* texture = CopyOf(batch.texture, batch.level);
+        if (!texture) return;
+        _vertices.clear();
+        for (const auto& [position, uv, color] : vertices) {
+            // SDL refuses a whole batch for one coordinate that rounding pushed past the edge.
+            const Vec2 pixel = view.ToPixels(position), inside = glm::clamp(uv, 0.0f, 1.0f);
+            _vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {inside.x, inside.y}});
+        }
+        const int indexCount = static_cast<int>(vertices.size() / 4 * 6);
+        while (std::ssize(_quadIndices) < indexCount) {
+            const int first = static_cast<int>(_quadIndices.size() / 6 * 4);
+            for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
+        }
+        SDL_SetTextureBlendMode(
+            texture, batch.kind == DrawList::Batch::Kind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _quadIndices.data(), indexCount);
+    }
+
+    // Blending cannot mix one channel into another, so the picture makes a round trip through memory.
+    void DrawSepia(const SDL_Rect& area) {
+        const size_t bytes = static_cast<size_t>(area.w) * area.h * 4;
+        if (!_sepia || _sepia->Size() != Vec2(area.w, area.h)) {
+            _sepiaPixels.resize(bytes);
+            _sepia = Texture::FromPixels(area.w, area.h, _sepiaPixels);
+        }
+        if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, _sepiaPixels.data(), area.w * 4) !=
+            0) {
+            return;
+        }
+        TurnSepia(_sepiaPixels);
+        _sepia->Update(_sepiaPixels);
+        SDL_Texture* texture = CopyOf(_sepia, 0);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
+    }
+
+    SDL_Texture* CopyOf(const Shared<Texture>& source, int level) {
+        const Bitmap& bitmap = source->Pixels(level);
+        Texture::Rows rows = level == 0 ? source->TakeUpdatedRows() : Texture::Rows{};
+        Copy& copy = _copies[{&*source, level}];
+        if (copy.source.expired()) {
+            copy.source = source.Pointer();
+            copy.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 bitmap.width, bitmap.height));
+            SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+            rows = {0, bitmap.height};
+        }
+        if (rows.end > rows.begin) {
+            const SDL_Rect area{0, rows.begin, bitmap.width, rows.end - rows.begin};
+            SDL_UpdateTexture(copy.texture.get(), &area, bitmap.At(0, rows.begin), bitmap.width * 4);
+        }
+        return copy.texture.get();
+    }
+
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
+    std::map<std::pair<const Texture*, int>, Copy> _copies;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _quadIndices;
+    Shared<Texture> _sepia;
+    std::vector<uint8_t> _sepiaPixels;
+};
+
+Renderer::Renderer(Platform::Window& window) : _device(std::make_unique<Device>(window.Handle())) {}
+Renderer::~Renderer() = default;
+
+Letterbox Renderer::View() const { return Letterbox(_device->Size()); }
+void Renderer::Present(const DrawList& list) { _device->Present(list); }
+
+}  // namespace Orvane

@@ -1,0 +1,37 @@
+// Turns a draw list into pixels: in a window, or in memory for a screenshot. Either way the canvas is letterboxed,
+// and the list should have been begun with that Letterbox's pixel scale.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/graphics/draw_list.h"
+
+namespace Orvane {
+namespace Platform {
+class Window;
+}
+
+class Renderer {
+public:
+    // The window must outlive the renderer.
+    explicit Renderer(Platform::Window& window);
+    ~Renderer();
+
+    // Follows the window's size.
+    Letterbox View() const;
+    void Present(const DrawList& list);
+
+private:
+    class Device;
+    std::unique_ptr<Device> _device;
+};
+
+// Needs no display.
+Bitmap Rasterize(const DrawList& list, int width, int height);
+// Begins a list at the right pixel scale, lets `draw` fill it and rasterises it.
+Bitmap TakeScreenshot(int width, int height, const std::function<void(DrawList&)>& draw);
+// The same, into a PNG file.
+void SaveScreenshot(const std::filesystem::path& file, int width, int height,
+                    const std::function<void(DrawList&)>& draw);
+
+}  // namespace Orvane

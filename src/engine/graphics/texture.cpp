@@ -1,0 +1,167 @@
+#include "engine/graphics/texture.h"
+
+#include <SDL_image.h>
+
+#include "base/errors.h"
+#include "base/log.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int MaxSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(at, count)) value = value << 8 | byte;
+    return value;
+}
+
+std::optional<glm::uvec2> PngSize(std::string_view bytes) {
+    constexpr size_t WidthAt = 16, HeightAt = 20;
+    if (!bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.size() < HeightAt + 4) return std::nullopt;
+    if (bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
+    return glm::uvec2(BigEndian(bytes, WidthAt, 4), BigEndian(bytes, HeightAt, 4));
+}
+
+std::optional<glm::uvec2> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8") || bytes.rfind("\xff\xd9") == std::string_view::npos) return std::nullopt;
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff'; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = BigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
+        if (startsFrame) return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+    return std::nullopt;
+}
+
+Bitmap Blank(int width, int height) {
+    return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+}
+
+// Filtering mixes in the colour of invisible pixels, so each takes that of its most solid neighbour.
+void BleedEdges(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            uint8_t* pixel = bitmap.At(x, y);
+            if (pixel[3] != 0) continue;
+            const uint8_t* best = pixel;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
+                const uint8_t* last = bitmap.At(std::min(x + 1, bitmap.width - 1), row);
+                for (const uint8_t* other = bitmap.At(std::max(x - 1, 0), row); other <= last; other += 4) {
+                    if (other[3] > best[3]) best = other;
+                }
+            }
+            if (best != pixel) std::copy_n(best, 3, pixel);
+        }
+    }
+}
+
+// Damage that the header did not show is found in the middle of drawing, so it gives an empty picture.
+Bitmap Unpack(const std::string& encoded, int width, int height) {
+    Bitmap bitmap = Blank(width, height);
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1),
+                         SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba || rgba->w != width || rgba->h != height) {
+        Log::Warning("A picture is damaged: {}", SDL_GetError());
+        return bitmap;
+    }
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, width * 4, bitmap.At(0, y));
+    }
+    BleedEdges(bitmap);
+    return bitmap;
+}
+
+Bitmap Halve(const Bitmap& source) {
+    Bitmap half = Blank((source.width + 1) / 2, (source.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            glm::ivec4 sum(0);
+            for (int part = 0; part < 4; ++part) {
+                const uint8_t* pixel = source.At(std::min(x * 2 + part % 2, source.width - 1),
+                                                 std::min(y * 2 + part / 2, source.height - 1));
+                sum += glm::ivec4(pixel[0], pixel[1], pixel[2], 1) * static_cast<int>(pixel[3]);
+            }
+            if (sum.a == 0) continue;
+            uint8_t* pixel = half.At(x, y);
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (sum[channel] + sum.a / 2) / sum.a;
+            pixel[3] = (sum.a + 2) / 4;
+        }
+    }
+    BleedEdges(half);
+    return half;
+}
+
+}  // namespace
+
+std::string EncodePng(const Bitmap& bitmap) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    constexpr size_t RoomForChunks = 4096;
+    std::string bytes(bitmap.rgba.size() * 2 + RoomForChunks, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    if (!saved) Throw("Cannot encode a picture: {}", SDL_GetError());
+    return bytes;
+}
+
+Shared<Texture> Texture::Decode(std::string bytes) {
+    auto size = PngSize(bytes);
+    if (!size) size = JpegSize(bytes);
+    if (!size) Throw("Not a whole PNG or JPEG picture");
+    if (std::min(size->x, size->y) == 0 || std::max(size->x, size->y) > MaxSide) {
+        Throw("A picture of {}x{} pixels cannot be shown", size->x, size->y);
+    }
+    auto texture = MakeShared<Texture>();
+    texture->_width = static_cast<int>(size->x);
+    texture->_height = static_cast<int>(size->y);
+    texture->_encoded = std::move(bytes);
+    return texture;
+}
+
+Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        Throw("{} bytes are not a picture of {}x{} pixels", rgba.size(), width, height);
+    }
+    auto texture = MakeShared<Texture>();
+    texture->_width = width;
+    texture->_height = height;
+    texture->_levels.push_back({width, height, std::move(rgba)});
+    return texture;
+}
+
+const Bitmap& Texture::Pixels(int level) {
+    if (_levels.empty()) _levels.push_back(Unpack(std::exchange(_encoded, {}), _width, _height));
+    while (std::ssize(_levels) <= level) _levels.push_back(Halve(_levels.back()));
+    return _levels[level];
+}
+
+void Texture::Update(std::span<const uint8_t> rgba) { Update(0, 0, _width, _height, rgba); }
+
+void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> rgba) {
+    if (std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
+        rgba.size() != static_cast<size_t>(width) * height * 4) {
+        Throw("A block of {}x{} at {}, {} does not fit the texture", width, height, x, y);
+    }
+    if (rgba.empty()) return;
+    Pixels();
+    _levels.resize(1);
+    for (int row = 0; row < height; ++row) std::copy_n(&rgba[row * width * 4], width * 4, _levels[0].At(x, y + row));
+    _updatedRows = {_updatedRows.end == 0 ? y : std::min(_updatedRows.begin, y),
+                    std::max(_updatedRows.end, y + height)};
+    _wasUpdated = true;
+}
+
+Shared<Sprite> Sprite::Of(Shared<Texture> texture, std::string name, float density) {
+    const Vec2 size = texture->Size() / density;
+    return MakeShared<Sprite>(Sprite{.name = std::move(name), .texture = std::move(texture), .size = size});
+}
+
+}  // namespace Orvane

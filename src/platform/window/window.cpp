@@ -1,0 +1,124 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include "base/errors.h"
+
+namespace Orvane::Platform {
+namespace {
+
+constexpr int MinWidth = 512, MinHeight = 288;
+
+constexpr std::pair<SDL_Keycode, Key> Keys[]{
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
+};
+
+std::string TakeSdlText(char* text) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owner(text, SDL_free);
+    return text ? text : "";
+}
+
+// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, bool isFullScreen) {
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        SDL_Quit();
+        Throw("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!_window) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        Throw("Cannot open a window: {}", reason);
+    }
+    SDL_SetWindowMinimumSize(_window, MinWidth, MinHeight);
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+std::vector<WindowEvent> Window::Poll() {
+    std::vector<WindowEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+    }
+    return events;
+}
+
+void Window::SetTextInput(const std::optional<Rect>& area) {
+    if (area == _textArea) return;
+    if (area) {
+        const glm::ivec2 position = area->min / Density(), size = area->Size() / Density();
+        const SDL_Rect rect{position.x, position.y, size.x, size.y};
+        if (!_textArea) SDL_StartTextInput();
+        SDL_SetTextInputRect(&rect);
+    } else {
+        SDL_StopTextInput();
+    }
+    _textArea = area;
+}
+
+std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
+    using enum MouseEvent::Action;
+    switch (event.type) {
+        case SDL_QUIT: return QuitEvent{};
+        case SDL_MOUSEMOTION: return MouseEvent{Move, Vec2(event.motion.x, event.motion.y) * Density()};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            return MouseEvent{event.button.state == SDL_PRESSED ? Down : Up,
+                              Vec2(event.button.x, event.button.y) * Density()};
+        case SDL_MOUSEWHEEL: return WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_TEXTEDITING: return CompositionEvent{event.edit.text, event.edit.start};
+        case SDL_TEXTEDITING_EXT: return CompositionEvent{TakeSdlText(event.editExt.text), event.editExt.start};
+        case SDL_KEYDOWN: return TranslateKey(event);
+        case SDL_WINDOWEVENT: {
+            const bool isMinimized = SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
+            if (std::exchange(_isMinimized, isMinimized) != isMinimized) return MinimizeEvent{isMinimized};
+            break;
+        }
+        default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowEvent> Window::TranslateKey(const SDL_Event& event) {
+    const SDL_Keysym& pressed = event.key.keysym;
+    if (pressed.sym == SDLK_F11 && !event.key.repeat) {
+        const bool isFullScreen = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(_window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && _textArea) {
+        return TextEvent{TakeSdlText(SDL_GetClipboardText())};
+    }
+    for (const auto& [code, key] : Keys) {
+        if (code == pressed.sym) return KeyEvent{key};
+    }
+    return std::nullopt;
+}
+
+float Window::Density() const {
+    int units = 0, pixels = 0;
+    SDL_GetWindowSize(_window, &units, nullptr);
+    SDL_GetWindowSizeInPixels(_window, &pixels, nullptr);
+    return units > 0 ? static_cast<float>(pixels) / units : 1;
+}
+
+}  // namespace Orvane::Platform

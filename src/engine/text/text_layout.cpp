@@ -25,7 +25,12 @@ bool IsControl(char32_t character) { return character < U' '; }
 // For each character, whether a line may or must end after it.
 std::string FindBreaks(std::u32string_view text) {
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja-strict", breaks.data());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja", breaks.data());
+    // libunibreak follows the loose rules, under which these may start a line.
+    constexpr std::u32string_view NonStarters = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～";
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (NonStarters.find(text[i]) != std::u32string_view::npos) breaks[i - 1] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/graphics/renderer.h"
+#include "engine/runtime/runtime.h"
+
+namespace Orvane {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr Color Red{1, 0, 0, 1};
+
+Shared<Sprite> SpriteOf(int width, int height, std::vector<uint8_t> rgba) {
+    return Sprite::Of(Texture::Decode(EncodePng({width, height, std::move(rgba)})));
+}
+
+class Drawing : public testing::Test {
+protected:
+    // Draws one mesh over black.
+    void Shoot(const std::function<void(Mesh&)>& build, Vec2 pixels = CanvasSize) {
+        ShootList([&](DrawList& list) { list.Add(Built(build)); }, pixels);
+    }
+    void ShootList(const std::function<void(DrawList&)>& draw, Vec2 pixels = CanvasSize) {
+        _picture = TakeScreenshot(static_cast<int>(pixels.x), static_cast<int>(pixels.y), draw);
+    }
+    static Mesh Built(const std::function<void(Mesh&)>& build) {
+        Mesh mesh;
+        mesh.Clear();
+        build(mesh);
+        return mesh;
+    }
+    static Mesh Flat(const Rect& rect, Color color) {
+        return Built([&](Mesh& mesh) { mesh.AddRect(rect, color); });
+    }
+
+    Rgb At(Vec2 point) const {
+        const glm::ivec2 at = Letterbox(Vec2(_picture.width, _picture.height)).ToPixels(point);
+        const uint8_t* pixel = _picture.At(at.x, at.y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    std::set<int> RedLevels() const {
+        std::set<int> levels;
+        for (size_t i = 0; i < _picture.rgba.size(); i += 4) levels.insert(_picture.rgba[i]);
+        return levels;
+    }
+
+    Runtime _runtime;
+    Bitmap _picture;
+    const Rect _square = Rect::Around({0, 0}, {100, 100});
+};
+
+TEST_F(Drawing, PicturesKnowTheirSizeAndRefuseBrokenFiles) {
+    const std::string png = EncodePng({3, 2, std::vector<uint8_t>(24, 200)});
+    EXPECT_EQ(Texture::Decode(png)->Size(), Vec2(3, 2));
+    EXPECT_EQ(Texture::Decode(png)->Pixels().rgba, std::vector<uint8_t>(24, 200));
+    EXPECT_ANY_THROW(Texture::Decode("<html>Not found</html>"));
+    EXPECT_ANY_THROW(Texture::Decode(png.substr(0, png.size() - 20)));
+    EXPECT_ANY_THROW(Texture::Decode(png)->Update(2, 0, 2, 1, std::vector<uint8_t>(8)));
+}
+
+TEST_F(Drawing, SpritesStandUprightAndCanBeCut) {
+    const auto redOverBlue = SpriteOf(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    Shoot([&](Mesh& mesh) { mesh.AddSprite(_square, *redOverBlue); });
+    EXPECT_EQ(At({0, 45}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({0, -45}), (Rgb{0, 0, 255}));
+    Shoot([&](Mesh& mesh) { mesh.AddSprite(_square, *redOverBlue, {}, {{0, 0}, {1, 0.25f}}); });
+    EXPECT_EQ(At({0, 45}), (Rgb{0, 0, 255}));
+}
+
+TEST_F(Drawing, TransparentEdgesLeaveNoDarkFringe) {
+    const auto whiteThenClear = SpriteOf(2, 1, {255, 255, 255, 255, 0, 0, 0, 0});
+    Shoot([&](Mesh& mesh) {
+        mesh.AddRect(CanvasRect, Colors::White);
+        mesh.AddSprite(_square, *whiteThenClear);
+    });
+    EXPECT_THAT(RedLevels(), testing::ElementsAre(255));
+}
+
+TEST_F(Drawing, AMuchReducedPictureIsAveraged) {
+    Bitmap stripes{64, 64, std::vector<uint8_t>(64 * 64 * 4, 255)};
+    for (int i = 0; i < 64 * 64; ++i) stripes.rgba[i * 4] = i % 8 == 0 ? 255 : 0;
+    Shoot([&](Mesh& mesh) { mesh.AddSprite(Rect::Around({0, 0}, {8, 8}), *SpriteOf(64, 64, stripes.rgba)); });
+    EXPECT_NEAR(At({0, 0})[0], 255 / 8, 2);
+}
+
+TEST_F(Drawing, TranslucentPanelsThatTouchShowNoSeamAtAnyResolution) {
+    for (const Vec2 pixels : {CanvasSize, Vec2(1366, 768), Vec2(1111, 777)}) {
+        ShootList(
+            [&](DrawList& list) {
+                const Mesh panel = Built(
+                    [](Mesh& mesh) { mesh.AddRoundedRect(Rect::Around({0, 0}, {33, 45}), 0, Red.WithAlpha(0.5f)); });
+                for (int i = 0; i < 9; ++i) list.Add(panel, {.origin = {i * 33 - 100.5f, 7}});
+            },
+            pixels);
+        EXPECT_THAT(RedLevels(), testing::ElementsAre(0, 128)) << pixels.x;
+        for (float x = -115; x < 178; x += 0.5f) ASSERT_EQ(At({x, 0})[0], 128) << pixels.x << " at " << x;
+    }
+}
+
+TEST_F(Drawing, CornersAreRoundedOneByOneAndBordersAreHollow) {
+    Shoot([&](Mesh& mesh) { mesh.AddRoundedRect(_square, {30, 0, 0, 0}, Red); });
+    EXPECT_EQ(At({-47, 47})[0], 0);
+    EXPECT_EQ(At({49, 49})[0], 255);
+    EXPECT_EQ(At({-50, -49})[0], 255);
+    EXPECT_GT(RedLevels().size(), 10u);
+
+    Shoot([&](Mesh& mesh) { mesh.AddRoundedBorder(_square, 12, 3, Red); });
+    EXPECT_EQ((std::array{At({46, 0})[0], At({47, 0})[0], At({49, 0})[0], At({50, 0})[0]}),
+              (std::array{0, 255, 255, 0}));
+}
+
+TEST_F(Drawing, AFillShowsItsShare) {
+    const std::tuple<FillFrom, Vec2, Vec2> cases[]{
+        {FillFrom::Left, {-30, 0}, {-10, 0}},       {FillFrom::Right, {30, 0}, {10, 0}},
+        {FillFrom::Bottom, {0, -30}, {0, -10}},     {FillFrom::Top, {0, 30}, {0, 10}},
+        {FillFrom::Clockwise, {48, 48}, {30, -30}}, {FillFrom::Anticlockwise, {-48, 48}, {-30, -30}}};
+    for (const auto& [from, shown, hidden] : cases) {
+        Shoot([&](Mesh& mesh) { mesh.AddFilled(_square, nullptr, from, 0.3f, Red); });
+        EXPECT_EQ(At(shown)[0], 255) << static_cast<int>(from);
+        EXPECT_EQ(At(hidden)[0], 0) << static_cast<int>(from);
+    }
+}
+
+TEST_F(Drawing, ClipsNestAndTheLetterboxStaysBlack) {
+    ShootList(
+        [&](DrawList& list) {
+            const Rect beyond = CanvasRect.Inset(-500);
+            list.Add(Flat(beyond, Colors::White));
+            list.PushClip(_square);
+            list.PushClip(_square.Moved({50, 0}));
+            list.Add(Flat(beyond, Red));
+            list.PopClip();
+            list.PopClip();
+        },
+        {512, 512});
+    EXPECT_EQ(At({25, 0}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({-25, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At({75, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At({0, 300}), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Drawing, TintsAndBlends) {
+    const std::tuple<Blend, float, int> cases[]{{Blend::Normal, 0.5f, 50},
+                                                {Blend::Additive, 0.5f, 150},
+                                                {Blend::NeutralGray, 0.5f, 100},
+                                                {Blend::NeutralGray, 0.25f, 50},
+                                                {Blend::NeutralGray, 1, 200}};
+    for (const auto& [blend, tint, expected] : cases) {
+        ShootList([&](DrawList& list) {
+            const Mesh gray = Flat(_square, Color::Hex(0x646464));
+            list.Add(gray);
+            list.Add(gray, {}, {tint, tint, tint, 1}, blend);
+        });
+        EXPECT_EQ(At({0, 0})[0], expected);
+    }
+}
+
+TEST_F(Drawing, SepiaSparesWhatComesAfterIt) {
+    ShootList([&](DrawList& list) {
+        list.Add(Flat(CanvasRect, Color::Hex(0x2080ff)));
+        list.AddSepia();
+        list.Add(Flat(_square, Color::Hex(0x2080ff)));
+    });
+    const auto [red, green, blue] = At({200, 0});
+    EXPECT_TRUE(red > green && green > blue);
+    EXPECT_EQ(At({0, 0}), (Rgb{0x20, 0x80, 0xff}));
+}
+
+TEST_F(Drawing, ShapesShareABatchAndUnseenOnesAreLeftOut) {
+    DrawList list;
+    list.Begin();
+    const Mesh shapes = Built([&](Mesh& mesh) {
+        mesh.AddShadow(_square, 8, 6, Colors::Black);
+        mesh.AddRoundedRect(_square, 8);
+        mesh.AddLine({0, 0}, {30, 30}, 4);
+    });
+    const Mesh picture = Built([&](Mesh& mesh) { mesh.AddSprite(_square, *SpriteOf(1, 1, {1, 2, 3, 4})); });
+    for (int i = 0; i < 50; ++i) list.Add(shapes, {.origin = Vec2(i)}, Red);
+    list.Add(picture, {.origin = {2000, 0}});
+    list.Add(picture, {}, Colors::Clear);
+    list.Add(shapes);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    list.Add(picture);
+    list.Add(picture);
+    EXPECT_EQ(list.Batches().size(), 2u);
+
+    list.Begin();
+    EXPECT_FALSE(shapes.IsStale());
+    list.Begin(2);
+    EXPECT_TRUE(shapes.IsStale());
+}
+
+TEST_F(Drawing, AFullAtlasKeepsDrawingAndThenStartsAfresh) {
+    Mesh circles;
+    Shoot([&](Mesh& mesh) {
+        for (int radius = 680; radius < 700; ++radius) {
+            mesh.Clear();
+            mesh.AddRoundedRect(Rect::Around({radius, 0}, Vec2(radius * 2)), radius, Red);
+        }
+        circles = mesh;
+    });
+    EXPECT_EQ(At({5, 0})[0], 255);
+    EXPECT_EQ(At({5, 250})[0], 0);
+    DrawList().Begin();
+    EXPECT_TRUE(circles.IsStale());
+}
+
+}  // namespace
+}  // namespace Orvane

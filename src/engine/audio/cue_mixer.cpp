@@ -1,6 +1,9 @@
 #include "engine/audio/cue_mixer.h"
 
 #include "base/log.h"
+#include "engine/core/component.h"
+#include "engine/core/scenes.h"
+#include "engine/runtime/runtime.h"
 #include "platform/sound/sound_device.h"
 
 namespace Orvane {
@@ -12,7 +15,23 @@ constexpr double Slack = 1e-6;
 
 double PerSecond(int milliseconds) { return 1000.0 / milliseconds; }
 
+class MixerClock final : public Component {
+public:
+    explicit MixerClock(Shared<CueMixer> mixer) : _mixer(std::move(mixer)) {}
+
+private:
+    void OnLateUpdate() override { _mixer->Advance(Time::Delta); }
+    void OnPause(bool isPaused) override { _mixer->SetSuspended(isPaused); }
+
+    Shared<CueMixer> _mixer;
+};
+
 }  // namespace
+
+Platform::SoundDevice& CurrentSoundDevice() {
+    if (auto* device = Runtime::FindService<Platform::SoundDevice>()) return *device;
+    return Runtime::Install<Platform::SoundDevice>(Platform::OpenSilentSoundDevice());
+}
 
 struct CueMixer::Sound {
     Playback playback;
@@ -39,10 +58,13 @@ struct CueMixer::Sound {
     bool IsStopping() const { return slope < 0; }
     bool HasStopped() const { return IsStopping() && level <= Slack; }
     bool HasPlayedOut() const { return !player->cue.loops && position >= player->cue.seconds - Slack; }
-    Platform::SoundControls Controls(float categoryGain) const {
-        return {static_cast<float>(volume * level * categoryGain), static_cast<float>(rate), paused};
-    }
 };
+
+Shared<CueMixer> CueMixer::CreateRunning() {
+    auto mixer = MakeShared<CueMixer>(CurrentSoundDevice());
+    Scenes::PersistentRoot().AddChild("CueMixer").With<MixerClock>(mixer);
+    return mixer;
+}
 
 CueMixer::CueMixer(Platform::SoundDevice& device) : _device(device) {}
 
@@ -71,7 +93,7 @@ Playback CueMixer::Start(std::shared_ptr<const CuePlayer> player) {
 
     const CueInfo& cue = player->cue;
     try {
-        sound.id = _device.Play(player->sheet->ReadSound(cue), sound.Controls(CategoryGain(cue.category)), cue.loops);
+        sound.id = _device.Play(player->sheet->ReadSound(cue), ControlsOf(sound), cue.loops);
     } catch (const std::exception& error) {
         Log::Warning("The cue {} plays in silence: {}", cue.name, error.what());
     }
@@ -113,9 +135,15 @@ bool CueMixer::IsFading(const CuePlayer& player) const {
 }
 
 void CueMixer::Advance(double seconds) {
+    if (_isSuspended) return;
     for (const auto& sound : _sounds) sound->Advance(seconds);
     Refresh();
     _device.Update();
+}
+
+void CueMixer::SetSuspended(bool isSuspended) {
+    _isSuspended = isSuspended;
+    Refresh();
 }
 
 CueMixer::Sound* CueMixer::Find(Playback playback) const {
@@ -134,19 +162,20 @@ void CueMixer::Refresh() {
         if (sound->HasStopped()) {
             _device.Stop(sound->id);
         } else {
-            _device.Control(sound->id, sound->Controls(CategoryGain(sound->player->cue.category)));
+            _device.Control(sound->id, ControlsOf(*sound));
         }
     }
     // A sound that has played out is left to end on the device, which lags a little behind the frames.
     std::erase_if(_sounds, [](const auto& sound) { return sound->HasStopped() || sound->HasPlayedOut(); });
 }
 
-float CueMixer::CategoryGain(const std::string& category) const {
+Platform::SoundControls CueMixer::ControlsOf(const Sound& sound) const {
     const auto valueIn = [&](const std::map<std::string, float>& values) {
-        const auto found = values.find(category);
+        const auto found = values.find(sound.player->cue.category);
         return found == values.end() ? 1 : found->second;
     };
-    return valueIn(_settings.categoryLevels) * valueIn(_categoryVolumes);
+    const double gain = sound.volume * sound.level * valueIn(_settings.categoryLevels) * valueIn(_categoryVolumes);
+    return {static_cast<float>(gain), static_cast<float>(sound.rate), sound.paused || _isSuspended};
 }
 
 }  // namespace Orvane

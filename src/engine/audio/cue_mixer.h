@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/cue_sheet.h"
+#include "base/shared.h"
+#include "engine/audio/sheets/cue_sheet.h"
 
 namespace Orvane {
 
 namespace Platform {
 class SoundDevice;
-}
+struct SoundControls;
+}  // namespace Platform
 
 // A cue and the way it is played. Changes hold for later starts and stops.
 struct CuePlayer {
@@ -29,8 +31,14 @@ struct CuePlayer {
 // One start of a cue. `Empty` and a playback that has ended are removed: acting on them does nothing.
 enum class Playback : uint64_t { Empty = 0 };
 
+// The installed device, or a silent one when none is.
+Platform::SoundDevice& CurrentSoundDevice();
+
 class CueMixer {
 public:
+    // A mixer on the current device that advances with the frames, and is silent while the game is in the background.
+    static Shared<CueMixer> CreateRunning();
+
     explicit CueMixer(Platform::SoundDevice& device);
     ~CueMixer();
     CueMixer(const CueMixer&) = delete;
@@ -53,6 +61,8 @@ public:
     bool IsFading(const CuePlayer& player) const;
 
     void Advance(double seconds);
+    // Holds every sound where it is, without counting as a pause.
+    void SetSuspended(bool isSuspended);
 
 private:
     struct Sound;
@@ -60,13 +70,14 @@ private:
     Sound* Find(Playback playback) const;
     void BeginStop(Sound& sound);
     void Refresh();
-    float CategoryGain(const std::string& category) const;
+    Platform::SoundControls ControlsOf(const Sound& sound) const;
 
     Platform::SoundDevice& _device;
     AudioSettings _settings;
     std::map<std::string, float> _categoryVolumes;
     std::vector<std::unique_ptr<Sound>> _sounds;
     uint64_t _started = 0;
+    bool _isSuspended = false;
 };
 
 }  // namespace Orvane

@@ -1,4 +1,4 @@
-#include "engine/audio/cue_sheet.h"
+#include "engine/audio/sheets/cue_sheet.h"
 
 namespace Orvane {
 

@@ -31,6 +31,9 @@ public:
     // Rows from the top, four bytes a pixel.
     static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
 
+    // The file or asset that it came from, if any.
+    std::string name;
+
     Vec2 Size() const { return {_width, _height}; }
     // Each level halves the one before, for pictures that are drawn much smaller than they are.
     const Bitmap& Pixels(int level = 0);
@@ -64,6 +67,8 @@ struct Sprite {
     Vec2 size{0};
     // The rim, in canvas units, that a sliced image does not stretch.
     Insets border;
+    // The point, in shares of the sprite, that lies on its node where the sprite is drawn in the world.
+    Vec2 pivot{0.5f};
 
     // The whole texture, with `density` pixels to a canvas unit.
     static Shared<Sprite> Of(Shared<Texture> texture, std::string name = {}, float density = 1);

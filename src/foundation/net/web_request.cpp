@@ -1,0 +1,39 @@
+#include "foundation/net/web_request.h"
+
+#include "base/errors.h"
+#include "base/log.h"
+#include "engine/runtime/runtime.h"
+
+namespace Orvane::Halvery {
+
+void WebRequest::AddHeader(const std::string& headerName, std::string value) {
+    if (!_headers->emplace(headerName, std::move(value)).second) Throw("the header {} is set already", headerName);
+}
+
+void WebRequest::Cancel() {
+    if (!_transfer) return;
+    _transfer.reset();
+    _isCancel = true;
+}
+
+Routine WebRequest::SendCoroutine() {
+    _transfer = Runtime::Service<Platform::HttpClient>().Send({_url, _postData, *_headers});
+    for (int frames = 0; !_isCancel && !_transfer->IsDone(); ++frames) {
+        if (static_cast<float>(frames) > _timeoutSec * Time::FramesPerSecond) {
+            Log::Warning("{}: no reply within {} s", _url, _timeoutSec);
+            Cancel();
+        } else {
+            co_await NextFrame();
+        }
+    }
+    if (_isCancel) co_return _onCancel();
+
+    // Held here, since a callback may cancel.
+    const auto transfer = _transfer;
+    const Platform::HttpResponse& response = transfer->Response();
+    if (response.error.empty()) co_return _onDone(response);
+    Log::Warning("{}: {}", _url, response.error);
+    _onFail(response);
+}
+
+}  // namespace Orvane::Halvery

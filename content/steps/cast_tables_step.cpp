@@ -1,0 +1,62 @@
+// The tables that spread what is written once per member over many rows: profiles, cut-in lines and the album's voices.
+#include "content/builder/plan.h"
+#include "content/steps/table_text.h"
+
+namespace Orvane::Content {
+namespace {
+
+// The first chapter's episodes reveal a profile a few entries at a time.
+int StoryThatReveals(int profileKind) {
+    constexpr int FavoriteSubject = 17, PocketMoneyUse = 20, FavoriteMusic = 23;
+    if (profileKind >= FavoriteMusic) return 10103;
+    if (profileKind >= PocketMoneyUse) return 10102;
+    return profileKind >= FavoriteSubject ? 10101 : 0;
+}
+
+// A source column's number is the kind of its entry.
+std::string Profiles(const Sources& sources) {
+    constexpr int LastKind = 25;
+    TableText table("CharaId ProfileId Content UnlockConditionStory UnlockConditionScenario OpenDate");
+    for (const SourceRow& member : sources.Rows("cast/profiles.tsv"))
+        for (int kind = 1; kind <= LastKind; ++kind)
+            table.Add(member.Int(0), kind, member.Text(kind), StoryThatReveals(kind), 0, "");
+    return table.Text();
+}
+
+// A member says the same lines in every costume.
+std::string CutInLines(const Sources& sources, std::string_view occasion) {
+    const auto lines = sources.Rows("cast/cut_in_lines.tsv");
+    TableText table("CostumeId MessageIndex Message Face Rate");
+    for (const SourceRow& costume : sources.Rows("tables/m_costume.tsv")) {
+        int index = 0;
+        for (const SourceRow& line : lines)
+            if (line.Int(0) == costume.Int(2) && line.Text(1) == occasion)
+                table.Add(costume.Int(0), ++index, line.Text(3), line.Int(2), 1);
+        if (index == 0) costume.Fail(fmt::format("the wearer has no \"{}\" line in cast/cut_in_lines.tsv", occasion));
+    }
+    return table.Text();
+}
+
+// The album replays every club-room line, under the condition on which the club room says it.
+std::string Voices(const Sources& sources) {
+    enum Group { Plain = 1, Released, InCostume };  // both the category and the unlock condition
+    TableText table("voice_id category chara_id target_chara_id unlock_condition unlock_condition_param description next_voice_id");
+    for (const SourceRow& line : sources.Rows("tables/m_clubroom_chara_serif.tsv")) {
+        const int costumeId = line.Int(7);
+        const int group = line.Int(8) != 0 ? Released : costumeId != 0 ? InCostume : Plain;
+        const std::string& text = line.Text(9);
+        table.Add(line.Int(0), group, line.Int(1), 0, group, costumeId, text.substr(0, text.find("\\n")), 0);
+    }
+    return table.Text();
+}
+
+}  // namespace
+
+void CastTablesStep(const Sources& sources, Plan& plan) {
+    plan.AddTable("m_chara_profile.tsv", Profiles(sources));
+    for (const char* occasion : {"start", "win", "lose", "draw"})
+        plan.AddTable(fmt::format("m_soccer_cutin_text_{}.tsv", occasion), CutInLines(sources, occasion));
+    plan.AddTable("m_voice.tsv", Voices(sources));
+}
+
+}  // namespace Orvane::Content

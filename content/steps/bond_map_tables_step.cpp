@@ -16,7 +16,9 @@ std::string PairMaps(const Sources& sources) {
         if (chara.Int(4) > 0) members.push_back(chara.Int(0));
 
     const auto shape = sources.Rows("maps/pair.tsv");
-    TableText table("chara_id target_chara_id depth_index height_index space_kind space_effect consume_mp unlock_condition_orvane unlock_condition_story unlock_condition_scenario");
+    TableText table(
+        "chara_id target_chara_id depth_index height_index space_kind space_effect consume_mp unlock_condition_orvane "
+        "unlock_condition_story unlock_condition_scenario");
     for (const int first : members)
         for (const int second : members)
             if (first < second) AddMap(table, first, second, shape);
@@ -25,8 +27,11 @@ std::string PairMaps(const Sources& sources) {
 
 std::string CostumeMaps(const Sources& sources) {
     const auto shape = sources.Rows("maps/costume.tsv");
-    TableText table("chara_id target_costume_id depth_index height_index space_kind space_effect consume_mp unlock_condition_orvane unlock_condition_story unlock_condition_costume");
-    for (const SourceRow& costume : sources.Rows("tables/m_costume.tsv")) AddMap(table, costume.Int(2), costume.Int(0), shape);
+    TableText table(
+        "chara_id target_costume_id depth_index height_index space_kind space_effect consume_mp "
+        "unlock_condition_orvane unlock_condition_story unlock_condition_costume");
+    for (const SourceRow& costume : sources.Rows("tables/m_costume.tsv"))
+        AddMap(table, costume.Int(2), costume.Int(0), shape);
 
     // A chapter key lies at the end of the trunk of the map that its row names.
     constexpr int KeyItemKind = 9, KeyCost = 100;

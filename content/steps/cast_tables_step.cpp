@@ -40,7 +40,8 @@ std::string CutInLines(const Sources& sources, std::string_view occasion) {
 // The album replays every club-room line, under the condition on which the club room says it.
 std::string Voices(const Sources& sources) {
     enum Group { Plain = 1, Released, InCostume };  // both the category and the unlock condition
-    TableText table("voice_id category chara_id target_chara_id unlock_condition unlock_condition_param description next_voice_id");
+    TableText table(
+        "voice_id category chara_id target_chara_id unlock_condition unlock_condition_param description next_voice_id");
     for (const SourceRow& line : sources.Rows("tables/m_clubroom_chara_serif.tsv")) {
         const int costumeId = line.Int(7);
         const int group = line.Int(8) != 0 ? Released : costumeId != 0 ? InCostume : Plain;

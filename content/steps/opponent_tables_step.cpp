@@ -7,10 +7,20 @@ namespace {
 
 constexpr int SlotCount = 11;
 
-enum RivalColumn { TeamId, Name, FormationId, CaptainSlot, FirstStatus, EncounterRate = FirstStatus + 4, Reward, RewardRate };
+enum RivalColumn {
+    TeamId,
+    Name,
+    FormationId,
+    CaptainSlot,
+    FirstStatus,
+    EncounterRate = FirstStatus + 4,
+    Reward,
+    RewardRate
+};
 
 // Shoot, dribble, pass and defense in percent of the school's own, for GK, DF, MF and FW.
-constexpr std::array<std::array<int, 4>, 4> PositionShares{{{50, 50, 80, 150}, {75, 80, 90, 130}, {100, 110, 125, 85}, {150, 125, 85, 60}}};
+constexpr std::array<std::array<int, 4>, 4> PositionShares{
+    {{50, 50, 80, 150}, {75, 80, 90, 130}, {100, 110, 125, 85}, {150, 125, 85, 60}}};
 constexpr int CaptainShare = 120;
 
 int PlayerId(const SourceRow& rival, int slot) { return rival.Int(TeamId) * 100 + slot; }
@@ -33,7 +43,8 @@ void AddPlayers(const SourceRow& rival, const SourceRow& formation, TableText& p
         if (position < 1 || position > std::ssize(PositionShares)) formation.Fail("a position is 1 to 4");
         const int share = slot == rival.Int(CaptainSlot) ? CaptainShare : 100;
         std::array<int, 4> statuses = PositionShares.at(position - 1);
-        for (int column = FirstStatus; int& status : statuses) status = rival.Int(column++) * status * share / (100 * 100);
+        for (int column = FirstStatus; int& status : statuses)
+            status = rival.Int(column++) * status * share / (100 * 100);
         players.Add(PlayerId(rival, slot), MobId(rival, slot), 5 * rival.Int(TeamId), Cells(statuses));
     }
 }
@@ -47,18 +58,23 @@ void OpponentTablesStep(const Sources& sources, Plan& plan) {
 
     TableText players("EnemyCharaId CharaId Lv Shoot Dribble Pass Defense");
     TableText storyTeams(teamColumns + memberColumns);
-    TableText practiceTeams(teamColumns + " EncounterRank EncounterRate ConditionMainStoryId ConditionEventId AddExp AddMp AddEmp AddOrvane AddReward AddRewardRate" + memberColumns);
+    TableText practiceTeams(teamColumns +
+                            " EncounterRank EncounterRate ConditionMainStoryId ConditionEventId AddExp AddMp AddEmp "
+                            "AddOrvane AddReward AddRewardRate" +
+                            memberColumns);
 
     const auto formations = sources.Rows("tables/m_formation.tsv");
     for (const SourceRow& rival : sources.Rows("cast/rivals.tsv")) {
         AddPlayers(rival, FormationOf(rival, formations), players);
 
         const int rank = rival.Int(TeamId);
-        const std::string team = Cells(std::tuple(rival.Int(TeamId), rival.Text(Name), PlayerId(rival, rival.Int(CaptainSlot)), rival.Int(FormationId)));
+        const std::string team = Cells(std::tuple(rival.Int(TeamId), rival.Text(Name),
+                                                  PlayerId(rival, rival.Int(CaptainSlot)), rival.Int(FormationId)));
         std::array<int, SlotCount> members{};
         std::iota(members.begin(), members.end(), PlayerId(rival, 1));
         storyTeams.Add(team, Cells(members));
-        practiceTeams.Add(team, rank, rival.Int(EncounterRate), 0, 0, 20 * rank, 20 * rank, 0, 10 * rank, rival.Text(Reward), rival.Text(RewardRate), Cells(members));
+        practiceTeams.Add(team, rank, rival.Int(EncounterRate), 0, 0, 20 * rank, 20 * rank, 0, 10 * rank,
+                          rival.Text(Reward), rival.Text(RewardRate), Cells(members));
     }
 
     plan.AddTable("m_enemy_chara.tsv", players.Text());

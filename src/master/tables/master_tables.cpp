@@ -44,6 +44,11 @@ MasterTables::MasterTables(const std::filesystem::path& folder) : _source(std::m
     }
 ORVANE_MASTER_TABLES(ORVANE_DEFINE_ACCESSOR)
 
+void MasterTables::LoadAll() const {
+#define ORVANE_LOAD_TABLE(accessor, Class, file) \
+    if (!std::is_same_v<Master::Class, Master::MasterEventMap>) accessor();
+    ORVANE_MASTER_TABLES(ORVANE_LOAD_TABLE)}
+
 Shared<const MasterEventMap> MasterTables::ReadEventMap(int eventId) const {
     return LoadTable<Master::MasterEventMap>(*_source, EventMapFile(eventId));
 }

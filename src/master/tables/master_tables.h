@@ -104,6 +104,8 @@ public:
     ORVANE_MASTER_TABLES(ORVANE_TABLE_ACCESSORS)
 #undef ORVANE_TABLE_ACCESSORS
 
+    // Every table but the event map.
+    void LoadAll() const;
     // The map of any event, read afresh.
     Shared<const Master::MasterEventMap> ReadEventMap(int eventId) const;
     static std::string EventMapFile(int eventId);

@@ -19,6 +19,8 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # No fused multiply-add: single-precision game arithmetic gives the same figures on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12's stable_sort calls a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 set(ORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

@@ -8,7 +8,7 @@ namespace Orvane::Halvery::ArrayExtensions {
 
 template <class Array, class Selector>
 void Sort(Array& array, Selector selector, bool isDescent = false) {
-    std::stable_sort(std::begin(array), std::end(array), [&](const auto& a, const auto& b) {
+    std::ranges::stable_sort(array, [&](const auto& a, const auto& b) {
         return std::invoke(selector, isDescent ? b : a) < std::invoke(selector, isDescent ? a : b);
     });
 }

@@ -1,0 +1,32 @@
+// What surrounds every request and reply: the HTTP headers, the error codes and the reply's "common" block.
+#pragma once
+
+#include "api/records/json_model.h"
+
+namespace Orvane::WebAPI {
+
+struct HeaderNames {
+    static constexpr const char* HEADER_USER_ID = "X-ORVANE-USER-ID";
+    static constexpr const char* HEADER_PLATFORM_TYPE = "X-ORVANE-PLATFORM-TYPE";
+    static constexpr const char* HEADER_APPLICATION_VERSION = "X-ORVANE-APP-VER";
+    static constexpr const char* HEADER_AUTO_RETRY_COUNT = "X-AUTO-RETRY-COUNT";
+    static constexpr const char* HEADER_USER_RETRY_COUNT = "X-USER-RETRY-COUNT";
+    static constexpr const char* HEADER_REQUEST_COUNTER = "X-REQUEST-COUNTER";
+};
+
+// Any other number is a failure without a dialog.
+enum class ErrorCode : int { OK, SERVER_ERROR, MAINTENANCE, APPLICATION_VERSION_UP, SERVER_VERSION_UP, AUTH_ERROR };
+
+struct CommonResponse : JsonModel {
+    ErrorCode errorCode = ErrorCode::OK;
+    std::string errorMessage;
+    // The game clock is time + timeOffset, or stands still at timeFreeze when that is not 0.
+    int64_t time{}, timeOffset{}, timeFreeze{};
+    // 1: the club room is to load its data again.
+    int clubroomUpdateFlag{};
+    // A compact GlobalMenuResponse.
+    std::string globalMenuData;
+    JSON_FIELDS(errorCode, errorMessage, time, timeOffset, timeFreeze, clubroomUpdateFlag, globalMenuData)
+};
+
+}  // namespace Orvane::WebAPI

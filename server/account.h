@@ -1,0 +1,91 @@
+// Everything that the server remembers: one Account per user, and the World that they share.
+#pragma once
+
+#include <set>
+
+#include "api/records/account.h"
+#include "config/tutorial_progress.h"
+#include "server/stored.h"
+
+namespace Orvane::Server {
+
+// Rules speak of little else than the wire's records.
+using namespace WebAPI;
+
+struct Account {
+    STORED_STRUCT()
+
+    // The coach. user.cp is the CP at user.cpRecoveryTime; the frame settles it before every rule.
+    STORED(UserResponse, user);
+    STORED(UserConfigResponse, config);
+    STORED(int, tutorialProgress, TutorialProgress::Opening);
+    STORED(std::set<int>, saveIds);
+    STORED(RecoveryCPDailyResponse, recoveryCPDaily);
+
+    // Secrets.
+    STORED(UserAuthResponse, auth);
+    STORED(std::string, superUserKey);
+    STORED(MigrationResponse, migration);
+    STORED(bool, isMigrationUsed);
+
+    // The club. A bond has the smaller member id first.
+    STORED(ById<CharaResponse>, charas);
+    STORED(ById<CostumeResponse>, costumes);
+    STORED(ById<SkillResponse>, skills);
+    STORED(std::vector<CharaOrvaneResponse>, bonds);
+    STORED(ById<ItemCharaStatusResponse>, itemCharaStatuses);
+    STORED(ById<TeamResponse>, teams);
+    STORED(StrategyResponse, strategy);
+
+    // Holdings. The maps give the count of each item, and the points of each event.
+    STORED(SStarResponse, sstar);
+    STORED(int, exchangePoint);
+    STORED(ById<int>, items);
+    STORED(ById<int>, recoveryItems);
+    STORED(ById<int>, keyItems);
+    STORED(ById<int>, roomItems);
+    STORED(ById<int>, eventPoints);
+
+    // The story and the album.
+    STORED(ById<StoryResponse>, stories);
+    STORED(std::vector<StoryChapterKeyResponse>, storyChapterKeys);
+    STORED(ById<ScenarioResponse>, scenarios);
+    STORED(std::set<int>, cgIds);
+    STORED(std::set<int>, voiceIds);
+
+    // Titles.
+    STORED(ById<EmblemResponse>, emblems);
+    STORED(int, shownEmblemId);
+
+    // Matches.
+    STORED(std::vector<SoccerGameEncounterResponse>, encounters);
+
+    // Presents, challenges and the login bonus.
+    STORED(ById<PostResponse>, posts);
+    STORED(int, lastPostNo);
+    STORED(ById<ChallengeResponse>, challenges);
+    STORED(int64_t, loginBonusNextTime);
+
+    // Bond maps and events.
+    STORED(std::vector<OrvaneMapCharaResponse>, orvaneMapCharas);
+    STORED(std::vector<OrvaneMapCostumeResponse>, orvaneMapCostumes);
+    STORED(ById<OrvaneMapCharaStatusResponse>, orvaneMapCharaStatuses);
+
+    // The shop and the gacha.
+    STORED(PurchaseLimitResponse, purchaseLimit);
+    STORED(ById<PurchaseCountResponse>, purchaseCounts);
+    STORED(int64_t, dailyGachaTime, Unchanged);
+
+    // Friends.
+    STORED(int, friendNewNum);
+};
+
+struct World {
+    STORED_STRUCT()
+
+    // What the catalogue's periods count from.
+    STORED(int64_t, firstStartTime);
+    STORED(int, lastUserId);
+};
+
+}  // namespace Orvane::Server

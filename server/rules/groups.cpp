@@ -1,0 +1,16 @@
+// Each file of this folder holds the rules of one group of endpoints, and ends with the function that is named here.
+#include "server/rule_book.h"
+
+namespace Orvane::Server {
+
+void AddAccountRules(RuleBook& rules);
+void AddSystemRules(RuleBook& rules);
+
+RuleBook AllRules() {
+    RuleBook rules;
+    AddAccountRules(rules);
+    AddSystemRules(rules);
+    return rules;
+}
+
+}  // namespace Orvane::Server

@@ -1,0 +1,67 @@
+#include "server/shared/catalogue.h"
+
+namespace Orvane::Server {
+namespace {
+
+// The period of what is always on: the years 2000 to 2099.
+constexpr int64_t Always = 946'684'800, Forever = 4'102'444'800;
+
+enum BannerType { SceneBanner = 1, BrowserBanner, EventStoryBanner, WebViewBanner, PageBanner };
+enum EventType { MapEvent = 1, StoryEvent, PracticeMapEvent, RankingEvent };
+
+// They may not contain commas.
+constexpr std::array FooterLines{
+    "晴原高校サッカー部へようこそ！ 部員たちと全国を目指しましょう",
+    "CPは5分ごとに1回復します。1日1回は無料で全回復できます",
+    "部員同士のオルヴァネ値が上がると能力もアップします",
+    "機種変更の前にメニューから引き継ぎコードを発行してください",
+};
+
+}  // namespace
+
+GameDefineResponse GameDefine() {
+    return {.practiceCharaStatusOne = 6,
+            .practiceCharaStatusTwo = 7,
+            .practiceCharaStatusThree = 8,
+            .practiceCharaStatusUserRankBonus = 1,
+            .littlePresentFavoriteRate = 1.5f,
+            .partnerCharaOrvane = 100};
+}
+
+std::vector<MasterBannerResponse> Banners(const Context& context) {
+    std::vector<MasterBannerResponse> banners;
+    const auto add = [&](std::string image, BannerType type, std::string param) {
+        const int number = static_cast<int>(banners.size()) + 1;
+        banners.push_back({.bannerId = number,
+                           .imagePath = std::move(image),
+                           .bannerType = type,
+                           .param = std::move(param),
+                           .sort = number,
+                           .startTime = Always,
+                           .endTime = Forever});
+    };
+    add("banner_welcome", WebViewBanner, context.baseUrl + "pages/welcome");
+    return banners;
+}
+
+std::vector<std::string> FooterTexts() {
+    std::vector<std::string> texts;
+    for (const char* line : FooterLines)
+        texts.push_back(fmt::format("{},{},1,1,{},{}", texts.size() + 1, line, Always, Forever));
+    return texts;
+}
+
+// The sample has no events yet.
+std::vector<MasterEventResponse> Events(const Context&) { return {}; }
+std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) { return {}; }
+std::vector<MasterCostumeSpecialResponse> CostumeSpecials(const Context&) { return {}; }
+
+int MapEventId(const Context& context) {
+    const auto events = Events(context);
+    for (const int type : {PracticeMapEvent, MapEvent})
+        if (const auto event = std::ranges::find(events, type, &MasterEventResponse::eventType); event != events.end())
+            return event->eventId;
+    return 0;
+}
+
+}  // namespace Orvane::Server

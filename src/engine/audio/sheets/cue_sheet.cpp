@@ -1,5 +1,7 @@
 #include "engine/audio/sheets/cue_sheet.h"
 
+#include "engine/archive/digest.h"
+
 namespace Orvane {
 
 CueSheet::CueSheet(Archive sheet, std::optional<Archive> streamBank) : _sounds(streamBank.value_or(sheet)) {
@@ -25,9 +27,12 @@ void CueSheetWriter::AddCue(const CueInfo& cue) {
 }
 
 CueSheetWriter::Files CueSheetWriter::Finish(bool streamed) const {
-    const Json index = Json::Object{{"cues", _cues}};
+    Json index = Json::Object{{"cues", _cues}};
     if (!streamed) return {.sheet = _sounds.Finish(index)};
-    return {.sheet = ArchiveWriter().Finish(index), .streamBank = _sounds.Finish(Json::Object{})};
+    std::string streamBank = _sounds.Finish(Json::Object{});
+    // Both files are downloaded under the sheet's hash, so the sheet must change whenever its bank does.
+    index.Set("streamBank", ContentDigest(streamBank));
+    return {ArchiveWriter().Finish(index), std::move(streamBank)};
 }
 
 AudioSettings AudioSettings::Parse(std::string_view text) {

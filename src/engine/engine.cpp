@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/core/world.h"
+#include "engine/widgets/input.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/stage.h"
 
 namespace Orvane {
 
@@ -23,6 +26,8 @@ void Engine::Step() {
     ++world.frame;
     world.isEndOfFrame = false;
     world.ActivateScenes();
+    Input::BeginFrame();
+    Runtime::State<PointerRouter>().Route();
     world.RunStartHooks();
     world.RunPhase(Phase::Update);
     world.RunRoutines(false);
@@ -32,6 +37,11 @@ void Engine::Step() {
     world.RunRoutines(true);
     world.RunPhase(Phase::Layout);
     world.DestroyDoomed();
+}
+
+void Engine::Draw(DrawList& list) {
+    const Runtime::Scope scope(_runtime);
+    Stage::Draw(list);
 }
 
 void Engine::Pause(bool isPaused) {

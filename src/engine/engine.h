@@ -5,6 +5,8 @@
 
 namespace Orvane {
 
+class DrawList;
+
 class Engine {
 public:
     explicit Engine(uint64_t seed = 0);
@@ -13,6 +15,8 @@ public:
 
     // Advances the game by one frame.
     void Step();
+    // Adds the frame's picture to the list. Drawing changes nothing, so a run without a window may leave it out.
+    void Draw(DrawList& list);
     // The application goes to the background, or returns.
     void Pause(bool isPaused);
 

@@ -91,12 +91,19 @@ public:
     Built Colored(Color color) const {
         return Do([&](Node&) { _thing->SetColor(color); });
     }
+    // Taps reach what lies beneath it.
+    Built PassThrough() const {
+        return Do([&](Node&) { _thing->SetBlocksPointer(false); });
+    }
     // For texts.
     Built Aligned(Vec2 anchor) const {
         return Do([&](Node&) { _thing->SetAlignment(anchor); });
     }
     Built Centered() const { return Aligned(Anchor::Center); }
     Built RightAligned() const { return Aligned(Anchor::Right); }
+    Built WithText(std::string text) const {
+        return Do([&](Node&) { _thing->SetText(std::move(text)); });
+    }
     // For buttons: `.OnClick({this, &MenuView::OnBack})`.
     template <class Button = T>
     Built OnClick(typename Button::Listener listener) const {

@@ -10,6 +10,8 @@
 
 namespace Orvane {
 
+class Visual;
+
 class Component : public Object {
 public:
     virtual ~Component();
@@ -29,6 +31,9 @@ public:
     // node it never starts.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+
+    // Spares the drawing pass a dynamic_cast per component.
+    virtual Visual* AsVisual() { return nullptr; }
 
 protected:
     Component() = default;

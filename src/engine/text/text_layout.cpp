@@ -9,6 +9,18 @@
 namespace Orvane {
 namespace {
 
+// Yellow becomes amber and other pale hues darken; a pale grey gives way to the text's own colour.
+std::optional<Color> Deepened(std::optional<Color> color) {
+    constexpr float Palest = 0.55f;
+    if (!color) return color;
+    const auto [r, g, b, a] = *color;
+    const float lightness = 0.3f * r + 0.59f * g + 0.11f * b;
+    if (lightness <= Palest) return color;
+    if (std::max({r, g, b}) - std::min({r, g, b}) < 0.15f) return std::nullopt;
+    if (r > 0.8f && g > 0.7f && b < 0.6f) return Color::Hex(0xd9730d, a);
+    return (*color * (Palest / lightness)).WithAlpha(a);
+}
+
 // In ems.
 constexpr float LineHeight = 1.2f, LinePitch = 1.45f;
 constexpr float BaselineBelowMiddle = 0.38f, IconBaselineBelowMiddle = 0.5f;
@@ -78,7 +90,7 @@ void TextLayout::Shape(std::string_view text) {
     for (const auto& [begin, end, format] : rich.spans) {
         const Typeface weight = _style.bold || format.bold ? Typeface::Bold : Typeface::Regular;
         const Character look{.size = format.size.value_or(_style.size),
-                             .color = format.color,
+                             .color = _style.onLight ? Deepened(format.color) : format.color,
                              .typeface = _style.icon ? Typeface::Icons : weight,
                              .italic = format.italic};
         _characters.resize(end, look);

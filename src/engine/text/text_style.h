@@ -24,6 +24,8 @@ struct TextStyle {
     Color outlineColor = Colors::Black;
     // The text is the name of a Material icon, such as "menu_book". It is as high and wide as the size.
     bool icon = false;
+    // The text lies on a light ground, so tag colours that are too pale for that are deepened.
+    bool onLight = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -1,0 +1,40 @@
+#include "engine/widgets/graphic.h"
+
+namespace Orvane {
+namespace {
+
+// Meshes are built for a few scales only, so that a growing dialog does not rasterise its glyphs anew in every frame.
+float ZoomFor(const Affine& toScreen) {
+    const float area = std::abs(toScreen.Determinant());
+    return area < 1.4f ? 1 : std::exp2(std::round(std::log2(area)) / 2);
+}
+
+}  // namespace
+
+void Graphic::SetColor(Color color) {
+    if (_coloring == Coloring::Built && color.WithAlpha(1) != _color.WithAlpha(1)) Invalidate();
+    _color = color;
+}
+
+void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
+    tint = tint * (_coloring == Coloring::Tinted ? _color : Colors::White.WithAlpha(_color.a));
+    if (tint.a <= 0) return;
+
+    const Rect& rect = GetNode().LocalRect();
+    const float zoom = ZoomFor(toScreen);
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || zoom != _mesh.Zoom()) {
+        _isDirty = false;
+        _meshRect = rect;
+        _mesh.Clear(zoom);
+        BuildMesh(_mesh, rect);
+    }
+
+    if (_outline) {
+        const Color color = _outline->color.WithAlpha(_outline->color.a * tint.a);
+        for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+            list.Add(_mesh, toScreen * Affine{.origin = side * _outline->offset}, color);
+    }
+    list.Add(_mesh, toScreen, tint, _blend);
+}
+
+}  // namespace Orvane

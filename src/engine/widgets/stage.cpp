@@ -1,0 +1,118 @@
+#include "engine/widgets/stage.h"
+
+#include "engine/core/scenes.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/graphic.h"
+
+namespace Orvane {
+namespace {
+
+// A run of graphics that sorts as a whole: a canvas's widgets, or one sprite.
+struct Sheet {
+    int order = 0;
+    float z = 0;
+    int layer = 0;
+    const Camera* camera = nullptr;
+    std::vector<std::pair<Graphic*, Inherited>> graphics;
+
+    bool IsSeenBy(const Camera& viewer) const { return camera ? camera == &viewer : viewer.Mask() >> layer & 1; }
+};
+
+class Gatherer {
+public:
+    Gatherer() {
+        for (Node* root : Scenes::Roots()) Visit(*root, nullptr, {});
+        for (const Sheet& sheet : _sheets) _sorted.push_back(&sheet);
+        std::ranges::stable_sort(_sorted, {}, [](const Sheet* sheet) { return std::pair(sheet->order, -sheet->z); });
+    }
+
+    template <class Visitor>
+    void ForEachSeenBy(const Camera& camera, Visitor visit) const {
+        const Affine view = camera.ToScreen();
+        for (const Sheet* sheet : _sorted) {
+            if (!sheet->IsSeenBy(camera)) continue;
+            for (auto [graphic, inherited] : sheet->graphics) {
+                if (inherited.clip) inherited.clip = Rect{view * inherited.clip->min, view * inherited.clip->max};
+                visit(StagedGraphic{graphic, view * graphic->GetNode().ToWorld(), inherited});
+            }
+        }
+    }
+
+private:
+    template <class Visitor>
+    static void ForEachVisual(const Node& node, Visitor visit) {
+        for (const auto& component : node.Components())
+            if (Visual* visual = component->AsVisual(); visual && visual->IsEnabled()) visit(*visual);
+    }
+
+    void Visit(const Node& node, Sheet* sheet, Inherited inherited) {
+        if (!node.IsActiveInHierarchy()) return;
+        ForEachVisual(node, [&](Visual& visual) {
+            if (const Canvas* canvas = visual.AsCanvas()) {
+                const Camera* camera = canvas->GetCamera().Get();
+                sheet = &Open(node, canvas->SortingOrder(), camera || !sheet ? camera : sheet->camera);
+                inherited.clip.reset();
+            }
+        });
+        ForEachVisual(node, [&](Visual& visual) { visual.HandDown(inherited); });
+        ForEachVisual(node, [&](Visual& visual) {
+            if (Graphic* graphic = visual.AsGraphic())
+                (sheet ? *sheet : Open(node, graphic->SortingOrder(), nullptr))
+                    .graphics.emplace_back(graphic, inherited);
+        });
+        for (const Node& child : node.Children()) Visit(child, sheet, inherited);
+    }
+
+    Sheet& Open(const Node& node, int order, const Camera* camera) {
+        return _sheets.emplace_back(Sheet{order, node.WorldPosition().z, node.Layer(), camera});
+    }
+
+    std::deque<Sheet> _sheets;
+    std::vector<const Sheet*> _sorted;
+};
+
+}  // namespace
+
+Rect StagedGraphic::VisibleBounds() const {
+    const Rect bounds = toScreen.Bounds(graphic->GetNode().LocalRect()).Intersection(CanvasRect);
+    return inherited.clip ? bounds.Intersection(*inherited.clip) : bounds;
+}
+
+namespace Stage {
+
+std::vector<StagedGraphic> Collect() {
+    const std::vector<Camera*> cameras = Camera::All();
+    const Gatherer gatherer;
+    std::vector<StagedGraphic> staged;
+    for (const Camera* camera : cameras)
+        gatherer.ForEachSeenBy(*camera, [&](const StagedGraphic& item) { staged.push_back(item); });
+    return staged;
+}
+
+Node* HitTest(Vec2 position) { return HitTest(Collect(), position); }
+
+Node* HitTest(const std::vector<StagedGraphic>& staged, Vec2 position) {
+    for (const auto& [graphic, toScreen, inherited] : staged | std::views::reverse) {
+        if (!graphic->BlocksPointer() || !inherited.blocksPointer || toScreen.Determinant() == 0) continue;
+        if (inherited.clip && !inherited.clip->Contains(position)) continue;
+        if (graphic->GetNode().LocalRect().Contains(toScreen.Inverse() * position)) return &graphic->GetNode();
+    }
+    return nullptr;
+}
+
+void Draw(DrawList& list) {
+    const std::vector<Camera*> cameras = Camera::All();
+    const Gatherer gatherer;
+    for (const Camera* camera : cameras) {
+        gatherer.ForEachSeenBy(*camera, [&](const StagedGraphic& item) {
+            if (item.inherited.tint.a <= 0 || item.toScreen.Determinant() == 0) return;
+            if (item.inherited.clip) list.PushClip(*item.inherited.clip);
+            Faults::Guard("drawing", [&] { item.graphic->Draw(list, item.toScreen, item.inherited.tint); });
+            if (item.inherited.clip) list.PopClip();
+        });
+        if (camera->IsSepia()) list.AddSepia();
+    }
+}
+
+}  // namespace Stage
+}  // namespace Orvane

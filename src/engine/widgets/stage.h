@@ -1,0 +1,33 @@
+// The graphics of all scenes in drawing order: the one view of them that drawing, hit-testing and the driver share.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/visual.h"
+
+namespace Orvane {
+
+class DrawList;
+
+// Valid until the tree next changes.
+struct StagedGraphic {
+    Graphic* graphic;
+    Affine toScreen;
+    // The clip is in screen units here.
+    Inherited inherited;
+
+    // The part of the graphic's rectangle that is on screen and not clipped away.
+    Rect VisibleBounds() const;
+};
+
+namespace Stage {
+
+// Back to front.
+std::vector<StagedGraphic> Collect();
+// The node of the frontmost graphic that blocks the pointer at this screen position, or null.
+Node* HitTest(Vec2 position);
+Node* HitTest(const std::vector<StagedGraphic>& staged, Vec2 position);
+void Draw(DrawList& list);
+
+}  // namespace Stage
+}  // namespace Orvane

@@ -1,0 +1,61 @@
+// The components that take part in drawing, and those that change how a whole branch is drawn.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Orvane {
+
+class Canvas;
+class Graphic;
+
+// What a node hands down to its own graphics and to its children.
+struct Inherited {
+    Color tint;
+    // In world units.
+    std::optional<Rect> clip;
+    bool blocksPointer = true;
+};
+
+class Visual : public Component {
+public:
+    Visual* AsVisual() final { return this; }
+    virtual Canvas* AsCanvas() { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual void HandDown(Inherited& /*state*/) const {}
+};
+
+// Fades a branch as a whole, and can make it deaf to the pointer.
+class OpacityGroup : public Visual {
+public:
+    float Alpha() const { return _tint.a; }
+    void SetAlpha(float alpha) { _tint.a = Clamp01(alpha); }
+    Color GetColor() const { return _tint; }
+    void SetColor(Color tint) { _tint = tint; }
+    // Off: controls within do not react, yet still cover what lies beneath.
+    bool IsInteractable() const { return _isInteractable; }
+    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+    // Off: taps pass through the branch.
+    bool BlocksPointer() const { return _blocksPointer; }
+    void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
+
+    void HandDown(Inherited& state) const override {
+        state.tint = state.tint * _tint;
+        state.blocksPointer &= _blocksPointer;
+    }
+
+private:
+    Color _tint;
+    bool _isInteractable = true;
+    bool _blocksPointer = true;
+};
+
+// Hides, from the eye and from the pointer, whatever lies outside the node's upright bounds.
+class Clip : public Visual {
+public:
+    void HandDown(Inherited& state) const override {
+        const Rect bounds = GetNode().WorldBounds();
+        state.clip = state.clip ? state.clip->Intersection(bounds) : bounds;
+    }
+};
+
+}  // namespace Orvane

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/scenes.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/stage.h"
+#include "kit/kit.h"
+#include "tools/harness/gallery/gallery.h"
+#include "tools/harness/player/player.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Widgets : testing::Test, Sandbox {
+    void TearDown() override { EXPECT_TRUE(Faults::Logged().empty()); }
+
+    Callback<> Noting(std::string entry) {
+        return {Owner::None(), [this, entry] { trace.push_back(entry); }};
+    }
+    void Listen(Node& node, PointerAction action, std::string entry) {
+        node.Add<PointerEvents>().On(action, {node, Noting(std::move(entry))});
+    }
+    void OpenGallery() {
+        Scenes::Load(GallerySceneName, BuildGallery, SceneMode::Single);
+        RunFrames(2);
+    }
+
+    std::vector<std::string> trace;
+};
+
+TEST_F(Widgets, ATapWithinOneFrameClicksAndAReleaseElsewhereDoesNot) {
+    kit::PrimaryButton(Screen(), "Button", "OK").OnClick(Noting("click"));
+    Input::Press({0, 0});
+    Input::Release({0, 0});
+    RunFrames(2);
+    Drag({0, 0}, {300, 0});
+    EXPECT_THAT(trace, ElementsAre("click"));
+}
+
+TEST_F(Widgets, AnUninteractableButtonSwallowsTapsAndADisabledOnePassesThemOn) {
+    const auto inner = kit::PrimaryButton(kit::CardButton(Screen(), "Outer").OnClick(Noting("outer")), "Inner", "OK");
+    inner.OnClick(Noting("inner"))->SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_THAT(trace, IsEmpty());
+    inner->SetEnabled(false);
+    Tap({0, 0});
+    EXPECT_THAT(trace, ElementsAre("outer"));
+}
+
+TEST_F(Widgets, NothingIsHitOutsideItsClipOrBeneathADialog) {
+    kit::PrimaryButton(Screen().AddChild("Window").Size(100, 100).With<Clip>(), "Button", "OK")
+        .OnClick(Noting("click"));
+    Tap({70, 0});
+    Tap({40, 0});
+    EXPECT_THAT(trace, ElementsAre("click"));
+
+    Node& dialog = kit::Group(Screen(), "Dialog");
+    kit::Dialog(dialog, {20, 20});
+    dialog.SetSiblingIndex(0);
+    Tap({40, 0});
+    EXPECT_THAT(trace, ElementsAre("click"));
+    EXPECT_FALSE(CanTap("OK"));
+}
+
+TEST_F(Widgets, ADropComesBeforeTheEndOfItsDrag) {
+    Node& source = kit::Card(Screen(), "Source").Size(80, 80).At(-200, 0);
+    Node& slot = kit::Card(Screen(), "Slot").Size(80, 80).At(200, 0);
+    Listen(source, PointerAction::BeginDrag, "begin");
+    Listen(source, PointerAction::Click, "click");
+    Listen(source, PointerAction::EndDrag, "end");
+    Listen(slot, PointerAction::Enter, "enter");
+    Listen(slot, PointerAction::Drop, "drop");
+    Listen(slot, PointerAction::Exit, "exit");
+    Drag(source, slot);
+    EXPECT_THAT(trace, ElementsAre("begin", "enter", "drop", "end", "exit"));
+}
+
+TEST_F(Widgets, DraggingAListScrollsItWithoutPressingItsButtonsAndItSettlesAtItsEnd) {
+    const auto list = kit::ScrollList(Screen(), "List", Vertical, 0).Size(200, 200);
+    for (int i = 0; i < 5; ++i) kit::CardButton(list->Content(), "Row").Size(0, 100).OnClick(Noting("click"));
+    RunFrames(2);
+    EXPECT_EQ(list->NormalizedPosition().y, 1);
+    Drag({0, -80}, {0, 280});
+    RunFrames(60);
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_NEAR(list->Content().AnchoredPosition().y, 300, 0.01f);
+    Wheel(100);
+    EXPECT_NEAR(list->Content().AnchoredPosition().y, 0, 0.01f);
+}
+
+TEST_F(Widgets, ASliderReportsAChangeMadeFromItsOwnListener) {
+    const Ref<Slider> slider = kit::SliderBar(Screen(), "Slider");
+    slider->SetRange(0, 10);
+    slider->SetWholeNumbers(true);
+    slider->OnValueChanged().Add({slider, [&](float value) {
+                                      trace.push_back(fmt::format("{}", value));
+                                      if (value > 6) slider->SetValue(6);
+                                  }});
+    Tap({139, 0});
+    EXPECT_THAT(trace, ElementsAre("10", "6"));
+    EXPECT_EQ(slider->Value(), 6);
+}
+
+TEST_F(Widgets, SpritesAndCanvasesSortByOrderThenDepthAndCamerasShowTheirOwnLayers) {
+    const auto sprite = [](std::string name, int order, float z) -> Node& {
+        const auto image = Scenes::ActiveRoot().AddChild(std::move(name)).Size(1, 1).With<Image>();
+        image->SetSortingOrder(order);
+        image.GetNode().SetLocalPosition({0, 0, z});
+        return image;
+    };
+    kit::Card(Canvas::CreateOverlay(Scenes::PersistentRoot(), "Overlay", -50), "overlay").Size(9, 9).At(400, 0);
+    sprite("near", 0, -1);
+    sprite("top", 1, 5);
+    sprite("unseen", 0, 0).SetLayer(3);
+    sprite("far", 0, 1);
+    kit::Card(Screen(), "widget");
+    Camera::Main().SetMask(1);
+    for (const StagedGraphic& item : Stage::Collect()) trace.push_back(item.graphic->GetNode().Name());
+    EXPECT_THAT(trace, ElementsAre("far", "widget", "near", "top", "overlay"));
+
+    Camera::Main().GetNode().SetLocalPosition({2, 0, 0});
+    Camera::Main().SetSize(2.5f);
+    EXPECT_EQ(Stage::HitTest({-4 * UnitsPerWorldUnit + 50, 0})->Name(), "top");
+    EXPECT_EQ(Stage::HitTest({400, 0})->Name(), "overlay");
+}
+
+TEST_F(Widgets, NestedLayoutsFitTheirTextsWithinOneFrame) {
+    const auto list = kit::ScrollList(Screen(), "List", Vertical, 10).Size(112, 50);
+    const Ref<Text> text = kit::Paragraph(list->Content(), "Text", kit::Body, "あいうえおかきくけこさし");
+    Node& after = kit::Card(list->Content(), "After").Size(0, 30);
+    kit::Card(list->Content(), "Hidden").Size(0, 30).Hidden();
+    RunFrames(1);
+    EXPECT_EQ(text->Laid().LineCount(), 3);
+    EXPECT_EQ(list->Content().Size().y, text->GetNode().Size().y + 10 + 30);
+    EXPECT_EQ(after.AnchoredPosition().y, -(text->GetNode().Size().y + 10 + 15));
+}
+
+TEST_F(Widgets, TheGalleryIsCleanAndLaysNoTextOutTwice) {
+    OpenGallery();
+    EXPECT_THAT(Blemishes(), IsEmpty());
+    if (const char* folder = std::getenv("ORVANE_SHOTS")) Screenshot(std::filesystem::path(folder) / "gallery.png");
+
+    const auto draw = [&] {
+        DrawList list;
+        list.Begin();
+        GetEngine().Draw(list);
+    };
+    draw();
+    const int64_t laidOut = TextLayout::Count();
+    Wheel(-2, "部員 1");
+    draw();
+    EXPECT_EQ(TextLayout::Count(), laidOut);
+}
+
+TEST_F(Widgets, TheGalleryAnswersTapsAndSurvivesAMonkey) {
+    OpenGallery();
+    Tap("2年");
+    EXPECT_FALSE(Scenes::FindNode("Tab1")->Get<Toggle>().IsOn());
+    Tap("開く");
+    EXPECT_THAT(Buttons(), ElementsAre("@ButtonFalse いいえ", "@ButtonTrue はい"));
+    if (const char* folder = std::getenv("ORVANE_SHOTS"))
+        Screenshot(std::filesystem::path(folder) / "dialog.png", 1920, 1080);
+    Tap("@Dialog/ButtonTrue");
+    EXPECT_FALSE(Shows("呼びますか"));
+    Monkey(200, 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,141 @@
+#include "tools/harness/player/player.h"
+
+#include "base/errors.h"
+#include "engine/core/scenes.h"
+#include "engine/graphics/renderer.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/text.h"
+#include "tools/harness/player/sight.h"
+
+namespace Orvane::Testing {
+namespace {
+
+constexpr int Patience = 60 * Time::FramesPerSecond;
+
+std::string FirstLabel(Node& control) {
+    for (const Ref<Text>& text : control.FindAllInChildren<Text>())
+        if (text->IsActiveAndEnabled() && !text->Style().icon && !text->GetText().empty())
+            return " " + text->PlainText();
+    return {};
+}
+
+}  // namespace
+
+void Player::RunFrames(int frames) {
+    while (frames-- > 0) Step();
+}
+
+void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == Patience) {
+            Throw("gave up waiting for {} in the scene \"{}\"\n  texts: {}\n  buttons: {}", what, Scenes::ActiveName(),
+                  fmt::join(Texts(), " | "), fmt::join(Buttons(), " | "));
+        }
+        Step();
+    }
+}
+
+void Player::WaitForScene(const std::string& name) {
+    WaitUntil("the scene " + name, [&] { return Scenes::ActiveName() == name; });
+}
+
+void Player::WaitForText(const std::string& text) {
+    WaitUntil("the text " + text, [&] { return Shows(text); });
+}
+
+Vec2 Player::WaitFor(const Target& target) {
+    if (target.position) return *target.position;
+    // Something that never stands still, such as a bobbing prompt, is taken where it is after a second.
+    std::optional<Vec2> last;
+    int framesSeen = 0;
+    WaitUntil((target.node ? target.node->Path() : target.label) + " to be within reach", [&] {
+        const auto before = std::exchange(last, Sight().Locate(target));
+        framesSeen = last ? framesSeen + 1 : 0;
+        return last && before && (glm::distance(*last, *before) < 0.5f || framesSeen > Time::FramesPerSecond);
+    });
+    return *last;
+}
+
+void Player::Tap(const Target& target) { Hold(target, 1); }
+
+void Player::Hold(const Target& target, int frames) {
+    const Vec2 point = WaitFor(target);
+    Input::Press(point);
+    RunFrames(frames);
+    Input::Release(point);
+    Step();
+}
+
+void Player::Drag(const Target& from, const Target& to, int frames) {
+    const Vec2 start = WaitFor(from), end = WaitFor(to);
+    Input::Press(start);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::Move(Lerp(start, end, static_cast<float>(frame) / frames));
+        Step();
+    }
+    Input::Release(end);
+    Step();
+}
+
+void Player::Wheel(float notches, const Target& over) {
+    Input::Move(WaitFor(over));
+    Input::TurnWheel(notches);
+    Step();
+}
+
+std::vector<std::string> Player::Texts() { return Sight().Texts(); }
+
+bool Player::Shows(const std::string& text) {
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+bool Player::CanTap(const Target& target) { return Sight().Locate(target).has_value(); }
+
+std::vector<std::string> Player::Buttons() {
+    std::vector<std::string> buttons;
+    for (const auto& [node, position] : Sight().Pressables()) buttons.push_back("@" + node->Name() + FirstLabel(*node));
+    return buttons;
+}
+
+std::vector<std::string> Player::Blemishes() { return Sight().Blemishes(); }
+
+void Player::Screenshot(const std::filesystem::path& file, int width, int height) {
+    SaveScreenshot(file, width, height, [&](DrawList& list) { GetEngine().Draw(list); });
+}
+
+void Player::Monkey(int gestures, uint64_t seed) {
+    RandomSource random(seed);
+    std::vector<std::string> seen;
+    int64_t lastChange = Time::Frame();
+    while (gestures-- > 0) {
+        Gesture(random);
+        RunFrames(random.Range(0, 8));
+        const Sight sight;
+        if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty()) lastChange = Time::Frame();
+        if (Time::Frame() - lastChange > Patience)
+            Throw("dead end in the scene \"{}\": {}", Scenes::ActiveName(), fmt::join(seen, " | "));
+    }
+}
+
+void Player::Gesture(RandomSource& random) {
+    const auto anywhere = [&] { return CanvasRect.At({random.Value(), random.Value()}); };
+    const auto pressables = Sight().Pressables();
+    const bool aims = !pressables.empty() && random.Value() < 0.7f;
+    const Vec2 from = aims ? pressables.at(random.Range(0, static_cast<int>(pressables.size()))).position : anywhere();
+    const Vec2 to = anywhere();
+
+    const float kind = random.Value();
+    if (kind < 0.8f) return Tap({from.x, from.y});
+    if (kind < 0.93f) return Drag({from.x, from.y}, {to.x, to.y}, random.Range(1, 8));
+    if (kind < 0.97f) return Wheel(static_cast<float>(random.Range(-3, 4)), {from.x, from.y});
+    Hold({from.x, from.y});
+}
+
+Node& Sandbox::Screen() {
+    if (!_screen) _screen = Canvas::Create(Scenes::ActiveRoot());
+    return *_screen;
+}
+
+}  // namespace Orvane::Testing

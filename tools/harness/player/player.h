@@ -1,0 +1,77 @@
+// Plays a client without a window, as a person would: it sees what is on screen and taps only what a finger can reach.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/widgets/widgets.h"
+
+namespace Orvane::Testing {
+
+// What to touch: a visible text (equal, or else containing this one), "@Node", "@Ancestor/Node", or a screen position.
+struct Target {
+    Target(const char* label) : label(label) {}
+    Target(std::string label) : label(std::move(label)) {}
+    Target(float x, float y) : position(Vec2(x, y)) {}
+    Target(const Node& node) : node(node) {}
+
+    std::string label;
+    std::optional<Vec2> position;
+    Ref<const Node> node;
+};
+
+// Every wait gives up after 60 s of game time and throws, saying what was on screen instead.
+class Player {
+public:
+    virtual ~Player() = default;
+
+    virtual Engine& GetEngine() = 0;
+    virtual void Step() { GetEngine().Step(); }
+
+    void RunFrames(int frames);
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition);
+    void WaitForScene(const std::string& name);
+    void WaitForText(const std::string& text);
+    // Waits until the target is uncovered and at rest, and gives its position.
+    Vec2 WaitFor(const Target& target);
+
+    // These wait for their targets first.
+    void Tap(const Target& target);
+    void Hold(const Target& target, int frames = 45);
+    void Drag(const Target& from, const Target& to, int frames = 8);
+    void Wheel(float notches, const Target& over = {0, 0});
+
+    // Visible texts without their tags, back to front.
+    std::vector<std::string> Texts();
+    // Whether a visible text contains this one.
+    bool Shows(const std::string& text);
+    bool CanTap(const Target& target);
+    // "@Name label" for each control that a tap would work now.
+    std::vector<std::string> Buttons();
+    // What a player would frown at: text that overflows its box, missing glyphs, buttons off the screen.
+    std::vector<std::string> Blemishes();
+    void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
+
+    // Random gestures. Throws when nothing can be pressed and nothing changes for 60 s of game time.
+    void Monkey(int gestures, uint64_t seed);
+
+private:
+    void Gesture(RandomSource& random);
+};
+
+// An engine with nothing else, for tests of widgets and views.
+class Sandbox : public Player {
+public:
+    Engine& GetEngine() override { return _engine; }
+    // A canvas in the active scene.
+    Node& Screen();
+
+private:
+    Engine _engine;
+    Ref<Node> _screen;
+};
+
+}  // namespace Orvane::Testing

@@ -42,7 +42,8 @@ TEST(TableFormat, RowRules) {
 
 TEST(TableFormat, IntegersAreStrict) {
     const auto read = [](std::string_view cell) { return RecordFromCells<MasterTipsRecord>({cell, ""})->TipsId; };
-    const std::pair<const char*, int> good[]{{"7", 7}, {"+7", 7}, {"-7", -7}, {"007", 7}, {" 7\r", 7}, {"2147483647", 2147483647}};
+    const std::pair<const char*, int> good[]{{"7", 7},   {"+7", 7},   {"-7", -7},
+                                             {"007", 7}, {" 7\r", 7}, {"2147483647", 2147483647}};
     for (const auto& [cell, value] : good) EXPECT_EQ(read(cell), value) << cell;
     for (const char* cell : {"", " ", "-", "+-7", "7.0", "1e2", "0x10", "1,000", "7 7", "７", "7a", "2147483648"})
         EXPECT_ANY_THROW(read(cell)) << cell;

@@ -24,14 +24,16 @@ std::vector<int> Column(const RecordList<Record>& records, Field field) {
 constexpr int64_t SecondDay = 15 * 3600;
 
 TEST(Lookups, MobsAndPlayableMembers) {
-    const MasterChara table(Tsv({"10001 a a 0 0 0 0 0", "2 b b 0 3 0 0 0", "9999 c c 0 0 0 0 0", "10000 d d 0 0 0 0 0"}));
+    const MasterChara table(
+        Tsv({"10001 a a 0 0 0 0 0", "2 b b 0 3 0 0 0", "9999 c c 0 0 0 0 0", "10000 d d 0 0 0 0 0"}));
     EXPECT_THAT(Column(table.GetMobCharacterIdList(), &MasterCharaRecord::CharaId), ElementsAre(10001, 10000));
     EXPECT_THAT(Column(table.FindPlayableCharaList(), &MasterCharaRecord::CharaId), ElementsAre(2));
     EXPECT_ANY_THROW(table.Find(3));
 }
 
 TEST(Lookups, OnlyLaterProfileEntriesCanBeLocked) {
-    const MasterCharaProfile table(Tsv({"1 2 kana 5 5 ", "1 7 tall 0 0 ", "1 13 family 5 0 ", "1 14 hobby 0 6 ", "1 15 food 0 0 1970-01-02"}));
+    const MasterCharaProfile table(
+        Tsv({"1 2 kana 5 5 ", "1 7 tall 0 0 ", "1 13 family 5 0 ", "1 14 hobby 0 6 ", "1 15 food 0 0 1970-01-02"}));
     const UserProgress fresh{[](int) { return false; }, [](int) { return false; }, SecondDay - 1};
     const UserProgress advanced{[](int id) { return id == 5; }, [](int id) { return id == 6; }, SecondDay};
 
@@ -46,13 +48,15 @@ TEST(Lookups, OnlyLaterProfileEntriesCanBeLocked) {
 }
 
 TEST(Lookups, TheBookListsWhatHasOpenedInEachTablesOrder) {
-    const MasterCostume costumes(Tsv({"4 1 12 0 0 n d 0 0 0 0 0 0 0 0 0 0 0", "1 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0 1970-01-02",
-                                      "3 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0", "2 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0"}));
+    const MasterCostume costumes(
+        Tsv({"4 1 12 0 0 n d 0 0 0 0 0 0 0 0 0 0 0", "1 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0 1970-01-02",
+             "3 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0", "2 1 5 0 0 n d 0 0 0 0 0 0 0 0 0 0 0"}));
     EXPECT_THAT(Column(costumes.FindBook(false, SecondDay - 1), &MasterCostumeRecord::costumeId), ElementsAre(4, 3, 2));
     EXPECT_THAT(Column(costumes.FindBook(true, SecondDay), &MasterCostumeRecord::costumeId), ElementsAre(2, 3, 1, 4));
 
-    const MasterSkill skills(Tsv({"0 1 1 1 n d 0 0 0 0 0 0 0 0 0", "1 1 1 2 n d 0 0 0 0 0 0 0 0 0", "2 2 1 1 n d 0 0 0 0 0 0 0 0 0",
-                                  "3 1 2 1 n d 0 0 0 0 0 0 0 0 0", "4 1 1 1 n d 0 0 0 0 0 0 0 0 0"}));
+    const MasterSkill skills(
+        Tsv({"0 1 1 1 n d 0 0 0 0 0 0 0 0 0", "1 1 1 2 n d 0 0 0 0 0 0 0 0 0", "2 2 1 1 n d 0 0 0 0 0 0 0 0 0",
+             "3 1 2 1 n d 0 0 0 0 0 0 0 0 0", "4 1 1 1 n d 0 0 0 0 0 0 0 0 0"}));
     EXPECT_THAT(Column(skills.FindBook(true, 0), &MasterSkillRecord::SkillId), ElementsAre(4, 3, 2, 1));
 
     const MasterItem items(Tsv({"1 1 n d 0 0 0 0 0 0 0 1970-01-02", "3 1 n d 0 0 0 0 0 0 0", "2 1 n d 0 0 0 0 0 0 0"}));
@@ -79,7 +83,8 @@ TEST(Lookups, AbsentSkillsAndMovesAreTheEmptyRecord) {
 }
 
 TEST(Lookups, ARoomItemsIdGivesItsInstallType) {
-    const std::tuple<int, int, int> cases[]{{9999999, 0, 0}, {20000001, 2, 2}, {60000001, 6, 2}, {70000001, 7, 1}, {120000000, 12, 12}};
+    const std::tuple<int, int, int> cases[]{
+        {9999999, 0, 0}, {20000001, 2, 2}, {60000001, 6, 2}, {70000001, 7, 1}, {120000000, 12, 12}};
     for (const auto& [id, baseType, type] : cases) {
         const auto item = MasterRoomItem(Tsv({fmt::format("0{} 1 n d 0 0 0 0 0 0", id)})).Find(id);
         EXPECT_EQ(item->InstallBaseType, INSTALL_TYPE{baseType}) << id;

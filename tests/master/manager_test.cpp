@@ -30,11 +30,13 @@ struct MasterData : testing::Test {
     Shared<MasterDataManager> manager = MasterDataManager::CreateInstance();
 
     MasterData() {
-        Runtime::Install<Platform::Folders>(std::make_shared<Platform::Folders>(Platform::Folders::Under(folder.Path())));
+        Runtime::Install<Platform::Folders>(
+            std::make_shared<Platform::Folders>(Platform::Folders::Under(folder.Path())));
         Runtime::Install<MasterUserState>(user);
     }
     static void Download(const std::string& file, const std::string& row) {
-        Halvery::LocalFileManager::CreateInstance()->writeFileData(MasterDataManager::MasterDataPath, file, "header\n" + row, true);
+        Halvery::LocalFileManager::CreateInstance()->writeFileData(MasterDataManager::MasterDataPath, file,
+                                                                   "header\n" + row, true);
     }
 };
 
@@ -51,7 +53,8 @@ TEST_F(MasterData, ATableIsReadOnceUntilCleanupAndItsRecordsOutliveIt) {
 
 TEST_F(MasterData, AFailedLoadNamesItsPlaceAndIsTriedAgain) {
     Download("m_user_rank.tsv", "1\t0\t25\t10\n2\t50\tmany\t10");
-    EXPECT_THAT([&] { manager->LoadMasterUserRank(); }, testing::ThrowsMessage<std::exception>(testing::StartsWith("m_user_rank.tsv, line 3, column 3:")));
+    EXPECT_THAT([&] { manager->LoadMasterUserRank(); },
+                testing::ThrowsMessage<std::exception>(testing::StartsWith("m_user_rank.tsv, line 3, column 3:")));
     Download("m_user_rank.tsv", "1\t0\t25\t10");
     EXPECT_EQ(manager->MasterUserRank()->GetCountRecords(), 1);
 
@@ -67,7 +70,8 @@ TEST_F(MasterData, TheUsersStateAtLoadingChoosesTheMapFiles) {
     Download("m_orvane_map_chara.tsv", "1\t2\t0\t0\t4\told\t0\t0\t0\t0");
     Download("m_orvane_map_chara2.tsv", "1\t2\t0\t0\t4\tnew\t0\t0\t0\t0");
     const auto chosen = [&] {
-        return std::pair(manager->MasterEventMap()->FindCharaIds().at(0), manager->MasterOrvaneMapChara()->Find(1, 2, 0, 0)->space_effect);
+        return std::pair(manager->MasterEventMap()->FindCharaIds().at(0),
+                         manager->MasterOrvaneMapChara()->Find(1, 2, 0, 0)->space_effect);
     };
     EXPECT_ANY_THROW(manager->MasterEventMap());
 

@@ -157,6 +157,25 @@ Built<Slider> SliderBar(Node& parent, std::string name) {
     return slider;
 }
 
+Built<InputField> TextField(Node& parent, std::string name, std::string placeholder, int characterLimit,
+                            InputField::Content content) {
+    const auto frameStyle = [](bool isFocused) {
+        return ShapeStyle{.radii = 10, .borderWidth = 2, .borderColor = isFocused ? Sky : Steel};
+    };
+    const auto frame = Box(parent, std::move(name), frameStyle(false)).Size(320, 48);
+    const auto field = frame.With<InputField>();
+    const auto view = Group(field, "View").Fill({12, 2}).With<Clip>();
+    const auto hint = Label(view, "Placeholder", Body.In(Steel), std::move(placeholder)).Fill();
+    const auto text = Label(view, "Text", Body);
+    field->SetParts({text, hint, Box(text, "Caret", Sky), Box(text, "Underline", Navy)});
+    field->SetCharacterLimit(characterLimit);
+    field->SetContent(content);
+    field->SetTints({.pressed = White});
+    const Ref<Shape> shape = frame;
+    field->OnFocusChanged().Add({shape, [=](bool isFocused) { shape->SetStyle(frameStyle(isFocused)); }});
+    return field;
+}
+
 void MakeScrollArea(ScrollView& view, Axis axis, bool hasBar) {
     Place(view.GetNode()).With<HitArea>().With<Clip>();
     const auto content = view.GetNode().AddChild("Content");

@@ -46,8 +46,9 @@ public:
         hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
                             -1);
         hb_buffer_set_direction(buffer, vertical ? HB_DIRECTION_TTB : HB_DIRECTION_LTR);
-        // Latin rules leave kana at their full width, and give digits the same forms beside any text.
-        hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+        hb_buffer_set_script(buffer, vertical ? HB_SCRIPT_KATAKANA : HB_SCRIPT_LATIN);
+        hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
+        // Kerning suits Latin words, but would take kana off their grid.
         const hb_feature_t features[]{
             {HB_TAG('l', 'i', 'g', 'a'), ligatures, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
             {HB_TAG('k', 'e', 'r', 'n'), std::ranges::all_of(text, [](char32_t c) { return c < 0x80; }),

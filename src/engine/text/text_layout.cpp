@@ -1,9 +1,8 @@
 #include "engine/text/text_layout.h"
 
-#include <linebreak.h>
-
 #include "base/strings.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 
 namespace Orvane {
@@ -34,18 +33,6 @@ struct LayoutCount {
 
 bool IsControl(char32_t character) { return character < U' '; }
 
-// For each character, whether a line may or must end after it.
-std::string FindBreaks(std::u32string_view text) {
-    std::string breaks(text.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja", breaks.data());
-    // libunibreak follows the loose rules, under which these may start a line.
-    constexpr std::u32string_view NonStarters = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～";
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (NonStarters.find(text[i]) != std::u32string_view::npos) breaks[i - 1] = LINEBREAK_NOBREAK;
-    }
-    return breaks;
-}
-
 float Aligned(TextAlign align, float room, float length) {
     if (room >= TextLayout::Unbounded || align == TextAlign::Start) return 0;
     return align == TextAlign::Center ? (room - length) / 2 : room - length;
@@ -58,7 +45,7 @@ Vec2 UpperLeft(const Rect& box) { return {box.min.x, box.max.y}; }
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _style(style), _box(box) {
     ++Runtime::State<LayoutCount>().value;
     Shape(text);
-    const std::string opportunities = FindBreaks(_text);
+    const std::vector<bool> opportunities = FindLineBreaks(_text);
     Break(opportunities);
     for (float size = style.size; style.minSize > 0 && size > style.minSize && Overflows();) {
         size = std::max(size - 1, style.minSize);
@@ -104,7 +91,7 @@ void TextLayout::Shape(std::string_view text) {
     }
 }
 
-void TextLayout::Break(std::string_view opportunities) {
+void TextLayout::Break(const std::vector<bool>& opportunities) {
     const float room = _style.wrap ? ((_style.vertical ? _box.y : _box.x) + Tolerance) / _shrink : Unbounded;
     _lines.clear();
     _size = Vec2(0);
@@ -123,7 +110,7 @@ void TextLayout::Break(std::string_view opportunities) {
             AddLine(begin, i, true);
             begin = i;
             length = 0;
-        } else if (opportunities[i++] == LINEBREAK_ALLOWBREAK) {
+        } else if (opportunities[i++]) {
             lastOpportunity = i;
         }
     }

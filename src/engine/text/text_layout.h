@@ -54,7 +54,7 @@ private:
     };
 
     void Shape(std::string_view text);
-    void Break(std::string_view opportunities);
+    void Break(const std::vector<bool>& opportunities);
     void AddLine(size_t begin, size_t end, bool isWrapped);
     float LineThickness(const Line& line) const;
     // From the box's upper left to a point of a line, y up.

@@ -105,9 +105,11 @@ TEST_F(Layout, VerticalTextRunsDownFromTheRightInVerticalForms) {
     EXPECT_LT(layout.Caret(1, _box).min.y, layout.Caret(0, _box).min.y);
     EXPECT_LT(layout.Caret(5, _box).min.x, layout.Caret(0, _box).min.x);
 
-    const Rect dash = Ink("ー", style, _box);
-    EXPECT_GT(dash.Height(), dash.Width() * 3);
-    EXPECT_LT(glm::distance(dash.Center(), Vec2(38, 40)), 2);
+    for (const char* stroke : {"ー", "…", "―"}) {
+        const Rect ink = Ink(stroke, style, _box);
+        EXPECT_GT(ink.Height(), ink.Width() * 3) << stroke;
+        EXPECT_LT(glm::distance(ink.Center(), Vec2(38, 40)), 2) << stroke;
+    }
 }
 
 TEST_F(Layout, CentredTextsAndIconsSitInTheMiddleAtEveryResolution) {

@@ -109,6 +109,7 @@ void BuildGallery(Node& root) {
     Node& screen = Canvas::Create(root);
     kit::Wallpaper(screen);
     kit::HeaderBar(screen, "ギャラリー");
+    kit::TextField(screen, "NameField", "監督の名前").Box(760, 6, 240, 44);
     BuildList(screen);
     BuildControls(kit::Panel(screen, "Controls").Box(560, 72, 440, 196));
     BuildButtons(screen, BuildDialog(screen));

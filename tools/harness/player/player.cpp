@@ -1,9 +1,11 @@
 #include "tools/harness/player/player.h"
 
 #include "base/errors.h"
+#include "base/strings.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "tools/harness/player/sight.h"
 
@@ -81,6 +83,19 @@ void Player::Drag(const Target& from, const Target& to, int frames) {
 void Player::Wheel(float notches, const Target& over) {
     Input::Move(WaitFor(over));
     Input::TurnWheel(notches);
+    Step();
+}
+
+void Player::Type(const std::string& text) {
+    InputField* field = InputField::Focused();
+    if (!field) Throw("no input field has the keyboard");
+    for (const char32_t character : Utf8::Decode(text)) {
+        if (character == U'\b' || character == U'\n') {
+            field->Receive(Platform::KeyEvent{character == U'\b' ? Platform::Key::Backspace : Platform::Key::Enter});
+        } else {
+            field->Receive(Platform::TextEvent{Utf8::Encode({&character, 1})});
+        }
+    }
     Step();
 }
 

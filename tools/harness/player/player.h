@@ -44,6 +44,9 @@ public:
     void Drag(const Target& from, const Target& to, int frames = 8);
     void Wheel(float notches, const Target& over = {0, 0});
 
+    // Into the field that was tapped last; throws when none has the keyboard. "\b" is Backspace and "\n" Enter.
+    void Type(const std::string& text);
+
     // Visible texts without their tags, back to front.
     std::vector<std::string> Texts();
     // Whether a visible text contains this one.

@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
-#include "engine/engine.h"
-#include "engine/text/text_layout.h"
-#include "engine/widgets/camera.h"
 #include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "foundation/alerts/error_alert_view_controller.h"
 #include "foundation/title_return.h"
+#include "tools/harness/player/player.h"
 
 namespace Orvane {
 namespace {
@@ -48,31 +46,21 @@ protected:
     }
 
     std::vector<std::string> Texts() {
-        _engine.Step();
-        std::vector<std::string> texts;
-        for (const auto& staged : Stage::Collect())
-            if (auto* text = dynamic_cast<Text*>(staged.graphic); text && !text->GetText().empty())
-                texts.push_back(text->GetText());
-        return texts;
+        Run();
+        return _player.Texts();
     }
-    void Tap(std::string_view button) {
-        _engine.Step();
-        const Node* node = Scenes::FindNode(button);
-        ASSERT_TRUE(node) << button;
-        Input::Press(LocalToScreen(*node).origin);
-        Input::Release(LocalToScreen(*node).origin);
+    void Tap(const std::string& button) {
+        _player.Tap("@" + button);
         Run();
     }
     void SwitchScene() {
         const auto load = Scenes::Load("Next", [](Node&) {}, SceneMode::Single);
         Run();
     }
-    void Run() {
-        for (int frame = 0; frame < 5; ++frame) _engine.Step();
-    }
+    void Run() { _player.RunFrames(5); }
     std::vector<std::string> TakeCalls() { return std::exchange(_loader.calls, {}); }
 
-    Engine _engine;
+    Testing::Sandbox _player;
     Loader& _loader = Scenes::PersistentRoot().AddChild("Loader").GetNode().Add<Loader>();
 };
 
@@ -119,7 +107,7 @@ TEST_F(Alerts, TheWindowGrowsWithALongMessage) {
     const auto alert = AlertViewController::Show("A", message, std::nullopt, 1);
     const Text& label = alert->GetNode().FindDescendant("Message")->Get<Text>();
     EXPECT_LE(label.PreferredHeight(), label.GetNode().Size().y);
-    EXPECT_FALSE(label.Laid().Overflows());
+    EXPECT_THAT(_player.Blemishes(), IsEmpty());
 }
 
 TEST_F(Alerts, TheDataErrorRetriesOrReturnsToTheTitle) {
@@ -146,7 +134,7 @@ TEST_F(Alerts, TheDataErrorRetriesOrReturnsToTheTitle) {
 TEST_F(Alerts, TheDataErrorDoesNotWaitInTheQueue) {
     AlertViewController::Show("A", "queued");
     const auto error = ErrorAlertViewController::Show(nullptr, nullptr);
-    _engine.Step();
+    Run();
     EXPECT_TRUE(Stage::HitTest({0, 0})->IsWithin(error->GetNode()));
     error->OnPressOKButton();
     EXPECT_THAT(Texts(), ElementsAre("A", "queued", "OK"));

@@ -139,6 +139,11 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
 
 const Bitmap& Texture::Pixels(int level) {
     if (_levels.empty()) _levels.push_back(Unpack(std::exchange(_encoded, {}), _width, _height));
+    if (_pendingPaint) {
+        _levels.resize(1);
+        std::exchange(_pendingPaint, nullptr)(_levels[0]);
+        _updatedRows = {0, _height};
+    }
     while (std::ssize(_levels) <= level) _levels.push_back(Halve(_levels.back()));
     return _levels[level];
 }
@@ -156,6 +161,11 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
     for (int row = 0; row < height; ++row) std::copy_n(&rgba[row * width * 4], width * 4, _levels[0].At(x, y + row));
     _updatedRows = {_updatedRows.end == 0 ? y : std::min(_updatedRows.begin, y),
                     std::max(_updatedRows.end, y + height)};
+    _wasUpdated = true;
+}
+
+void Texture::UpdateLazily(std::function<void(Bitmap&)> paint) {
+    _pendingPaint = std::move(paint);
     _wasUpdated = true;
 }
 

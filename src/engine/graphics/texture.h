@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@ public:
     // Replaces every pixel, or those of a block whose upper left corner is at x, y.
     void Update(std::span<const uint8_t> rgba);
     void Update(int x, int y, int width, int height, std::span<const uint8_t> rgba);
+    // Leaves the painting until the pixels are next needed, so a picture that is replaced unseen costs nothing.
+    void UpdateLazily(std::function<void(Bitmap&)> paint);
     // A texture that changes is always drawn from level 0.
     bool WasUpdated() const { return _wasUpdated; }
 
@@ -54,6 +57,7 @@ private:
     int _width = 0, _height = 0;
     std::string _encoded;
     std::deque<Bitmap> _levels;
+    std::function<void(Bitmap&)> _pendingPaint;
     Rows _updatedRows;
     bool _wasUpdated = false;
 };

@@ -16,6 +16,8 @@ namespace {
 // Further transfers to a host queue behind these, as in a browser.
 constexpr long MaxConnectionsPerHost = 6;
 constexpr long MaxRedirects = 5;
+// Lists and bundles have no time-out of their own, and a dead connection must not hold them for ever.
+constexpr long SilenceLimitSeconds = 60;
 constexpr int IdleWaitMilliseconds = 1000;
 
 template <class T, auto Free>
@@ -98,6 +100,9 @@ public:
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, SilenceLimitSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, SilenceLimitSeconds);
         if (IsLoopback(_url.get())) Set(CURLOPT_PROXY, "");
         if (request.body) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));

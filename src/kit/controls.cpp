@@ -7,11 +7,42 @@ namespace {
 constexpr float ButtonRadius = 14, Lip = 4;
 constexpr Vec2 ButtonSize{160, 52}, RoundButtonSize{48, 48};
 
+// Paints a raised button in its tone, or in grey while it cannot be pressed.
+class Toned : public Component {
+public:
+    void SetTone(Tone tone) {
+        _tone = tone;
+        Paint();
+    }
+    void SetLit(bool isLit) {
+        _isLit = isLit;
+        Paint();
+    }
+
+private:
+    void Paint() const {
+        const ToneColors colors =
+            _isLit ? ColorsOf(_tone) : ToneColors{{Mist, Lerp(Mist, Steel, 0.5f)}, Steel, Lerp(Slate, Steel, 0.4f)};
+        const bool isPaper = _isLit && _tone == Tone::Paper;
+        Node& face = *GetNode().FindChild("Face");
+        face.Get<Shape>().SetStyle(
+            {.fill = colors.face, .radii = ButtonRadius, .borderWidth = 2, .borderColor = isPaper ? Mist : White});
+        GetNode().FindChild("Lip")->Get<Shape>().SetColor(colors.lip);
+        if (Node* label = face.FindChild("Label")) label->Get<Text>().SetColor(colors.text);
+        if (Node* icon = face.FindChild("Icon")) icon->Get<Text>().SetColor(isPaper ? Sky : colors.text);
+    }
+
+    Tone _tone = Tone::Sun;
+    bool _isLit = true;
+};
+
 // The face stands a lip's height above the button's lower edge, and sinks onto it when pressed.
 Built<Button> Raised(Node& parent, std::string name, Vec2 size) {
     const auto button = parent.AddChild(std::move(name)).Size(size.x, size.y).With<HitArea>().With<Button>();
     Box(button, "Lip", White, ButtonRadius).Fill({0, Lip, 0, 0});
     const Ref<Node> face = Box(button, "Face", White, ButtonRadius).Fill({0, 0, 0, Lip});
+    button->SetTints({.disabled = White});
+    button->OnInteractableChanged().Add({&*button.With<Toned>(), &Toned::SetLit});
     button->OnPressedChanged().Add(
         {face, [face](bool isPressed) { Place(*face).At(0, isPressed ? -Lip / 4 : Lip / 2); }});
     return button;
@@ -62,16 +93,7 @@ Node& FaceOf(Button& button) {
     return face ? *face : button.GetNode();
 }
 
-void SetTone(Button& button, Tone tone) {
-    const ToneColors colors = ColorsOf(tone);
-    const bool isPaper = tone == Tone::Paper;
-    Node& face = FaceOf(button);
-    face.Get<Shape>().SetStyle(
-        {.fill = colors.face, .radii = ButtonRadius, .borderWidth = 2, .borderColor = isPaper ? Mist : White});
-    if (Node* lip = button.GetNode().FindChild("Lip")) lip->Get<Shape>().SetColor(colors.lip);
-    if (Node* label = face.FindDescendant("Label")) label->Get<Text>().SetColor(colors.text);
-    if (Node* icon = face.FindDescendant("Icon")) icon->Get<Text>().SetColor(isPaper ? Sky : colors.text);
-}
+void SetTone(Button& button, Tone tone) { button.GetNode().Get<Toned>().SetTone(tone); }
 
 Built<Button> ToneButton(Node& parent, std::string name, std::string label, Tone tone, std::string icon) {
     const auto button = Raised(parent, std::move(name), ButtonSize);

@@ -10,6 +10,10 @@ bool Control::IsInteractable() const {
     return _isInteractable;
 }
 
+void Control::SetInteractable(bool isInteractable) {
+    if (std::exchange(_isInteractable, isInteractable) != isInteractable) _onInteractableChanged(isInteractable);
+}
+
 void Control::HandDown(Inherited& state) const {
     if (!_isInteractable) {
         state.tint = state.tint * _tints.disabled;

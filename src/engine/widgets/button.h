@@ -18,7 +18,8 @@ public:
 
     // Its own switch, and that of every opacity group around it.
     bool IsInteractable() const;
-    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+    void SetInteractable(bool isInteractable);
+    Event<bool>& OnInteractableChanged() { return _onInteractableChanged; }
     void SetTints(const Tints& tints) { _tints = tints; }
     bool IsPressed() const { return _isPressed; }
     Event<bool>& OnPressedChanged() { return _onPressedChanged; }
@@ -35,7 +36,7 @@ private:
     void SetPressed(bool isPressed);
 
     Tints _tints;
-    Event<bool> _onPressedChanged;
+    Event<bool> _onPressedChanged, _onInteractableChanged;
     bool _isInteractable = true;
     bool _isPressed = false;
 };

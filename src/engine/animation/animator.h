@@ -1,0 +1,64 @@
+// Plays clips on its node as named states. It starts over, with its parameters cleared, whenever it is enabled again.
+#pragma once
+
+#include <set>
+
+#include "engine/animation/playhead.h"
+
+namespace Orvane {
+
+// For a component that hears the events of the animator on its own node.
+class AnimationListener {
+public:
+    virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+
+protected:
+    ~AnimationListener() = default;
+};
+
+// Taken when all that it names holds. With no `from` it leads out of every other state.
+struct Transition {
+    std::string from, to;
+    std::string trigger;
+    std::string whenTrue, whenFalse;
+    bool atEnd = false;
+};
+
+class Animator : public Component {
+public:
+    // The first state added is the one it starts in.
+    Animator& AddState(std::string name, AnimationClip clip);
+    Animator& AddTransition(Transition transition);
+
+    // Throws for an unknown state.
+    void Play(const std::string& state, float normalizedTime = 0);
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const { return _bools.contains(name); }
+    // Stays set until a transition uses it.
+    void SetTrigger(const std::string& name) { _triggers.insert(name); }
+    void ResetTrigger(const std::string& name) { _triggers.erase(name); }
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    const std::string& StateName() const { return _state; }
+    // The time in the current state over its clip's length; it counts on past 1.
+    float NormalizedTime() const { return _playhead ? _playhead->Rounds() : 0; }
+    Event<const AnimationEvent&>& OnEvent() { return _onEvent; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAnimate() override;
+    bool IsDue(const Transition& transition) const;
+    void Announce(const AnimationEvent& event);
+
+    std::map<std::string, Shared<const AnimationClip>> _states;
+    std::vector<Transition> _transitions;
+    std::set<std::string> _bools, _triggers;
+    std::string _firstState, _state;
+    std::optional<Playhead> _playhead;
+    float _speed = 1;
+    Event<const AnimationEvent&> _onEvent;
+};
+
+}  // namespace Orvane

@@ -7,8 +7,11 @@
 #include "engine/engine.h"
 #include "util/array_extensions.h"
 #include "util/math_utility.h"
+#include "util/random/random_position.h"
 #include "util/scene/follow_camera.h"
 #include "util/scene/object_utility.h"
+#include "util/scene/ui_text_extensions.h"
+#include "util/scene/wait_for_animation.h"
 #include "util/string_utility.h"
 
 namespace Orvane::Halvery {
@@ -78,9 +81,11 @@ TEST(MathUtility, LinesRatesAndRounding) {
 }
 
 TEST(MathUtility, RandomPositionsStayInTheirSector) {
+    const Runtime runtime;
     RandomSource random;
     for (int round = 0; round < 100; ++round) {
-        const Vec3 position = getRandomPosOfCircleForThread({1, 1, 7}, 2, 3, 80, 100, &random);
+        const Vec3 position = round % 2 == 0 ? getRandomPosOfCircle({1, 1, 7}, 2, 3, 80, 100)
+                                             : getRandomPosOfCircleForThread({1, 1, 7}, 2, 3, 80, 100, &random);
         EXPECT_NEAR(getDistance2D({1, 1}, position), 2.5f, 0.501f);
         EXPECT_NEAR(getFromToAngle({1, 1}, position), 90, 10.01f);
         EXPECT_EQ(position.z, 7);
@@ -123,6 +128,30 @@ TEST(ObjectUtility, AClonedCameraKeepsItsPlaceAndFollowsWhileItsTargetLives) {
     engine.Step();
     EXPECT_EQ(camera->GetNode().WorldPosition(), Vec3(5, 6, -50));
     EXPECT_TRUE(Faults::Logged().empty());
+}
+
+Routine ReportWhenPlayed(Ref<Animator> animator, Ref<Text> report) {
+    co_await WaitForAnimation(animator);
+    UITextExtensions::SetText(*report, "in {0}", animator->StateName());
+}
+
+TEST(WaitForAnimation, EndsAfterOneRoundOrOnAChangeOfState) {
+    Engine engine;
+    auto& animator = Scenes::ActiveRoot().Add<Animator>();
+    auto& report = Scenes::ActiveRoot().Add<Text>();
+    animator.AddState("Loop", AnimationClip(1).Looping()).AddState("Other", AnimationClip(1));
+    const auto reportAfter = [&](int frames) {
+        while (frames-- > 0) engine.Step();
+        return report.GetText();
+    };
+
+    report.StartRoutine(ReportWhenPlayed(animator, report));
+    EXPECT_EQ(reportAfter(Time::FramesPerSecond - 1), "");
+    EXPECT_EQ(reportAfter(2), "in Loop");
+    animator.Play("Loop");
+    report.StartRoutine(ReportWhenPlayed(animator, report));
+    animator.Play("Other");
+    EXPECT_EQ(reportAfter(1), "in Other");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with the account as it was and fills whichever of the usual members the reply has.
 #pragma once
 
+#include "server/shared/catalogue.h"
 #include "server/shared/rewards.h"
 
 namespace Orvane::Server {
@@ -48,6 +49,7 @@ void FillChanges(const Context& context, Reply& reply) {
     ORVANE_FILL(updateUser, account.user);
     ORVANE_FILL(userResponse, account.user);
     ORVANE_FILL(updateStrategy, account.strategy);
+    ORVANE_FILL(gameDefine, GameDefine());
     ORVANE_FILL(sstar, account.sstar);
     ORVANE_FILL(sstarResponse, account.sstar);
     ORVANE_FILL(tutorial, TutorialResponse{.progress = account.tutorialProgress});

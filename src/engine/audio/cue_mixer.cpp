@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scenes.h"
 #include "engine/runtime/runtime.h"
-#include "platform/sound/sound_device.h"
+#include "platform/sound/sound_device->h"
 
 namespace Orvane {
 namespace {
@@ -66,10 +66,10 @@ Shared<CueMixer> CueMixer::CreateRunning() {
     return mixer;
 }
 
-CueMixer::CueMixer(Platform::SoundDevice& device) : _device(device) {}
+CueMixer::CueMixer(Platform::SoundDevice& device) : _device(device.shared_from_this()) {}
 
 CueMixer::~CueMixer() {
-    for (const auto& sound : _sounds) _device.Stop(sound->id);
+    for (const auto& sound : _sounds) _device->Stop(sound->id);
 }
 
 void CueMixer::SetSettings(AudioSettings settings) {
@@ -89,11 +89,11 @@ Playback CueMixer::Start(std::shared_ptr<const CuePlayer> player) {
         sound.level = 0;
         sound.slope = PerSecond(player->fadeInMilliseconds);
     }
-    if (!_device.IsAudible()) return sound.playback;
+    if (!_device->IsAudible()) return sound.playback;
 
     const CueInfo& cue = player->cue;
     try {
-        sound.id = _device.Play(player->sheet->ReadSound(cue), ControlsOf(sound), cue.loops);
+        sound.id = _device->Play(player->sheet->ReadSound(cue), ControlsOf(sound), cue.loops);
     } catch (const std::exception& error) {
         Log::Warning("The cue {} plays in silence: {}", cue.name, error.what());
     }
@@ -138,7 +138,7 @@ void CueMixer::Advance(double seconds) {
     if (_isSuspended) return;
     for (const auto& sound : _sounds) sound->Advance(seconds);
     Refresh();
-    _device.Update();
+    _device->Update();
 }
 
 void CueMixer::SetSuspended(bool isSuspended) {
@@ -160,9 +160,9 @@ void CueMixer::BeginStop(Sound& sound) {
 void CueMixer::Refresh() {
     for (const auto& sound : _sounds) {
         if (sound->HasStopped()) {
-            _device.Stop(sound->id);
+            _device->Stop(sound->id);
         } else {
-            _device.Control(sound->id, ControlsOf(*sound));
+            _device->Control(sound->id, ControlsOf(*sound));
         }
     }
     // A sound that has played out is left to end on the device, which lags a little behind the frames.

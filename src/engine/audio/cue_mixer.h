@@ -72,7 +72,8 @@ private:
     void Refresh();
     Platform::SoundControls ControlsOf(const Sound& sound) const;
 
-    Platform::SoundDevice& _device;
+    // Shared, since the runtime may drop its services before the last holder of the mixer.
+    std::shared_ptr<Platform::SoundDevice> _device;
     AudioSettings _settings;
     std::map<std::string, float> _categoryVolumes;
     std::vector<std::unique_ptr<Sound>> _sounds;

@@ -20,7 +20,7 @@ struct SoundControls {
 };
 
 // Nothing here throws: a sound that cannot be played is logged and gets `None`, and an id that has ended is ignored.
-class SoundDevice {
+class SoundDevice : public std::enable_shared_from_this<SoundDevice> {
 public:
     virtual ~SoundDevice() = default;
 

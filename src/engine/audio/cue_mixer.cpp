@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scenes.h"
 #include "engine/runtime/runtime.h"
-#include "platform/sound/sound_device->h"
+#include "platform/sound/sound_device.h"
 
 namespace Orvane {
 namespace {

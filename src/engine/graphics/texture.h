@@ -71,7 +71,7 @@ struct Sprite {
     Vec2 size{0};
     // The rim, in canvas units, that a sliced image does not stretch.
     Insets border;
-    // The point, in shares of the sprite, that lies on its node where the sprite is drawn in the world.
+    // The point, in shares of the sprite, by which it is meant to be placed. An image goes by its node's pivot.
     Vec2 pivot{0.5f};
 
     // The whole texture, with `density` pixels to a canvas unit.

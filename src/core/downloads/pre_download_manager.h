@@ -1,0 +1,39 @@
+// Brings the files of one of the resource server's file lists up to date, and counts them for a progress display.
+#pragma once
+
+#include "foundation/singleton.h"
+
+namespace Orvane::Core {
+
+class PreDownloadManager : public Halvery::SingletonComponent<PreDownloadManager> {
+public:
+    enum class State { NONE, FILELIST_DOWNLOADING, FILE_DOWNLOADING, COMPLETE };
+    struct DownloadAsset {
+        std::string FilePath, FileHash;
+    };
+
+    // Call before every run. Downloads already started go on, but no longer count.
+    void Cleanup();
+    // Ends when every listed file is there; a failure, also of the list itself, brings the retry alert until then.
+    // The time-out applies to each file.
+    Routine Execute(std::string file, float timeOutSec);
+
+    State ExecuteState() const { return _executeState; }
+    // The files that this run has to fetch, and how many of them have arrived.
+    int GetMax() const { return _max; }
+    int GetNow() const { return _now; }
+
+private:
+    Routine Run(std::string file, float timeOutSec);
+    Routine RequestFileListCoroutine(std::string file);
+    void RequestFileListCallback(std::string_view list);
+    Routine CountWhenDownloaded(std::string filePath);
+    Routine WaitLoadAsync();
+
+    std::vector<DownloadAsset> _downloadAssets;
+    State _executeState = State::NONE;
+    int _max = 0;
+    int _now = 0;
+};
+
+}  // namespace Orvane::Core

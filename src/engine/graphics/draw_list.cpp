@@ -100,13 +100,14 @@ Vertex* DrawList::Extend(const Mesh::Run& run, int level, Batch::Kind kind) {
 }
 
 void TurnSepia(std::span<uint8_t> rgba) {
-    // Both in 256ths.
-    constexpr glm::ivec3 Luma{77, 150, 29}, Tone{290, 246, 190};
+    // In 256ths: what each channel adds to the brightness, what white becomes, and the brown of the middle tones.
+    constexpr glm::ivec3 Luma{77, 150, 29}, Paper{256, 246, 224}, Brown{130, 10, -100};
+    std::array<glm::u8vec3, 256> tones;
+    for (int gray = 0; gray < std::ssize(tones); ++gray) {
+        tones[gray] = (Paper * gray + Brown * (gray * (255 - gray) / 255)) / 256;
+    }
     for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
-        const int gray = pixel[0] * Luma.r + pixel[1] * Luma.g + pixel[2] * Luma.b;
-        pixel[0] = std::min(gray * Tone.r >> 16, 255);
-        pixel[1] = gray * Tone.g >> 16;
-        pixel[2] = gray * Tone.b >> 16;
+        std::memcpy(pixel, &tones[(pixel[0] * Luma.r + pixel[1] * Luma.g + pixel[2] * Luma.b) / 256], 3);
     }
 }
 

@@ -45,7 +45,10 @@ void Shape::BuildMesh(Mesh& mesh, const Rect& rect) {
     if (_style.radii == CornerRadii()) {
         mesh.AddRect(rect, fill);
     } else if (fill.top.a > 0 || fill.bottom.a > 0) {
-        mesh.AddRoundedRect(rect, _style.radii, fill);
+        // Under a solid border the fill stays back, or it would show through the border's soft outer edge.
+        const float back = _style.borderColor.a >= 1 ? _style.borderWidth / 2 : 0;
+        const auto [a, b, c, d] = _style.radii;
+        mesh.AddRoundedRect(rect.Inset(back), {a - back, b - back, c - back, d - back}, fill);
     }
     if (_style.borderWidth > 0) mesh.AddRoundedBorder(rect, _style.radii, _style.borderWidth, _style.borderColor);
 }

@@ -2,6 +2,8 @@
 
 #include "base/files.h"
 #include "config/application/application_config.h"
+#include "domain/global_data.h"
+#include "domain/team/team.h"
 #include "foundation/files/local_file_manager.h"
 #include "foundation/net/asset_manager.h"
 
@@ -10,8 +12,21 @@ namespace {
 
 using AssetBundles::BannerAssetBundleManager;
 
+constexpr int FirstTeamId = 1;
+constexpr int KeeperKitNo = 6;
+
+bool IsFirstTeamKeeper(int charaId) {
+    const auto data = Domain::GlobalData::Instance();
+    const auto team = data && data->TeamList() ? data->TeamList()->GetTeamByTeamId(FirstTeamId) : nullptr;
+    return team && team->IsGK(charaId);
+}
+
 std::string CostumeName(std::string_view kind, int charaId, int month, int no) {
     return fmt::format("chara_{}_{:05}_{:02}_{:02}", kind, charaId, month, no);
+}
+
+std::string CostumeNameCheckGK(std::string_view kind, int charaId, int month, int no) {
+    return CostumeName(kind, charaId, month, month == 0 && no == 0 && IsFirstTeamKeeper(charaId) ? KeeperKitNo : no);
 }
 
 }  // namespace
@@ -36,6 +51,18 @@ RoutineHandle GameAssetManager::LoadCharaCostumeImage(int charaId, int month, in
                                                       SpriteCallback callback) {
     return Load(CostumeName(size == ImageSize::Format::S ? "costume_s" : "costume", charaId, month, no),
                 std::move(callback));
+}
+
+RoutineHandle GameAssetManager::LoadCharaCostumeImageCheckGK(int charaId, int month, int no, SpriteCallback callback) {
+    return Load(CostumeNameCheckGK("costume", charaId, month, no), std::move(callback));
+}
+
+RoutineHandle GameAssetManager::LoadCharaMypageImage(int charaId, int month, int no, SpriteCallback callback) {
+    return Load(CostumeNameCheckGK("mypage", charaId, month, no), std::move(callback));
+}
+
+RoutineHandle GameAssetManager::LoadCharaAlbumImage(int charaId, int month, int no, SpriteCallback callback) {
+    return Load(CostumeNameCheckGK("album", charaId, month, no), std::move(callback));
 }
 
 RoutineHandle GameAssetManager::Load(std::string imagePath, SpriteCallback callback) {

@@ -27,13 +27,16 @@ TEST_F(SampleTableContracts, EveryMemberIsComplete) {
         SCOPED_TRACE(id);
         years.insert(tables.MasterCharaProfile()->GetCharaYear(id));
         EXPECT_TRUE(tables.MasterCharaParameter()->Contains(id));
-        EXPECT_TRUE(tables.MasterWaza()->Contains(tables.MasterCostume()->Find(MasterCostume::GeneratKey(id, 0, 0))->wazaId));
+        EXPECT_TRUE(
+            tables.MasterWaza()->Contains(tables.MasterCostume()->Find(MasterCostume::GeneratKey(id, 0, 0))->wazaId));
         EXPECT_TRUE(tables.MasterSkill()->Find(member->FieldSkillId1)->IsFieldSkill());
         EXPECT_TRUE(tables.MasterSkill()->Find(member->BenchSkillId)->IsBenchSkill());
         EXPECT_FALSE(tables.MasterClubroomCharaSerif()->FindByCharaId(id).empty());
         EXPECT_NO_THROW(tables.MasterRoomCharaSerif()->FindByCharaId(id));
         for (const auto& other : members)
-            if (id < other->CharaId) { EXPECT_TRUE(tables.MasterOrvaneMapChara()->Find(id, other->CharaId, 0, 0)); }
+            if (id < other->CharaId) {
+                EXPECT_TRUE(tables.MasterOrvaneMapChara()->Find(id, other->CharaId, 0, 0));
+            }
     }
     EXPECT_THAT(years, testing::ElementsAre(1, 2, 3));
 }
@@ -44,25 +47,32 @@ TEST_F(SampleTableContracts, EveryCostumeHasAMapAndCutInLinesWithoutGaps) {
         SCOPED_TRACE(id);
         EXPECT_EQ(id, MasterCostume::GeneratKey(costume->charaId, costume->month, costume->no));
         EXPECT_TRUE(tables.MasterOrvaneMapCostume()->Find(costume->charaId, id, 0, 0));
-        for (const auto& lines : {tables.MasterSoccerCutInTextStart(), tables.MasterSoccerCutInTextWin(), tables.MasterSoccerCutInTextLose(), tables.MasterSoccerCutInTextDraw()})
-            for (int index = 1; index <= std::max(1, lines->CountIndex(id)); ++index) EXPECT_NO_THROW(lines->Find(id, index));
+        for (const auto& lines : {tables.MasterSoccerCutInTextStart(), tables.MasterSoccerCutInTextWin(),
+                                  tables.MasterSoccerCutInTextLose(), tables.MasterSoccerCutInTextDraw()})
+            for (int index = 1; index <= std::max(1, lines->CountIndex(id)); ++index)
+                EXPECT_NO_THROW(lines->Find(id, index));
     }
 }
 
 TEST_F(SampleTableContracts, RanksBandsAndCommentsHaveNoGaps) {
     const auto ranks = tables.MasterUserRank();
     EXPECT_EQ(ranks->Find(1)->exp, 0);
-    for (int rank = 2; rank <= ranks->GetCountRecords(); ++rank) EXPECT_GT(ranks->Find(rank)->exp, ranks->Find(rank - 1)->exp);
+    for (int rank = 2; rank <= ranks->GetCountRecords(); ++rank)
+        EXPECT_GT(ranks->Find(rank)->exp, ranks->Find(rank - 1)->exp);
 
     const auto rates = tables.MasterCostumeOrvaneRate();
-    for (int bond = 0; bond <= Define::PARAM_CAP_ORVANE; bond = rates->Find(bond)->end_orvane + 1) ASSERT_TRUE(rates->Find(bond)) << bond;
+    for (int bond = 0; bond <= Define::PARAM_CAP_ORVANE; bond = rates->Find(bond)->end_orvane + 1)
+        ASSERT_TRUE(rates->Find(bond)) << bond;
 
     const auto strategies = tables.MasterStrategy();
     const auto comments = tables.MasterSoccerResultComment();
     for (int status = 1; status <= 4; ++status) {
-        for (int points = 1; points <= Define::PARAM_CAP_STATUS; points = strategies->Find(status, points)->end_value + 1) ASSERT_TRUE(strategies->Find(status, points)) << points;
+        for (int points = 1; points <= Define::PARAM_CAP_STATUS;
+             points = strategies->Find(status, points)->end_value + 1)
+            ASSERT_TRUE(strategies->Find(status, points)) << points;
         for (int kind = 1; kind <= 4; ++kind)
-            for (int index = 0; index < comments->GetRecordCounter(status, kind); ++index) EXPECT_NO_THROW(comments->Find(status, kind, index));
+            for (int index = 0; index < comments->GetRecordCounter(status, kind); ++index)
+                EXPECT_NO_THROW(comments->Find(status, kind, index));
     }
 }
 

@@ -35,7 +35,9 @@ Check Entry(size_t index, Check check) {
 }
 
 Check CueSheetIn(std::string folder) {
-    return [=](const std::string& cell) { return std::filesystem::exists(Tree / "resources/audio" / folder / (cell + ".acb")); };
+    return [=](const std::string& cell) {
+        return std::filesystem::exists(Tree / "resources/audio" / folder / (cell + ".acb"));
+    };
 }
 
 bool HasBundle(Category category, const std::string& name) {
@@ -44,7 +46,9 @@ bool HasBundle(Category category, const std::string& name) {
 
 // The pattern is given the id.
 Check BundleOf(Category category, std::string pattern) {
-    return [=](const std::string& cell) { return HasBundle(category, fmt::format(fmt::runtime(pattern), ParseInt(cell))); };
+    return [=](const std::string& cell) {
+        return HasBundle(category, fmt::format(fmt::runtime(pattern), ParseInt(cell)));
+    };
 }
 
 // The pattern is given the member, month and number of a costume id.
@@ -56,7 +60,9 @@ Check CostumeBundleOf(Category category, std::string pattern) {
 }
 
 // The tables that the ids of reward objects point into, by object type. The other types are points.
-const std::map<int, std::string> ObjectTables{{2, "m_chara"}, {3, "m_costume"}, {4, "m_item"}, {7, "m_skill"}, {8, "m_room_item"}, {9, "m_recovery_item"}, {10, "m_key_item"}};
+const std::map<int, std::string> ObjectTables{{2, "m_chara"},    {3, "m_costume"},   {4, "m_item"},
+                                              {7, "m_skill"},    {8, "m_room_item"}, {9, "m_recovery_item"},
+                                              {10, "m_key_item"}};
 
 Check Rewards() {
     constexpr int LastObjectType = 11;
@@ -166,7 +172,8 @@ int CheckTable(const std::string& file, const Reference& reference) {
         ++matched;
         for (const SourceRow& row : Tables.Rows(file)) {
             if (!reference.whenColumn.empty() && row.Int(when) != reference.whenValue) continue;
-            EXPECT_TRUE(reference.check(row.Text(column))) << file << ":" << row.line << ": " << header[column] << " " << row.Text(column) << " names nothing";
+            EXPECT_TRUE(reference.check(row.Text(column)))
+                << file << ":" << row.line << ": " << header[column] << " " << row.Text(column) << " names nothing";
         }
     }
     return matched;

@@ -146,6 +146,8 @@ std::vector<Reference> References() {
         {"m_costume", "costumeId", CostumeBundleOf(Category::Chara, "chara_costume_{:05}_{:02}_{:02}")},
         {"m_costume", "costumeId", CostumeBundleOf(Category::Chara, "chara_costume_s_{:05}_{:02}_{:02}")},
         {"m_costume", "costumeId", CostumeBundleOf(Category::Chara, "chara_album_{:05}_{:02}_{:02}")},
+        {"m_costume", "costumeId", CostumeBundleOf(Category::Adv, "chara/{:05}/{:02}_{:02}")},
+        {"m_costume", "bg", Optional(BundleOf(Category::Bg, "bg_costume_{:05}"))},
         {"m_item", "item_id", BundleOf(Category::Item, "item_{:04}")},
         {"m_item", "item_id", BundleOf(Category::Item, "item_s_{:04}")},
         {"m_recovery_item", "item_id", BundleOf(Category::Item, "recovery_{:04}")},

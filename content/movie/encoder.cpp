@@ -10,7 +10,7 @@ namespace Orvane::Content {
 namespace {
 
 // Of 63, and of 1.
-constexpr int PictureQuality = 52;
+constexpr int PictureQuality = 46;
 constexpr float SoundQuality = 0.5f;
 constexpr int FramesPerBatch = 32;
 

@@ -103,5 +103,13 @@ TEST_F(Movie, OneThatCannotBePlayedEnds) {
     EXPECT_EQ(Advance(100), 1);
 }
 
+TEST_F(Movie, TheSampleOpeningIsListedAndLastsAFewSeconds) {
+    const std::string resources = ORVANE_CONTENT_DIR "/resources/", path = "movie/Android/orvane_opening.usm";
+    EXPECT_THAT(ReadFile(resources + "movie_download_android.txt"), testing::StartsWith(path + ","));
+    Play(ReadFile(resources + path));
+    EXPECT_EQ(_image->GetSprite()->size, Vec2(1024, 576));
+    EXPECT_NEAR(Advance(1000), 8 * Time::FramesPerSecond, 4 * Time::FramesPerSecond);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/runtime/runtime.h"
 #include "foundation/threads/thread_manager.h"
+#include "foundation/threads/unhandled_exceptions.h"
 #include "platform/workers/workers.h"
 
 namespace Orvane::Halvery {
@@ -57,7 +58,7 @@ void ThreadTask::ThreadFanction() {
         if (_threadFunction) _threadFunction(*this);
     } catch (const std::exception& error) {
         Log::Error("A worker task failed: {}", error.what());
-        _hasFailed = true;
+        _failure = std::current_exception();
     }
     if (_isRunning) _isThreadEnd.store(true, std::memory_order_release);
 }
@@ -66,7 +67,10 @@ Routine ThreadTask::WaitThreadLoopEnd(std::unique_ptr<Watch>) {
     co_await NextFrame();
     co_await Until([this] { return IsThreadEnd(); });
     if (!_isRunning) co_return;
-    if (_hasFailed) co_return ThreadManager::AbortThread(shared_from_this());
+    if (_failure) {
+        UnhandledExceptions()(_failure);
+        co_return ThreadManager::AbortThread(shared_from_this());
+    }
 
     // Without a thread the task cannot be aborted any more, not even from its own end callback.
     _thread.reset();

@@ -69,7 +69,7 @@ private:
 
     // The worker writes these two, the second before it publishes _isThreadEnd.
     Platform::Worker* _self = nullptr;
-    bool _hasFailed = false;
+    std::exception_ptr _failure;
 
     std::atomic<int> _index = NoSlot;
     std::atomic<bool> _isRunning = false;

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/strings.h"
 
 namespace Orvane::Platform {
 namespace {
@@ -20,6 +21,10 @@ constexpr Rule BaseAddress{[](std::string_view text) {
                            "an http or https address that ends in \"/\""};
 constexpr Rule MailAddress{[](std::string_view text) { return text.find('@') != text.npos; }, "a mail address"};
 constexpr Rule CipherSecret{[](std::string_view text) { return text.size() == 32; }, "a text of 32 ASCII characters"};
+constexpr Rule Number{[](std::string_view text) { return TryParseInt(text).has_value(); }, "a number in quotes"};
+constexpr Rule HexKey{
+    [](std::string_view text) { return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == text.npos; },
+    "a text of 32 lower-case hexadecimal characters"};
 constexpr Rule AnyText{[](std::string_view) { return true; }, "a text"};
 
 struct Entry {
@@ -38,6 +43,8 @@ constexpr Entry Entries[] = {
     {"cipher.key", &Settings::cipherKey, CipherSecret},
     {"cipher.iv", &Settings::cipherIV, CipherSecret},
     {"store.public_key", &Settings::storePublicKey, AnyText},
+    {"tracking.app_id", &Settings::trackingAppId, Number},
+    {"tracking.app_key", &Settings::trackingAppKey, HexKey},
 };
 
 // Messages name the setting and never its value, which may be a key.

@@ -28,6 +28,8 @@ struct Settings {
 
     // Handed to the purchase service, as Base64.
     std::string storePublicKey;
+    // Who the game is to the tracking service: a number, and a key of 32 hexadecimal characters.
+    std::string trackingAppId = "0", trackingAppKey = std::string(32, '0');
 };
 
 }  // namespace Orvane::Platform

@@ -1,4 +1,4 @@
-// Short names for what the models read. For this folder's source files only.
+// Short names for the user's state and the master tables. For source files only.
 #pragma once
 
 #include "domain/global_data.h"

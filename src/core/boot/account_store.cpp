@@ -1,0 +1,42 @@
+#include "core/boot/account_store.h"
+
+#include "base/json.h"
+#include "engine/runtime/runtime.h"
+#include "foundation/preference_store.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_storage.h"
+
+namespace Orvane::Core {
+namespace {
+
+constexpr const char* PendingAccount = "PendingAccount";
+
+}  // namespace
+
+void StoreAccount(const StoredAccount& account) {
+    const Json record = Json::Object{{"userId", account.userId},
+                                     {"viewId", account.viewId},
+                                     {"key", account.key},
+                                     {"iv", account.iv},
+                                     {"clearsPreferences", account.clearsPreferences}};
+    Runtime::Service<Platform::ProtectedStorage>().Set(PendingAccount, record.Dump());
+    FinishPendingAccount();
+}
+
+void FinishPendingAccount() {
+    auto& secrets = Runtime::Service<Platform::ProtectedStorage>();
+    const std::string text = secrets.Get(PendingAccount).value_or("");
+    if (text.empty()) return;
+
+    const Json record = Json::Parse(text);
+    // Not PreferenceStore::DeleteAll, which would take the pending record along.
+    if (record.At("clearsPreferences").AsBool()) Runtime::Service<Platform::Preferences>().DeleteAll();
+    PreferenceStore::SetInt(PreferenceKey::UserId, record.At("userId").AsInt());
+    PreferenceStore::SetInt(PreferenceKey::ViewId, record.At("viewId").AsInt());
+    secrets.Set(PreferenceKey::CryptKey, record.At("key").AsString());
+    secrets.Set(PreferenceKey::CryptIV, record.At("iv").AsString());
+    PreferenceStore::Save();
+    secrets.Set(PendingAccount, "");
+}
+
+}  // namespace Orvane::Core

@@ -1,0 +1,128 @@
+#include "core/boot/account_store.h"
+#include "core/boot/boot_loader.h"
+#include "core/loading/loading.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "core/scene/scene_base.h"
+#include "domain/global_data.h"
+#include "domain/story/adv.h"
+#include "domain/user/user.h"
+#include "foundation/preference_store.h"
+#include "foundation/time_util.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_storage.h"
+#include "tests/support/journey/journey.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Core::Loading;
+using Core::OrvaneSceneManager;
+using Domain::GlobalData;
+using testing::ElementsAre;
+
+struct BareScene : Core::SceneBase {
+    void Build(Node&) {}
+    Routine Start() override {
+        co_await Initialize();
+        Loading::Instance()->Show(0);
+        Loading::Instance()->Hide(0.5f);
+    }
+    void OnSceneEnd() override { hasEnded = true; }
+    bool IsEndSceneOK() override { return mayEnd; }
+
+    bool hasEnded = false, mayEnd = true;
+};
+
+void UseBareScenes() {
+    for (const char* name : SceneName::All)
+        if (name != std::string(SceneName::DebugMenu)) Scenes::Register<BareScene>(name);
+}
+
+TEST(StartUp, WithoutTheTitleItDownloadsAndSignsIn) {
+    Journey game({.scene = ""});
+    EXPECT_THAT(game.Requests(), ElementsAre("domain/get", "user/signin"));
+    EXPECT_EQ(GlobalData::Instance()->User()->UserId(), game.UserId());
+
+    PreferenceStore::SetInt(PreferenceKey::SHOW_TEAM_EDIT_TIPS, 1);
+    PreferenceStore::SetInt(PreferenceKey::ShowStoreReview, 1);
+    game.RestartIn("");
+    EXPECT_EQ(game.LastRequest("user/signin").request["user_save_ids"].AsString(), "2,5");
+}
+
+TEST(StartUp, AnAccountThatAKillLeftHalfStoredIsFinished) {
+    Journey game({.scene = ""});
+    const auto other = game.LocalServer().Game().CreateAccount(Server::AccountKind::New);
+    auto& secrets = Runtime::Service<Platform::ProtectedStorage>();
+    secrets.Set("PendingAccount",
+                fmt::format(R"({{"userId":{},"viewId":{},"key":"{}","iv":"{}","clearsPreferences":true}})",
+                            other.userId, other.viewId, other.key, other.iv));
+    secrets.Set(PreferenceKey::CryptKey, other.key);
+    game.RestartIn("");
+    EXPECT_EQ(GlobalData::Instance()->User()->UserId(), other.userId);
+}
+
+TEST(StartUp, TimeInTheBackgroundCountsButNeverBackwards) {
+    Journey game({.scene = ""});
+    const int64_t before = Halvery::TimeUtil::GetNowUnixTime();
+    for (const int away : {600, -300}) {
+        game.GetEngine().Pause(true);
+        game.SetClock(game.Now() + away);
+        game.GetEngine().Pause(false);
+    }
+    EXPECT_NEAR(Halvery::TimeUtil::GetNowUnixTime() - before, 600, 1);
+}
+
+TEST(SceneSwitch, AnEndingSceneHoldsAnOrdinarySwitchButNotAForcedOne) {
+    Journey game({.scene = ""});
+    UseBareScenes();
+    game.Goto(SceneName::Post);
+    const Ref<BareScene> post = Scenes::Find<BareScene>();
+    post->mayEnd = false;
+    OrvaneSceneManager::Instance()->LoadScene(SceneName::Item);
+    game.RunFrames(90);
+    game.Look("loading");
+    EXPECT_TRUE(post && post->hasEnded);
+
+    OrvaneSceneManager::Instance()->LoadScene(SceneName::Title, true);
+    game.WaitForScreen(SceneName::Title);
+    EXPECT_EQ(OrvaneSceneManager::Instance()->GetPrevSceneName(), SceneName::Post);
+
+    OrvaneSceneManager::Instance()->LoadScene("Nowhere");
+    EXPECT_FALSE(Loading::Instance()->IsLoading());
+}
+
+TEST(SceneSwitch, TheTutorialAndADueLoginBonusRedirect) {
+    Journey game({.player = StartAs::Beginner, .scene = ""});
+    UseBareScenes();
+    const auto data = GlobalData::Instance();
+    const auto landing = [&](int progress, const char* asked) {
+        data->UpdateUserTutorial(WebAPI::TutorialResponse{.progress = progress});
+        game.Goto(asked);
+        return Scenes::ActiveName();
+    };
+    EXPECT_EQ(landing(1, SceneName::Post), SceneName::Adv);
+    EXPECT_EQ(data->Adv()->AdvId(), 100010100);
+    EXPECT_EQ(landing(41, SceneName::Adv), SceneName::Adv);
+    EXPECT_EQ(landing(-1, SceneName::TeamEdit), SceneName::TeamEdit);
+
+    data->UpdateLoginBonusNextTime(game.Now() + 60);
+    EXPECT_EQ(landing(99, SceneName::Clubroom), SceneName::Clubroom);
+    game.RunFrames(60 * Time::FramesPerSecond);
+    EXPECT_EQ(landing(99, SceneName::Post), SceneName::Post);
+    EXPECT_EQ(landing(99, SceneName::Clubroom), SceneName::LoginBonus);
+}
+
+TEST(LoadingOverlay, HidingDuringTheFadeToColourFadesBackAfterIt) {
+    Journey game({.scene = ""});
+    const auto loading = Loading::Instance();
+    loading->Show(0.5f);
+    game.RunFrames(5);
+    loading->Hide(0.5f);
+    game.RunFrames(10);
+    EXPECT_TRUE(loading->IsFadeOutEnd() && loading->IsFade());
+    game.RunFrames(15);
+    EXPECT_TRUE(loading->IsFadeInEnd() && !loading->IsLoading());
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -1,0 +1,21 @@
+// A Game for a test: it fails the test when the client has logged an exception, or a screen looks wrong.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/harness/game/game.h"
+
+namespace Orvane::Testing {
+
+class Journey : public Game {
+public:
+    using Game::Game;
+    ~Journey() override;
+
+    // Lets the screen come to rest and expects no blemish on it. With ORVANE_SHOTS set to a folder, it also saves
+    // NAME.png there.
+    void Look(const std::string& name);
+};
+
+}  // namespace Orvane::Testing

@@ -1,0 +1,130 @@
+#include "tools/drive/commands.h"
+
+#include "base/errors.h"
+#include "base/strings.h"
+#include "core/scene/orvane_scene_manager.h"
+
+namespace Orvane::Testing {
+namespace {
+
+// The rest of a command's line.
+class Words {
+public:
+    explicit Words(std::string_view text) : _text(Trim(text)) {}
+
+    bool IsEmpty() const { return _text.empty(); }
+    std::string Rest() { return std::string(std::exchange(_text, {})); }
+    std::string Next() {
+        if (IsEmpty()) Throw("an argument is missing");
+        const std::string_view word = _text.substr(0, _text.find(' '));
+        _text = Trim(_text.substr(word.size()));
+        return std::string(word);
+    }
+    // Two numbers are a position; anything else is one word, or with `isLast` the rest of the line.
+    Target NextTarget(bool isLast) {
+        Words ahead = *this;
+        const auto x = TryParseFloat(ahead.Next());
+        const auto y = x && !ahead.IsEmpty() ? TryParseFloat(ahead.Next()) : std::nullopt;
+        if (!y) return isLast ? Rest() : Next();
+        *this = ahead;
+        return {*x, *y};
+    }
+
+private:
+    std::string_view _text;
+};
+
+void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) fmt::print("{}\n", ReplaceAll(line, "\n", "\\n"));
+}
+
+void Wait(Game& game, Words& words) {
+    const std::string kind = words.Next();
+    if (kind == "scene") return game.WaitForScreen(words.Rest());
+    if (kind == "text") return game.WaitForText(words.Rest());
+    Throw("one waits for a scene or a text");
+}
+
+void Drag(Game& game, Words& words) {
+    const Target from = words.NextTarget(false);
+    game.Drag(from, words.NextTarget(true));
+}
+
+void Shot(Game& game, Words& words) {
+    const std::string file = words.Next();
+    const int width = words.IsEmpty() ? 1024 : ParseInt(words.Next());
+    if (width < 16 || width > 4096) Throw("the width must lie between 16 and 4096");
+    game.Screenshot(file, width, width * 9 / 16);
+    for (const std::string& blemish : game.Blemishes()) fmt::print("{}: {}\n", file, blemish);
+}
+
+void PrintRequests(Game& game, Words&) {
+    for (const Server::Exchange& exchange : game.LocalServer().Traffic())
+        fmt::print("{} {}\n  -> {}\n", exchange.path, exchange.request.Dump(), exchange.reply.Dump());
+    game.ClearRequests();
+}
+
+void InjectFault(Game& game, Words& words) {
+    const std::string path = words.Next(), kind = words.Next();
+    if (kind == "stall") return game.Http().StallNext(path);
+    game.LocalServer().Inject(Server::Fault::Parse(path, kind));
+}
+
+void SetArgument(Game&, Words& words) {
+    const std::string key = words.Next(), value = words.Rest();
+    const auto scenes = Core::OrvaneSceneManager::Instance();
+    TryParseInt(value) ? scenes->AddSceneArg(key, ParseInt(value)) : scenes->AddSceneArg(key, value);
+}
+
+void Goto(Game& game, Words& words) {
+    const std::string scene = words.Rest();
+    if (!Scenes::IsRegistered(scene)) Throw("there is no scene \"{}\"", scene);
+    game.Goto(scene);
+}
+
+struct Command {
+    std::string_view name, arguments;
+    void (*run)(Game&, Words&);
+};
+
+constexpr Command Commands[] = {
+    {"tap", "TEXT | @NodeName | X Y", [](Game& game, Words& words) { game.Tap(words.NextTarget(true)); }},
+    {"hold", "TEXT | @NodeName | X Y", [](Game& game, Words& words) { game.Hold(words.NextTarget(true)); }},
+    {"drag", "FROM TO", Drag},
+    {"wheel", "N", [](Game& game, Words& words) { game.Wheel(ParseFloat(words.Rest())); }},
+    {"type", "TEXT", [](Game& game, Words& words) { game.Type(words.Rest()); }},
+    {"frames", "N", [](Game& game, Words& words) { game.RunFrames(ParseInt(words.Rest())); }},
+    {"wait", "scene NAME | text TEXT", Wait},
+    {"arg", "KEY VALUE", SetArgument},
+    {"goto", "NAME", Goto},
+    {"scenes", "", [](Game&, Words&) { Print(Scenes::RegisteredNames()); }},
+    {"texts", "", [](Game& game, Words&) { Print(game.Texts()); }},
+    {"buttons", "", [](Game& game, Words&) { Print(game.Buttons()); }},
+    {"requests", "", PrintRequests},
+    {"sounds", "", [](Game& game, Words&) { Print(std::exchange(game.Sounds(), {})); }},
+    {"shot", "FILE.png [WIDTH]", Shot},
+    {"fault", "PATH stall | http500 | garbage | code=N", InjectFault},
+    {"offline", "on | off", [](Game& game, Words& words) { game.Http().SetOffline(words.Next() == "on"); }},
+    {"clock", "UNIXTIME", [](Game& game, Words& words) { game.SetClock(ParseLong(words.Rest())); }},
+    {"restart", "", [](Game& game, Words&) { game.Restart(); }},
+    {"monkey", "N", [](Game& game, Words& words) { game.Monkey(ParseInt(words.Rest()), Runtime::Random().Next()); }},
+};
+
+}  // namespace
+
+void RunCommand(Game& game, std::string_view line) {
+    Words words(line);
+    if (words.IsEmpty() || Trim(line).starts_with('#')) return;
+    const std::string name = words.Next();
+    const auto command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands)) Throw("unknown command");
+    command->run(game, words);
+}
+
+std::string DescribeCommands() {
+    std::string text = "Commands:";
+    for (const Command& command : Commands) text += fmt::format("\n  {} {}", command.name, command.arguments);
+    return text;
+}
+
+}  // namespace Orvane::Testing

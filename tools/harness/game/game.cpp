@@ -1,0 +1,188 @@
+#include "tools/harness/game/game.h"
+
+#include "app/client.h"
+#include "core/boot/account_store.h"
+#include "core/boot/boot_loader.h"
+#include "core/loading/loading.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/preference_store.h"
+#include "platform/device/device.h"
+#include "platform/opener/address_opener.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_storage.h"
+#include "tools/harness/gallery/gallery.h"
+#include "tools/harness/lockstep/lockstep_workers.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace Platform;
+using Core::OrvaneSceneManager;
+
+class CueRecorder : public Halvery::CueListener {
+public:
+    explicit CueRecorder(std::shared_ptr<std::vector<std::string>> cues) : _cues(std::move(cues)) {}
+    void OnCuePlayed(Halvery::AudioTypeEnum type, int index) override {
+        _cues->push_back(fmt::format("{} {}", NameOf(type), index));
+    }
+
+private:
+    std::shared_ptr<std::vector<std::string>> _cues;
+};
+
+struct RoutineRunner : Halvery::SingletonComponent<RoutineRunner> {};
+
+bool IsUncovered() {
+    const auto boot = Core::BootLoader::Instance();
+    return boot && boot->IsReady() && !OrvaneSceneManager::Instance()->IsSwitching() &&
+           !Core::Loading::Instance()->IsLoading();
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make_shared<std::atomic<int64_t>>()) {
+    SetClock(StartTime);
+    const bool isKept = !_options.dataFolder.empty();
+    if (isKept) std::filesystem::create_directories(_options.dataFolder);
+    if (!isKept) _options.dataFolder = _temporaryFolder.emplace().Path();
+    if (!_options.server) {
+        _options.server = std::make_shared<Server::LocalServer>(Server::ServerOptions{
+            .contentFolder = _options.contentFolder.empty() ? ORVANE_CONTENT_DIR : _options.contentFolder,
+            .databaseFile = isKept ? _options.dataFolder / "server.sqlite" : "",
+            .clock = [clock = _clock] { return *clock / Time::FramesPerSecond; },
+            .seed = _options.seed,
+            .isRecording = true});
+    }
+
+    if (_options.player == StartAs::Visitor) {
+        Launch(SceneName::Title);
+        return;
+    }
+    Launch(App::LaunchSceneName);
+    if (UserId() == 0) {
+        Server::GameServer& server = LocalServer().Game();
+        const auto account = server.CreateAccount(_options.player == StartAs::Veteran ? Server::AccountKind::Veteran
+                                                                                      : Server::AccountKind::New);
+        if (_options.prepare) server.RunAs(account.userId, _options.prepare);
+        Core::StoreAccount({account.userId, account.viewId, account.key, account.iv});
+    }
+    SignIn(_options.scene);
+}
+
+Game::~Game() = default;
+
+void Game::Launch(const std::string& firstScene) {
+    const uint64_t seed = _options.seed + _launches++;
+    _engine.emplace(seed);
+    Runtime::State<Settings>() = Settings(LocalServer().BaseUrl());
+    const Folders& folders = Runtime::Install<Folders>(std::make_shared<Folders>(Folders::Under(_options.dataFolder)));
+    Runtime::Install<Preferences>(std::make_shared<Preferences>(folders.data));
+    Runtime::Install<ProtectedStorage>(std::make_shared<ProtectedStorage>(folders.data, ProtectedStorage::Place::File));
+    Runtime::State<Device>() = {
+        .name = "harness",
+        .model = "headless",
+        .operatingSystem = "Linux",
+        .launchLink = std::exchange(_options.launchLink, ""),
+        .now = [clock = _clock] { return static_cast<double>(*clock) / Time::FramesPerSecond; }};
+    Runtime::Install<AddressOpener>(std::make_shared<RecordingOpener>());
+    Runtime::Install<HttpClient>(_http = std::make_shared<LockstepHttp>(seed));
+    Runtime::Install<WorkerScheduler>(_workers = std::make_shared<LockstepWorkers>());
+    Runtime::Install<Halvery::CueListener>(std::make_shared<CueRecorder>(_sounds));
+
+    Scenes::Register(GallerySceneName, [](Node& root) {
+        BuildGallery(root);
+        Core::Loading::Instance()->Hide(0);
+    });
+    App::StartClient(firstScene);
+    _engine->Step();
+}
+
+void Game::Step() {
+    const Runtime::Scope scope(_engine->GetRuntime());
+    ++*_clock;
+    _http->Step();
+    _workers->Step();
+    _engine->Step();
+}
+
+void Game::Kill() {
+    _earlierFaults = LoggedFaults();
+    Runtime::Service<Preferences>().CutOff();
+    Runtime::Service<ProtectedStorage>().CutOff();
+    _engine.reset();
+}
+
+void Game::Restart() {
+    Kill();
+    Launch(SceneName::Title);
+}
+
+void Game::RestartIn(const std::string& scene) {
+    Kill();
+    Launch(App::LaunchSceneName);
+    SignIn(scene);
+}
+
+void Game::SignIn(const std::string& scene) {
+    WaitUntil("start-up", IsUncovered);
+    if (!scene.empty()) Goto(scene);
+}
+
+void Game::Goto(const std::string& scene) {
+    OrvaneSceneManager::Instance()->LoadScene(scene, false);
+    WaitUntil("the switch to " + scene, IsUncovered);
+}
+
+void Game::WaitForScreen(const std::string& scene) {
+    WaitUntil("the screen " + scene, [&] { return Scenes::ActiveName() == scene && IsUncovered(); });
+}
+
+void Game::Complete(Routine routine) {
+    const RoutineHandle running = RoutineRunner::CreateInstance()->StartRoutine(std::move(routine));
+    WaitUntil("the end of a routine", [&] { return !running; });
+}
+
+int Game::UserId() const { return PreferenceStore::GetInt(PreferenceKey::UserId); }
+
+Server::Account Game::Account() { return LocalServer().Game().ReadAccount(UserId()); }
+
+void Game::SetClock(int64_t unixTime) { *_clock = unixTime * Time::FramesPerSecond; }
+
+int64_t Game::Now() const { return *_clock / Time::FramesPerSecond; }
+
+std::vector<std::string> Game::Requests() {
+    std::vector<std::string> paths;
+    for (const Server::Exchange& exchange : LocalServer().Traffic()) paths.push_back(exchange.path);
+    return paths;
+}
+
+Server::Exchange Game::LastRequest(std::string_view path) {
+    const auto traffic = LocalServer().Traffic();
+    const auto found = std::ranges::find(traffic.rbegin(), traffic.rend(), path, &Server::Exchange::path);
+    if (found == traffic.rend()) Throw("no request went to {}", path);
+    return *found;
+}
+
+void Game::WaitForRequest(const std::string& path) {
+    WaitUntil("a reply from " + path, [&] { return _http->CountOf(path) > 0 && _http->IsIdle(); });
+    RunFrames(2);
+}
+
+void Game::ClearRequests() {
+    LocalServer().ClearTraffic();
+    _http->ClearTraffic();
+}
+
+const std::vector<std::string>& Game::OpenedAddresses() const {
+    return dynamic_cast<RecordingOpener&>(Runtime::Service<AddressOpener>()).Opened();
+}
+
+std::vector<std::string> Game::LoggedFaults() const {
+    std::vector<std::string> faults = _earlierFaults;
+    for (const Fault& fault : Faults::Logged()) faults.push_back(fault.message + " (in " + fault.place + ")");
+    return faults;
+}
+
+}  // namespace Orvane::Testing

@@ -4,6 +4,10 @@
 
 namespace Orvane::Domain {
 
+std::string CGId::JoinedParts() const {
+    return fmt::format("{:02}_{:02}_{:02}_{:02}", CharaId(), Month(), No(), Diff());
+}
+
 int CG::CreateCGId(int charaId, int month, int no, int diff) {
     return ParseInt(fmt::format("{:02}{:02}{:02}{:02}", charaId, month, no, diff));
 }

@@ -1,6 +1,8 @@
 // The story stills that the user has released, and what their ids say.
 #pragma once
 
+#include <string>
+
 #include "domain/common/model.h"
 
 namespace Orvane::Domain {
@@ -15,7 +17,13 @@ public:
     int No() const { return _id / 100 % 100; }
     int Diff() const { return _id % 100; }
 
+    // "cg_12_03_01_00". Each picture lies in a bundle of its own name.
+    std::string PictureName() const { return "cg_" + JoinedParts(); }
+    std::string ThumbnailName() const { return "thumb_" + JoinedParts(); }
+
 private:
+    std::string JoinedParts() const;
+
     int _id;
 };
 

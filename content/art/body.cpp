@@ -22,6 +22,7 @@ struct Joints {
           side(side),
           endDegrees(-side * limb.lower) {}
 
+    bool IsFolded() const { return glm::dot(middle - root, end - middle) < 0; }
     Vec2 Upper(float share) const { return root + (middle - root) * share; }
     Vec2 Lower(float share) const { return middle + (end - middle) * share; }
 };
@@ -30,14 +31,16 @@ struct Joints {
 std::string Piping(const Joints& joints, float offset) {
     const auto outward = [&](Vec2 along) { return glm::normalize(Vec2(along.y, -along.x)) * joints.side * offset; };
     const Vec2 upper = outward(joints.middle - joints.root), lower = outward(joints.end - joints.middle);
-    const Vec2 top = joints.Upper(-0.2f) + upper, bend = joints.middle + (upper + lower) * 0.45f,
-               end = joints.end + lower * 0.7f;
+    // On a limb folded double it passes out of sight at the joint.
+    const Vec2 top = joints.Upper(-0.2f) + upper;
+    const Vec2 bend = joints.IsFolded() ? joints.Upper(0.8f) + upper : joints.middle + (upper + lower) * 0.45f;
+    const Vec2 end = joints.IsFolded() ? bend : joints.end + lower * 0.7f;
     return fmt::format("M{:.1f} {:.1f}L{:.1f} {:.1f}L{:.1f} {:.1f}", top.x, top.y, bend.x, bend.y, end.x, end.y);
 }
 
 // From the wrist at the origin downwards, with the thumb on the left.
 Svg DrawHand(Hand hand, Rgb color, Rgb shade) {
-    const std::string palm = Capsule({0, 4}, {0, 34}, 19, 26);
+    const std::string palm = Capsule({0, 12}, {0, 36}, 19, 26);
     const auto finger = [](float x, Vec2 tip) { return Capsule({x, 44}, tip, 8, 6.6f); };
     const std::string fist = palm + Shape::Box(-27, 22, 55, 48, 16);
     std::string shape, creases;
@@ -97,7 +100,7 @@ public:
     }
 
 private:
-    Svg Skin(const std::string& shape) const { return Inked().Shaded(shape, _look.skin, 9, {}, SkinShade(_look.skin)); }
+    Svg Skin(const std::string& shape) const { return Inked().Shaded(shape, _look.skin, 7, {}, SkinShade(_look.skin)); }
 
     std::string Limbs(Vec2 from, Vec2 to, float fromRadius, float toRadius, float bulge = 0) const {
         return Capsule(from, to, fromRadius * _girth, toRadius * _girth, bulge);
@@ -108,10 +111,11 @@ private:
         return Shape::Disc(from, fromRadius * _girth) + Tube(from, to, fromRadius * _girth, toRadius * _girth, bulge);
     }
 
-    Svg Sleeve(const std::string& shape, const Joints& arm, Vec2 cuffFrom, Vec2 cuffTo) const {
+    // The cuff covers `cuff`, a piece of path data.
+    Svg Sleeve(const std::string& shape, const Joints& arm, const std::string& cuff, bool isPiped = true) const {
         Svg pattern = _wear.sleeveColor ? Svg() : _wear.fabric;
-        if (_wear.stripes) pattern.Stroke(Piping(arm, 24 * _girth), *_wear.stripes, 10);
-        if (_wear.cuffs) pattern.Path(Tube(cuffFrom, cuffTo, 70, 70), *_wear.cuffs);
+        if (_wear.stripes && isPiped) pattern.Stroke(Piping(arm, 24 * _girth), *_wear.stripes, 10);
+        if (_wear.cuffs && !cuff.empty()) pattern.Path(cuff, *_wear.cuffs);
         return Inked().Shaded(shape, _wear.sleeveColor.value_or(_wear.top), ShadowDepth, pattern);
     }
 
@@ -122,17 +126,19 @@ private:
                                               : Cloth(arm.middle, arm.Lower(0.97f), 34, 26, 3);
     }
 
-    Svg LongSleeve(const std::string& shape, const Joints& arm) const {
+    Svg CuffedLowerSleeve(const Joints& arm) const {
         const float cuff = _wear.sleeves == Sleeves::Wide ? 0.6f : 0.85f;
-        return Sleeve(shape, arm, arm.Lower(cuff), arm.end);
+        return Sleeve(LowerSleeve(arm), arm, Tube(arm.Lower(cuff), arm.end, 70, 70), !arm.IsFolded());
     }
 
     Svg Arm(const Joints& arm) const {
         if (_wear.sleeves != Sleeves::Short)
-            return LongSleeve(
-                Limbs(arm.root, arm.middle, 40, _wear.sleeves == Sleeves::Wide ? 46 : 34, 1) + LowerSleeve(arm), arm);
+            return Sleeve(
+                Limbs(arm.root, arm.middle, 40, _wear.sleeves == Sleeves::Wide ? 46 : 34, 1) + LowerSleeve(arm), arm,
+                "");
         return Skin(Limbs(arm.root, arm.middle, 33, 27, 2) + BareForearm(arm))
-            .Add(Sleeve(Cloth(arm.root, arm.Upper(0.62f), 40, 42), arm, arm.Upper(0.54f), arm.Upper(0.7f)));
+            .Add(Sleeve(Cloth(arm.root, arm.Upper(0.62f), 40, 42), arm,
+                        Tube(arm.Upper(0.54f), arm.Upper(0.7f), 70, 70)));
     }
 
     // Arms hang behind the torso, but the forearm may cross it, so it is drawn once more, from the elbow on.
@@ -143,14 +149,11 @@ private:
         if (_wear.sleeves != Sleeves::Long) forearm.Add(Skin(BareForearm(arm)));
         forearm.Add(DrawHand(hand, color, _wear.gloves ? Darker(color) : SkinShade(color)), arm.Lower(0.97f),
                     Vec2(arm.side, 1) * size, arm.endDegrees);
-        if (_wear.sleeves == Sleeves::Long) {
-            forearm.Add(LongSleeve(LowerSleeve(arm), arm));
-        } else {
-            // Hides the hand's outline at the wrist.
-            forearm.Path(Limbs(arm.Lower(0.8f), arm.end, 17.5f, 17.5f), _look.skin);
-            if (_wear.sleeves == Sleeves::Wide) forearm.Add(LongSleeve(LowerSleeve(arm), arm));
-        }
-        return Svg().AddInside(Tube(arm.Lower(0.08f), arm.Lower(2), 90, 90), forearm);
+        // Without an outline, to cover that of the hand at the wrist.
+        if (_wear.sleeves != Sleeves::Long) forearm.Shaded(BareForearm(arm), _look.skin, 7, {}, SkinShade(_look.skin));
+        if (_wear.sleeves != Sleeves::Short) forearm.Add(CuffedLowerSleeve(arm));
+        // Flattened before it is cut, or its outline would show through along the cut.
+        return Svg().AddInside(Tube(arm.Lower(0.08f), arm.Lower(2), 90, 90), Svg().AddFaded(forearm, 0.99f));
     }
 
     Svg BareLeg(const Joints& leg) const {

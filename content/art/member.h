@@ -50,7 +50,7 @@ struct Pose {
 };
 
 namespace Poses {
-inline constexpr Limb OnHip{36, -42, Hand::Fist};
+inline constexpr Limb OnHip{37, -33, Hand::Fist};
 inline constexpr Pose Standing{};
 inline constexpr Pose HandOnHip{.rightArm = OnHip, .rightLeg = {9, 5}};
 inline constexpr Pose Akimbo{OnHip, OnHip, {8, 5}, {8, 5}};
@@ -62,7 +62,7 @@ inline constexpr Pose HandOnChest{.leftArm = {12, -128, Hand::Loose}};
 inline constexpr Pose Explaining{.rightArm = {18, 170, Hand::Point}};
 inline constexpr Pose ArmsFolded{{6, -98, Hand::Fist}, {6, -106, Hand::Fist}, {7, 4}, {7, 4}};
 inline constexpr Pose Cheering{{140, 165, Hand::Fist}, {140, 165, Hand::Fist}, {10, 6}, {10, 6}};
-inline constexpr Pose Running{{42, -70, Hand::Fist}, {48, 140, Hand::Fist}, {22, -52}, {10, 22}, -12, 5};
+inline constexpr Pose Running{{40, 140, Hand::Fist}, {58, -20, Hand::Fist}, {62, 0}, {14, 78}, -14, 6};
 inline constexpr Pose Kicking{{85, 110, Hand::Open}, {38, -30, Hand::Fist}, {12, -6}, {58, 80}, -16, 10};
 inline constexpr Pose Diving{{158, 176, Hand::Open}, {160, 178, Hand::Open}, {6, 0}, {20, -24}, 62};
 }  // namespace Poses

@@ -10,7 +10,7 @@ namespace Orvane::Content {
 namespace {
 
 // Raise it when render.cpp makes other files of the same SVG.
-constexpr int RendererVersion = 1;
+constexpr int RendererVersion = 3;
 constexpr const char* BundleExtension = ".bundle";
 
 template <class T>
@@ -39,7 +39,7 @@ Recipe Rendered(std::string svg, const PictureOptions& options) {
     return {inputs, [svg = std::move(svg), options] {
                 try {
                     const Pixels pixels = RenderSvg(svg, options.density);
-                    return options.opaque ? EncodeJpeg(pixels) : EncodePng(pixels);
+                    return options.opaque ? EncodeJpeg(pixels) : EncodeSmallPng(pixels);
                 } catch (const std::exception& error) {
                     if (options.source.empty()) throw;
                     throw SourceError(options.source, error);

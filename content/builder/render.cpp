@@ -3,8 +3,10 @@
 #include <cairo.h>
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include "base/errors.h"
+#include "content/builder/palette.h"
 
 namespace Orvane::Content {
 namespace {
@@ -25,6 +27,20 @@ Surface SurfaceOver(const Pixels& pixels) {
     auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.argb.data()));
     return Surface(
         cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.width * 4));
+}
+
+std::string EncodeIndexedPng(const IndexedPixels& indexed, int width, int height) {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA_COLORMAP,
+                    .colormap_entries = static_cast<png_uint_32>(indexed.palette.size())};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, 0);
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, indexed.indexes.data(), 0, indexed.palette.data()))
+        Throw("cannot write a PNG: {}", image.message);
+    file.resize(size);
+    return file;
 }
 
 }  // namespace
@@ -60,6 +76,11 @@ std::string EncodePng(const Pixels& pixels) {
     if (const auto status = cairo_surface_write_to_png_stream(SurfaceOver(pixels).get(), append, &file))
         Throw("cannot write a PNG: {}", cairo_status_to_string(status));
     return file;
+}
+
+std::string EncodeSmallPng(const Pixels& pixels) {
+    const auto indexed = ReduceToPalette(pixels.argb);
+    return indexed ? EncodeIndexedPng(*indexed, pixels.width, pixels.height) : EncodePng(pixels);
 }
 
 std::string EncodeJpeg(const Pixels& pixels) {

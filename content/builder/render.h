@@ -17,6 +17,8 @@ struct Pixels {
 // Throws on malformed text. Safe on any thread.
 Pixels RenderSvg(std::string_view svg, float density);
 std::string EncodePng(const Pixels& pixels);
+// With a palette, at a third of the size, where that does not show.
+std::string EncodeSmallPng(const Pixels& pixels);
 std::string EncodeJpeg(const Pixels& pixels);
 // An address under which an SVG <image> can show this PNG or JPEG file.
 std::string DataUri(std::string_view file);

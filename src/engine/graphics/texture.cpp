@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "engine/graphics/vector_picture.h"
 
 namespace Orvane {
 namespace {
@@ -57,22 +58,33 @@ void BleedEdges(Bitmap& bitmap) {
     }
 }
 
-// Damage that the header did not show is found in the middle of drawing, so it gives an empty picture.
-Bitmap Unpack(const std::string& encoded, int width, int height) {
-    Bitmap bitmap = Blank(width, height);
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1),
-                         SDL_FreeSurface);
+std::optional<Bitmap> ToBitmap(const Surface& loaded) {
     const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
-    if (!rgba || rgba->w != width || rgba->h != height) {
-        Log::Warning("A picture is damaged: {}", SDL_GetError());
-        return bitmap;
-    }
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, width * 4, bitmap.At(0, y));
+    if (!rgba) return std::nullopt;
+    Bitmap bitmap = Blank(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
     }
     BleedEdges(bitmap);
     return bitmap;
+}
+
+// Damage that the header did not show is found in the middle of drawing, so it gives an empty picture.
+Bitmap Unpack(const std::string& encoded, int width, int height) {
+    auto bitmap = ToBitmap(
+        {IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1), SDL_FreeSurface});
+    if (bitmap && bitmap->width == width && bitmap->height == height) return std::move(*bitmap);
+    Log::Warning("A picture is damaged: {}", SDL_GetError());
+    return Blank(width, height);
+}
+
+Surface LoadSvg(std::string_view svg, int width) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) return {nullptr, SDL_FreeSurface};
+    Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface;
 }
 
 Bitmap Halve(const Bitmap& source) {
@@ -96,6 +108,15 @@ Bitmap Halve(const Bitmap& source) {
 }
 
 }  // namespace
+
+Shared<Sprite> SpriteFromSvg(std::string_view svg, std::string name) {
+    constexpr int Density = 2;
+    const Surface native = LoadSvg(svg, 0);
+    auto bitmap = native ? ToBitmap(LoadSvg(svg, native->w * Density)) : std::nullopt;
+    if (!bitmap) Throw("The picture {} is not SVG", name);
+    return Sprite::Of(Texture::FromPixels(bitmap->width, bitmap->height, std::move(bitmap->rgba)), std::move(name),
+                      Density);
+}
 
 std::string EncodePng(const Bitmap& bitmap) {
     const Surface surface(

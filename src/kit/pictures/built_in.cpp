@@ -1,0 +1,28 @@
+#include "kit/pictures/built_in.h"
+
+#include "engine/graphics/vector_picture.h"
+#include "engine/runtime/runtime.h"
+
+namespace Orvane::kit {
+namespace {
+
+using Picture = std::pair<std::string_view, std::string_view>;
+constexpr Picture Pictures[]{
+#include <built_in_pictures.inc>
+};
+
+struct DrawnPictures {
+    std::map<std::string, Shared<Sprite>> sprites;
+};
+
+}  // namespace
+
+Shared<Sprite> BuiltInSprite(const std::string& path) {
+    const auto found = std::ranges::find(Pictures, path, &Picture::first);
+    if (found == std::end(Pictures)) return {};
+    Shared<Sprite>& sprite = Runtime::State<DrawnPictures>().sprites[path];
+    if (!sprite) sprite = SpriteFromSvg(found->second, path.substr(path.rfind('/') + 1));
+    return sprite;
+}
+
+}  // namespace Orvane::kit

@@ -84,6 +84,8 @@ void AddLooseFiles(const Sources& sources, Plan& plan) {
         auto [name, recipe] = PlainFile(sources, path);
         plan.AddFile(name, std::move(recipe), FileList::InitialDownload);
     }
+    for (const std::string& path : sources.List("built_in", ".svg"))
+        plan.AddBuiltInPicture(Without(SvgExtension, BelowTopFolder(path)), sources.Read(path));
     for (const std::string& path : sources.List("pages")) {
         auto [name, recipe] = PlainFile(sources, path);
         plan.AddPage(name, std::move(recipe));

@@ -71,6 +71,11 @@ void Plan::AddPage(const std::string& path, Recipe recipe) {
     _files.push_back({PagesFolder + path, FileList::None, std::move(recipe)});
 }
 
+void Plan::AddBuiltInPicture(const std::string& name, std::string svg, bool isOpaque) {
+    _files.push_back(
+        {BuiltInFolder + name + ".png", FileList::None, Rendered(std::move(svg), {.density = 2, .opaque = isOpaque})});
+}
+
 void Plan::AddAsset(Category category, const std::string& bundle, Asset asset) {
     _bundles[{category, bundle + BundleExtension}].assets.push_back(std::move(asset));
 }

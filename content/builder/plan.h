@@ -87,6 +87,8 @@ public:
     void AddTable(const std::string& name, std::string text);
     // A file of the HTML server: "news/news_top.html".
     void AddPage(const std::string& path, Recipe recipe);
+    // A picture that the client reads straight from the disk, with BuiltIn::Picture(name).
+    void AddBuiltInPicture(const std::string& name, std::string svg, bool isOpaque = false);
     // To the bundle `bundle` + ".bundle". Several steps may fill one bundle.
     void AddAsset(Category category, const std::string& bundle, Asset asset);
     // The usual case: `name` + ".png", alone in `name` + ".bundle".

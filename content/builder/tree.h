@@ -7,6 +7,7 @@ namespace Orvane::Content {
 
 inline constexpr const char* ResourcesFolder = "resources/";
 inline constexpr const char* PagesFolder = "pages/";
+inline constexpr const char* BuiltInFolder = "built_in/";
 
 // "resources/assetbundles/550/bg/BgAndroid/BgAndroid"
 std::string ManifestPath(Category category);

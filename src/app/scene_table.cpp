@@ -1,9 +1,10 @@
 #include "app/client.h"
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
+#include "features/title/title_scene.h"
 
 namespace Orvane::App {
 
-void RegisterFeatures() {}
+void RegisterFeatures() { Scenes::Register<Scene::TitleScene>(SceneName::Title); }
 
 }  // namespace Orvane::App

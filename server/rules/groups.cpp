@@ -4,11 +4,13 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddEpisodeRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddEpisodeRules(rules);
     AddSystemRules(rules);
     return rules;
 }

@@ -7,7 +7,6 @@ namespace {
 constexpr int64_t Always = 946'684'800, Forever = 4'102'444'800;
 
 enum BannerType { SceneBanner = 1, BrowserBanner, EventStoryBanner, WebViewBanner, PageBanner };
-enum EventType { MapEvent = 1, StoryEvent, PracticeMapEvent, RankingEvent };
 
 // They may not contain commas.
 constexpr std::array FooterLines{
@@ -51,17 +50,8 @@ std::vector<std::string> FooterTexts() {
     return texts;
 }
 
-// The sample has no events yet.
-std::vector<MasterEventResponse> Events(const Context&) { return {}; }
+// No skill or costume earns a bonus in the sample's events.
 std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) { return {}; }
 std::vector<MasterCostumeSpecialResponse> CostumeSpecials(const Context&) { return {}; }
-
-int MapEventId(const Context& context) {
-    const auto events = Events(context);
-    for (const int type : {PracticeMapEvent, MapEvent})
-        if (const auto event = std::ranges::find(events, type, &MasterEventResponse::eventType); event != events.end())
-            return event->eventId;
-    return 0;
-}
 
 }  // namespace Orvane::Server

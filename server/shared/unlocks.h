@@ -7,8 +7,14 @@ namespace Orvane::Server {
 
 // Lists the story in the menu, as new, unless it is there.
 StoryResponse& UnlockStory(Account& account, int storyId);
-// Lists the main-story episode that follows this one in the table, if there is one.
+// Lists it if need be, and no longer as new.
+StoryResponse& MarkStoryPlayed(Account& account, int storyId);
+bool IsStoryCleared(const Account& account, int storyId);
+// Lists the episode that follows this one in the main story or in its event, if there is one. A chapter that has key
+// items gets its key record along with its first episode.
 void UnlockNextStory(Context& context, int storyId);
+// Null for a chapter that has no keys or is not reached.
+StoryChapterKeyResponse* FindChapterKey(Account& account, int partId, int chapterId);
 // An id below 1, which the tables use for "none", does nothing.
 void UnlockScenario(Account& account, int scenarioId);
 // Unlocks it if need be, and releases its stills.

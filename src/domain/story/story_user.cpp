@@ -91,6 +91,9 @@ int StoryUser::GetNowStoryTargetTeamType() const {
     return ReadStoryRow(_nowStoryId, [](const auto& row) { return row.TargetTeamType; });
 }
 
+int StoryUser::GetNowStoryStartScenarioId() const {
+    return ReadStoryRow(_nowStoryId, [](const auto& row) { return row.StartScenarioId; });
+}
 int StoryUser::GetNowStoryEndScenarioId() const {
     return ReadStoryRow(_nowStoryId, [](const auto& row) { return row.EndScenarioId; });
 }

@@ -40,6 +40,7 @@ public:
     int GetNowStoryConsumeCP() const;
     int GetNowStoryTargetTeamId() const;
     int GetNowStoryTargetTeamType() const;
+    int GetNowStoryStartScenarioId() const;
     int GetNowStoryEndScenarioId() const;
     std::string GetNowStoryFirstReward() const;
     std::string GetNowStoryAfterReward() const;

@@ -1,0 +1,79 @@
+#include "server/shared/events.h"
+
+#include "server/shared/unlocks.h"
+#include "util/calendar.h"
+
+namespace Orvane::Server {
+namespace {
+
+constexpr int64_t Day = 86'400;
+
+struct EventPlan {
+    int id;
+    EventType type;
+    const char* name;
+    int runningDays, resultDays;
+    int openingScenarioId = 0, unlockStoryId = 0;
+};
+
+constexpr EventPlan Plans[] = {
+    {.id = EventId::SeaBreezeCup, .type = MapEvent, .name = "海風カップ", .runningDays = 14, .resultDays = 3},
+    {.id = EventId::ShinobuBirthday,
+     .type = StoryEvent,
+     .name = "しのぶと迷い猫の誕生日",
+     .runningDays = 17,
+     .resultDays = 0,
+     .unlockStoryId = 10101},
+    {.id = EventId::SkillContest,
+     .type = RankingEvent,
+     .name = "晴原スキルコンテスト",
+     .runningDays = 14,
+     .resultDays = 3},
+};
+
+// Rounds begin at midnight. The last second of a result period still belongs to its round.
+MasterEventResponse Schedule(const Context& context, const EventPlan& plan) {
+    const int64_t first =
+        Halvery::Calendar::ToDateTimeOffset(context.store.GetWorld().firstStartTime).Date().UnixTime();
+    const int64_t period = (plan.runningDays + plan.resultDays) * Day;
+    const int64_t start = first + std::max<int64_t>(context.now - first - 1, 0) / period * period;
+    return {.eventId = plan.id,
+            .eventType = plan.type,
+            .eventName = plan.name,
+            .scenarioId = plan.openingScenarioId,
+            .unlockConditionStoryId = plan.unlockStoryId,
+            .startTime = start,
+            .endTime = start + plan.runningDays * Day,
+            .resultEndTime = start + period};
+}
+
+}  // namespace
+
+std::vector<MasterEventResponse> Events(const Context& context) {
+    std::vector<MasterEventResponse> events;
+    for (const EventPlan& plan : Plans) events.push_back(Schedule(context, plan));
+    return events;
+}
+
+MasterEventResponse FindEvent(const Context& context, int eventId) {
+    const auto plan = std::ranges::find(Plans, eventId, &EventPlan::id);
+    Require(plan != std::end(Plans), "イベントが見つかりません");
+    return Schedule(context, *plan);
+}
+
+bool IsRunning(const Context& context, const MasterEventResponse& event) {
+    return event.startTime <= context.now && context.now < event.endTime;
+}
+
+bool CanJoin(const Account& account, const MasterEventResponse& event) {
+    return event.unlockConditionStoryId == 0 || IsStoryCleared(account, event.unlockConditionStoryId);
+}
+
+int MapEventId(const Context&) {
+    for (const EventType type : {PracticeMapEvent, MapEvent})
+        if (const auto plan = std::ranges::find(Plans, type, &EventPlan::type); plan != std::end(Plans))
+            return plan->id;
+    return 0;
+}
+
+}  // namespace Orvane::Server

@@ -1,0 +1,25 @@
+// The sample's events. Each runs for a while from the server's first start, shows its results, and then begins again.
+#pragma once
+
+#include "server/context.h"
+
+namespace Orvane::Server {
+
+enum EventType { MapEvent = 1, StoryEvent, PracticeMapEvent, RankingEvent };
+
+namespace EventId {
+inline constexpr int SeaBreezeCup = 1, ShinobuBirthday = 2, SkillContest = 3;
+}
+
+// With the times of the round that is under way.
+std::vector<MasterEventResponse> Events(const Context& context);
+// Refuses an unknown id.
+MasterEventResponse FindEvent(const Context& context, int eventId);
+// False in its result period.
+bool IsRunning(const Context& context, const MasterEventResponse& event);
+// Whether the account has cleared the story that the event asks for.
+bool CanJoin(const Account& account, const MasterEventResponse& event);
+// The event whose map the client shows, or 0.
+int MapEventId(const Context& context);
+
+}  // namespace Orvane::Server

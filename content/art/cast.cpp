@@ -38,7 +38,7 @@ Look MobLook(int charaId) {
     const auto anyOf = [&]<class T>(std::initializer_list<T> choices) {
         return choices.begin()[random.Next() % choices.size()];
     };
-    return {.hair = anyOf({Tidy, Cropped, ShortSpiky, Buzz, SideParting, CentreParting, Spiky, SweptBack}),
+    return {.hair = anyOf({Tidy, Cropped, ShortSpiky, Buzz, SideParting, CentreParting, Wavy, SweptBack}),
             .hairColor = anyOf({0x3a3644u, 0x4e3c36u, 0x6a4c38u, 0x8a6644u, 0x46506au, 0x70403cu}),
             .eyes = anyOf({Calm, Sharp, Narrow, Drooping, Sleepy}),
             .eyeColor = anyOf({0x6b4a32u, 0x565468u, 0x486a58u}),

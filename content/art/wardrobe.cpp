@@ -17,6 +17,9 @@ Svg Crest(Vec2 at) {
     return Svg().Add(shield, at);
 }
 
+// Rivals do not wear the club's crest.
+Svg CrestOn(const Kit& kit, Vec2 at) { return kit.shirt == Sky || kit.trim == Sky ? Crest(at) : Svg(); }
+
 Svg Number(int number, Vec2 at, float size, Rgb color) {
     return number == 0 ? Svg() : Svg().Text(std::to_string(number), at, size, color);
 }
@@ -102,19 +105,19 @@ Garments Uniform(const Look& look, const Kit& kit) {
     wear.print.AddPair(
         Svg().Stroke("M50 170L130 200", kit.trim, 11).Path("M112 310Q76 440 88 620H120z", Darker(kit.shirt, 0.3f)));
     wear.print.Path("M-120 540Q-60 500 0 536T120 520V540Q60 580 0 552T-120 560z", {kit.trim, 0.3f});
-    wear.print.Add(Crest({60, 272})).Add(Number(look.shirtNumber, {0, 380}, 104, kit.trim));
+    wear.print.Add(CrestOn(kit, {60, 272})).Add(Number(look.shirtNumber, {0, 380}, 104, kit.trim));
     wear.front = VNeck(kit.trim);
     return wear;
 }
 
-Garments Keeper(const Look& look, const Kit&) {
+Garments Keeper(const Look& look, const Kit& kit) {
     Garments wear{Sun, Sleeves::Long, Legwear::Kit, Charcoal, Charcoal};
     wear.cuffs = wear.stripes = Charcoal;
     wear.gloves = Paper;
     wear.socks = Sun;
     wear.print.Path("M-120 280L0 330L120 280V306L0 356L-120 306z", Charcoal)
         .Path("M-120 316L0 366L120 316V326L0 376L-120 326z", 0xf28a2d);
-    wear.print.Add(Crest({60, 250})).Add(Number(look.shirtNumber, {0, 446}, 92, Charcoal));
+    wear.print.Add(CrestOn(kit, {60, 250})).Add(Number(look.shirtNumber, {0, 446}, 92, Charcoal));
     wear.front = CrewNeck(Charcoal);
     return wear;
 }

@@ -36,7 +36,9 @@ std::vector<DrawnCostume> ReadCostumes(const Sources& sources) {
         costumes.push_back({.charaId = charaId,
                             .look = look,
                             .outfit = isMob ? Outfit{.kit = KitWithShirt(look.color)} : Outfit{Wear::Blazer}});
-        if (isMob) costumes.push_back({.charaId = charaId, .no = KeeperNo, .look = look, .outfit = {Wear::Keeper}});
+        if (isMob)
+            costumes.push_back(
+                {.charaId = charaId, .no = KeeperNo, .look = look, .outfit = {Wear::Keeper, KitWithShirt(look.color)}});
     }
     return costumes;
 }

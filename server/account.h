@@ -86,6 +86,8 @@ struct World {
     // What the catalogue's periods count from.
     STORED(int64_t, firstStartTime);
     STORED(int, lastUserId);
+    // The store's transactions that have been credited, to whichever account.
+    STORED(std::set<std::string>, creditedTransactions);
 };
 
 }  // namespace Orvane::Server

@@ -4,6 +4,7 @@
 #include "server/shared/badges.h"
 #include "server/shared/catalogue.h"
 #include "server/shared/changes.h"
+#include "server/shared/products.h"
 #include "server/shared/secrets.h"
 #include "server/shared/starting_accounts.h"
 #include "util/calendar.h"
@@ -54,7 +55,7 @@ void DescribeAccount(const Context& context, AccountResponse& reply) {
     reply.tutorial = TutorialResponse{.progress = account.tutorialProgress};
     reply.challenges = Values(account.challenges);
     reply.encounters = account.encounters;
-    reply.purchaseLimit = account.purchaseLimit;
+    reply.purchaseLimit = SpendingOfMonth(account, context.now);
     reply.purchaseCounts = Values(account.purchaseCounts);
     reply.loginBonusNextTime = account.loginBonusNextTime;
     reply.recoveryCPDailyResponse = account.recoveryCPDaily;

@@ -5,12 +5,14 @@ namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddShopRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
     AddEpisodeRules(rules);
+    AddShopRules(rules);
     AddSystemRules(rules);
     return rules;
 }

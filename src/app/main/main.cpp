@@ -15,6 +15,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
+#include "platform/store/local_store.h"
 
 namespace Orvane::App {
 namespace {
@@ -33,6 +34,7 @@ void InstallPlatform(const Arguments& arguments) {
         std::make_shared<ProtectedStorage>(folders.data, ProtectedStorage::Place::KeyringOrFile));
     Runtime::Install<Device>(std::make_shared<Device>(Device::Detect())).launchLink = arguments.link;
     Runtime::Install<AddressOpener>(std::make_shared<DesktopOpener>());
+    Runtime::Install<StoreService>(std::make_shared<LocalStore>(folders.data, Runtime::Random().Next()));
     Runtime::Install<HttpClient>(MakeHttpClient());
 }
 

@@ -8,11 +8,15 @@
 #include "assets/loaders/item_asset_manager.h"
 #include "assets/loaders/room_asset_manager.h"
 #include "config/application/application_config.h"
+#include "core/advertise/advertise.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/boot/account_store.h"
+#include "core/crash/crash_report.h"
 #include "core/downloads/pre_download_manager.h"
 #include "core/loading/loading.h"
+#include "core/purchase/iap_manager.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "core/touch/touch_effect_manager.h"
 #include "domain/device/device_services.h"
 #include "domain/global_data.h"
 #include "engine/widgets/input.h"
@@ -68,12 +72,18 @@ void CreateManagers() {
     GlobalData::CreateInstance();
     Master::MasterDataManager::CreateInstance()->Startup();
     Loading::CreateInstance();
+    TouchEffectManager::CreateInstance()->Startup();
     GameAssetManager::CreateInstance()->Startup();
     BgAssetManager::CreateInstance();
     ItemAssetManager::CreateInstance()->Startup();
     RoomAssetManager::CreateInstance()->Startup();
     PreDownloadManager::CreateInstance();
+    AdvertiseOfferWall::GetInstance()->Initialize();
+    AdvertiseOfferWall::GetInstance()->SetAPPDataVersion();
+    Advertise::TrackingInit();
+    IAPManager::CreateInstance();
     Domain::URLSchemeReader::Init();
+    CrashReport::Init();
 }
 
 void ApplyStoredSettings() {
@@ -102,15 +112,22 @@ Request FromThisDevice(Request request) {
     return request;
 }
 
+void InitOfferWall(const UserResponse& user) {
+    AdvertiseOfferWall::GetInstance()->SetUserID(std::to_string(user.userId));
+    AdvertiseOfferWall::GetInstance()->SetUserDataLv(user.rank);
+}
+
 void CallbackUserRegisterAPI(const UserRegisterAPIResponse& reply) {
     StoreAccount({reply.user->userId, reply.user->viewId, reply.userAuth->key, reply.userAuth->iv});
     GlobalData::Instance()->ApplyAccount(reply);
+    InitOfferWall(*reply.user);
 }
 
 void CallbackUserSigninAPI(const UserSigninAPIResponse& reply) {
     if (!PreferenceStore::HasKey(PreferenceKey::ViewId))
         PreferenceStore::SetInt(PreferenceKey::ViewId, reply.user->viewId);
     GlobalData::Instance()->ApplyAccount(reply);
+    InitOfferWall(*reply.user);
 }
 
 Routine RequestUserSignupAPI() {

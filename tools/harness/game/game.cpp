@@ -12,6 +12,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
+#include "platform/store/local_store.h"
 #include "tools/harness/gallery/gallery.h"
 #include "tools/harness/lockstep/lockstep_workers.h"
 
@@ -87,6 +88,7 @@ void Game::Launch(const std::string& firstScene) {
         .launchLink = std::exchange(_options.launchLink, ""),
         .now = [clock = _clock] { return static_cast<double>(*clock) / Time::FramesPerSecond; }};
     Runtime::Install<AddressOpener>(std::make_shared<RecordingOpener>());
+    Runtime::Install<StoreService>(std::make_shared<LocalStore>(folders.data, seed));
     Runtime::Install<HttpClient>(_http = std::make_shared<LockstepHttp>(seed));
     Runtime::Install<WorkerScheduler>(_workers = std::make_shared<LockstepWorkers>());
     Runtime::Install<Halvery::CueListener>(std::make_shared<CueRecorder>(_sounds));

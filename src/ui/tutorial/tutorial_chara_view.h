@@ -1,0 +1,61 @@
+// The tutorial's guide: the club's manager with her speech window, an overlay that takes every tap while she is shown,
+// and an arrow for the control to press. The screen drives it step by step, and it goes with that screen.
+#pragma once
+
+#include "engine/widgets/widgets.h"
+
+namespace Orvane::View {
+
+class TutorialCharaView : public Component {
+public:
+    // A new guide in the active scene, fully shown in the middle of the dimmed screen.
+    static Ref<TutorialCharaView> Show(std::string message);
+
+    void Build(Node& root);
+    void Initialize();
+    // For a screen whose controls another camera draws.
+    void ChangeCanvasSetting(Ref<Camera> camera);
+
+    // Without `isOverlayDisplay` the overlay is clear, but still takes the taps.
+    void UpdateMessage(std::string message, bool isOverlayDisplay);
+    void UpdateMessageUpperPos(std::string message, bool isOverlayDisplay);
+    void UpdateMessageCenterPos(std::string message, bool isOverlayDisplay);
+    void UpdateMessageLowerPos(std::string message, bool isOverlayDisplay);
+    void UpdateMessageSelectPos(std::string message, float x, float y, bool isOverlayDisplay);
+
+    // Fades over four frames. The arrow is not affected.
+    void Enable();
+    void Disable();
+    // From Enable until the end of a fade-out.
+    bool IsEnable() const { return _isEnable; }
+
+    // The arrow is 96 units long and placed by its middle. Unturned, it points to the right.
+    void ShowSupportIcon(float x, float y, float z, float scale, bool isLocalPos);
+    void MoveSupportIcon(float x, float y, float z, bool isLocalPos);
+    void HideSupportIcon();
+    // In degrees. Half a turn about x or y mirrors it.
+    void SetSupportIconRotate(float x, float y, float z);
+    // An empty parent stands for the guide itself.
+    void SetSupportIconParent(Ref<Node> parent);
+    void SetSupportIconAnchor(const Node& target);
+
+    // Not called while the loading overlay shows.
+    void SetTouchCallback(Callback<> action) { _touchCallback = std::move(action); }
+    void TapCallback();
+
+private:
+    void StartFade(bool isIn);
+    Routine Fade(bool isIn);
+
+    Ref<Canvas> _canvas;
+    Ref<OpacityGroup> _canvasGroup;
+    Ref<Image> _overlayImage;
+    Ref<Text> _windowText;
+    Ref<Node> _imageGroupTransform, _supportIcon, _supportIconMirror, _supportIconTurn;
+    Callback<> _touchCallback;
+    RoutineHandle _fade;
+    bool _initialized = false;
+    bool _isEnable = true;
+};
+
+}  // namespace Orvane::View

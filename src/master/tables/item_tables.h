@@ -55,6 +55,10 @@ struct MasterRecoveryItemRecord {
 
     void Read(Row& row) { row.Read(item_id, name, Lines{description}, recovery, limitOver); }
     TableKey Key() const { return item_id; }
+    // The CP that one restores to a user of this maximum.
+    int RecoveryAt(int maxCP) const {
+        return recovery == RecoverAll ? maxCP : recovery == RecoverHalf ? maxCP / 2 : recovery;
+    }
 };
 
 class MasterRecoveryItem : public Table<MasterRecoveryItemRecord> {

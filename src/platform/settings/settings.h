@@ -21,6 +21,8 @@ struct Settings {
     // Base addresses, each ending in "/". The domain lookup replaces the last three.
     std::string domainServer1, domainServer2, applicationServer, applicationServerHtml, resourceServer;
     std::string supportMail = "support@orvane.example";
+    // The game's account on a social network.
+    std::string socialPage = "https://social.example/orvane";
 
     // The pair for the domain lookup and for requests made before the account has its own.
     std::string cipherKey = "d932d971a780f19fb3989411fbbecfbf";

@@ -19,7 +19,9 @@ constexpr Rule BaseAddress{[](std::string_view text) {
                                       text.ends_with('/') && !text.ends_with("://");
                            },
                            "an http or https address that ends in \"/\""};
-constexpr Rule WebAddress{[](std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }, "an http or https address"};
+constexpr Rule WebAddress{
+    [](std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); },
+    "an http or https address"};
 constexpr Rule MailAddress{[](std::string_view text) { return text.find('@') != text.npos; }, "a mail address"};
 constexpr Rule CipherSecret{[](std::string_view text) { return text.size() == 32; }, "a text of 32 ASCII characters"};
 constexpr Rule Number{[](std::string_view text) { return TryParseInt(text).has_value(); }, "a number in quotes"};

@@ -90,7 +90,8 @@ RoutineOf<bool> CPRecoveryPopupWindowView::Offer(std::string text) {
 }
 
 Routine CPRecoveryPopupWindowView::OfferFreeRecovery(bool isUseFlag) {
-    if (!co_await Offer(Shortage(isUseFlag) + "<color=#FDE500>１日１回CP回復無料</color>\nCPを全回復しますか？")) co_return;
+    if (!co_await Offer(Shortage(isUseFlag) + "<color=#FDE500>１日１回CP回復無料</color>\nCPを全回復しますか？"))
+        co_return;
     if (co_await Offer("CPを全回復します\n" + FullRecoveryLine())) co_await RecoverUnlessFull(NoItem, 0, 1);
 }
 
@@ -114,10 +115,12 @@ Routine CPRecoveryPopupWindowView::OfferItems(bool isUseFlag) {
 }
 
 Routine CPRecoveryPopupWindowView::OfferSStars(bool isUseFlag) {
-    if (!co_await Offer(fmt::format("{}Sスターを{}個消費して\nCPを全回復しますか？", Shortage(isUseFlag), Price))) co_return;
+    if (!co_await Offer(fmt::format("{}Sスターを{}個消費して\nCPを全回復しますか？", Shortage(isUseFlag), Price)))
+        co_return;
     const auto sstar = GlobalData::Instance()->SStar();
     if (sstar->GetBalance() < Price) co_return co_await LeadToShop();
-    if (co_await Offer(fmt::format("Sスター{}個でCPを全回復します\n{}{}", Price, FullRecoveryLine(), SpendingLines(*sstar))))
+    if (co_await Offer(
+            fmt::format("Sスター{}個でCPを全回復します\n{}{}", Price, FullRecoveryLine(), SpendingLines(*sstar))))
         co_await RecoverUnlessFull(NoItem, 0, 0);
 }
 

@@ -24,10 +24,12 @@ void SettingView::Build(Node& root) {
     BuildChannel(AddRow(dialog.content, "Voice", "record_voice_over", "ボイス"), TypeVOICE);
     BuildTextSpeed(AddRow(dialog.content, "TextSpeed", "chat", "テキスト速度"));
 
-    const auto notification = kit::PlainButton(AddRow(dialog.content, "Notification", "notifications", "通知"), "ButtonNotification")
-                                  .Dock(Anchor::Left, {SliderWidth, 48}, {SliderLeft + 8, 0})
-                                  .OnClick({this, &SettingView::OnClickNotificationButton});
-    const auto box = kit::Icon(notification, "Box", "check_box_outline_blank", 32, kit::Steel).Dock(Anchor::Left, {32, 32});
+    const auto notification =
+        kit::PlainButton(AddRow(dialog.content, "Notification", "notifications", "通知"), "ButtonNotification")
+            .Dock(Anchor::Left, {SliderWidth, 48}, {SliderLeft + 8, 0})
+            .OnClick({this, &SettingView::OnClickNotificationButton});
+    const auto box =
+        kit::Icon(notification, "Box", "check_box_outline_blank", 32, kit::Steel).Dock(Anchor::Left, {32, 32});
     _checkMarkNotificationObj = kit::Icon(box, "CheckMark", "check_box", 32, kit::Sky);
     kit::Label(notification, "Label", kit::Body, "プッシュ通知を受け取る").Fill({40, 0, 0, 0});
 

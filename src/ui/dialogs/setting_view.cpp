@@ -1,6 +1,7 @@
 #include "ui/dialogs/setting_view.h"
 
 #include "api/account.h"
+#include "core/advertise/advertise.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
 #include "domain/global_data.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/input.h"
 #include "engine/widgets/slider.h"
 #include "foundation/preference_store.h"
-#include "core/advertise/advertise.h"
 
 namespace Orvane::View {
 namespace {

@@ -61,7 +61,8 @@ void StrategyParamPopUpView::Open(bool isUserRankUp) {
     const std::array values{strategy->StrategyShoot(), strategy->StrategyDribble(), strategy->StrategyPass(),
                             strategy->StrategyDefense()};
     _point = strategy->StrategyPoint();
-    for (size_t i = 0; i < _rows.size(); ++i) _rows.at(i)->SetValue(values.at(i), _point, std::ranges::max(values) + _point);
+    for (size_t i = 0; i < _rows.size(); ++i)
+        _rows.at(i)->SetValue(values.at(i), _point, std::ranges::max(values) + _point);
     _infoText->SetText("");
     if (isUserRankUp) SetInfoText();
     UpdatePopUp(true);

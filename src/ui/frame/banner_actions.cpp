@@ -11,8 +11,8 @@
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
 #include "platform/opener/address_opener.h"
-#include "util/string_utility.h"
 #include "ui/web/web_view.h"
+#include "util/string_utility.h"
 
 namespace Orvane::View {
 namespace {
@@ -98,8 +98,7 @@ void BannerActions::OnEventBannerNotJoin(const Domain::MasterEvent& event) {
     tap.RequestStoryScenarioAPI();
 }
 
-void BannerActions::ShowUnlockCondition([[maybe_unused]] int storyId) {
-}
+void BannerActions::ShowUnlockCondition([[maybe_unused]] int storyId) {}
 
 View::WebView& BannerActions::WebView() {
     if (!_webView) _webView = View::WebView::Create(GetNode());

@@ -17,7 +17,8 @@ constexpr std::pair<std::string_view, const char*> FixedTexts[] = {
     {SceneName::Costume, "部員の服装を、ガチャやイベントで手に入れた衣装に変更出来ます。"},
     {SceneName::Practice, "パラメータとオルヴァネ値を上げる練習を行うことが出来ます。"},
     {SceneName::Skill, "部員のスキルを、別のスキルに変更することが出来ます。"},
-    {SceneName::SoccerConfirm, "自分達と敵チームの編成が確認出来ます。また自チームの編成内容を変更することが出来ます。"},
+    {SceneName::SoccerConfirm,
+     "自分達と敵チームの編成が確認出来ます。また自チームの編成内容を変更することが出来ます。"},
 };
 
 std::string FixedTextOf(std::string_view scene) {

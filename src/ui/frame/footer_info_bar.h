@@ -1,4 +1,5 @@
-// The ticker along the foot of a screen: its line rushes in from the right, slows down, and then scrolls round and round.
+// The ticker along the foot of a screen: its line rushes in from the right, slows down, and then scrolls round and
+// round.
 #pragma once
 
 #include "engine/widgets/widgets.h"

@@ -64,15 +64,19 @@ void UserCPView::Build(Node& root) {
 
     // It stays within the header, where it hides nothing of the screen.
     const auto balloon = kit::Pill(root, "Balloon", kit::Coral).Dock(Anchor::BottomRight, {44, 18}, {-3, -10});
-    balloon.GetNode().AddChild("Tail").Dock(Anchor::Top, {10, 5}, {0, -4}).With<Polygon>(
-        std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}}, kit::Coral);
+    balloon.GetNode()
+        .AddChild("Tail")
+        .Dock(Anchor::Top, {10, 5}, {0, -4})
+        .With<Polygon>(std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}}, kit::Coral);
     kit::Label(balloon, "Label", ReadoutValue.Sized(14), "無料").Fill({0, -2}).Centered();
     _cpRecoveryBalloon = balloon.PassThrough().Hidden();
 }
 
 void UserSStarView::Build(Node& root) {
     MakeReadout(root, 176);
-    kit::Picture(root, "Icon").Dock(Anchor::Left, {32, 32}, {6, 0})->SetSprite(kit::BuiltInSprite("Textures/icon_sstar"));
+    kit::Picture(root, "Icon")
+        .Dock(Anchor::Left, {32, 32}, {6, 0})
+        ->SetSprite(kit::BuiltInSprite("Textures/icon_sstar"));
     _sstarText = kit::Label(root, "Value", ReadoutValue).Fill({40, 0, 42, 0}).RightAligned();
     _sstarBuyButton = PlusButton(root, "ButtonSStarBuy").OnClick({this, &UserSStarView::OnClickButtonSStarBuy});
 }

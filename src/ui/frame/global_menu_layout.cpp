@@ -56,7 +56,9 @@ Built<Button> CornerButton(Node& parent, std::string name, std::string icon, Ton
     return kit::IconButton(parent, std::move(name), std::move(icon), tone).Dock(Anchor::TopRight, {68, 48}, {12, 4});
 }
 
-Built<Text> AttentionMark(Node& button) { return kit::Badge(button, "Badge", "!").Dock(Anchor::TopLeft, {24, 24}, {-10, -2}); }
+Built<Text> AttentionMark(Node& button) {
+    return kit::Badge(button, "Badge", "!").Dock(Anchor::TopLeft, {24, 24}, {-10, -2});
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void GlobalMenuView::Build(Node& root) {
     kit::Scrim(*_globalMenu);
     kit::Box(*_globalMenu, "HeaderCover", kit::Navy).FillTop(kit::HeaderHeight);
     const auto header = kit::HeaderBar(*_globalMenu, "メニュー");
-    _closeButton = CornerButton(header, "ButtonMenuClose", "close", Tone::Paper).OnClick({this, &Menu::OnClickCloseButton});
+    _closeButton =
+        CornerButton(header, "ButtonMenuClose", "close", Tone::Paper).OnClick({this, &Menu::OnClickCloseButton});
     _soccerGameButton = kit::ToneButton(header, "MenuSoccerGame", "練習試合", Tone::Coral, "sports")
                             .Dock(Anchor::Right, {168, 48}, {96, 0})
                             .OnClick({this, &Menu::OnClickSoccerGameButton})
@@ -89,7 +92,8 @@ void GlobalMenuView::Build(Node& root) {
     BuildPlaces(panel);
     BuildServices(panel);
 
-    const auto banners = kit::Well(panel, "BannerArea").Dock(Anchor::TopRight, {BannerSize.x, TilesHeight}, Vec2(Margin));
+    const auto banners =
+        kit::Well(panel, "BannerArea").Dock(Anchor::TopRight, {BannerSize.x, TilesHeight}, Vec2(Margin));
     _noBannerHint = kit::Label(banners, "Hint", kit::Small.In(kit::Slate), "お知らせはありません").Fill().Centered();
     _bannerParentObject = kit::Column(banners, "Banners", Gap).Fill();
 }
@@ -101,7 +105,9 @@ void GlobalMenuView::BuildPlaces(Node& panel) {
         kit::TileButton(grid, entry.name, entry.icon, entry.label, entry.tone, TileSize).OnClick({this, entry.onClick});
 
     // Inset, so that the next tile does not cover it.
-    const auto badgeOn = [&](const char* tile) { return grid.FindChild(tile)->Create<IconBadgeView>("Badge").Fill({0, 6, 12, 0}); };
+    const auto badgeOn = [&](const char* tile) {
+        return grid.FindChild(tile)->Create<IconBadgeView>("Badge").Fill({0, 6, 12, 0});
+    };
     _postBadge = badgeOn("MenuPost");
     _challengeBadge = badgeOn("MenuChallenge");
     _dailyGachaBadge = badgeOn("MenuGacha");

@@ -3,6 +3,7 @@
 #include "api/account.h"
 #include "assets/pictures.h"
 #include "config/application/application_config.h"
+#include "core/advertise/advertise.h"
 #include "core/audio/sounds.h"
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -25,7 +26,6 @@
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/dialogs/setting_view.h"
 #include "ui/frame/header_gauges.h"
-#include "core/advertise/advertise.h"
 #include "ui/migration/migration_create_view.h"
 
 namespace Orvane::View {
@@ -187,9 +187,7 @@ void GlobalMenuView::OnClickChallengeButton() {
         {this, LeaveChallengeStep});
 }
 
-void GlobalMenuView::OnClickPostHistorytButton() {
-    PlaySE(DefineSE::CONFIRM);
-}
+void GlobalMenuView::OnClickPostHistorytButton() { PlaySE(DefineSE::CONFIRM); }
 
 void GlobalMenuView::OnClickConfigButton() {
     PlaySE(DefineSE::CONFIRM);
@@ -203,9 +201,7 @@ void GlobalMenuView::OnClickMigrationButton() {
     _migrationCreateView->Show();
 }
 
-void GlobalMenuView::OnClickSoccerGameButton() {
-    PlaySE(DefineSE::CONFIRM);
-}
+void GlobalMenuView::OnClickSoccerGameButton() { PlaySE(DefineSE::CONFIRM); }
 
 void GlobalMenuView::OpenPage(const std::string& path) {
     PlaySE(DefineSE::CONFIRM);

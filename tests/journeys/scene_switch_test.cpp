@@ -10,6 +10,7 @@
 #include "foundation/time_util.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
+#include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {
@@ -19,24 +20,6 @@ using Core::Loading;
 using Core::OrvaneSceneManager;
 using Domain::GlobalData;
 using testing::ElementsAre;
-
-struct BareScene : Core::SceneBase {
-    void Build(Node&) {}
-    Routine Start() override {
-        co_await Initialize();
-        Loading::Instance()->Show(0);
-        Loading::Instance()->Hide(0.5f);
-    }
-    void OnSceneEnd() override { hasEnded = true; }
-    bool IsEndSceneOK() override { return mayEnd; }
-
-    bool hasEnded = false, mayEnd = true;
-};
-
-void UseBareScenes() {
-    for (const char* name : SceneName::All)
-        if (name != std::string(SceneName::DebugMenu)) Scenes::Register<BareScene>(name);
-}
 
 TEST(StartUp, WithoutTheTitleItDownloadsAndSignsIn) {
     Journey game({.scene = ""});

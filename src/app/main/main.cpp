@@ -7,6 +7,7 @@
 #include "config/scene_name.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
+#include "engine/text/font.h"
 #include "platform/device/device.h"
 #include "platform/http/http_client.h"
 #include "platform/opener/address_opener.h"
@@ -24,24 +25,37 @@ struct Arguments {
     std::string settings, data, link;
 };
 
-void InstallPlatform(const Arguments& arguments) {
+void InstallPlatform(const Platform::Folders& folders, const std::string& launchLink) {
     using namespace Platform;
-    if (!arguments.settings.empty()) Runtime::State<Settings>() = Settings::Load(arguments.settings);
-    const Folders& folders = Runtime::Install<Folders>(
-        std::make_shared<Folders>(arguments.data.empty() ? Folders::Default() : Folders::Under(arguments.data)));
+    Runtime::Install<Folders>(std::make_shared<Folders>(folders));
     Runtime::Install<Preferences>(std::make_shared<Preferences>(folders.data));
     Runtime::Install<ProtectedStorage>(
         std::make_shared<ProtectedStorage>(folders.data, ProtectedStorage::Place::KeyringOrFile));
-    Runtime::Install<Device>(std::make_shared<Device>(Device::Detect())).launchLink = arguments.link;
+    Runtime::Install<Device>(std::make_shared<Device>(Device::Detect())).launchLink = launchLink;
     Runtime::Install<AddressOpener>(std::make_shared<DesktopOpener>());
     Runtime::Install<StoreService>(std::make_shared<LocalStore>(folders.data, Runtime::Random().Next()));
     Runtime::Install<HttpClient>(MakeHttpClient());
 }
 
+void ChooseFonts() {
+    const auto& settings = Runtime::State<Platform::Settings>();
+    auto& fonts = Runtime::State<FontFiles>();
+    if (!settings.regularFont.empty()) fonts.regular = settings.regularFont;
+    if (!settings.boldFont.empty()) fonts.bold = settings.boldFont;
+    if (!settings.iconFont.empty()) fonts.icons = settings.iconFont;
+}
+
 void Play(const Arguments& arguments) {
     Engine engine(std::random_device{}());
-    InstallPlatform(arguments);
+    // What may be refused comes before anything that logs, so that a refusal is the only line.
+    if (!arguments.settings.empty())
+        Runtime::State<Platform::Settings>() = Platform::Settings::Load(arguments.settings);
+    const auto folders =
+        arguments.data.empty() ? Platform::Folders::Default() : Platform::Folders::Under(arguments.data);
+    ChooseFonts();
     Host host(engine, "Orvane");
+
+    InstallPlatform(folders, arguments.link);
     Runtime::Install<Platform::SoundDevice>(Platform::OpenSoundDevice());
     StartClient(SceneName::Title);
     host.Run();

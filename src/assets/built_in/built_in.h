@@ -1,5 +1,6 @@
 // The pictures that come with the program, for what is shown before anything has been downloaded. The content builder
-// packs them into content/built_in, beside the program's own folder.
+// packs them into content/built_in, beside the program's own folder. Small drawings of plain shapes need no packing:
+// see kit/pictures/built_in.h.
 #pragma once
 
 #include <string>

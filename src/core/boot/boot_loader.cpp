@@ -130,13 +130,13 @@ void CallbackUserSigninAPI(const UserSigninAPIResponse& reply) {
     InitOfferWall(*reply.user);
 }
 
-Routine RequestUserSignupAPI() {
-    co_await Send<UserRegisterAPI>(FromThisDevice<UserRegisterAPIRequest>({}), CallbackUserRegisterAPI);
+RoutineOf<RequestState> RequestUserSignupAPI() {
+    return Send<UserRegisterAPI>(FromThisDevice<UserRegisterAPIRequest>({}), CallbackUserRegisterAPI).Outcome();
 }
 
-Routine RequestUserSigninAPI() {
-    co_await Send<UserSigninAPI>(
-        FromThisDevice<UserSigninAPIRequest>({.user_save_ids = BootLoader::GetUserSaveIdStr()}), CallbackUserSigninAPI);
+RoutineOf<RequestState> RequestUserSigninAPI() {
+    const auto request = FromThisDevice<UserSigninAPIRequest>({.user_save_ids = BootLoader::GetUserSaveIdStr()});
+    return Send<UserSigninAPI>(request, CallbackUserSigninAPI).Outcome();
 }
 
 }  // namespace
@@ -198,8 +198,14 @@ Routine BootLoader::LoadSoundEffects() {
     co_await audio->LoadSEFromSheetNames(AudioAssetManager::GetCueSheetNameListAllSE());
 }
 
-Routine BootLoader::UserRegister() {
-    return PreferenceStore::GetInt(PreferenceKey::UserId) != 0 ? RequestUserSigninAPI() : RequestUserSignupAPI();
+Routine BootLoader::InitializeRequest() {
+    if (!co_await UserRegister()) co_await Forever();
+}
+
+RoutineOf<bool> BootLoader::UserRegister() {
+    const bool hasAccount = PreferenceStore::GetInt(PreferenceKey::UserId) != 0;
+    auto request = hasAccount ? RequestUserSigninAPI() : RequestUserSignupAPI();
+    co_return co_await request == RequestState::Completed;
 }
 
 void BootLoader::Cleanup() {

@@ -23,9 +23,10 @@ public:
     Routine MovieDonwloadCoroutine() { return DownloadList("movie_download_android.txt", 120); }
     Routine InitializeAssetBundleManager();
     Routine LoadSoundEffects();
-    Routine InitializeRequest() { return UserRegister(); }
-    // Signs in, or registers when the device has no account. After an error it never ends.
-    Routine UserRegister();
+    // Signs in, or registers when the device has no account. After an error, and its dialog, it gives false.
+    RoutineOf<bool> UserRegister();
+    // The same for start-up, which cannot go on after an error.
+    Routine InitializeRequest();
     void Cleanup();
 
     // The ids of the one-time markers that earlier versions left in the preferences: "2,5".

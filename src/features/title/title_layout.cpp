@@ -89,7 +89,7 @@ void Scene::TitleScene::Build(Node& root) {
 }
 
 void Scene::TitleScene::BuildProgress(Node& canvas) {
-    _preDownloadText = kit::Label(canvas, "ProgressText", kit::Strong.Outlined()).Size(280, 32).At(0, -222);
+    _preDownloadText = kit::Label(canvas, "ProgressText", kit::Strong.Outlined()).Size(400, 32).At(0, -222);
     _preDownloadProgress = kit::Gauge(canvas, "Progress", kit::Tone::Sun, kit::Dusk).Size(400, 14).At(0, -252).Hidden();
 }
 
@@ -123,9 +123,9 @@ void View::TitleMenuView::Build(Node& root) {
         {"ButtonBugSupportMail", "bug_report", "不具合報告", Paper, &TitleMenuView::OnClickBugSupportMailButton},
         {"ButtonFeedback", "rate_review", "ご意見・ご要望", Paper, &TitleMenuView::OnClickFeedbackPageButton},
     };
-    constexpr Vec2 TileSize{192, 108};
+    constexpr Vec2 TileSize{184, 104};
 
-    const auto dialog = kit::Dialog(root, {712, 416}, "メニュー");
+    const auto dialog = kit::Dialog(root, {680, 416}, "メニュー");
     const auto grid = kit::Grid(dialog.content, "Entries",
                                 {.cellSize = TileSize, .spacing = {16, 20}, .columns = 3, .alignment = Anchor::Center})
                           .Fill();

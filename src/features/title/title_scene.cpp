@@ -267,8 +267,10 @@ Routine TitleScene::CallbackMovieEnd() {
         _downloadScreen->SetProgressText("ダウンロード完了");
         Master::MasterDataManager::Instance()->Cleanup();
     }
-    co_await BootLoader::Instance()->UserRegister();
-    GoToNextScene();
+    if (co_await BootLoader::Instance()->UserRegister()) co_return GoToNextScene();
+    // Some error dialogs, such as that of maintenance, only close here: the player must be able to try again.
+    _downloadScreen->EndDownload();
+    if (!AudioManager::Instance()->IsPlayingBGM(DefineBGM::TITLE)) CallbackTitle();
 }
 
 // The count is shown once more at the end: a single file arrives in the very frame that completes the list.

@@ -28,6 +28,9 @@ struct Settings {
     std::string cipherKey = "d932d971a780f19fb3989411fbbecfbf";
     std::string cipherIV = "53d89144cb6b6f060a055b3c83eee54c";
 
+    // Font files in place of the system's; empty keeps that one.
+    std::string regularFont, boldFont, iconFont;
+
     // Handed to the purchase service, as Base64.
     std::string storePublicKey;
     // Who the game is to the tracking service: a number, and a key of 32 hexadecimal characters.

@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas_space.h"
 #include "kit/kit.h"
 #include "kit/web/web_view_object.h"
 #include "ui/web/page_buttons.h"
@@ -5,8 +6,9 @@
 namespace Orvane::View {
 
 void WebView::Build(Node& root, std::string title) {
-    Place(root).Fill();
     const auto dialog = kit::Dialog(root, {968, 560}, std::move(title));
+    // The page's margins count from the root, which has no size yet when it lies in another dialog.
+    root.SetSize(CanvasSize);
     kit::Divider(dialog.body).FillBottom(2, {12, 0, 12, 90});
     _closeButton = kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる")
                        .Size(184, 52)

@@ -95,6 +95,8 @@ void ResultCutInView::Build(Node& root, int displayFrames) {
             .gravity = {0, -700},
             .drag = 1.5f,
         });
+    // Over the band, but behind the word and the score.
+    win.root->FindChild("Confetti")->SetSiblingIndex(1);
     _winObject = win.root;
     _winUserScoreText = win.userScore;
     _winTargetScoreText = win.targetScore;

@@ -57,7 +57,9 @@ struct Account {
     STORED(ById<EmblemResponse>, emblems);
     STORED(int, shownEmblemId);
 
-    // Matches.
+    // Matches. The reply is the JSON text of the one with that id.
+    STORED(int, lastMatchId);
+    STORED(std::string, lastMatchReply);
     STORED(std::vector<SoccerGameEncounterResponse>, encounters);
 
     // Presents, challenges and the login bonus.

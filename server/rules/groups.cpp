@@ -6,6 +6,7 @@ namespace Orvane::Server {
 void AddAccountRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
+void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 
 RuleBook AllRules() {
@@ -13,6 +14,7 @@ RuleBook AllRules() {
     AddAccountRules(rules);
     AddEpisodeRules(rules);
     AddShopRules(rules);
+    AddMatchRules(rules);
     AddSystemRules(rules);
     return rules;
 }

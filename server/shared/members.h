@@ -5,6 +5,15 @@
 
 namespace Orvane::Server {
 
+// A team's places, by slot and on the bench.
+inline constexpr std::array MemberSlots{
+    &TeamResponse::memberCharaId1,  &TeamResponse::memberCharaId2, &TeamResponse::memberCharaId3,
+    &TeamResponse::memberCharaId4,  &TeamResponse::memberCharaId5, &TeamResponse::memberCharaId6,
+    &TeamResponse::memberCharaId7,  &TeamResponse::memberCharaId8, &TeamResponse::memberCharaId9,
+    &TeamResponse::memberCharaId10, &TeamResponse::memberCharaId11};
+inline constexpr std::array BenchSlots{&TeamResponse::benchCharaId1, &TeamResponse::benchCharaId2,
+                                       &TeamResponse::benchCharaId3};
+
 CharaResponse& OwnedChara(Account& account, int charaId);
 CostumeResponse& OwnedCostume(Account& account, int costumeId);
 CostumeResponse& WornCostume(Account& account, int charaId);

@@ -26,14 +26,6 @@ constexpr int VeteranRank = 15;
 constexpr int VeteranItems = 20;
 constexpr int LastSaveId = 6;
 
-constexpr std::array MemberSlots{
-    &TeamResponse::memberCharaId1,  &TeamResponse::memberCharaId2, &TeamResponse::memberCharaId3,
-    &TeamResponse::memberCharaId4,  &TeamResponse::memberCharaId5, &TeamResponse::memberCharaId6,
-    &TeamResponse::memberCharaId7,  &TeamResponse::memberCharaId8, &TeamResponse::memberCharaId9,
-    &TeamResponse::memberCharaId10, &TeamResponse::memberCharaId11};
-constexpr std::array BenchSlots{&TeamResponse::benchCharaId1, &TeamResponse::benchCharaId2,
-                                &TeamResponse::benchCharaId3};
-
 int UnusedViewId(const Context& context) {
     for (;;) {
         const int viewId = context.random.Range(FirstViewId, ViewIdEnd);

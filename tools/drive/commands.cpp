@@ -97,6 +97,7 @@ constexpr Command Commands[] = {
     {"wait", "scene NAME | text TEXT", Wait},
     {"arg", "KEY VALUE", SetArgument},
     {"goto", "NAME", Goto},
+    {"match", "STORY_ID", [](Game& game, Words& words) { game.StartMatch(ParseInt(words.Rest())); }},
     {"scenes", "", [](Game&, Words&) { Print(Scenes::RegisteredNames()); }},
     {"texts", "", [](Game& game, Words&) { Print(game.Texts()); }},
     {"buttons", "", [](Game& game, Words&) { Print(game.Buttons()); }},

@@ -5,6 +5,8 @@
 #include "core/boot/boot_loader.h"
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "domain/common/sources.h"
+#include "domain/story/story_user.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preference_store.h"
 #include "platform/device/device.h"
@@ -15,6 +17,7 @@
 #include "platform/store/local_store.h"
 #include "tools/harness/gallery/gallery.h"
 #include "tools/harness/lockstep/lockstep_workers.h"
+#include "ui/match/soccer_start.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -135,6 +138,14 @@ void Game::SignIn(const std::string& scene) {
 void Game::Goto(const std::string& scene) {
     OrvaneSceneManager::Instance()->LoadScene(scene, false);
     WaitUntil("the switch to " + scene, IsUncovered);
+}
+
+void Game::StartMatch(int storyId) {
+    Core::Loading::Instance()->Show(0);
+    Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
+    const auto starter = MakeShared<View::EventSoccerStart>(false);
+    starter->RequestSoccerStartAPI(true);
+    WaitUntil("the start of a match", IsUncovered);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -50,6 +50,9 @@ public:
     void RestartIn(const std::string& scene);
     // An ordinary scene switch, with its redirects; it returns once the overlay has gone.
     void Goto(const std::string& scene);
+    // Starts an event's match as its button on the event map does. It returns once the overlay has gone: on the confirm
+    // screen or in the opening scenario, or with too little CP where the player was.
+    void StartMatch(int storyId);
     // Waits until that scene is there and uncovered.
     void WaitForScreen(const std::string& scene);
     // Runs a routine to its end, on a component that survives scene changes.

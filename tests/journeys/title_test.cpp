@@ -356,6 +356,29 @@ TEST(TitleMenu, TheCacheClearFetchesEverythingAgainAndStaysAtTheTitleEvenInTheTu
     EXPECT_THAT(FetchedFiles(game), IsSupersetOf<std::string>({"orvane_audio.acf", "m_chara.tsv", icon}));
 }
 
+TEST(TitleMenu, LeavingForTheTitleInTheMiddleOfStartUpOrOfACacheClearLosesNothing) {
+    Journey game({.player = StartAs::Visitor});
+    game.LocalServer().Inject(Fault::Parse("BgAndroid", "http500"));
+    game.Tap("タイトルに戻る");
+    ReachTitle(game);
+
+    for (const auto& [path, fault, button] :
+         {std::tuple("domain/get", "code=1", "タイトルへ"), {"BgAndroid", "http500", "タイトルに戻る"}}) {
+        SCOPED_TRACE(path);
+        game.LocalServer().Inject(Fault::Parse(path, fault));
+        game.Tap("メニュー");
+        game.Tap("キャッシュクリア");
+        game.Tap("クリアする");
+        game.Tap(button);
+        game.Sounds().clear();
+        game.WaitFor(Start);
+        EXPECT_THAT(game.Sounds(), Contains("VOICE 1000000"));
+    }
+    game.Tap(Start);
+    game.Tap("同意する");
+    WaitUntilPastTheTitle(game);
+}
+
 void Fill(Game& game, const char* field, const std::string& text) {
     game.Tap(field);
     game.Type(text + "\n");

@@ -212,6 +212,15 @@ void BootLoader::Cleanup() {
     PreDownloadManager::Instance()->Cleanup();
     AssetManager::Instance()->Cleanup();
     AudioAssetManager::Instance()->ClernUp();
+    _isCleanedUp = true;
+}
+
+Routine BootLoader::RestoreAfterCleanup() {
+    if (!_isCleanedUp) co_return;
+    co_await DomainGetAPICoroutine(true);
+    co_await PreDownloadCoroutine();
+    co_await LoadSoundEffects();
+    _isCleanedUp = false;
 }
 
 std::string BootLoader::GetUserSaveIdStr() {

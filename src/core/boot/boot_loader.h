@@ -28,6 +28,8 @@ public:
     // The same for start-up, which cannot go on after an error.
     Routine InitializeRequest();
     void Cleanup();
+    // After Cleanup, fetches again what start-up had; otherwise it ends at once. If it is cut off, it is still due.
+    Routine RestoreAfterCleanup();
 
     // The ids of the one-time markers that earlier versions left in the preferences: "2,5".
     static std::string GetUserSaveIdStr();
@@ -45,6 +47,7 @@ private:
     std::optional<double> _suspend_time;
     bool _isBootEnd = false;
     bool _isEndGetAdId = false;
+    bool _isCleanedUp = false;
 };
 
 }  // namespace Orvane::Core

@@ -100,11 +100,7 @@ Routine TitleMenuView::CacheClearCoroutine() {
     Halvery::LocalFileManager::Instance()->deleteDirectory("LocalData");
     AssetBundles::ClearBundleCache();
     Master::MasterDataManager::Instance()->Cleanup();
-    co_await boot->DomainGetAPICoroutine(true);
-
-    _scene->StartDownload();
-    co_await boot->PreDownloadCoroutine();
-    co_await boot->LoadSoundEffects();
+    co_await boot->RestoreAfterCleanup();
 
     // Forced, or an unfinished tutorial would lead into a scene whose files have just been deleted.
     Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Title, true);

@@ -54,6 +54,8 @@ std::vector<int> TitleCallCandidates() {
 }
 
 void FadeOutMusic(int milliseconds) {
+    // An error dialog can end the title before start-up has got as far as sound.
+    if (AudioManager::IsInstanceNull()) return;
     AudioManager::Instance()->SetFadeOutBGM(DefineBGM::TITLE, milliseconds);
     AudioManager::Instance()->StopBGM(DefineBGM::TITLE);
 }
@@ -78,6 +80,8 @@ Routine TitleScene::Start() {
     _titleMenuPanel->Initialize(this);
     StartDownload();
     co_await Initialize();
+    // An error dialog may have led here from the middle of a cache clear.
+    co_await BootLoader::Instance()->RestoreAfterCleanup();
 
     _applicationVersionText->SetActive(true);
     _applicationVersionText->SetText(fmt::format("Version {}", ApplicationConfig::GetApplicationVersion()));

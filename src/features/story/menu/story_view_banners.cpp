@@ -1,0 +1,63 @@
+#include "assets/pictures.h"
+#include "domain/clubroom/banner.h"
+#include "domain/common/sources.h"
+#include "domain/story/event_story.h"
+#include "domain/story/story_user.h"
+#include "engine/widgets/image.h"
+#include "features/story/menu/story_view.h"
+#include "ui/frame/banner_actions.h"
+#include "ui/frame/info_bands.h"
+#include "ui/match/soccer_start.h"
+
+namespace Orvane::View::Clubroom {
+
+using Domain::Store;
+
+void StoryView::InitializeBanner() {
+    auto& actions = _clubroomScene->Canvas().Add<BannerActions>();
+    const auto openEventStory = [this](const BannerActions::EventStoryLink& link) {
+        InitializeEventStory(link.eventStoryType, link.eventId);
+        return Callback<>(this, [this, link] { OnButtonEventStory(link.eventId, link.chapterId); });
+    };
+    for (const auto& banner : Store().MasterBannerList()->GetSortedMasterBanners(Domain::TimeUtil::GetNowUnixTime()))
+        _banners.emplace_back(banner->ImagePath(),
+                              CreateBannerButton(actions.GetBannerAction(*banner, openEventStory)));
+}
+
+Routine StoryView::LoadAsset() {
+    for (const auto& [name, image] : std::vector(_banners)) co_await Core::Pictures::ShowBanner(image, name);
+}
+
+void StoryView::InitializeEventStory(int eventStoryType, int eventId) {
+    _eventSoccerStart = MakeShared<EventSoccerStart>(false);
+    _eventSoccerStart->SetCPRecoveryCallback({this, &StoryView::OpenRecoveryWindow});
+    const Domain::EventStoryType type{eventStoryType};
+    _eventStories[eventId] = MakeShared<Domain::EventStory>(type, eventId, type == Domain::EventStoryType::Birthday);
+}
+
+void StoryView::StartNotices() {
+    const auto stories = Store().StoryUser();
+    std::vector<std::string> texts;
+    if (stories->GetRewardFlag()) {
+        texts.push_back(stories->AddRewardItemName() + " を入手しました");
+        stories->SetGetRewardFlag(false);
+        stories->SetAddRewardItemName("");
+    }
+    if (stories->NewStoryFlag()) texts.emplace_back("新しいストーリーが開放されました");
+    stories->SetNewStoryFlag(false);
+    if (!texts.empty()) StartRoutine(ShowWaiteBandInfoBar(std::move(texts)));
+}
+
+Routine StoryView::ShowWaiteBandInfoBar(std::vector<std::string> texts) {
+    _isBandInfoBar = true;
+    co_await Until([this] { return _clubroomScene->IsReady() && _clubroomScene->IsMemberJoin(); });
+    for (const std::string& text : texts) {
+        if (&text != &texts.front()) co_await NextFrame();
+        _bandInfoBar->SetInfoText(text);
+        _bandInfoBar->ShowBandInfoBar();
+        co_await While([this] { return _bandInfoBar->IsShowBand(); });
+    }
+    _isBandInfoBar = false;
+}
+
+}  // namespace Orvane::View::Clubroom

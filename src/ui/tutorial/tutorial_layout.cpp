@@ -33,6 +33,8 @@ Ref<Text> BuildWindow(Node& group) {
     return kit::Label(window, "Text", kit::Strong.Sized(22)).Fill({32, 24, 44, 12});
 }
 
+constexpr float TipHeight = 88, TipSpacing = 8;
+
 void BuildTip(Node& list, const TutorialTipsView::Tip& tip, Color color, float height) {
     const auto card = kit::Card(list, "Tip").Size(712, height);
     const auto disc = kit::Pill(card, "Disc", color).Dock(Anchor::Left, {60, 60}, {16, 0});
@@ -62,13 +64,21 @@ void TutorialCharaView::Build(Node& root) {
     _supportIconTurn->Add<Animator>().AddState("Point", Swaying("Arrow", Keyed::X, -18, -4, 0.7f));
 }
 
+Vec2 TutorialTipsView::WindowSize(size_t tipCount) {
+    constexpr float FrameHeight = 152;
+    return {760, FrameHeight + (TipHeight + TipSpacing) * static_cast<float>(tipCount)};
+}
+
+void TutorialTipsView::BuildTips(Node& content, const std::vector<Tip>& tips) {
+    constexpr std::array Colors{kit::Sky, kit::Grass, kit::Coral, kit::Violet};
+    const auto list = kit::Column(content, "Tips", TipSpacing, Anchor::Center).Fill();
+    for (size_t i = 0; i < tips.size(); ++i) BuildTip(list, tips[i], Colors.at(i % Colors.size()), TipHeight);
+}
+
 Template TutorialTipsView::Listing(std::string title, std::vector<Tip> tips) {
     return [title = std::move(title), tips = std::move(tips)](Node& root) {
-        constexpr std::array Colors{kit::Sky, kit::Grass, kit::Coral, kit::Violet};
-        constexpr float TipHeight = 88, Spacing = 8, FrameHeight = 152;
-        const auto dialog = kit::Dialog(root, {760, FrameHeight + (TipHeight + Spacing) * tips.size()}, title);
-        const auto list = kit::Column(dialog.content, "Tips", Spacing, Anchor::Center).Fill();
-        for (size_t i = 0; i < tips.size(); ++i) BuildTip(list, tips[i], Colors.at(i % Colors.size()), TipHeight);
+        const auto dialog = kit::Dialog(root, WindowSize(tips.size()), title);
+        BuildTips(dialog.content, tips);
         root.Add<TutorialTipsView>(kit::PrimaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52));
     };
 }

@@ -21,6 +21,9 @@ public:
 
     // The template of a dialog that lists up to four tips.
     static Template Listing(std::string title, std::vector<Tip> tips);
+    // The same list in a dialog of another kind: the size that its window needs, and its content.
+    static Vec2 WindowSize(size_t tipCount);
+    static void BuildTips(Node& content, const std::vector<Tip>& tips);
     // An instance of the template, hidden until Initialize.
     static Ref<TutorialTipsView> Show(Template tips);
 

@@ -1,0 +1,36 @@
+#include "ui/team/team_marks.h"
+
+#include "kit/kit.h"
+#include "kit/pictures/built_in.h"
+
+namespace Orvane::View {
+
+Shared<Sprite> PositionSprite(Master::PositionType position) {
+    switch (position) {
+        using enum Master::PositionType;
+        case GK: return kit::BuiltInSprite("Textures/UI/Common/ui_common_position_gk");
+        case DF: return kit::BuiltInSprite("Textures/UI/Common/ui_common_position_df");
+        case MF: return kit::BuiltInSprite("Textures/UI/Common/ui_common_position_mf");
+        case FW: return kit::BuiltInSprite("Textures/UI/Common/ui_common_position_fw");
+    }
+    return nullptr;
+}
+
+Built<Node> LeaderMark(Node& parent) {
+    const ShapeStyle disc{.fill = kit::Sun, .radii = 12, .borderWidth = 2, .borderColor = kit::White};
+    const auto mark = kit::Box(parent, "LeaderMark", disc).Dock(Anchor::TopLeft, {24, 24}, {-8, -6}).PassThrough();
+    kit::Icon(mark, "Icon", "star", 17, kit::Navy);
+    return Place(mark).Hidden();
+}
+
+std::string GetColorCorrectText(int correction) {
+    constexpr const char *Raised = "0000FFFF", *Zero = "000000FF", *Lowered = "FF0000FF";
+    if (correction < 0) return fmt::format("<color='#{0}'>{1}</color>", Lowered, correction);
+    return fmt::format("<color='#{0}'>+{1}</color>", correction > 0 ? Raised : Zero, correction);
+}
+
+std::string CorrectedTotalText(int total, int correction) {
+    return fmt::format("{0}({1})", total, GetColorCorrectText(correction));
+}
+
+}  // namespace Orvane::View

@@ -1,0 +1,20 @@
+// What the screens that show a team have in common.
+#pragma once
+
+#include "engine/widgets/widgets.h"
+#include "master/tables/team_tables.h"
+
+namespace Orvane::View {
+
+// The tag "GK", "DF", "MF" or "FW", 48 by 28. Empty for any other position.
+Shared<Sprite> PositionSprite(Master::PositionType position);
+
+// A star on the parent's upper left corner, hidden at first. It keeps that place when it is moved to another icon.
+Built<Node> LeaderMark(Node& parent);
+
+// "+5" in blue, "+0" in black or "-3" in red, for a light ground.
+std::string GetColorCorrectText(int correction);
+// "1234(+5)".
+std::string CorrectedTotalText(int total, int correction);
+
+}  // namespace Orvane::View

@@ -67,11 +67,12 @@ Built<Shape> Scrim(Node& parent, std::string name) {
 Built<Node> Balloon(Node& parent, std::string name, Vec2 tail) {
     const auto balloon = parent.AddChild(std::move(name)).Size(280, 88);
     const bool isBeneath = tail.y == 0;
+    const float turn = isBeneath ? 0 : tail.y == 1 ? 180 : (tail.x - 0.5f) * 180;
     const auto addTail = [&](std::string part, float length, float breadth, Color color) {
         const float tip = isBeneath ? 1.6f * tail.x - 0.3f : 0.5f, sunk = 6;
         const auto node = balloon.GetNode().AddChild(std::move(part)).Dock(tail, {breadth, length + sunk});
         node->SetPivot({0.5f, length / (length + sunk)});
-        node.At(isBeneath ? (0.5f - tail.x) * 72 : 0, 0).Rotated(isBeneath ? 0 : (tail.x - 0.5f) * 180);
+        node.At(isBeneath ? (0.5f - tail.x) * 72 : 0, 0).Rotated(turn);
         node.With<Polygon>(std::vector<Vec2>{{0, 1}, {tip, 0}, {1, 1}}, color);
     };
     addTail("TailRim", 22, 34, Navy);

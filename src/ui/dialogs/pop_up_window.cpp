@@ -33,9 +33,10 @@ void PopUpWindow::Initialize() {
     SetActive(false);
 }
 
-void PopUpWindow::UpdatePopUp(bool isActive) {
+void PopUpWindow::UpdatePopUp(bool isActive, bool isOverlayHide) {
     _isUpdate = true;
     _isOpening = isActive;
+    _isOverlayHide = isOverlayHide;
     _updateTime = Steps;
     _windowScaleSpeed = _maxScale / static_cast<float>(Steps) * FirstStepBoost;
     if (isActive) {
@@ -65,7 +66,7 @@ void PopUpWindow::UpdateLocalScale() {
     }
     _windowRect->SetLocalScale(_isOpening ? _maxScale : _minScale);
     _isUpdate = false;
-    if (!_isOpening) SetActive(false);
+    if (!_isOpening && _isOverlayHide) SetActive(false);
 }
 
 RoutineOf<bool> PopUpWindow::Ask(std::string text, std::string trueLabel, std::string falseLabel) {

@@ -21,8 +21,8 @@ public:
     // Hides the dialog and gives it two buttons.
     void Initialize();
     bool IsLoaded() const { return _isLoaded; }
-    // Opens or closes it, over six frames.
-    void UpdatePopUp(bool isActive);
+    // Opens or closes it, over six frames. Without `isOverlayHide`, the screen stays covered after the closing.
+    void UpdatePopUp(bool isActive, bool isOverlayHide = true);
     // From opening until it has finished closing.
     bool IsShown() const { return GetNode().IsActiveSelf(); }
     // A derived dialog's own buttons should ignore presses meanwhile, as these three do.
@@ -73,6 +73,7 @@ private:
     RoutineHandle _animation;
     int _updateTime = 0;
     bool _isOpening = false;
+    bool _isOverlayHide = true;
     bool _isUpdate = false;
     bool _isLoaded = false;
     bool _isPlain = false;

@@ -4,6 +4,7 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddCoachRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
@@ -12,6 +13,7 @@ void AddSystemRules(RuleBook& rules);
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddCoachRules(rules);
     AddEpisodeRules(rules);
     AddShopRules(rules);
     AddMatchRules(rules);

@@ -1,12 +1,13 @@
 #include "server/shared/catalogue.h"
 
+#include "server/banners/sample_banners.h"
+#include "server/shared/events.h"
+
 namespace Orvane::Server {
 namespace {
 
 // The period of what is always on: the years 2000 to 2099.
 constexpr int64_t Always = 946'684'800, Forever = 4'102'444'800;
-
-enum BannerType { SceneBanner = 1, BrowserBanner, EventStoryBanner, WebViewBanner, PageBanner };
 
 // They may not contain commas.
 constexpr std::array FooterLines{
@@ -29,17 +30,18 @@ GameDefineResponse GameDefine() {
 
 std::vector<MasterBannerResponse> Banners(const Context& context) {
     std::vector<MasterBannerResponse> banners;
-    const auto add = [&](std::string image, BannerType type, std::string param) {
+    for (const SampleBanner& sample : SampleBanners()) {
         const int number = static_cast<int>(banners.size()) + 1;
+        const auto event = sample.eventId != 0 ? FindEvent(context, sample.eventId)
+                                               : MasterEventResponse{.startTime = Always, .resultEndTime = Forever};
         banners.push_back({.bannerId = number,
-                           .imagePath = std::move(image),
-                           .bannerType = type,
-                           .param = std::move(param),
+                           .imagePath = sample.image,
+                           .bannerType = sample.type,
+                           .param = fmt::format(fmt::runtime(sample.param), context.baseUrl),
                            .sort = number,
-                           .startTime = Always,
-                           .endTime = Forever});
-    };
-    add("banner_welcome", WebViewBanner, context.baseUrl + "pages/welcome");
+                           .startTime = event.startTime,
+                           .endTime = event.resultEndTime});
+    }
     return banners;
 }
 

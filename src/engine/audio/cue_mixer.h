@@ -46,6 +46,7 @@ public:
 
     void SetSettings(AudioSettings settings);
     void SetCategoryVolume(const std::string& category, float volume);
+    float CategoryVolume(const std::string& category) const { return _categoryVolumes.at(category); }
 
     Playback Start(std::shared_ptr<const CuePlayer> player);
     // Both fade out when the player has a fade-out time; the playback is removed at the fade's end.

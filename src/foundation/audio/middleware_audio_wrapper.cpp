@@ -100,6 +100,10 @@ void MiddlewareAudioWrapper::ControlCategoryVolume(AudioTypeEnum category, float
     _mixer->SetCategoryVolume(std::string(NameOf(category)), std::clamp(volume, _minVolume, _maxVolume));
 }
 
+float MiddlewareAudioWrapper::CategoryVolume(AudioTypeEnum category) const {
+    return _mixer->CategoryVolume(std::string(NameOf(category)));
+}
+
 void MiddlewareAudioWrapper::SetFadeIn(AudioTypeEnum fadeType, int fadeIndex, int fadeTime) {
     if (const auto player = PlayerOf(fadeType, fadeIndex)) player->fadeInMilliseconds = fadeTime;
 }

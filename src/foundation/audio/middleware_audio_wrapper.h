@@ -35,6 +35,7 @@ public:
     void ControlVolume(AudioTypeEnum type, int index, float volume) override;
     void ControlPitch(AudioTypeEnum type, int index, float pitch) override;
     void ControlCategoryVolume(AudioTypeEnum category, float volume) override;
+    float CategoryVolume(AudioTypeEnum category) const;
     void SetFadeIn(AudioTypeEnum fadeType, int fadeIndex, int fadeTime) override;
     void SetFadeOut(AudioTypeEnum fadeType, int fadeIndex, int fadeTime) override;
     bool IsFading(AudioTypeEnum type, int index) const override;

@@ -15,6 +15,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
+#include "tools/harness/frame_demo/frame_demo_scene.h"
 #include "tools/harness/gallery/gallery.h"
 #include "tools/harness/lockstep/lockstep_workers.h"
 #include "ui/match/soccer_start.h"
@@ -100,6 +101,7 @@ void Game::Launch(const std::string& firstScene) {
         BuildGallery(root);
         Core::Loading::Instance()->Hide(0);
     });
+    Scenes::Register<FrameDemoScene>(FrameDemoScene::Name);
     App::StartClient(firstScene);
     _engine->Step();
 }

@@ -12,7 +12,7 @@ namespace {
 using namespace Palette;
 
 constexpr Vec2 Size(296, 104);
-constexpr float Margin = 12, WordsWidth = 176;
+constexpr float Margin = 12, WordsWidth = 170;
 
 Svg DrawWords(const Server::SampleBanner& banner) {
     constexpr float TagSize = 15, LargestHeadline = 30;

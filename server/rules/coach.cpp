@@ -42,7 +42,8 @@ UserRecoveryCpAPIResponse RecoverCp(Context& context, const UserRecoveryCpAPIReq
         isFree ? TakeFreeRecovery(context) : SpendSStars(context, Define::SSTAR_RECOVERY_CP);
         AddCp(context, user.maxCP);
     }
-    UserRecoveryCpAPIResponse reply{.updateRecoveryCPDaily = isFree, .recoveryCPDaily = context.account.recoveryCPDaily};
+    UserRecoveryCpAPIResponse reply{.updateRecoveryCPDaily = isFree,
+                                    .recoveryCPDaily = context.account.recoveryCPDaily};
     FillChanges(context, reply);
     return reply;
 }

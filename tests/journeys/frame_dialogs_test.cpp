@@ -196,7 +196,7 @@ TEST(StrategyDialog, AllotsNoMoreThanIsFreeAndSendsTheIncrements) {
 
 TEST(StrategyDialog, TellsWhatARankUpRaised) {
     Journey game({.scene = FrameDemoScene::Name});
-    const auto becomeRank = [user = game.Account().user](int rank, int maxCP) mutable {
+    auto becomeRank = [user = game.Account().user](int rank, int maxCP) mutable {
         user.rank = rank;
         user.maxCP = maxCP;
         GlobalData::Instance()->UpdateUser(user);

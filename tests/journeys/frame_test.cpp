@@ -28,7 +28,8 @@ View::ScreenFrame& Frame() { return *Scenes::Find<View::ScreenFrame>(); }
 
 // Wherever the menu leads, there is the frame again and nothing that would consume a scene argument.
 void PutTheFrameEverywhere() {
-    for (const char* name : SceneName::All) Scenes::Register<FrameDemoScene>(name);
+    for (const char* name : SceneName::All)
+        if (name != std::string(SceneName::DebugMenu)) Scenes::Register<FrameDemoScene>(name);
 }
 
 Callback<> ActionOf(int type, std::string param) {
@@ -106,11 +107,12 @@ TEST(GlobalMenu, ABannerGoesWhereItsParameterSays) {
         const char *param, *scene, *key;
         int value;
     };
-    for (const auto& [param, scene, key, value] : {Case{"Gacha", "Gacha", SceneArg::Gacha_InitGhacaId, -1},
-                                                   {"Shop", "Shop", SceneArg::Shop_ShopTabId, 0},
-                                                   {"Gacha,7", "Gacha", SceneArg::Gacha_InitGhacaId, 7},
-                                                   {"EventMap,1", "EventMap", SceneArg::EventMap_EventId, 1},
-                                                   {"EventRanking,3", "EventRanking", SceneArg::EventRanking_EventId, 3}}) {
+    for (const auto& [param, scene, key, value] :
+         {Case{"Gacha", "Gacha", SceneArg::Gacha_InitGhacaId, -1},
+          {"Shop", "Shop", SceneArg::Shop_ShopTabId, 0},
+          {"Gacha,7", "Gacha", SceneArg::Gacha_InitGhacaId, 7},
+          {"EventMap,1", "EventMap", SceneArg::EventMap_EventId, 1},
+          {"EventRanking,3", "EventRanking", SceneArg::EventRanking_EventId, 3}}) {
         ActionOf(MasterBanner::OpenScene, param)();
         game.WaitForScreen(scene);
         EXPECT_EQ(scenes->GetSceneArgAndDelete(key, -1), value) << param;

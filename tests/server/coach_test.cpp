@@ -39,8 +39,12 @@ TEST_F(CoachRules, ARefusedRecoveryCostsNothing) {
     });
     EXPECT_THROW(Call(Recovery{.id = 2, .num = 1}), Refusal) << "full";
     DrainTo(0);
-    for (const Recovery& request : {Recovery{.id = -1}, {.id = 2, .num = 3}, {.id = 2, .num = 0}, {.id = 2, .num = -1},
-                                    {.id = 1, .num = 1}, {.id = 0, .num = 1, .isFree = 1}})
+    for (const Recovery& request : {Recovery{.id = -1},
+                                    {.id = 2, .num = 3},
+                                    {.id = 2, .num = 0},
+                                    {.id = 2, .num = -1},
+                                    {.id = 1, .num = 1},
+                                    {.id = 0, .num = 1, .isFree = 1}})
         EXPECT_THROW(Call(request), Refusal) << request.id << " x " << request.num;
     EXPECT_EQ(Stored().sstar.freeSStar, 4);
     EXPECT_EQ(Call(Recovery{.id = 2, .num = 2}).user->cp, 2 * 37);

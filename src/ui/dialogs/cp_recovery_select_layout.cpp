@@ -5,7 +5,7 @@
 namespace Orvane::View {
 namespace {
 
-constexpr Vec2 WindowSize{640, 512}, RowSize{584, 80};
+constexpr Vec2 WindowSize{640, 512}, RowSize{592, 70};
 constexpr float MessageHeight = 32;
 
 // A captioned "before → after".
@@ -20,10 +20,10 @@ Built<Text> Change(Node& face, std::string name, std::string caption, float left
 void CPRecoverySelectView::Build(Node& root) {
     kit::MakeCard(root);
     _button = root.Add<Button>();
-    _objectImage = kit::Thumbnail(root, "Picture").Box(8, 8, 64, 64);
-    _titleText = kit::Label(root, "Title", kit::Strong).Box(88, 10, 320, 32);
-    kit::Label(root, "Held", kit::Caption, "所持数").Box(88, 44, 56, 26);
-    _numText = kit::Label(root, "Num", kit::Small).Box(144, 44, 200, 26);
+    _objectImage = kit::Thumbnail(root, "Picture").Box(7, 7, 56, 56);
+    _titleText = kit::Label(root, "Title", kit::Strong).Box(80, 6, 320, 32);
+    kit::Label(root, "Held", kit::Caption, "所持数").Box(80, 38, 56, 26);
+    _numText = kit::Label(root, "Num", kit::Small).Box(136, 38, 200, 26);
     _recoveryText = kit::Chip(root, "Recovery", "", kit::Grass).Dock(Anchor::Right, {112, 36}, {48, 0});
     _recoveryText->SetFontSize(kit::Body.size);
     kit::Icon(root, "Arrow", "chevron_right", 32, kit::Steel).Dock(Anchor::Right, {32, 32}, {8, 0});

@@ -18,7 +18,7 @@ namespace {
 
 using Domain::GlobalData;
 
-constexpr int PoolRows = 5;
+constexpr int PoolRows = 6;
 
 auto Items() { return Master::MasterDataManager::Instance()->MasterRecoveryItem(); }
 int HeldCount(int itemId) { return GlobalData::Instance()->RecoveryItemList()->GetNum(itemId); }

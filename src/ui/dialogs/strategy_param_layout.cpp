@@ -38,6 +38,9 @@ void StrategyParamPopUpView::Build(Node& root) {
 
     Node& content = BuildWindow(root, {760, 512}, "作戦ポイント");
     _infoText = kit::Label(content, "Info", kit::Strong.Sized(18).In(kit::Coral)).Box(8, 0, 456, 56);
+    _hintText = kit::Label(content, "Hint", kit::Small.In(kit::Slate),
+                           "ポイントを割り振って作戦を強化できます。\n決定したポイントは元に戻せません。")
+                    .Box(8, 0, 456, 56);
     const auto points = kit::Well(content, "FreePoints").Dock(Anchor::TopRight, {240, 56});
     kit::Label(points, "Caption", kit::Strong.Sized(18).In(kit::Slate), "残りポイント").Fill({16, 0});
     _text->GetNode().SetParent(kit::Card(points, "Count").Dock(Anchor::Right, {88, 40}, {8, 0}));

@@ -65,6 +65,7 @@ void StrategyParamPopUpView::Open(bool isUserRankUp) {
         _rows.at(i)->SetValue(values.at(i), _point, std::ranges::max(values) + _point);
     _infoText->SetText("");
     if (isUserRankUp) SetInfoText();
+    _hintText->SetActive(_infoText->GetText().empty());
     UpdatePopUp(true);
 }
 

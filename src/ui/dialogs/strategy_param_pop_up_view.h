@@ -54,7 +54,8 @@ private:
 
     // Shoot, dribble, pass, defense.
     std::array<Ref<StrategyParamView>, 4> _rows;
-    Ref<Text> _infoText;
+    // The hint stands in while there is no information.
+    Ref<Text> _infoText, _hintText;
     Callback<> _updateCallback;
     RoutineHandle _request;
     int _point = 0;

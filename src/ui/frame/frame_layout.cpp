@@ -63,7 +63,7 @@ void UserCPView::Build(Node& root) {
     _cpRecoveryButton = PlusButton(root, "ButtonCPRecovery").OnClick({this, &UserCPView::OnClickButtonCPRecovery});
 
     // It stays within the header, where it hides nothing of the screen.
-    const auto balloon = kit::Pill(root, "Balloon", kit::Coral).Dock(Anchor::BottomRight, {44, 18}, {-3, -10});
+    const auto balloon = kit::Pill(root, "Balloon", kit::Coral).Dock(Anchor::BottomRight, {44, 18}, {-3, -9});
     balloon.GetNode()
         .AddChild("Tail")
         .Dock(Anchor::Top, {10, 5}, {0, -4})

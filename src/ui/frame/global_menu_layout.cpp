@@ -77,6 +77,8 @@ void GlobalMenuView::Build(Node& root) {
     _globalMenu = root.AddChild("MenuPanel").Hidden().With<OpacityGroup>();
     Canvas::AddTo(*_globalMenu, kit::Order::Menu);
     kit::Scrim(*_globalMenu);
+    // The screen's own bars would show through.
+    kit::Box(*_globalMenu, "FooterCover", kit::Navy).FillBottom(kit::FooterHeight);
     kit::Box(*_globalMenu, "HeaderCover", kit::Navy).FillTop(kit::HeaderHeight);
     const auto header = kit::HeaderBar(*_globalMenu, "メニュー");
     _closeButton =

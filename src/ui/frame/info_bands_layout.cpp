@@ -6,7 +6,7 @@ namespace Orvane::View {
 Node& InfoBand::BuildBand(Node& root, float height) {
     Canvas::AddTo(root, kit::Order::Dialog + 1);
     root.SetActive(false);
-    const auto ribbon = kit::Box(root, "Ribbon", {.fill = {kit::Dusk.WithAlpha(0.96f), kit::Navy.WithAlpha(0.96f)}});
+    const auto ribbon = kit::Box(root, "Ribbon", {.fill = {kit::Dusk, kit::Navy}});
     _group = ribbon.Size(CanvasSize.x, height).With<OpacityGroup>();
     _group->SetBlocksPointer(false);
     kit::Box(ribbon, "UpperEdge", kit::Sun).FillTop(4);

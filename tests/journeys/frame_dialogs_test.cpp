@@ -176,7 +176,7 @@ TEST(StrategyDialog, AllotsNoMoreThanIsFreeAndSendsTheIncrements) {
     game.Tap("@Defense/ButtonValueUp");
     game.Tap("@Defense/ButtonValueDown");
     game.Drag("@Dribble/Handle", {-300, 0});
-    EXPECT_FALSE(game.CanTap("決定")) << "a value of 0 is no point spent, and none can be lowered";
+    EXPECT_FALSE(game.CanTap("@Strategy/ButtonTrue")) << "a value of 0 is no point spent, and none can be lowered";
 
     for (int i = 0; i < 3; ++i) game.Tap("@Shoot/ButtonValueUp");
     game.Drag("@Pass/Handle", {300, 0});
@@ -191,7 +191,7 @@ TEST(StrategyDialog, AllotsNoMoreThanIsFreeAndSendsTheIncrements) {
     EXPECT_EQ(std::tie(strategy.strategyPoint, strategy.strategyShoot, strategy.strategyPass, strategy.strategyDefense),
               std::tuple(1, 7, 2, 0));
     EXPECT_EQ(Shown("Shoot"), 7);
-    EXPECT_FALSE(game.CanTap("決定"));
+    EXPECT_FALSE(game.CanTap("@Strategy/ButtonTrue"));
 }
 
 TEST(StrategyDialog, TellsWhatARankUpRaised) {

@@ -23,6 +23,7 @@ using Domain::MasterBanner;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Not;
 
 View::ScreenFrame& Frame() { return *Scenes::Find<View::ScreenFrame>(); }
 
@@ -150,7 +151,7 @@ TEST(GlobalMenu, InTheTutorialOnlyTheGachaStepOpensIt) {
     const auto menu = Frame().Menu();
     game.Tap("@ButtonMenu");
     EXPECT_FALSE(menu->IsOpenGlobalMenu());
-    EXPECT_FALSE(game.CanTap("@ButtonCPRecovery") || game.CanTap("@ButtonSStarBuy"));
+    EXPECT_THAT(game.Buttons(), Not(Contains(testing::ContainsRegex("CPRecovery|SStarBuy"))));
 
     GlobalData::Instance()->UpdateUserTutorial(
         WebAPI::TutorialResponse{.progress = TutorialProgress::OrvaneMapAfterScenario});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "api/records/account.h"
+#include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
 
@@ -65,6 +66,7 @@ struct Account {
     // Presents, challenges and the login bonus.
     STORED(ById<PostResponse>, posts);
     STORED(int, lastPostNo);
+    STORED(std::vector<PostHistoryResponse>, postHistories);
     STORED(ById<ChallengeResponse>, challenges);
     STORED(int64_t, loginBonusNextTime);
 

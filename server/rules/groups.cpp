@@ -5,7 +5,9 @@ namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
+void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddPostHistoryRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
@@ -14,7 +16,9 @@ RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
     AddCoachRules(rules);
+    AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddPostHistoryRules(rules);
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);

@@ -162,4 +162,19 @@ std::vector<PostResponse> WaitingPosts(const Context& context) {
     return posts;
 }
 
+PostHistoryResponse RecordReceipt(Context& context, const PostResponse& post) {
+    auto& history = context.account.postHistories;
+    history.push_back({.userId = context.account.user.userId,
+                       .historyId = history.empty() ? 1 : history.back().historyId + 1,
+                       .objectType = post.objectType,
+                       .objectId = post.objectId,
+                       .objectNum = post.objectNum,
+                       .message = post.message,
+                       .isPaySStarBuy = post.isPaySStarBuy,
+                       .postTime = post.createdAt,
+                       .receiveTime = context.now});
+    if (std::ssize(history) > PostHistoryMax) history.erase(history.begin());
+    return history.back();
+}
+
 }  // namespace Orvane::Server

@@ -48,4 +48,8 @@ Granted GrantOrSend(Context& context, const Reward& reward, const std::string& m
 // The present box without its expired entries, oldest first.
 std::vector<PostResponse> WaitingPosts(const Context& context);
 
+constexpr int PostHistoryMax = 200;
+// Enters a received present in the history, which keeps the latest ones only, and gives the entry.
+PostHistoryResponse RecordReceipt(Context& context, const PostResponse& post);
+
 }  // namespace Orvane::Server

@@ -4,6 +4,7 @@
 #include "domain/chara/costume.h"
 #include "domain/chara/skill.h"
 #include "domain/common/sources.h"
+#include "domain/reward/reward_object.h"
 #include "ui/objects/holdings.h"
 #include "ui/results/result_get_object_view.h"
 
@@ -94,6 +95,9 @@ void ResultGetObjectPopUpWindowView::FillRows(Component& owner, std::string text
 
 void ResultGetObjectPopUpWindowView::FillReceived(ResultGetObjectView& row, const Obtained& object) {
     const auto& [type, id, getNum, beforeNum, beforeCostume, beforeSkill] = object;
+    const bool isUnique = type == ObjectType::Costume || type == ObjectType::Skill;
+    // One that did not arrive has nothing to be compared with.
+    if (isUnique && !Domain::RewardObject::isBookOn(type, id)) return row.SetPostData(type, id, getNum);
     switch (type) {
         case ObjectType::Costume:
             return row.SetCostumeData(beforeCostume, *Store().CostumeList()->GetCostume(id), getNum);

@@ -9,6 +9,8 @@
 #include "domain/user/user.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "master/master_data_manager.h"
+#include "master/tables/practice_tables.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/frame_demo/frame_demo_scene.h"
 #include "ui/frame/info_bands.h"
@@ -61,6 +63,13 @@ TEST(GlobalMenu, OpensItsPagesAndDialogs) {
     game.Tap("@MenuHelp");
     game.Look("menu-help");
     game.Tap("閉じる");
+    game.Tap("@MenuPostHistory");
+    game.WaitForRequest("post/history");
+    game.Look("menu-history");
+    game.Tap("閉じる");
+    game.Tap("@MenuMigration");
+    game.Look("menu-migration");
+    game.Tap("キャンセル");
     game.Tap("@MenuSerialCode");
     EXPECT_THAT(game.OpenedAddresses(), ElementsAre(EndsWith("pages/code/code_top?platform_id=2")));
 
@@ -133,6 +142,38 @@ TEST(GlobalMenu, ABannerGoesWhereItsParameterSays) {
     EXPECT_EQ(GlobalData::Instance()->StoryUser()->DisplayStoryId(), 1010101);
 }
 
+TEST(GlobalMenu, TheBannerOfALockedEventNamesTheEpisodeToClear) {
+    Journey game({.scene = FrameDemoScene::Name});
+    GlobalData::Instance()->UpdateMasterEventList({{.eventId = 1, .unlockConditionStoryId = 90203}});
+    game.Tap("@ButtonMenu");
+    game.Tap("@Banner1");
+    game.WaitForText("第9部第2章第3話");
+    game.Look("menu-locked-event");
+    EXPECT_THAT(game.Requests(), Contains("banner/event_banner_tap"));
+}
+
+TEST(GlobalMenu, OffersTheEncountersWhileOneCanBePlayed) {
+    Journey game({.scene = FrameDemoScene::Name});
+    const int enemyId =
+        Master::MasterDataManager::Instance()->MasterSoccerGameEnemyTeam()->FindAll().at(0)->EnemyTeamId;
+    GlobalData::Instance()->UpdateEncounterList(
+        {{.manId = 1, .encounterEnemyId = enemyId, .soccerGameLimitTime = static_cast<int>(game.Now()) + 20}});
+    game.WaitFor("@ButtonMenu/Badge");
+    game.Tap("@ButtonMenu");
+    game.WaitFor("@MenuSoccerGame");
+    game.Look("menu-encounter");
+    game.Tap("@MenuSoccerGame");
+    game.Look("menu-encounter-list");
+    game.Tap("閉じる");
+    game.Tap("@ButtonMenuClose");
+
+    game.RunFrames(21 * Time::FramesPerSecond);
+    EXPECT_FALSE(game.Shows("!"));
+    game.Tap("@ButtonMenu");
+    game.WaitFor("@ButtonMenuClose");
+    EXPECT_FALSE(game.Shows("練習試合"));
+}
+
 TEST(GlobalMenu, EverySampleBannerHasAnAction) {
     Journey game({.scene = FrameDemoScene::Name});
     std::set<int> types;
@@ -162,6 +203,17 @@ TEST(GlobalMenu, InTheTutorialOnlyTheGachaStepOpensIt) {
     game.Tap("@MenuGacha");
     EXPECT_TRUE(menu->IsClickGachaButton());
     EXPECT_FALSE(OrvaneSceneManager::Instance()->IsSwitching());
+}
+
+TEST(GlobalMenu, TheChallengeButtonEndsItsTutorialStep) {
+    Journey game({.scene = "", .prepare = [](Server::Context& context) {
+                      context.account.tutorialProgress = TutorialProgress::ChallengeButton;
+                  }});
+    PutTheFrameEverywhere();
+    game.Goto(SceneName::Clubroom);
+    Frame().Menu()->OnClickChallengeButton();
+    game.WaitForScreen(SceneName::Challenge);
+    EXPECT_EQ(GlobalData::Instance()->UserTutorial()->Progress(), TutorialProgress::Challenge);
 }
 
 TEST(HeaderGauges, CountDownToTheNextPointAndNoticeANewMaximum) {

@@ -11,6 +11,7 @@
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
 #include "platform/opener/address_opener.h"
+#include "ui/dialogs/event_unlock_condition_pop_up_window_view.h"
 #include "ui/web/web_view.h"
 #include "util/string_utility.h"
 
@@ -98,7 +99,11 @@ void BannerActions::OnEventBannerNotJoin(const Domain::MasterEvent& event) {
     tap.RequestStoryScenarioAPI();
 }
 
-void BannerActions::ShowUnlockCondition([[maybe_unused]] int storyId) {}
+void BannerActions::ShowUnlockCondition(int storyId) {
+    if (!_eventUnlockConditionPopUpWindowView)
+        _eventUnlockConditionPopUpWindowView = GetNode().Create<EventUnlockConditionPopUpWindowView>("EventUnlock");
+    _eventUnlockConditionPopUpWindowView->Show(storyId);
+}
 
 View::WebView& BannerActions::WebView() {
     if (!_webView) _webView = View::WebView::Create(GetNode());

@@ -25,8 +25,10 @@
 #include "platform/settings/settings.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/dialogs/setting_view.h"
+#include "ui/encounters/encounter_list_pop_up_window_view.h"
 #include "ui/frame/header_gauges.h"
 #include "ui/migration/migration_create_view.h"
+#include "ui/post/post_receive_log_list_view.h"
 
 namespace Orvane::View {
 namespace {
@@ -74,6 +76,8 @@ void GlobalMenuView::Initialize() {
     if (GlobalData::Instance()->SettingMenuToSerial() == 0) _toSerialPageObject->SetActive(false);
     _confirmSupportPopUpWindow = PopUpWindow::Create(GetNode());
     _menuButton->OnClick().Set({this, &GlobalMenuView::OnClickMenuButton});
+    _encounterPopupWindow = GetNode().Create<EncounterListPopUpWindowView>("EncounterList");
+    _encounterPopupWindow->Init();
     _globalMenu->SetActive(false);
 }
 
@@ -127,6 +131,7 @@ void GlobalMenuView::OnUpdate() {
     _oneSecondCounter = 1;
     const auto data = GlobalData::Instance();
     if (data && data->EncounterList()) _soccerGameImageObject->SetActive(data->EncounterList()->IsEncounter(true));
+    if (_encounterPopupWindow && _encounterPopupWindow->IsShown()) _encounterPopupWindow->UpdateSecondly();
 }
 
 void GlobalMenuView::SetOrvaneMapTutorialGachaButtonSetting() {
@@ -187,7 +192,14 @@ void GlobalMenuView::OnClickChallengeButton() {
         {this, LeaveChallengeStep});
 }
 
-void GlobalMenuView::OnClickPostHistorytButton() { PlaySE(DefineSE::CONFIRM); }
+void GlobalMenuView::OnClickPostHistorytButton() {
+    PlaySE(DefineSE::CONFIRM);
+    if (!_postReceiveLogListView) {
+        _postReceiveLogListView = GetNode().Create<Post::PostReceiveLogListView>("PostReceiveLog");
+        _postReceiveLogListView->Initialize();
+    }
+    _postReceiveLogListView->Open();
+}
 
 void GlobalMenuView::OnClickConfigButton() {
     PlaySE(DefineSE::CONFIRM);
@@ -201,7 +213,10 @@ void GlobalMenuView::OnClickMigrationButton() {
     _migrationCreateView->Show();
 }
 
-void GlobalMenuView::OnClickSoccerGameButton() { PlaySE(DefineSE::CONFIRM); }
+void GlobalMenuView::OnClickSoccerGameButton() {
+    PlaySE(DefineSE::CONFIRM);
+    _encounterPopupWindow->Open();
+}
 
 void GlobalMenuView::OpenPage(const std::string& path) {
     PlaySE(DefineSE::CONFIRM);

@@ -40,7 +40,8 @@ void EncounterObjectView::SetEncounter(Shared<Encounter> encounter) {
     _enemyTeamNameText->SetText("VS " + (team ? team->EnemyTeamName : "？？？？"));
     if (team) {
         ShowAsEvent(team->ConditionEventId != 0);
-        Core::Pictures::ShowCharaIcon(_leaderIcon, team->EnemyLeaderCharaId);
+        if (const auto leader = Domain::Tables().MasterSoccerGameEnemyChara()->TryFind(team->EnemyLeaderCharaId))
+            Core::Pictures::ShowCharaIcon(_leaderIcon, leader->CharaId);
     }
     UpdateData();
 }

@@ -58,6 +58,11 @@ struct Account {
     STORED(ById<EmblemResponse>, emblems);
     STORED(int, shownEmblemId);
 
+    // The club room: the game days on which it was visited, the last of them, and the campaigns whose code was used.
+    STORED(int, visitedDays);
+    STORED(std::string, lastVisitedDay);
+    STORED(std::set<int>, usedCodeIds);
+
     // Matches. The reply is the JSON text of the one with that id.
     STORED(int, lastMatchId);
     STORED(std::string, lastMatchReply);

@@ -1,10 +1,14 @@
 #include "app/client.h"
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
+#include "features/clubroom/hub/clubroom_scene.h"
 #include "features/title/title_scene.h"
 
 namespace Orvane::App {
 
-void RegisterFeatures() { Scenes::Register<Scene::TitleScene>(SceneName::Title); }
+void RegisterFeatures() {
+    Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
+    Scenes::Register<Scene::TitleScene>(SceneName::Title);
+}
 
 }  // namespace Orvane::App

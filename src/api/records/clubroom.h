@@ -14,6 +14,9 @@ struct MasterNewsResponse : JsonModel {
 };
 
 struct ClubroomLoadAPIResponse : JsonModel {
+    // Any other codeResult is a refusal.
+    static constexpr int NoCode = -1, CodeAccepted = 0;
+
     std::vector<MasterNewsResponse> masterNewses;
     std::vector<MasterBannerResponse> masterBanners;
     std::vector<std::string> footerBarTexts;

@@ -15,6 +15,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
+#include "server/shared/news.h"
 #include "tools/harness/frame_demo/frame_demo_scene.h"
 #include "tools/harness/gallery/gallery.h"
 #include "tools/harness/lockstep/lockstep_workers.h"
@@ -134,6 +135,7 @@ void Game::RestartIn(const std::string& scene) {
 
 void Game::SignIn(const std::string& scene) {
     WaitUntil("start-up", IsUncovered);
+    if (!_options.hasUnreadNews) Domain::Store().UpdateLastNewsID(Server::NewestNewsId());
     if (!scene.empty()) Goto(scene);
 }
 

@@ -25,6 +25,8 @@ struct GameOptions {
     std::string scene = "Clubroom";
     // Changes the account before its first sign-in.
     std::function<void(Server::Context&)> prepare;
+    // A player who signs in without the title has read the news, unless this is set, so that it covers no screen.
+    bool hasUnreadNews = false;
     uint64_t seed = 1;
     std::string launchLink;
     // By default a temporary folder, and the packed sample content.

@@ -2,12 +2,14 @@
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
 #include "features/clubroom/hub/clubroom_scene.h"
+#include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/title/title_scene.h"
 
 namespace Orvane::App {
 
 void RegisterFeatures() {
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
+    Scenes::Register<Scene::SoccerConfirmScene>(SceneName::SoccerConfirm);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
 }
 

@@ -1,0 +1,120 @@
+// The confirm screen's lesson: the guide explains a match, and leaves only the way to kick-off open.
+#include "api/account.h"
+#include "config/define.h"
+#include "core/advertise/advertise.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/common/sources.h"
+#include "domain/story/story_user.h"
+#include "domain/user/account.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/camera.h"
+#include "features/match/confirm/soccer_confirm_scene.h"
+#include "features/match/confirm/soccer_confirm_strategy_pop_up_view.h"
+#include "master/tables/user_tables.h"
+#include "ui/frame/screen_frame.h"
+#include "ui/match/soccer_start.h"
+#include "ui/tutorial/tutorial_chara_view.h"
+#include "ui/widgets/switch_buttons.h"
+
+namespace Orvane::Scene {
+namespace {
+
+using Domain::Store;
+
+constexpr int OpeningMessages = 4, StrategyMessages = 3;
+
+void LeaveLesson() {
+    AdvertiseOfferWall::GetInstance()->TrackEvent(AdvertiseOfferWall::CATEGORY_ORVANE, "tutorial_soccer_start", 1);
+    const auto step = Domain::Tables().MasterTutorialProgress()->Find(Store().UserTutorial()->Progress());
+    Core::OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
+}
+
+}  // namespace
+
+bool SoccerConfirmScene::IsLateUpdateTutorial() {
+    const auto tutorial = Store().UserTutorial();
+    return tutorial && tutorial->Progress() == TutorialProgress::Soccer;
+}
+
+void SoccerConfirmScene::InitializetTutorial() {
+    if (!IsLateUpdateTutorial()) return;
+    _progress = Store().UserTutorial()->Progress();
+    _tutorialCharaView = View::TutorialCharaView::Show("");
+    _tutorialCharaView->SetTouchCallback({this, &SoccerConfirmScene::EndWaitTouch});
+    _tutorialCharaView->ChangeCanvasSetting(Camera::Main());
+    SetButtonState(false);
+
+    Store().StoryUser()->UpdateNowStoryId(Define::OPENING_STORY_ID);
+    _soccerStart = MakeShared<View::SoccerStart>(true);
+    _soccerStart->SetCallback({this, [this] { _isSoccerStartAPIEnd = true; }});
+    _soccerStart->RequestSoccerStartAPI();
+    StartRoutine(UpdateSoccerTutorialCoroutine());
+}
+
+void SoccerConfirmScene::SetButtonState(bool isInteractable) {
+    for (const Ref<Button>& button : {_editButton, _frame->BackButton(), _teamInfoButton, _skillInfoButton,
+                                      _enemyInfoButton, _rewardButton, _frame->Menu()->MenuButton()})
+        button->SetInteractable(isInteractable);
+    for (const auto& tab : _teamTabs) tab->GetButton().SetInteractable(isInteractable);
+}
+
+Routine SoccerConfirmScene::UpdateSoccerTutorialCoroutine() {
+    for (int i = 0; i < OpeningMessages; ++i) {
+        _tutorialCharaView->UpdateMessageCenterPos(GetNextMessage(), true);
+        co_await WaitTouchCoroutine();
+    }
+    _tutorialCharaView->Disable();
+    ShowSupportIconSoccerStart();
+
+    co_await Until([this] { return _popUpSoccerConfirmStrategy->IsShown(); });
+    _tutorialCharaView->Enable();
+    for (int i = 0; i < StrategyMessages; ++i) {
+        _tutorialCharaView->UpdateMessageLowerPos(GetNextMessage(), false);
+        co_await WaitTouchCoroutine();
+    }
+    _tutorialCharaView->Disable();
+    co_await While([this] { return _popUpSoccerConfirmStrategy->IsShown(); });
+    HideSupportIcon();
+}
+
+std::string SoccerConfirmScene::GetNextMessage() {
+    return Domain::Tables().MasterTutorialMessage()->FindMessage(_progress, _tutorialProgressMessageIndex++);
+}
+
+void SoccerConfirmScene::EndWaitTouch() {
+    if (_tutorialCharaView->IsEnable()) _isTouch = true;
+}
+
+// A tap that came while the guide was fading out does not count for the next message.
+Routine SoccerConfirmScene::WaitTouchCoroutine() {
+    _isTouch = false;
+    co_await Until([this] { return _isTouch; });
+}
+
+void SoccerConfirmScene::ShowSupportIconSoccerStart() {
+    ShowSupportIcon(_startButton->GetNode().WorldPosition() + Vec3(-2, 1.65f, 0), -50, false);
+}
+
+void SoccerConfirmScene::ShowSupportIconStrategyButton() { ShowSupportIcon({-150, 180, 0}, 50, true); }
+
+void SoccerConfirmScene::ShowSupportIconGoEdit() {
+    ShowSupportIcon(_editButton->GetNode().WorldPosition() + Vec3(1, -0.65f, 0), -225, false);
+}
+
+void SoccerConfirmScene::ShowSupportIcon(Vec3 position, float degrees, bool isLocal) {
+    if (!IsTutorial()) return;
+    _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
+    _tutorialCharaView->ShowSupportIcon(position.x, position.y, position.z, 1, isLocal);
+}
+
+void SoccerConfirmScene::HideSupportIcon() {
+    if (IsTutorial()) _tutorialCharaView->HideSupportIcon();
+}
+
+void SoccerConfirmScene::StartTutorialNext() {
+    WebAPI::Send<WebAPI::TutorialUpdateAPI>(
+        {.progress = _progress}, [](const auto& reply) { Store().UpdateUserTutorial(reply.tutorial); },
+        {this, LeaveLesson});
+}
+
+}  // namespace Orvane::Scene

@@ -22,7 +22,8 @@ constexpr int FirstRound = 1010101, Final = 1010103;
 
 // Gives the strategy that the match scene is handed.
 int WaitForKickOff(Game& game) {
-    game.WaitUntil("kick-off", [] { return OrvaneSceneManager::Instance()->IsSceneArg(SceneArg::SoccerLoad_Strategy); });
+    game.WaitUntil("kick-off",
+                   [] { return OrvaneSceneManager::Instance()->IsSceneArg(SceneArg::SoccerLoad_Strategy); });
     return OrvaneSceneManager::Instance()->GetSceneArg(SceneArg::SoccerLoad_Strategy, 0);
 }
 
@@ -141,7 +142,8 @@ TEST(MatchConfirm, TheServerPlaysWithTheTotalsThatTheScreenShows) {
         const auto reply = server.Call(
             game.UserId(), WebAPI::SoccerEndAPIRequest{.story_id = Final, .team_id = team->TeamId(), .strategy = 0});
         std::array played{reply.userTotalShoot, reply.userTotalDribble, reply.userTotalPass, reply.userTotalDefense};
-        for (const auto& waza : reply.soccerEndGameData->wazaDataList) played.at(waza.paramType - 1) -= waza.userParamValue;
+        for (const auto& waza : reply.soccerEndGameData->wazaDataList)
+            played.at(waza.paramType - 1) -= waza.userParamValue;
         const auto shown = team->GetTeamTotalStatusData();
         EXPECT_THAT(played, testing::ElementsAre(shown.TotalShoot(), shown.TotalDribble(), shown.TotalPass(),
                                                  shown.TotalDefense()));

@@ -43,7 +43,8 @@ void SoccerConfirmCharaStatus::Initialize(int charaId, const Domain::Team& team)
 
 void SoccerConfirmCharaStatus::InitializeEnemy(int formationNumber, const Domain::OpponentTeam& team) {
     SetActive(true);
-    ShowPlayer(team.MemberChara(formationNumber)->CharaId, team.Formation()->PositionTypeList().at(formationNumber - 1));
+    ShowPlayer(team.MemberChara(formationNumber)->CharaId,
+               team.Formation()->PositionTypeList().at(formationNumber - 1));
     _statuses->SetActive(false);
 }
 
@@ -88,7 +89,8 @@ void SoccerConfirmRewardView::Initialize() {
     if (std::exchange(_isInit, true)) return;
     const auto story = Store().StoryUser();
     const bool isCleared = story->IsClearStory(story->NowStoryId());
-    GenerateRewardObject(SplitRewardObject(isCleared ? story->GetNowStoryAfterReward() : story->GetNowStoryFirstReward()));
+    GenerateRewardObject(
+        SplitRewardObject(isCleared ? story->GetNowStoryAfterReward() : story->GetNowStoryFirstReward()));
 
     const bool isEmpty = _contetns->ChildCount() == 0;
     _nullText->SetActive(isEmpty);
@@ -105,7 +107,8 @@ std::vector<RewardObject> SoccerConfirmRewardView::SplitRewardObject(const std::
 // A new member is kept as a surprise.
 void SoccerConfirmRewardView::GenerateRewardObject(const std::vector<RewardObject>& rewards) {
     for (const RewardObject& reward : rewards)
-        if (reward.objectType != ObjectType::Chara) _contetns->Create<SoccerConfirmReward>("Reward")->Initialize(reward);
+        if (reward.objectType != ObjectType::Chara)
+            _contetns->Create<SoccerConfirmReward>("Reward")->Initialize(reward);
 }
 
 }  // namespace Orvane::View

@@ -26,11 +26,16 @@ public:
     void Build(Node& root) {
         const std::vector<TutorialTipsView::Tip> tips{
             {"sports_soccer", "4つの勝負で決着",
-             "シュート対ディフェンス、ドリブル対パスで攻め合います。\n多く勝ったほうの勝利で、2対2なら総合力で決まります。"},
-            {"flag", "作戦でひと押し", "キックオフの前に作戦をひとつ選ぶと、その能力がアップします。\n相手のタイプを見て、競りそうな勝負に使いましょう。"},
+             "シュート対ディフェンス、ドリブル対パスで攻め合います。\n多く勝ったほうの勝利で、2対2なら総合力で決まりま"
+             "す。"},
+            {"flag", "作戦でひと押し",
+             "キックオフの前に作戦をひとつ選ぶと、その能力がアップします。\n相手のタイプを見て、競りそうな勝負に使いま"
+             "しょう。"},
             {"flash_on", "スキルと必殺技",
-             "スキルポジションの部員のスキルは必ず発動します。\nベンチスキルと必殺技は、ここぞというときに飛び出すことも。"},
-            {"groups", "チームは3つまで", "タブで出場するチームを切りかえられます。\n「編成」で部員やフォーメーションを見直せます。"}};
+             "スキルポジションの部員のスキルは必ず発動します。\nベンチスキルと必殺技は、ここぞというときに飛び出すこと"
+             "も。"},
+            {"groups", "チームは3つまで",
+             "タブで出場するチームを切りかえられます。\n「編成」で部員やフォーメーションを見直せます。"}};
         TutorialTipsView::BuildTips(BuildWindow(root, TutorialTipsView::WindowSize(tips.size()), "試合のヒント"), tips);
     }
 };
@@ -40,7 +45,8 @@ void BuildVersus(Node& screen) {
     const ShapeStyle diamond{.fill = kit::Navy, .radii = 12, .borderWidth = 4, .borderColor = kit::Sun};
     kit::Box(badge, "Diamond", diamond).Size(60, 60).Rotated(45);
     kit::Label(badge, "Text", kit::Title.In(kit::Sun), "VS").Fill({0, 0, 0, 2}).Centered();
-    const auto beat = AnimationClip(1.6f).Animate("", Keyed::Scale, {{0, 1}, {0.1f, 1.12f}, {0.5f, 1, Ease::Out}}).Looping();
+    const auto beat =
+        AnimationClip(1.6f).Animate("", Keyed::Scale, {{0, 1}, {0.1f, 1.12f}, {0.5f, 1, Ease::Out}}).Looping();
     badge.With<Animator>()->AddState("Beat", beat);
 }
 

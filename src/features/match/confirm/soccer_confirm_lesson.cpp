@@ -112,9 +112,9 @@ void SoccerConfirmScene::HideSupportIcon() {
 }
 
 void SoccerConfirmScene::StartTutorialNext() {
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>(
-        {.progress = _progress}, [](const auto& reply) { Store().UpdateUserTutorial(reply.tutorial); },
-        {this, LeaveLesson});
+    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = _progress},
+                                            [](const auto& reply) { Store().UpdateUserTutorial(reply.tutorial); },
+                                            {this, LeaveLesson});
 }
 
 }  // namespace Orvane::Scene

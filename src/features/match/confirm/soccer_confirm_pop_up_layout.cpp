@@ -79,7 +79,8 @@ void SoccerConfirmCharaStatus::Build(Node& root) {
     _charaNameText = kit::Label(root, "Name", kit::Strong).FillLeft(200, {130, 0, 0, 0});
     _statuses = kit::Group(root, "Statuses");
     for (size_t i = 0; i < _statusTexts.size(); ++i)
-        _statusTexts[i] = kit::Label(StatusCell(*_statuses, i), "Value", kit::Strong).Fill({0, 0, 36, 0}).RightAligned();
+        _statusTexts[i] =
+            kit::Label(StatusCell(*_statuses, i), "Value", kit::Strong).Fill({0, 0, 36, 0}).RightAligned();
 }
 
 void SoccerConfirmSkillView::Build(Node& root) {

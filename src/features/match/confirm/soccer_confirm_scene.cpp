@@ -103,8 +103,9 @@ Routine SoccerConfirmScene::WaitReady() {
 
     constexpr int TipsSeen = Domain::UserSave::TEAM_EDIT_TIPS;
     if (IsTutorial() || Store().UserSaveList()->isSave(TipsSeen)) co_return;
-    co_await WebAPI::Send<WebAPI::UserSaveIdAPI>(
-        {.saveId = TipsSeen}, [](const auto& reply) { Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse); });
+    co_await WebAPI::Send<WebAPI::UserSaveIdAPI>({.saveId = TipsSeen}, [](const auto& reply) {
+        Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse);
+    });
     _soccerConfirmTipsView->UpdatePopUp(true);
 }
 

@@ -30,7 +30,9 @@ void SoccerConfirmStrategyPopUpView::BuildChoice(Node& row, int strategy) {
     choice.nameText = kit::Label(card, "Name", kit::Strong.Sized(22)).FillTop(36, {8, 140}).Centered();
     choice.paramText = kit::Label(card, "Param", kit::Small.Bold()).FillTop(28, {8, 176}).Centered();
     kit::Divider(card).FillBottom(1, {16, 0, 16, 36});
-    kit::Label(card, "Opposing", kit::Caption, fmt::format("相手の{}と勝負", opposing.name)).FillBottom(32, 4).Centered();
+    kit::Label(card, "Opposing", kit::Caption, fmt::format("相手の{}と勝負", opposing.name))
+        .FillBottom(32, 4)
+        .Centered();
 }
 
 }  // namespace Orvane::View

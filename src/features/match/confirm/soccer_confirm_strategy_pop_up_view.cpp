@@ -33,7 +33,8 @@ void SoccerConfirmStrategyPopUpView::Init() {
     if (!isComplete) return UpdatePopUp(false);
 
     for (int index = 0; index < std::ssize(_choices); ++index)
-        if (!Attempt(ErrorCode::Describe.at(index), [&] { _choices[index].texts = DescribeStrategy(*strategy, index + 1); }))
+        if (!Attempt(ErrorCode::Describe.at(index),
+                     [&] { _choices[index].texts = DescribeStrategy(*strategy, index + 1); }))
             return;
 }
 

@@ -8,7 +8,7 @@
 namespace Orvane {
 class Animator;
 class Line;
-}
+}  // namespace Orvane
 
 namespace Orvane::Domain {
 class OpponentTeam;
@@ -35,7 +35,8 @@ public:
 private:
     static constexpr const char* LineUpState = "LineUp";
 
-    void InitializeField(const Domain::Formation& formation, const std::vector<int>& charaIds, std::optional<int> leaderIndex);
+    void InitializeField(const Domain::Formation& formation, const std::vector<int>& charaIds,
+                         std::optional<int> leaderIndex);
     void SetPositionIcon(int index, int charaId, bool isLeader);
     Vec2 ToBoard(Vec2 teamViewPosition) const;
 

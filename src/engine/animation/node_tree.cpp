@@ -154,6 +154,7 @@ struct Registry {
     std::map<std::string, NodeTree::Reader> readers{
         {"Canvas", [](const Source& s) { Canvas::AddTo(s.GetNode(), s.Get<int>("order")); }},
         {"Clip", [](const Source& s) { s.GetNode().Add<Clip>(); }},
+        {"Stencil", [](const Source& s) { s.GetNode().Add<Stencil>(ListOf<Vec2>(s["points"])); }},
         {"OpacityGroup", [](const Source& s) { s.GetNode().Add<OpacityGroup>().SetAlpha(s.Get("alpha", 1.0f)); }},
         {"Polygon", [](const Source& s) { AddGraphic<Polygon>(s, ListOf<Vec2>(s["points"])); }},
         {"Line", [](const Source& s) { AddGraphic<Line>(s, ListOf<Vec2>(s["points"]), s.Get("thickness", 2.0f)); }},

@@ -51,6 +51,23 @@ void Tint(std::span<Vertex> vertices, Color tint) {
     for (Vertex& vertex : vertices) vertex.color = (glm::uvec4(vertex.color) * factor + 128u) >> 8u;
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The part of a convex polygon that lies to the left of the line.
+std::vector<Vertex> LeftOf(const std::vector<Vertex>& polygon, Vec2 from, Vec2 to) {
+    std::vector<Vertex> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const float depthA = Cross(to - from, a.position - from), depthB = Cross(to - from, b.position - from);
+        if (depthA >= 0) kept.push_back(a);
+        if ((depthA >= 0) == (depthB >= 0)) continue;
+        const float share = depthA / (depthA - depthB);
+        kept.push_back({Lerp(a.position, b.position, share), Lerp(a.uv, b.uv, share),
+                        Lerp(glm::vec4(a.color), glm::vec4(b.color), share) + 0.5f});
+    }
+    return kept;
+}
+
 }  // namespace
 
 void DrawList::Begin(float pixelScale) {
@@ -58,6 +75,7 @@ void DrawList::Begin(float pixelScale) {
     _pixelScale = pixelScale;
     _batches.clear();
     _clips.clear();
+    _stencil.clear();
     _vertexCount = 0;
 }
 
@@ -74,6 +92,12 @@ void DrawList::Add(const Mesh& mesh, const Affine& toCanvas, Color tint, Blend b
     }
 }
 
+void DrawList::SetStencil(std::vector<Vec2> corners) {
+    _stencil = std::move(corners);
+    if (_stencil.size() >= 3 && Cross(_stencil[1] - _stencil[0], _stencil[2] - _stencil[1]) < 0)
+        std::ranges::reverse(_stencil);
+}
+
 void DrawList::AddSepia() { _batches.push_back({.kind = Batch::Kind::Sepia, .clip = CanvasRect}); }
 
 void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind) {
@@ -85,6 +109,27 @@ void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batc
         source += run.vertexCount;
         Place(target, toCanvas, run.snaps && isUpright ? std::optional(_pixelScale) : std::nullopt);
         if (tint != Colors::White) Tint(target, tint);
+        if (!_stencil.empty()) CutToStencil(run);
+    }
+}
+
+// Replaces the run that was just appended with what is left of its quads.
+void DrawList::CutToStencil(const Mesh::Run& run) {
+    _vertexCount -= run.vertexCount;
+    _batches.back().vertexCount -= run.vertexCount;
+    std::vector<Vertex> quads;
+    for (uint32_t first = _vertexCount; first < _vertexCount + run.vertexCount; first += 4) {
+        std::vector<Vertex> rest(&_vertices[first], &_vertices[first] + 4);
+        for (size_t i = 0; i < _stencil.size(); ++i)
+            rest = LeftOf(rest, _stencil[i], _stencil[(i + 1) % _stencil.size()]);
+        for (size_t i = 1; i + 1 < rest.size(); i += 2)
+            quads.insert(quads.end(), {rest[0], rest[i], rest[i + 1], rest[std::min(i + 2, rest.size() - 1)]});
+    }
+    if (!quads.empty()) {
+        const Mesh::Run cut{.texture = run.texture, .vertexCount = static_cast<uint32_t>(quads.size())};
+        std::ranges::copy(quads, Extend(cut, _batches.back().level, _batches.back().kind));
+    } else if (_batches.back().vertexCount == 0) {
+        _batches.pop_back();
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void PushClip(const Rect& clip) { _clips.push_back(Clip().Intersection(clip)); }
     void PopClip() { _clips.pop_back(); }
     const Rect& Clip() const { return _clips.empty() ? CanvasRect : _clips.back(); }
+    // Cuts what is added from now on to a convex polygon in canvas space; no corners lift that.
+    void SetStencil(std::vector<Vec2> corners);
     // Turns all that was added so far to sepia.
     void AddSepia();
 
@@ -43,6 +45,7 @@ public:
 
 private:
     void Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind);
+    void CutToStencil(const Mesh::Run& run);
     Vertex* Extend(const Mesh::Run& run, int level, Batch::Kind kind);
 
     std::vector<Batch> _batches;
@@ -50,6 +53,8 @@ private:
     std::vector<Vertex> _vertices;
     uint32_t _vertexCount = 0;
     std::vector<Rect> _clips;
+    // Anticlockwise.
+    std::vector<Vec2> _stencil;
     float _pixelScale = 1;
 };
 

@@ -52,6 +52,7 @@ private:
                 const Camera* camera = canvas->GetCamera().Get();
                 sheet = &Open(node, canvas->SortingOrder(), camera || !sheet ? camera : sheet->camera);
                 inherited.clip.reset();
+                inherited.stencil = nullptr;
             }
         });
         ForEachVisual(node, [&](Visual& visual) { visual.HandDown(inherited); });
@@ -70,6 +71,14 @@ private:
     std::deque<Sheet> _sheets;
     std::vector<const Sheet*> _sorted;
 };
+
+std::vector<Vec2> CornersOnScreen(const Stencil& stencil, const Camera& camera) {
+    const Node& node = stencil.GetNode();
+    const Affine toScreen = camera.ToScreen() * node.ToWorld();
+    std::vector<Vec2> corners;
+    for (const Vec2 share : stencil.Points()) corners.push_back(toScreen * node.LocalRect().At(share));
+    return corners;
+}
 
 }  // namespace
 
@@ -107,7 +116,9 @@ void Draw(DrawList& list) {
         gatherer.ForEachSeenBy(*camera, [&](const StagedGraphic& item) {
             if (item.inherited.tint.a <= 0 || item.toScreen.Determinant() == 0) return;
             if (item.inherited.clip) list.PushClip(*item.inherited.clip);
+            if (item.inherited.stencil) list.SetStencil(CornersOnScreen(*item.inherited.stencil, *camera));
             Faults::Guard("drawing", [&] { item.graphic->Draw(list, item.toScreen, item.inherited.tint); });
+            if (item.inherited.stencil) list.SetStencil({});
             if (item.inherited.clip) list.PopClip();
         });
         if (camera->IsSepia()) list.AddSepia();

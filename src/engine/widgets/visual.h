@@ -7,12 +7,14 @@ namespace Orvane {
 
 class Canvas;
 class Graphic;
+class Stencil;
 
 // What a node hands down to its own graphics and to its children.
 struct Inherited {
     Color tint;
     // In world units.
     std::optional<Rect> clip;
+    const Stencil* stencil = nullptr;
     bool blocksPointer = true;
 };
 
@@ -56,6 +58,19 @@ public:
         const Rect bounds = GetNode().WorldBounds();
         state.clip = state.clip ? state.clip->Intersection(bounds) : bounds;
     }
+};
+
+// Hides from the eye whatever lies outside a convex polygon, which moves and turns with the node. Its points are shares
+// of the node's rectangle, from its lower left. Of several, the innermost holds.
+class Stencil : public Visual {
+public:
+    explicit Stencil(std::vector<Vec2> points) : _points(std::move(points)) {}
+
+    const std::vector<Vec2>& Points() const { return _points; }
+    void HandDown(Inherited& state) const override { state.stencil = this; }
+
+private:
+    std::vector<Vec2> _points;
 };
 
 }  // namespace Orvane

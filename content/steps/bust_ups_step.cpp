@@ -5,8 +5,8 @@
 namespace Orvane::Content {
 namespace {
 
-// Shown at a scale of 0.65, the body fills the height of the canvas. The centres are in the member drawing's space.
-constexpr Vec2 BodySize(720, 900), BodyCenter(0, 170), FaceSize(220, 200), FaceCenter(0, 30);
+// Shown at a scale of 0.65, the body fills the height of the canvas. The centre is in the member drawing's space.
+constexpr Vec2 BodySize(720, 900), FaceSize(220, 200), FaceCenter(0, 30);
 const PictureOptions Options{.density = 1.2f};
 
 // A face's number is ten times its expression plus one of these. Blinking relies on half-closed being closed + 3.
@@ -30,28 +30,22 @@ std::vector<Asset> FacesOf(const Look& look) {
     return faces;
 }
 
-// Of the mobs, only the first player of each rival school (10101, 10201...) has lines.
-bool Talks(const DrawnCostume& costume) {
-    return costume.charaId < 10000 || (costume.IsBasic() && costume.charaId > 10100 && costume.charaId % 100 == 1);
-}
-
 }  // namespace
 
 void BustUpsStep(const Sources& sources, Plan& plan) {
     std::map<int, std::vector<Asset>> faces;
     std::string positions = "Costume_id\toffsetX\toffsetY\n";
     for (const DrawnCostume& costume : ReadCostumes(sources)) {
-        if (!Talks(costume)) continue;
+        if (!costume.Talks()) continue;
         const Look& look = costume.look;
-        // The slighter the member, the lower his head stands.
-        const Vec2 center = BodyCenter + Vec2(0, std::round((look.build - 1.05f) * 36) * 5);
+        const Vec2 center = FaceCenter + Vec2(0, costume.FaceHeight());
         const std::string bundle = fmt::format("chara/{:05}/{:02}_{:02}", costume.charaId, costume.month, costume.no);
         const Svg body = DrawMember(look, costume.outfit, std::nullopt, look.pose);
         plan.AddAsset(Category::Adv, bundle, PictureAsset("base.png", body.Document(BodySize, center, 1), Options));
 
         if (!faces.contains(costume.charaId)) faces[costume.charaId] = FacesOf(look);
         for (const Asset& face : faces[costume.charaId]) plan.AddAsset(Category::Adv, bundle, face);
-        positions += fmt::format("{}\t0\t{}\n", costume.Id(), RoundToInt(center.y - FaceCenter.y));
+        positions += fmt::format("{}\t0\t{}\n", costume.Id(), costume.FaceHeight());
     }
     plan.AddTable("m_adv_face_pos.tsv", positions);
 }

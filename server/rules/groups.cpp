@@ -9,6 +9,7 @@ void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddPostHistoryRules(RuleBook& rules);
+void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
@@ -21,6 +22,7 @@ RuleBook AllRules() {
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
     AddPostHistoryRules(rules);
+    AddScenarioRules(rules);
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);

@@ -4,6 +4,8 @@
 #include "core/boot/boot_loader.h"
 #include "core/loading/wait_overlays.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "features/story/player/adv_data_load.h"
+#include "features/title/story_preloader.h"
 #include "foundation/title_return.h"
 
 namespace Orvane::App {
@@ -28,6 +30,12 @@ class NetworkOverlay final : public WebAPI::WaitOverlay {
     }
 };
 
+class OpeningPreloader final : public Scene::StoryPreloader {
+    Routine StartDataLoad(Ref<Component> owner, int scriptNo) override {
+        return MakeShared<View::Adv::AdvDataLoad>(owner)->StartDataLoad(scriptNo);
+    }
+};
+
 }  // namespace
 
 void StartClient(const std::string& firstScene) {
@@ -35,6 +43,7 @@ void StartClient(const std::string& firstScene) {
     Runtime::Install<TitleReturn>(switches);
     Runtime::Install<WebAPI::SceneAccess>(switches);
     Runtime::Install<WebAPI::WaitOverlay>(std::make_shared<NetworkOverlay>());
+    Runtime::Install<Scene::StoryPreloader>(std::make_shared<OpeningPreloader>());
     RegisterFeatures();
 
     if (firstScene == LaunchSceneName) {

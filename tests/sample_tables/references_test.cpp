@@ -116,6 +116,7 @@ std::vector<Reference> References() {
         {stories, "StartScenarioId|EndScenarioId", Optional(scenario)},
         {".*", "FirstReward|AfterReward|AddReward", Rewards()},
         {"m_scenario_cg", "scenario_id", scenario},
+        {"m_scenario", "scenario_id", BundleOf(Category::Adv, "adv-script/{:08}")},
         {"m_tutorial_progress", "next_tutorial_progress", RowOf("m_tutorial_progress")},
 
         // Maps, challenges and titles.

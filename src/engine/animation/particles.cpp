@@ -65,7 +65,7 @@ void ParticleEmitter::Emit(int count) {
             .position = _options.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})},
             .velocity = Affine::From({0, 0}, draw(_options.direction), {1, 1}).x * draw(_options.speed),
             .size = draw(_options.size),
-            .rotation = draw({0, 360}),
+            .rotation = draw(_options.rotation),
             .spin = draw(_options.spin),
             .lifetime = draw(_options.lifetime),
             .color = _options.colors.at(_random.Range(0, static_cast<int>(_options.colors.size()))),

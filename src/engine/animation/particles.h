@@ -24,6 +24,7 @@ struct ParticleOptions {
     // The box around the pivot in which particles appear.
     Vec2 area{0};
     Vec2 lifetime{0.4f, 0.8f}, size{10, 20}, speed{60, 160}, direction{0, 360}, spin{-180, 180};
+    Vec2 rotation{0, 360};
     Vec2 gravity{0};
     // The share of its speed that a particle loses per second.
     float drag = 0;

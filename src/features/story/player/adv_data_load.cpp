@@ -1,0 +1,88 @@
+#include "features/story/player/adv_data_load.h"
+
+#include "assets/bundles/asset_bundle_manager.h"
+#include "base/strings.h"
+#include "core/audio/audio_asset_manager.h"
+#include "features/story/script/adv_manifest.h"
+#include "foundation/alerts/error_alert_view_controller.h"
+#include "kit/pictures/built_in.h"
+
+namespace Orvane::View::Adv {
+namespace {
+
+using namespace AssetBundles;
+using Kind = AdvManifestEntry::Kind;
+
+constexpr int EmptyScriptErrorCode = 10000004;
+constexpr std::pair<const char*, int> BuiltInPictures[]{{"window", 4}, {"kuchibasi", 6}};
+
+BundleCategory CategoryOf(Kind picture) {
+    if (picture == Kind::Bg) return BgAssetBundleManager;
+    return picture == Kind::Cg ? CgAssetBundleManager : AdvAssetBundleManager;
+}
+
+}  // namespace
+
+Routine AdvDataLoad::StartDataLoad(int scriptNo) {
+    const std::string name = fmt::format("{:08}", scriptNo), bundle = "adv-script/" + name + ".bundle";
+    const auto manifest = MakeShared<std::optional<std::string>>();
+    co_await AdvAssetBundleManager->LoadWithRetry<TextAsset>(
+        bundle, name + "_data.txt", {this, [manifest](Shared<TextAsset> asset) { *manifest = asset->text; }});
+    // The player has chosen to return to the title.
+    if (!*manifest) co_await Forever();
+
+    _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
+    co_await LoadScript(bundle, name + ".txt");
+    co_await Until([&] { return _isLoadEnd && !_advScript.empty(); });
+}
+
+Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
+    const auto onLoaded = [this, bundle, asset](Shared<TextAsset> script) {
+        if (!Trim(script->text).empty()) {
+            _advScript = script->text;
+        } else if (_belong) {
+            _belong->StartRoutine(
+                ErrorAlertViewController::ShowCoroutine(LoadScript(bundle, asset), EmptyScriptErrorCode));
+        }
+    };
+    co_await AdvAssetBundleManager->LoadWithRetry<TextAsset>(bundle, asset, {this, onLoaded});
+}
+
+Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
+    co_await LoadSpriteFromScriptDataCommon();
+    const auto entries = ParseAdvManifest(dataStr);
+    for (const AdvManifestEntry& entry : entries) {
+        _belong->StartRoutine(LoadEntry(entry));
+        co_await NextFrame();
+    }
+    const auto imageDataNum = std::ranges::count_if(entries, &AdvManifestEntry::IsPicture);
+    co_await Until([&] { return std::ssize(charaSpriteDic) + std::ssize(bgSpriteDic) >= imageDataNum; });
+    co_await Until([] { return Core::AudioAssetManager::Instance()->IsLoaded(); });
+    _isLoadEnd = true;
+}
+
+Routine AdvDataLoad::LoadSpriteFromScriptDataCommon() {
+    for (const auto& [stem, count] : BuiltInPictures) {
+        for (int number = 1; number <= count; ++number) {
+            const std::string name = fmt::format("{}{:02}", stem, number);
+            uiSpriteDic[name] = kit::BuiltInSprite("Textures/UI/Adv/" + name);
+        }
+    }
+    co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
+        "emotion/emotion.bundle", "emotion.png", {this, [this](Shared<Sprite> sheet) { emotionTexture = sheet; }});
+    if (!emotionTexture) co_await Forever();
+    co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
+        "effect/effect.bundle", "effect.png", {this, [this](Shared<Sprite> sheet) { effectTexture = sheet; }});
+    if (!effectTexture) co_await Forever();
+}
+
+Routine AdvDataLoad::LoadEntry(const AdvManifestEntry& entry) {
+    if (entry.kind == Kind::Voice) return Core::AudioAssetManager::Instance()->LoadVOICE(entry.cue, false);
+    if (entry.kind == Kind::Bgm) return Core::AudioAssetManager::Instance()->LoadBGM(entry.cue, false);
+    const auto keep = [this, entry](Shared<Sprite> picture) {
+        (entry.kind == Kind::Chara ? charaSpriteDic : bgSpriteDic)[entry.key] = std::move(picture);
+    };
+    return CategoryOf(entry.kind)->LoadWithRetry<Sprite>(entry.bundle, entry.asset, {this, keep});
+}
+
+}  // namespace Orvane::View::Adv

@@ -1,0 +1,36 @@
+// Brings one scenario into memory: its script, and every picture and sound that its manifest names.
+#pragma once
+
+#include "engine/widgets/widgets.h"
+
+namespace Orvane::View::Adv {
+
+struct AdvManifestEntry;
+
+class AdvDataLoad : public std::enable_shared_from_this<AdvDataLoad> {
+public:
+    using SpriteDic = std::map<std::string, Shared<Sprite>>;
+
+    // The loads run on the owner, and end with it.
+    explicit AdvDataLoad(Ref<Component> owner) : _belong(std::move(owner)) {}
+
+    // Ends when everything is there. A failure shows its dialog, and the wait goes on.
+    Routine StartDataLoad(int scriptNo);
+    const std::string& Script() const { return _advScript; }
+
+    // Bodies and faces; backgrounds and stills; window frames and their tails.
+    SpriteDic charaSpriteDic, bgSpriteDic, uiSpriteDic;
+    Shared<Sprite> emotionTexture, effectTexture;
+
+private:
+    Routine LoadScript(std::string bundle, std::string asset);
+    Routine LoadSpriteFromScriptData(std::string dataStr);
+    Routine LoadSpriteFromScriptDataCommon();
+    Routine LoadEntry(const AdvManifestEntry& entry);
+
+    Ref<Component> _belong;
+    std::string _advScript;
+    bool _isLoadEnd = false;
+};
+
+}  // namespace Orvane::View::Adv

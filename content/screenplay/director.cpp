@@ -57,7 +57,8 @@ void Director::Put(const Member& member, int x, int frames) {
         if (std::exchange(actor.x, x) != x) EmitOn(member, MoveChara, x, actor.Y(), frames);
         return;
     }
-    if (std::ssize(_stage) + _leaving >= View::Adv::MaxCharas) Throw("the stage is full, counting those who are leaving");
+    if (std::ssize(_stage) + _leaving >= View::Adv::MaxCharas)
+        Throw("the stage is full, counting those who are leaving");
     // Guests have only their own clothes.
     const int wanted = _costumes.contains(member.id) ? _costumes.at(member.id) : _commonCostume;
     const Actor& actor = _stage[member.id] = {&member, member.costumes.contains(wanted) ? wanted : 0, x};
@@ -148,7 +149,9 @@ void Director::BeginBranch(int choice) {
 void Director::EndBranch() {
     if (!_stageBeforeBranch) Throw("\"end\" without \"if\"");
     const auto standsAlike = [](const auto& a, const auto& b) {
-        const auto stance = [](const Actor& actor) { return std::tie(actor.member, actor.costume, actor.x, actor.isNear); };
+        const auto stance = [](const Actor& actor) {
+            return std::tie(actor.member, actor.costume, actor.x, actor.isNear);
+        };
         return stance(a.second) == stance(b.second);
     };
     if (!std::ranges::equal(_stage, *_stageBeforeBranch, standsAlike))

@@ -106,8 +106,9 @@ private:
     void AddTextOf(int charaId, const Delivery& how, std::string_view text, Color color) {
         RequireScriptSafe(how.name);
         _director.BeginPage();
-        _director.Emit(AddText, charaId, how.name, Typeset(std::string(text), how.fontSize), static_cast<int>(how.style),
-                       int{how.hops}, how.fontSize, how.alpha, fmt::format("{:.2f},{:.2f},{:.2f}", color.r, color.g, color.b));
+        _director.Emit(AddText, charaId, how.name, Typeset(std::string(text), how.fontSize),
+                       static_cast<int>(how.style), int{how.hops}, how.fontSize, how.alpha,
+                       fmt::format("{:.2f},{:.2f},{:.2f}", color.r, color.g, color.b));
     }
 
     void Narrate(const std::string& name, std::string_view text) {

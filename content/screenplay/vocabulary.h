@@ -12,7 +12,8 @@ public:
     // The words count from `first`.
     Vocabulary(std::string kind, std::string_view words, int first = 0);
     Vocabulary(std::string kind, std::span<const std::string_view> words, int first);
-    Vocabulary(std::string kind, std::map<std::string, int> numbers) : _kind(std::move(kind)), _numbers(std::move(numbers)) {}
+    Vocabulary(std::string kind, std::map<std::string, int> numbers)
+        : _kind(std::move(kind)), _numbers(std::move(numbers)) {}
 
     std::optional<int> Find(const std::string& word) const;
     // Throws, listing the words that there are.

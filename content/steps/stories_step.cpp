@@ -19,10 +19,10 @@ constexpr float StillTilt = -7;
 constexpr int FirstMobId = 10000;
 
 const std::map<std::string, Pose> StillPoses{
-    {"standing", Poses::Standing},  {"hip", Poses::HandOnHip},     {"akimbo", Poses::Akimbo},
-    {"waving", Poses::Waving},      {"peace", Poses::Peace},       {"fist", Poses::FistPump},
-    {"chest", Poses::HandOnChest},  {"pointing", Poses::Explaining}, {"folded", Poses::ArmsFolded},
-    {"cheering", Poses::Cheering},  {"running", Poses::Running},   {"kicking", Poses::Kicking},
+    {"standing", Poses::Standing}, {"hip", Poses::HandOnHip},       {"akimbo", Poses::Akimbo},
+    {"waving", Poses::Waving},     {"peace", Poses::Peace},         {"fist", Poses::FistPump},
+    {"chest", Poses::HandOnChest}, {"pointing", Poses::Explaining}, {"folded", Poses::ArmsFolded},
+    {"cheering", Poses::Cheering}, {"running", Poses::Running},     {"kicking", Poses::Kicking},
     {"diving", Poses::Diving}};
 
 // His own colour, deep enough to be read on white.
@@ -33,8 +33,8 @@ Company Gather(const Sources& sources, const std::vector<DrawnCostume>& costumes
     for (const SourceRow& row : sources.Rows("tables/m_chara.tsv")) {
         for (const DrawnCostume& costume : costumes) {
             if (costume.charaId != row.Int(0) || !costume.Talks()) continue;
-            const Company::Member member{costume.charaId, NameColorOf(costume.look), costume.FaceHeight(), {},
-                                         costume.charaId < FirstMobId};
+            const Company::Member member{
+                costume.charaId, NameColorOf(costume.look), costume.FaceHeight(), {}, costume.charaId < FirstMobId};
             company.members.try_emplace(row.Text(1), member).first->second.costumes.insert(costume.Id() % 10000);
         }
     }
@@ -42,7 +42,8 @@ Company Gather(const Sources& sources, const std::vector<DrawnCostume>& costumes
 }
 
 // "ball X Y SCALE" or "NAME COSTUME FACE POSE X Y SCALE".
-void AddFigure(Svg& still, const std::string& figure, const Company& company, const std::vector<DrawnCostume>& costumes) {
+void AddFigure(Svg& still, const std::string& figure, const Company& company,
+               const std::vector<DrawnCostume>& costumes) {
     const auto words = SplitWords(figure);
     const bool isBall = !words.empty() && words[0] == "ball";
     if (words.size() != (isBall ? 4 : 7)) Throw("\"{}\" has the wrong number of words", figure);
@@ -54,8 +55,8 @@ void AddFigure(Svg& still, const std::string& figure, const Company& company, co
     }
     if (!company.members.contains(words[0])) Throw("there is nobody called \"{}\"", words[0]);
     if (!StillPoses.contains(words[3])) Throw("there is no pose \"{}\"", words[3]);
-    const auto costume =
-        std::ranges::find(costumes, company.members.at(words[0]).id * 10000 + Words::Costume(words[1]), &DrawnCostume::Id);
+    const auto costume = std::ranges::find(costumes, company.members.at(words[0]).id * 10000 + Words::Costume(words[1]),
+                                           &DrawnCostume::Id);
     if (costume == costumes.end()) Throw("{} has no such costume", words[0]);
     const Face face{static_cast<Expression>(Words::Expression(words[2])), true};
     still.Add(DrawMember(costume->look, costume->outfit, face, StillPoses.at(words[3])), at, last(1), StillTilt);

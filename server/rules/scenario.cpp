@@ -17,7 +17,8 @@ constexpr Reward ChoiceReward{ObjectType::SStar, 0, 5};
 ScenarioReadAPIResponse ReadScenario(Context& context, const ScenarioReadAPIRequest& request) {
     Require(context.tables.MasterScenario()->Contains(request.scenarioId), "シナリオが見つかりません");
     Require(request.selectIndex >= NoChoice && request.selectIndex < MaxChoices, "選択肢が正しくありません");
-    Require(request.selectIndex == NoChoice || request.scenarioId / ScenarioTypeUnit == CommentType, "選択肢が正しくありません");
+    Require(request.selectIndex == NoChoice || request.scenarioId / ScenarioTypeUnit == CommentType,
+            "選択肢が正しくありません");
 
     ScenarioResponse& scenario = MarkScenarioRead(context, request.scenarioId);
     const int choice = request.selectIndex == NoChoice ? 0 : 1 << request.selectIndex;

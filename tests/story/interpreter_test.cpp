@@ -29,7 +29,8 @@ protected:
     // A capital letter stands for a text that says it.
     void Play(std::initializer_list<std::string> lines) {
         std::string script;
-        for (const std::string& line : lines) script += (std::isupper(line[0]) ? "1 -1,," + line + ",4,0,26,1" : line) + "\n";
+        for (const std::string& line : lines)
+            script += (std::isupper(line[0]) ? "1 -1,," + line + ",4,0,26,1" : line) + "\n";
         controller.parseAdvScript(script);
         Touch();
     }

@@ -15,7 +15,8 @@ const Company Cast{.members = {{"ひろと", {.id = 1, .faceHeight = 125, .costu
                    .stills = {{"goal", 1040100}}};
 
 TEST(Screenplay, PutsATextBeforeWhatGoesWithItAndListsWhatThatNeeds) {
-    const Scenario scenario = CompileScreenplay("a.txt", "wear school\nひろと @left happy ~cheer: やあ\n> 風。\n still goal", Cast);
+    const Scenario scenario =
+        CompileScreenplay("a.txt", "wear school\nひろと @left happy ~cheer: やあ\n> 風。\n still goal", Cast);
     EXPECT_EQ(scenario.script,
               "1 1,ひろと,やあ,1,0,26,1,1.00,1.00,1.00\n4 1,4,1,-220,-12,2,8\n7 1,4,1,12,0,125\n21 1200100\n"
               "1 -1,,風。,4,0,26,1,0.09,0.16,0.30\n7 1,4,1,10,0,125\n39 1,4,1,11,110\n27 1,4,1,0\n");
@@ -51,7 +52,8 @@ TEST(Screenplay, BreaksLinesBetweenSentencesBeforePhrases) {
 }
 
 TEST(SampleStories, UseEveryCommandBetweenThem) {
-    const auto folder = (std::filesystem::path(ORVANE_CONTENT_DIR) / BundlePath(Category::Adv, "adv-script/any")).parent_path();
+    const auto folder =
+        (std::filesystem::path(ORVANE_CONTENT_DIR) / BundlePath(Category::Adv, "adv-script/any")).parent_path();
     std::set<View::Adv::AdvCommand> used;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string script = Bundle::FromFile(file.path()).Read(file.path().stem().string() + ".txt");

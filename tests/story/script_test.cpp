@@ -21,11 +21,13 @@ TEST(AdvScript, ReadsParametersByTheirCommandsTypes) {
 TEST(AdvScript, SkipsAMalformedLineAndKeepsTheRest) {
     for (const std::string line : {"0", "42", "x 1", "2", "2 soon", "2 1.5", "33 1", "1 3,れん,a b,1,0,28,1",
                                    "1 3,れん,やあ,1,0,28,1,0.5", "30", "30 0", "30 3,a,b", "30 4,a,b,c,d"})
-        EXPECT_THAT(ParseAdvScript("40\n" + line + "\n41"), ElementsAre(Command{Sepia, {}}, Command{SepiaEnd, {}})) << line;
+        EXPECT_THAT(ParseAdvScript("40\n" + line + "\n41"), ElementsAre(Command{Sepia, {}}, Command{SepiaEnd, {}}))
+            << line;
 }
 
 TEST(AdvScript, ATextWithTheUsersNameGetsItsTagsInCapitals) {
-    EXPECT_EQ(ReplaceTextTag("<b><color=red>$NAME$</Color></b>くん$NAME$", "たろう"), "<b><COLOR=red>たろう</COLOR></B>くんたろう");
+    EXPECT_EQ(ReplaceTextTag("<b><color=red>$NAME$</Color></b>くん$NAME$", "たろう"),
+              "<b><COLOR=red>たろう</COLOR></B>くんたろう");
     EXPECT_EQ(ReplaceTextTag("<color=red>赤</color>", "たろう"), "<color=red>赤</color>");
 }
 
@@ -53,7 +55,8 @@ std::vector<std::string> StepsOf(std::string text) {
 TEST(Typewriter, KeepsTagsWholeAndClosed) {
     EXPECT_THAT(StepsOf("<color=#f00>赤</color>い"),
                 ElementsAre("<color=#f00></COLOR>", "<color=#f00>赤</COLOR>", "<color=#f00>赤</color>い"));
-    EXPECT_THAT(StepsOf("<b><I>強く</I></b>"), ElementsAre("<b><I>強</B></I>", "<b><I>強く</B></I>", "<b><I>強く</I></b>"));
+    EXPECT_THAT(StepsOf("<b><I>強く</I></b>"),
+                ElementsAre("<b><I>強</B></I>", "<b><I>強く</B></I>", "<b><I>強く</I></b>"));
     EXPECT_THAT(StepsOf("<3>"), ElementsAre("<", "<3", "<3>"));
     EXPECT_EQ(StepsOf("<size=2").back(), "<size=2");
 }

@@ -53,7 +53,8 @@ TEST_F(AdvStage, JumpsAndShakesFollowTheirCurves) {
     const auto view = Show(1);
     view->Jump(4);
     EXPECT_THAT(Watch(14, [&] { return view->GetNode().AnchoredPosition().y; }),
-                Pointwise(FloatNear(0.01f), Values{4, 7.16, 9.48, 10.96, 11.6, 11.4, 10.36, 8.48, 5.76, 2.2, -2.2, 0.42, 0.84, 0}));
+                Pointwise(FloatNear(0.01f),
+                          Values{4, 7.16, 9.48, 10.96, 11.6, 11.4, 10.36, 8.48, 5.76, 2.2, -2.2, 0.42, 0.84, 0}));
 
     const auto x = [&] { return view->GetNode().AnchoredPosition().x; };
     view->Shake({10, 0}, 6);
@@ -99,7 +100,8 @@ TEST_F(AdvStage, AFadeGoesDownAsWellAsUpAndAFlashEndsClear) {
     auto& layer = *sandbox.Screen().Create<AdvFadeFlashGroupController>("Fade");
     const auto alpha = [&] { return layer.GetNode().FindInChildren<Image>()->Alpha(); };
     layer.ScriptFlashScreen({1, 1, 1, 0.75f}, 1);
-    EXPECT_THAT(Watch(10, alpha), Pointwise(FloatNear(0.01f), Values{0.25, 0.5, 0.75, 0.75, 0.6, 0.45, 0.3, 0.15, 0, 0}));
+    EXPECT_THAT(Watch(10, alpha),
+                Pointwise(FloatNear(0.01f), Values{0.25, 0.5, 0.75, 0.75, 0.6, 0.45, 0.3, 0.15, 0, 0}));
     layer.ScriptFadeInScreen(Colors::Black, 0);
     layer.ScriptFadeInScreen({0, 0, 0, 0.4f}, 3);
     EXPECT_THAT(Watch(4, alpha), Pointwise(FloatNear(0.01f), Values{0.8, 0.6, 0.4, 0.4}));

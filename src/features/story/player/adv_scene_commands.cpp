@@ -77,7 +77,8 @@ void AdvScene::PerformOnChara(const Command& c) {
     const auto view = _charaGroupController->Find(IdentityIn(c));
     if (!view) return;
     const auto face = [&](int64_t number) {
-        return PictureIn(_advDataLoad->charaSpriteDic, fmt::format("{}_face_{:03}", IdentityIn(c).FolderName(), number));
+        return PictureIn(_advDataLoad->charaSpriteDic,
+                         fmt::format("{}_face_{:03}", IdentityIn(c).FolderName(), number));
     };
     switch (c.scriptCode) {
         case HideChara: return view->Hide(c.Int(3));

@@ -37,11 +37,12 @@ void AdvWindowGroupController::Build(Node& root, Ref<AdvCharaGroupController> ch
     _windowKuchiFrontImage = kit::Picture(root, "TailFront").At(0, TailY).Hidden();
 
     Node& face = root.AddChild("Face").Size(FrameSize.x, FrameSize.y).At(0, FrameY);
-    const auto plate = kit::Box(face, "NamePlate",
-                                ShapeStyle{.fill = kit::White, .radii = 20, .borderWidth = 3, .borderColor = kit::Navy});
+    const auto plate = kit::Box(
+        face, "NamePlate", ShapeStyle{.fill = kit::White, .radii = 20, .borderWidth = 3, .borderColor = kit::Navy});
     _namePlate = plate.Box(56, -8, 184, 40).Hidden();
     _windowNameText = kit::Label(plate, "Name", kit::Strong.Sized(22)).Fill({12, 0, 12, 0}).Centered();
-    _windowMessageText = face.AddChild("Message").Box(72, 44, 744, 126).With<Text>(TextStyle{.onLight = true}).Colored(kit::Navy);
+    _windowMessageText =
+        face.AddChild("Message").Box(72, 44, 744, 126).With<Text>(TextStyle{.onLight = true}).Colored(kit::Navy);
     _touchWaitImage = TouchWaitMark(face).Hidden();
     _autoImage = kit::Chip(face, "Auto", "AUTO", kit::Sky).Dock(Anchor::BottomRight, {64, 24}, {40, 32}).Hidden();
 }
@@ -77,7 +78,8 @@ void AdvButtonGroupController::Build(Node& root, Callback<AdvButton> onButton) {
 void AdvLoglayoutView::Build(Node& root) {
     kit::MakeCard(Place(root).Size(LogSize.x - 64, 56));
     _nameText = kit::Label(root, "Name", kit::Strong).Dock(Anchor::TopLeft, {136, 32}, {20, 10});
-    _messageText = root.AddChild("Message").Fill({168, 14, 16, 14}).With<Text>(TextStyle{.onLight = true}).Colored(kit::Navy);
+    _messageText =
+        root.AddChild("Message").Fill({168, 14, 16, 14}).With<Text>(TextStyle{.onLight = true}).Colored(kit::Navy);
 }
 
 void AdvLogGroupController::Build(Node& root, Callback<> onClose) {

@@ -61,7 +61,8 @@ void AdvCgGroupController::Build(Node& root) {
 
 void AdvEffectGroupController::SetImage(const Shared<Sprite>& sheet) {
     for (int type = 1; auto& [offset, options] : EffectLooks()) {
-        options.sprite = MakeShared<Sprite>(Sprite{.texture = sheet->texture, .uv = AdvEffectSheet.UvOf(type), .size = Vec2(1)});
+        options.sprite =
+            MakeShared<Sprite>(Sprite{.texture = sheet->texture, .uv = AdvEffectSheet.UvOf(type), .size = Vec2(1)});
         options.playsOnEnable = false;
         Node& parent = GetNode().AddChild(std::string(AdvEffectNames.at(type++ - 1)));
         _emitters.push_back(parent.AddChild("Emitter").At(offset.x, offset.y).With<ParticleEmitter>(options));

@@ -5,16 +5,15 @@
 namespace Orvane::View {
 namespace {
 
-constexpr float GreatestHeight = 520, MessageHeight = 40, BarRoom = 12;
+constexpr float GreatestHeight = 520, BarRoom = 12;
 
 }  // namespace
 
-void ListPopUpWindow::BuildList(Node& root, float width, std::optional<std::string> title) {
-    const float top = title ? 0 : MessageHeight + 8;
+void ListPopUpWindow::BuildList(Node& root, float width, std::string title) {
     Node& content = BuildWindow(root, {width, GreatestHeight}, std::move(title));
-    Place(_text->GetNode()).FillTop(MessageHeight);
+    _text = _windowRect->FindChild("TitleBar/Title")->Get<Text>();
     // The bar hangs in the window's margin, so that the rows are centred.
-    _scrollView = kit::ScrollList(content, "Rows").Fill({0, top, -BarRoom, 4});
+    _scrollView = kit::ScrollList(content, "Rows").Fill({0, 0, -BarRoom, 4});
     _contents = _scrollView->Content();
 }
 

@@ -7,8 +7,8 @@ namespace Orvane::View {
 
 class ListPopUpWindow : public PopUpWindow {
 protected:
-    // Without a title, the window's message stands above the rows.
-    void BuildList(Node& root, float width, std::optional<std::string> title = std::nullopt);
+    // The window's message is its title.
+    void BuildList(Node& root, float width, std::string title = {});
     // Makes the window as high as its rows need; what does not fit the screen then scrolls.
     void FitWindowToRows(float leastRowsHeight = 0);
     void DestroyRows();

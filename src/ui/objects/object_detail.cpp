@@ -1,6 +1,7 @@
 #include "ui/objects/object_detail.h"
 
 #include "assets/pictures.h"
+#include "base/strings.h"
 #include "core/audio/sounds.h"
 #include "core/objects/object_pictures.h"
 #include "core/objects/object_sprite.h"
@@ -17,6 +18,16 @@ namespace Orvane::View {
 namespace {
 
 constexpr int DescriptionLineLimit = 15;
+
+// Line by line, or a break that falls on one of the text's own would leave a blank line.
+std::string BreakLines(std::string_view description) {
+    std::string broken;
+    for (const std::string& line : Split(description, '\n')) {
+        if (!broken.empty() && !broken.ends_with('\n')) broken += '\n';
+        broken += Halvery::StringUtility::LineBreakString(line, DescriptionLineLimit);
+    }
+    return broken;
+}
 
 }  // namespace
 
@@ -74,7 +85,7 @@ void ObjectDetail::SetObjectText() {
     } else if (_rewardObject.IsSkill()) {
         SetText("", "");
     } else {
-        SetText(Halvery::StringUtility::LineBreakString(_rewardObject.GetObjectText(), DescriptionLineLimit), "");
+        SetText(BreakLines(_rewardObject.GetObjectText()), "");
     }
 }
 

@@ -18,7 +18,7 @@ struct SpecialStatusLook {
 };
 std::span<const SpecialStatusLook> SpecialStatusLooks();
 
-// A row of round marks, one per status, that gather on its right. It comes as large as one mark.
+// Round marks, one per status. It comes as large as one mark, and further ones hang beneath it.
 class SpecialMarks : public ViewComponent {
 public:
     static constexpr float MarkSize = 28;

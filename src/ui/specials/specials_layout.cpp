@@ -17,10 +17,10 @@ std::span<const SpecialStatusLook> SpecialStatusLooks() { return Looks; }
 
 void SpecialMarks::Build(Node& root) {
     Place(root).Size(MarkSize, MarkSize).Hidden();
-    const auto row = kit::Row(root, "Marks", 2, Anchor::Right).FillRight(std::size(Looks) * (MarkSize + 2));
+    const auto column = kit::Column(root, "Marks", 2).FillTop(std::size(Looks) * (MarkSize + 2));
     for (const SpecialStatusLook& look : Looks) {
         const ShapeStyle dot{.fill = look.color, .radii = MarkSize, .borderWidth = 2, .borderColor = kit::White};
-        const auto mark = kit::Box(row, fmt::format("Status{}", _statusObjectArray.size() + 1), dot);
+        const auto mark = kit::Box(column, fmt::format("Status{}", _statusObjectArray.size() + 1), dot);
         kit::Icon(mark.Size(MarkSize, MarkSize).PassThrough(), "Icon", look.icon, 20, kit::White);
         _statusObjectArray.push_back(mark);
     }

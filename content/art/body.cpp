@@ -92,7 +92,8 @@ public:
                                              {{shoulder, 1, pose.rightArm, UpperArm, Forearm}, pose.rightArm.hand}};
         Svg body;
         body.Add(_wear.behind, {}, breadth);
-        body.Add(Legs({Hip * breadth, -1, pose.leftLeg, Thigh, Shin}, {Hip * breadth, 1, pose.rightLeg, Thigh, Shin}));
+        body.Add(Legs({Hip * breadth, -1, pose.leftLeg, Thigh, Shin}, {Hip * breadth, 1, pose.rightLeg, Thigh, Shin},
+                      pose.toes));
         for (const auto& [joints, hand] : arms) body.Add(Arm(joints));
         body.Add(Torso(), {}, breadth);
         for (const auto& [joints, hand] : arms) body.Add(ForearmInFront(joints, hand));
@@ -177,12 +178,13 @@ private:
         return {};
     }
 
-    Svg Legs(const Joints& left, const Joints& right) const {
+    Svg Legs(const Joints& left, const Joints& right, Toes toes) const {
         Svg legs, pattern = _wear.bottom == _wear.top ? _wear.fabric : Svg();
         std::string trousers = Shape::Box(-96 * _look.build, 520, 192 * _look.build, 140, 20);
         for (const Joints& leg : {left, right}) {
             if (_wear.legwear != Legwear::Trousers) legs.Add(BareLeg(leg));
-            legs.Add(DrawShoe(_wear.shoes), leg.end, Vec2(leg.side, 1) * _girth, leg.endDegrees * 0.8f);
+            const float pointing = toes == Toes::Outwards ? leg.side : toes == Toes::Left ? -1 : 1;
+            legs.Add(DrawShoe(_wear.shoes), leg.end, Vec2(pointing, 1) * _girth, leg.endDegrees * 0.8f);
             trousers += TrouserLeg(leg);
             if (_wear.stripes)
                 pattern.Stroke(Piping(leg, 38 * _girth), *_wear.stripes == _wear.bottom ? _wear.top : *_wear.stripes,

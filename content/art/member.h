@@ -39,6 +39,7 @@ struct Limb {
     float upper = 0, lower = 0;
     Hand hand = Hand::Loose;
 };
+enum class Toes { Outwards, Left, Right };
 // Left and right are the viewer's.
 struct Pose {
     Limb leftArm{9, 3}, rightArm{9, 3};
@@ -47,6 +48,7 @@ struct Pose {
     float lean = 0, headTilt = 0;
     // About 2 gives the proportions of a mascot.
     float headScale = 1;
+    Toes toes = Toes::Outwards;
 };
 
 namespace Poses {

@@ -77,7 +77,11 @@ void Plan::AddBuiltInPicture(const std::string& name, std::string svg, bool isOp
 }
 
 void Plan::AddAsset(Category category, const std::string& bundle, Asset asset) {
-    _bundles[{category, bundle + BundleExtension}].assets.push_back(std::move(asset));
+    AddAsset(category, BareName{bundle + BundleExtension}, std::move(asset));
+}
+
+void Plan::AddAsset(Category category, const BareName& bundle, Asset asset) {
+    _bundles[{category, bundle.name}].assets.push_back(std::move(asset));
 }
 
 void Plan::AddPicture(Category category, const std::string& name, std::string svg, const PictureOptions& options) {
@@ -85,7 +89,11 @@ void Plan::AddPicture(Category category, const std::string& name, std::string sv
 }
 
 void Plan::AddDependency(Category category, const std::string& bundle, const std::string& dependency) {
-    _bundles[{category, bundle + BundleExtension}].dependencies.push_back(dependency + BundleExtension);
+    AddDependency(category, BareName{bundle + BundleExtension}, dependency);
+}
+
+void Plan::AddDependency(Category category, const BareName& bundle, const std::string& dependency) {
+    _bundles[{category, bundle.name}].dependencies.push_back(dependency + BundleExtension);
 }
 
 void Plan::Merge(Plan other) {

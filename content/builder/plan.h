@@ -77,6 +77,10 @@ public:
         std::vector<Asset> assets;
         std::vector<std::string> dependencies;
     };
+    // The name of a bundle that the game asks for without an extension.
+    struct BareName {
+        std::string name;
+    };
     using BundleId = std::pair<Category, std::string>;
 
     // A file of the resource server: "audio/BGM/x.acb".
@@ -91,9 +95,11 @@ public:
     void AddBuiltInPicture(const std::string& name, std::string svg, bool isOpaque = false);
     // To the bundle `bundle` + ".bundle". Several steps may fill one bundle.
     void AddAsset(Category category, const std::string& bundle, Asset asset);
+    void AddAsset(Category category, const BareName& bundle, Asset asset);
     // The usual case: `name` + ".png", alone in `name` + ".bundle".
     void AddPicture(Category category, const std::string& name, std::string svg, const PictureOptions& options = {});
     void AddDependency(Category category, const std::string& bundle, const std::string& dependency);
+    void AddDependency(Category category, const BareName& bundle, const std::string& dependency);
 
     void Merge(Plan other);
     const std::vector<PlannedFile>& Files() const { return _files; }

@@ -41,8 +41,9 @@ void MemberJoinPopUpWindowView::BuildDetails(Node& details) {
         _statusTexts.at(i++) = kit::Label(cell, "Value", kit::Heading).FillBottom(44, {4, 2}).Centered();
     }
 
-    _costumeText = TaggedRow(details, 0, "衣装", kit::Violet).Fill({128, 0, 124, 0});
+    _costumeText = TaggedRow(details, 0, "衣装", kit::Violet).Fill({128, 0, 156, 0});
     _costumeLvSlider = kit::Gauge(*_costumeText->GetNode().Parent(), "Level").Dock(Anchor::Right, {104, 12}, {12, 0});
+    kit::Label(_costumeLvSlider->GetNode(), "Caption", kit::Caption.Bold(), "EXP").Dock(Anchor::Left, {34, 24}, {-36, 0});
     _skillTexts = {TaggedRow(details, 1, "フィールド1", kit::Grass), TaggedRow(details, 2, "フィールド2", kit::Grass),
                    TaggedRow(details, 3, "ベンチ", kit::Amber)};
 }
@@ -50,16 +51,16 @@ void MemberJoinPopUpWindowView::BuildDetails(Node& details) {
 void MainStoryInductionView::Build(Node& root) {
     Canvas::AddTo(root, kit::Order::Dialog);
     Place(root).Fill();
-    // The dimming is one wide rim, which leaves a hole over the story button.
-    constexpr float Reach = 1100;
+    constexpr float Left = 714, Top = 62, Width = 300, Height = 110;
+    const auto shade = [&] { return kit::Box(root, "Shade", kit::Night.WithAlpha(0.6f)); };
+    shade().FillTop(Top);
+    shade().Fill({0, Top + Height, 0, 0});
+    shade().Box(0, Top, Left, Height);
+    shade().Box(Left + Width, Top, CanvasSize.x - Left - Width, Height);
     const auto spot = kit::PlainButton(root, "ButtonSpot")
-                          .Box(714, 62, 300, 112)
+                          .Box(Left, Top, Width, Height)
                           .OnClick({this, &MainStoryInductionView::OnClickCloseButton});
-    const ShapeStyle shade{
-        .fill = Colors::Clear, .radii = Reach + 18, .borderWidth = Reach, .borderColor = kit::Night.WithAlpha(0.6f)};
-    kit::Box(root, "Shade", shade).Box(714 - Reach, 62 - Reach, 300 + 2 * Reach, 112 + 2 * Reach);
-    spot.GetNode().SetAsLastSibling();
-    kit::Highlight(spot, "Rim", 20);
+    kit::Highlight(spot, "Rim", 6);
 
     const auto pointer = root.AddChild("Pointer").Box(832, 184, 64, 64);
     kit::Icon(pointer, "Arrow", "arrow_upward", 64, kit::Sun);

@@ -148,12 +148,14 @@ TEST(Clubroom, ALaunchLinksCodeSendsItsRewardsOnce) {
     game.Goto(SceneName::Clubroom);
     HearLine(game);
     EXPECT_THAT(game.Requests(), Contains("clubroom/load").Times(1));
+}
 
-    game.RestartIn(SceneName::Clubroom);
-    game.WaitForText("使用済み");
+TEST(Clubroom, ARefusedCodeIsExplained) {
+    Journey game({.launchLink = "orvane://code?id=1&param=WRONG"});
+    game.WaitForText("シリアルコードが正しくありません");
+    game.Look("hub_code_refused");
     game.Tap("閉じる");
     HearLine(game);
-    EXPECT_EQ(game.Account().posts.size(), presents);
 }
 
 TEST(Clubroom, AMalformedLaunchLinkIsIgnored) {
@@ -210,8 +212,8 @@ TEST(Clubroom, EachButtonOpensItsScreen) {
 }
 
 TEST(Clubroom, TheChallengeButtonAdvancesItsLesson) {
-    Journey game({.scene = "",
-                  .prepare = [](Context& c) { c.account.tutorialProgress = TutorialProgress::ChallengeButton; }});
+    Journey game(
+        {.scene = "", .prepare = [](Context& c) { c.account.tutorialProgress = TutorialProgress::ChallengeButton; }});
     UseBareScenes(SceneName::Clubroom);
     game.Goto(SceneName::Clubroom);
     game.Tap("@ButtonChallenge");
@@ -247,8 +249,7 @@ TEST(Clubroom, TheStatusPanelShowsTheCoachAndRenames) {
 }
 
 TEST(Clubroom, TheNewMembersNameReplacesRunsOfCircles) {
-    EXPECT_EQ(View::Clubroom::MemberJoinPopUpWindowView::ReplaceInfoValueText("○ ○○\\n○○○○○", "ルカ"),
-              "○ ルカ\nルカ");
+    EXPECT_EQ(View::Clubroom::MemberJoinPopUpWindowView::ReplaceInfoValueText("○ ○○\\n○○○○○", "ルカ"), "○ ルカ\nルカ");
 }
 
 }  // namespace

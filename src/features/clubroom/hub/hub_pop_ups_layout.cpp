@@ -43,7 +43,8 @@ void MemberJoinPopUpWindowView::BuildDetails(Node& details) {
 
     _costumeText = TaggedRow(details, 0, "衣装", kit::Violet).Fill({128, 0, 156, 0});
     _costumeLvSlider = kit::Gauge(*_costumeText->GetNode().Parent(), "Level").Dock(Anchor::Right, {104, 12}, {12, 0});
-    kit::Label(_costumeLvSlider->GetNode(), "Caption", kit::Caption.Bold(), "EXP").Dock(Anchor::Left, {34, 24}, {-36, 0});
+    kit::Label(_costumeLvSlider->GetNode(), "Caption", kit::Caption.Bold(), "EXP")
+        .Dock(Anchor::Left, {34, 24}, {-36, 0});
     _skillTexts = {TaggedRow(details, 1, "フィールド1", kit::Grass), TaggedRow(details, 2, "フィールド2", kit::Grass),
                    TaggedRow(details, 3, "ベンチ", kit::Amber)};
 }

@@ -23,15 +23,18 @@ std::string Profiles(const Sources& sources) {
     return table.Text();
 }
 
-// A member says the same lines in every costume.
+// A line's costume is month * 100 + number. A line without one is said in every costume.
 std::string CutInLines(const Sources& sources, std::string_view occasion) {
+    enum Column { CharaId, Costume, Occasion, Face, Message };
     const auto lines = sources.Rows("cast/cut_in_lines.tsv");
     TableText table("CostumeId MessageIndex Message Face Rate");
     for (const SourceRow& costume : sources.Rows("tables/m_costume.tsv")) {
         int index = 0;
-        for (const SourceRow& line : lines)
-            if (line.Int(0) == costume.Int(2) && line.Text(1) == occasion)
-                table.Add(costume.Int(0), ++index, line.Text(3), line.Int(2), 1);
+        for (const SourceRow& line : lines) {
+            const bool suits = line.Text(Costume).empty() || line.Int(Costume) == costume.Int(0) % 10000;
+            if (line.Int(CharaId) == costume.Int(2) && line.Text(Occasion) == occasion && suits)
+                table.Add(costume.Int(0), ++index, line.Text(Message), line.Int(Face), 1);
+        }
         if (index == 0) costume.Fail(fmt::format("the wearer has no \"{}\" line in cast/cut_in_lines.tsv", occasion));
     }
     return table.Text();

@@ -25,10 +25,15 @@ constexpr int CaptainShare = 120;
 
 int PlayerId(const SourceRow& rival, int slot) { return rival.Int(TeamId) * 100 + slot; }
 
-// A school has four mobs in m_chara.tsv: its captain, two field players and its keeper.
+// A school has eleven mobs in m_chara.tsv. The first is its captain and the fourth its keeper; the others take the
+// remaining slots in order.
 int MobId(const SourceRow& rival, int slot) {
-    const int look = slot == rival.Int(CaptainSlot) ? 1 : slot == 1 ? 4 : 2 + slot % 2;
-    return 10000 + rival.Int(TeamId) * 100 + look;
+    constexpr int Captain = 1, Keeper = 4, KeeperSlot = 1;
+    const int school = 10000 + rival.Int(TeamId) * 100, captainSlot = rival.Int(CaptainSlot);
+    if (slot == captainSlot) return school + Captain;
+    if (slot == KeeperSlot) return school + Keeper;
+    const int place = slot < captainSlot ? slot : slot - 1;
+    return school + (place < Keeper ? place : place + 1);
 }
 
 const SourceRow& FormationOf(const SourceRow& rival, const std::vector<SourceRow>& formations) {

@@ -1,4 +1,5 @@
 #include "api/records/match.h"
+#include "config/define.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
@@ -155,6 +156,27 @@ TEST(MatchConfirm, TooLittleCpGetsNoFurther) {
     game.StartMatch(Final);
     EXPECT_NE(Scenes::ActiveName(), SceneName::SoccerConfirm);
     EXPECT_EQ(game.Account().user.cp, 1);
+
+    const int cost = Tables().MasterEventStory()->Find(Final)->ConsumeCp;
+    game.SetClock(game.Now() + (cost - 1) * Define::CP_RECOVERY_TIME);
+    game.StartMatch(Final);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::SoccerConfirm);
+    EXPECT_EQ(game.Account().user.cp, cost) << "a start only checks the CP";
+}
+
+TEST(MatchConfirm, EditingKeepsTheTeamAndBackLeaves) {
+    Journey game({.scene = ""});
+    game.StartMatch(FirstRound);
+    game.Tap("@TabTeam2");
+    game.Tap("@ButtonEdit");
+    EXPECT_EQ(OrvaneSceneManager::Instance()->GetSceneArg(SceneArg::TeamEdit_BackScene, ""), SceneName::SoccerConfirm);
+    game.Goto(SceneName::SoccerConfirm);
+
+    game.Tap("@ButtonTeamInfo");
+    game.WaitForText("チーム 2 キャラクター情報");
+    game.Tap("閉じる");
+    game.Tap("@ButtonBack");
+    game.WaitForScreen(SceneName::Clubroom);
 }
 
 TEST(MatchConfirm, PointsInNoBandLeadBackToTheTitle) {
@@ -185,7 +207,7 @@ TEST(MatchConfirm, TheLessonLeadsToKickOffAndNowhereElse) {
     EXPECT_FALSE(game.Shows("キャンセル"));
     game.Tap("作戦B");
     EXPECT_EQ(WaitForKickOff(game), 2);
-    game.WaitForRequest("tutorial/update");
+    game.WaitForScreen(SceneName::Clubroom);
     EXPECT_TRUE(Store().UserTutorial()->IsTutorialEnd());
 }
 

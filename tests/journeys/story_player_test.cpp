@@ -6,6 +6,7 @@
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
 #include "domain/story/cg.h"
+#include "domain/story/scenario.h"
 #include "domain/user/account.h"
 #include "engine/archive/bundle.h"
 #include "features/story/player/adv_script_state.h"
@@ -260,10 +261,11 @@ TEST(StoryPlayer, AFaultyScriptPlaysAsFarAsItCanAndAnEmptyOneIsADataError) {
     game.WaitForScreen(SceneName::Title);
 }
 
-TEST(StoryPlayer, EveryPageOfTheMainStoryFitsItsWindow) {
+TEST(StoryPlayer, EveryPageOfTheMainAndEventStoriesFitsItsWindow) {
     Reader game;
     for (const auto& row : Domain::Tables().MasterScenario()->FindAll()) {
-        if (row->scenario_id / 100'000'000 != 1) continue;
+        const int type = Domain::ScenarioId(row->scenario_id).ScnearioType();
+        if (type != Domain::ScenarioId::MainStory && type != Domain::ScenarioId::EventEpisode) continue;
         game.Open(row->scenario_id);
         for (int page = 0; !Store().Adv()->IsFinished(); ++page) {
             ASSERT_LT(page, 100) << row->title;

@@ -7,7 +7,7 @@ namespace Orvane::View::Clubroom {
 namespace {
 
 constexpr float Radius = 16, Rim = 4, PlateHeight = 88;
-constexpr float RowHeight = 96, RowPictureWidth = 168;
+constexpr float RowHeight = 92, RowPictureWidth = 168;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void StorySelectView::BuildMarks(Node& root, Kind kind) {
     const auto veil = [&](std::string name, std::string icon, Ref<Node>& mark) {
         mark = kit::Box(root, std::move(name), kit::Night.WithAlpha(0.6f), Radius).Fill().Hidden();
         const auto tag = kit::Pill(*mark, "Tag", kit::Navy).Size(232, 36);
-        isRow ? tag.Dock(Anchor::TopRight, {232, 36}, {8, 6}) : tag.At(0, -48);
+        isRow ? tag.Dock(Anchor::TopRight, {216, 32}, {104, 6}) : tag.At(0, -48);
         const auto badge = kit::Icon(*mark, "Icon", std::move(icon), isRow ? 48 : 72, kit::White);
         isRow ? badge.Dock(Anchor::Left, {RowPictureWidth, 48}, {Rim, 0}) : badge.At(0, 24);
         return kit::Label(tag, "Text", kit::Strong.Sized(18).In(kit::White)).Fill({8, 0}).Centered();

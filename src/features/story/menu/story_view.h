@@ -43,8 +43,6 @@ public:
     Routine LoadAsset();
     // From the set-up until the last notice has gone.
     bool IsBandInfoBar() const { return _isBandInfoBar; }
-    // At the header's right end.
-    Node& GlobalMenuParent() const { return *_globalMenuParent; }
 
 private:
     // The animator's switches, each of which leads one level down.
@@ -111,7 +109,6 @@ private:
 
     Ref<StoryMenuHost> _clubroomScene;
     Ref<Animator> _animator;
-    Ref<Node> _globalMenuParent;
 
     Shared<Domain::Story> _story;
     // By event; and the one whose episodes are listed.

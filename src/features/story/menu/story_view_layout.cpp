@@ -72,7 +72,6 @@ void StoryView::Build(Node& root) {
     BuildEpisodeLevel(root);
     BuildAnimator(root);
 
-    _globalMenuParent = root.AddChild("GlobalMenuParent").Dock(Anchor::TopRight, {72, 48}, {8, 4});
     _bandInfoBar = root.Create<BandInfoBar>("StoryBand");
     _chapterKeyPopUpWindow = root.Create<ChapterKeyPopUpWindowView>("ChapterKeyPopUp").Hidden();
     _scenarioSkipPopUpWindow = root.Create<ScenarioSkipPopUpWindowView>("ScenarioSkipPopUp").Hidden();

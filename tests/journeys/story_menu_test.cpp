@@ -82,7 +82,8 @@ public:
 };
 
 WebAPI::MasterBannerResponse Banner(int type, std::string param) {
-    return {.imagePath = "banner_welcome", .bannerType = type, .param = std::move(param), .endTime = Game::StartTime * 2};
+    return {
+        .imagePath = "banner_welcome", .bannerType = type, .param = std::move(param), .endTime = Game::StartTime * 2};
 }
 
 TEST(StoryMenu, LeadsDownToAnEpisodeAndAfterwardsTellsOfItsRewardAndTheNext) {
@@ -212,8 +213,9 @@ TEST(StoryMenu, ANewChapterIsShownAmongTheOthersAndLockedEpisodesDoNothing) {
         game.RunFrames(30);
         EXPECT_EQ(game.Count("story/story_scenario"), 0);
         EXPECT_FALSE(game.Shows("NEW"));
-        EXPECT_THROW(game.LocalServer().Game().Call(game.UserId(), WebAPI::StoryScenarioAPIRequest{.story_id = storyId}),
-                     Server::Refusal);
+        EXPECT_THROW(
+            game.LocalServer().Game().Call(game.UserId(), WebAPI::StoryScenarioAPIRequest{.story_id = storyId}),
+            Server::Refusal);
     }
 }
 

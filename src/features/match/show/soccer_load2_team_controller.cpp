@@ -1,0 +1,45 @@
+#include "features/match/show/soccer_load2_team_controller.h"
+
+namespace Orvane::View::Match {
+
+Routine SoccerLoad2TeamController::LoadLineUps(LineUps lineUps) {
+    for (const auto& [param, players] : lineUps) co_await Display(param).LoadLineUp(players);
+}
+
+void SoccerLoad2TeamController::Init(const SoccerLoad2GameDataManager& gameDataManager) {
+    for (const ParamType param : AllParams) {
+        const int value = gameDataManager.GetDefaultParam(_isUser, param);
+        Display(param).InitDefaultParam(value);
+        _afterParams.at(IndexOf(param)) = value;
+    }
+    _cutInGroupController->InitStrategy(_isUser, gameDataManager);
+    _cutInGroupController->InitSkill(_isUser, gameDataManager);
+    _cutInGroupController->InitWaza(_isUser, gameDataManager);
+}
+
+void SoccerLoad2TeamController::Setup(const SoccerLoad2GameDataManager::Effect& effect) {
+    using ParamData = SoccerLoad2ParamGroupController::ParamData;
+    const ParamType param = SoccerLoad2GameDataManager::GetParamType(_isUser, effect.paramType);
+    if (!IsStatus(param)) return;
+    const ParamData data = _isUser
+                               ? ParamData{effect.userParamValue, effect.beforeUserParam, effect.afterUserParam}
+                               : ParamData{effect.targetParamValue, effect.beforeTargetParam, effect.afterTargetParam};
+    Display(param).Setup(data);
+    _afterParams.at(IndexOf(param)) = data.afterParam;
+}
+
+bool SoccerLoad2TeamController::StartResult(ParamType paramType, int enemyAfterParam) {
+    const int own = GetAfterParam(paramType);
+    const bool isWin = _isUser ? own > enemyAfterParam : own >= enemyAfterParam;
+    _resultGroupController->StartResult(isWin);
+    Display(paramType).ShowOutcome(isWin);
+    if (isWin) ++_winCount;
+    return isWin;
+}
+
+void SoccerLoad2TeamController::BattleEnd(ParamType paramType) {
+    Display(paramType).BattleEnd();
+    _resultGroupController->BattleEnd();
+}
+
+}  // namespace Orvane::View::Match

@@ -50,7 +50,8 @@ void SoccerLoad2CutInGroupController::InitStrategy(bool isUser, const SoccerLoad
     // An opponent has no strategy points, so its panel reads as the user's own would.
     // Points that lie in no band leave it blank; the match has been played, and has to be shown.
     StrategyTexts texts;
-    Faults::Guard("a strategy's cut-in", [&] { texts = DescribeStrategy(*Store().Strategy(), static_cast<int>(param)); });
+    Faults::Guard("a strategy's cut-in",
+                  [&] { texts = DescribeStrategy(*Store().Strategy(), static_cast<int>(param)); });
     panel->SetupStrategy(LookOf(param).color, texts.name, texts.rate, param);
 }
 

@@ -12,7 +12,7 @@ using Palette::Ink;
 using Palette::White;
 
 constexpr Vec2 SheetSize(1024, 576);
-constexpr float LetterSize = 110, LetterStep = 84;
+constexpr float LetterSize = 110, LetterStep = 94;
 
 Svg Plain(std::string_view shape) { return Svg().Path(shape, White); }
 
@@ -140,7 +140,7 @@ constexpr Effect Flame = Motif(
 std::string BalloonShape(Balloon balloon) {
     switch (balloon) {
         case Balloon::Speech:
-            return "M0-126C62-126 84-70 84 0S62 126 0 126C-34 126-56 110-68 80L-104 78L-78 48Q-84 26-84 "
+            return "M0-126C62-126 84-70 84 0S62 126 0 126Q-26 126-44 114L-90 132L-68 86Q-84 50-84 "
                    "0C-84-70-62-126 0-126z";
         case Balloon::Shout: {
             std::vector<Vec2> corners = Jagged({108, 138}, 19, 0.79f, 0.08f);
@@ -150,7 +150,7 @@ std::string BalloonShape(Balloon balloon) {
         }
         case Balloon::Murmur: break;
     }
-    std::string cloud = Shape::Oval({}, {70, 110}) + Shape::Disc({-92, 84}, 8) + Shape::Disc({-103, 100}, 4);
+    std::string cloud = Shape::Oval({}, {70, 110}) + Shape::Disc({-76, 116}, 8) + Shape::Disc({-88, 132}, 4);
     for (float angle = 0; angle < 360; angle += 30) cloud += Shape::Disc(Polar(angle, 1) * Vec2(58, 98), 32);
     return cloud;
 }

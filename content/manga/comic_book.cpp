@@ -111,14 +111,15 @@ Prop& Panel::Draw(const Effect& effect, Vec2 at, float scale) {
     return Picture(_art, path, at, effect.size * scale, Switch::None);
 }
 
-Panel::Figure Panel::Player(Role role, const Stance& stance, Vec2 at, float scale) {
+Prop& Panel::Player(const Figure& figure) {
+    const auto& [role, stance, at, scale] = figure;
     auto& casting = _book._orders.stances[stance.name];
     casting.stance = &stance;
     (role == Role::Rival ? casting.isRivals : casting.isOurs) = true;
     Prop& prop = Picture(_art, ImagePath(fmt::format("chara/{}/", stance.name), 1, 9), at, stance.extent * scale,
                          Switch::Character, CastingOf(role));
     _speakers[role] = &prop;
-    return {prop, at + (stance.ball - stance.center) * Vec2(role == Role::Rival ? -scale : scale, -scale)};
+    return prop;
 }
 
 Prop& Panel::Ball(Vec2 at, float radius, Vec2 from, std::optional<Rgb> tail) {
@@ -179,13 +180,13 @@ void Panel::Caption(const std::string& text, Vec2 at) {
 }
 
 void Panel::Say(Role role, std::string moment, Vec2 at, float delay) {
-    constexpr Vec2 TextSize(120, 190);
+    constexpr Vec2 TextSize(112, 180);
     const Prop& speaker = *_speakers.at(role);
     Prop& speech = _over.Add(NewName("Speech"), at).Pop(At(delay), 0.4f);
     Prop& balloon = Picture(speech, ImagePath("serif/balloon/", 1), {}, BalloonSize, Switch::Balloon);
     if (speaker.Position().x > at.x) balloon.Set("scale", JsonOf({-1, 1}));
-    speech.Add("Text", {}, TextSize)
-        .With("Text", {{"size", 25}, {"minSize", 18}, {"bold", true}, {"lineSpacing", 0.9f}})
+    speech.Add("Text", {0, -8}, TextSize)
+        .With("Text", {{"size", 36}, {"minSize", 18}, {"wrap", false}, {"align", JsonOf({0.5f, 1})}, {"bold", true}, {"lineSpacing", 0.9f}})
         .Tinted(Palette::Ink)
         .With("SoccerMangaText", {{"textNo", ++_textCount}, {"balloon", balloon.Name()}, {"speaker", speaker.Name()}});
     _book._speeches.push_back({_cutNo, _textCount, role, std::move(moment)});

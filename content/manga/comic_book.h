@@ -32,6 +32,19 @@ struct PictureOrders {
     std::map<std::string_view, Casting> stances;
 };
 
+// A player in a panel. `scale` is canvas units to one of the member drawing.
+struct Figure {
+    Role role;
+    const Stance& stance;
+    Vec2 at;
+    float scale;
+
+    // 1 for our side, which comes from the right, and -1 for the rival.
+    float Side() const { return role == Role::Rival ? -1 : 1; }
+    // Where the ball meets him.
+    Vec2 Ball() const { return at + (stance.ball - stance.center) * Vec2(Side(), -1) * scale; }
+};
+
 class ComicBook;
 
 // Positions are from the panel's middle, and delays from the moment at which it starts to slide in. Later calls draw
@@ -40,12 +53,6 @@ class Panel {
 public:
     // The numbers of the scene's SoccerMangaImage components.
     enum class Switch { None, Character, Bg, Effect, Balloon, Ground, Place };
-
-    // A drawn player, and where the ball meets him.
-    struct Figure {
-        Prop& prop;
-        Vec2 ball;
-    };
 
     Panel(ComicBook& book, Prop& cut, int cutNo, const std::vector<Vec2>& corners, Vec2 from, float time);
 
@@ -60,8 +67,7 @@ public:
     void Speed(float degrees, Rgb color, float alpha = 1);
 
     Prop& Draw(const Effect& effect, Vec2 at, float scale = 1);
-    // `scale` is canvas units to one of the member drawing.
-    Figure Player(Role role, const Stance& stance, Vec2 at, float scale);
+    Prop& Player(const Figure& figure);
     // It flies in from this far away, with a tail of that colour if it has one.
     Prop& Ball(Vec2 at, float radius, Vec2 from = {}, std::optional<Rgb> tail = {});
     // A flash, a jolt of the whole panel and a sound effect.

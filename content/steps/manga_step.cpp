@@ -11,7 +11,7 @@
 namespace Orvane::Content {
 namespace {
 
-constexpr int FirstRivalId = 10100, RivalKeeperNo = 4;
+constexpr int FirstRivalId = 10100, RivalCaptainNo = 1, RivalKeeperNo = 4;
 
 void AddImage(Plan& plan, const std::string& path, std::string svg, const PictureOptions& options) {
     plan.AddPicture(Category::Manga, "image/" + std::filesystem::path(path).stem().string(), std::move(svg), options);
@@ -47,8 +47,10 @@ void AddFigures(Plan& plan, const PictureOrders::Casting& casting, const DrawnCo
     const int id = player.charaId;
     const Outfit field{Wear::Uniform, player.outfit.kit}, keeper{Wear::Keeper, player.outfit.kit};
     if (id >= FirstRivalId) {
-        if (casting.isRivals)
-            AddFigure(plan, stance, id, player.look, id % 100 == RivalKeeperNo ? keeper : field, Heading::Right);
+        const bool isKeeper = id % 100 == RivalKeeperNo;
+        // A manga has one rival, who is the captain or the keeper.
+        if (casting.isRivals && (isKeeper || id % 100 == RivalCaptainNo))
+            AddFigure(plan, stance, id, player.look, isKeeper ? keeper : field, Heading::Right);
     } else if (casting.isOurs) {
         AddFigure(plan, stance, id, player.look, field, Heading::Left);
         AddFigure(plan, stance, id + Define::MANGA_KEEPER_CHARACTER_START_ID, player.look, keeper, Heading::Left);

@@ -13,6 +13,8 @@ constexpr const char* SharedBundle = "waza-effects";
 constexpr int SortingOrder = 40;
 constexpr float Flash = 0.85f, Strike = 1.15f, Close = 2.6f, End = 2.8f, Slant = 7;
 constexpr Vec2 EyesSize(640, 200);
+// Covers the screen even while it shakes.
+constexpr Vec2 SheetSize(1072, 624);
 
 struct Technique {
     int id;
@@ -46,13 +48,14 @@ Prop& AddEffect(Prop& parent, std::string name, const Effect& effect, Vec2 at, f
     return AddSprite(parent, std::move(name), effect.name, at, effect.size * scale);
 }
 
+// A rounded shape has smooth edges when it is turned.
 Prop& AddSheet(Prop& parent, std::string name, Vec2 size, Rgb top, Rgb bottom) {
-    return parent.Add(std::move(name), {}, size).With("Shape", {{"top", ColorOf(top)}, {"bottom", ColorOf(bottom)}});
+    return parent.Add(std::move(name), {}, size).With("Shape", {{"top", ColorOf(top)}, {"bottom", ColorOf(bottom)}, {"radius", 1}});
 }
 
 void AddEyes(Prop& cut, const Technique& technique) {
     Prop& stage = cut.Add("Eyes").ShowBetween(0, Flash);
-    AddSheet(stage, "Dim", ScreenSize, Ink, Ink).Animate("alpha", {{0, 0}, {0.15f, 0.85f}});
+    AddSheet(stage, "Dim", SheetSize, Ink, Ink).Animate("alpha", {{0, 0}, {0.15f, 0.85f}});
     Prop& band = stage.Add("Band").Turned(Slant);
     band.Animate("scale", {{0, JsonOf({1, 0})}, {0.2f, 1, "outBack"}, {Flash, 1.08f}});
     AddSheet(band, "Rim", {1200, EyesSize.y + 16}, White, White);
@@ -67,7 +70,7 @@ void AddEyes(Prop& cut, const Technique& technique) {
 void AddMotifs(Prop& stage, const Technique& technique) {
     constexpr int Count = 10;
     const Effect& motif = MotifOf(technique.name);
-    const Rgb light = Lighter(technique.Color(), 0.6f);
+    const Rgb light = Lighter(technique.Color(), 0.8f);
     AddEffect(stage, "Emblem", motif, {60, 30}, 5.4f).Tinted(light, 0.55f).Pop(Flash, 0.2f);
     Prop& ring = stage.Add("Ring", {60, 30}).Animate("rotation", {{Flash, 0}, {End, 70, "out"}});
     ring.Animate("scale", {{Flash, 0.3f}, {Strike + 0.2f, 1, "out"}, {End, 1.15f}});
@@ -78,16 +81,16 @@ void AddMotifs(Prop& stage, const Technique& technique) {
 
 void AddMove(Prop& stage, const Technique& technique) {
     const Stance& stance = technique.stance;
-    const float scale = std::min(800 / stance.extent.x, 640 / stance.extent.y);
-    const Vec2 at(120, &stance == &Stances::Punch ? -50 : &stance == &Stances::Run ? 10 : -10);
-    const Vec2 ball = at + (stance.ball - stance.center) * Vec2(scale, -scale);
+    // A runner's ball is at his feet, which the banner would hide.
+    const bool isRunning = &stance == &Stances::Run;
+    const float scale = std::min(800 / stance.extent.x, (isRunning ? 480 : 640) / stance.extent.y);
+    const Vec2 at(120, isRunning ? 64 : &stance == &Stances::Slide ? 40 : &stance == &Stances::Punch ? -50 : -10);
+    const Vec2 ball = Figure{Role::Main, stance, at, scale}.Ball();
     AddSprite(stage, "Shadow", "figure", at + Vec2(22, -10), stance.extent * scale)
         .Tinted(0, 0.35f)
         .SlideIn({760, -60}, Flash, 0.45f, {10, 0});
-    AddSprite(stage, "Figure", "figure", at, stance.extent * scale).SlideIn({640, -60}, Flash, 0.3f, {-20, 0});
     AddEffect(stage, "Burst", Effects::Burst, ball, 1.1f).Tinted(Palette::Sun).Pop(Strike, 0.1f);
     AddEffect(stage, "Core", Effects::Burst, ball, 0.7f).Turned(12).Pop(Strike, 0.1f);
-    AddEffect(stage, "Ball", Effects::Ball, ball, 1).Animate("rotation", {{Flash, 0}, {End, 1400}});
     stage.Add("Sparks", ball)
         .With("Particles", {{"sprite", std::string(MotifOf(technique.name).name)},
                             {"burst", 18},
@@ -97,10 +100,12 @@ void AddMove(Prop& stage, const Technique& technique) {
                             {"speed", JsonOf({260, 700})},
                             {"colors", Json::Array{"white", ColorOf(Palette::Sun)}}})
         .ShowAt(Strike);
+    AddSprite(stage, "Figure", "figure", at, stance.extent * scale).SlideIn({640, -60}, Flash, 0.3f, {-20, 0});
+    AddEffect(stage, "Ball", Effects::Ball, ball, 1).Animate("rotation", {{Flash, 0}, {End, 1400}});
 }
 
 void AddName(Prop& stage, const Technique& technique) {
-    Prop& banner = stage.Add("Banner", {0, -196}).Turned(Slant / 2).SlideIn({-1200, -74}, Strike - 0.1f, 0.25f);
+    Prop& banner = stage.Add("Banner", {0, -216}).Turned(Slant / 2).SlideIn({-1200, -74}, Strike - 0.1f, 0.25f);
     AddSheet(banner, "Rim", {1200, 108}, Palette::Sun, Palette::Sun);
     AddSheet(banner, "Band", {1200, 96}, Ink, Darker(technique.Color(), 0.6f));
     banner.Add("Name", {}, {900, 96})
@@ -109,7 +114,7 @@ void AddName(Prop& stage, const Technique& technique) {
                        {"minSize", 40},
                        {"bold", true},
                        {"outlineWidth", 5},
-                       {"outlineColor", ColorOf(Darker(technique.Color()))}})
+                       {"outlineColor", ColorOf(Darker(technique.Color(), 0.4f))}})
         .Pop(Strike + 0.1f, 2.6f);
 }
 
@@ -120,13 +125,14 @@ Json SceneOf(const Technique& technique) {
     AddEyes(manga, technique);
 
     Prop& stage = manga.Add("Move").ShowBetween(Flash, Close).Shake(Strike, 20);
-    AddSheet(stage, "Color", ScreenSize + 48.0f, Darker(technique.Color(), 0.45f), technique.Color());
-    AddEffect(stage, "Tone", Effects::Tone, {0, -116}, 1.05f).Tinted(White, 0.3f);
-    AddEffect(stage, "Focus", Effects::Focus, {40, 20}, 1.55f).Tinted(White, 0.7f).Flicker(Flash, Close);
+    AddSheet(stage, "Color", SheetSize, technique.Color(), Lighter(technique.Color(), 0.55f));
+    AddEffect(stage, "Tone", Effects::Tone, {0, -116}, 1.05f).Tinted(technique.Color(), 0.7f);
+    AddEffect(stage, "Ink", Effects::Focus, {40, 20}, 1.9f).Tinted(Ink, 0.8f).Flicker(Flash, Close);
+    AddEffect(stage, "Focus", Effects::Focus, {40, 20}, 1.55f).Tinted(White, 0.8f).Turned(180);
     AddMotifs(stage, technique);
     AddMove(stage, technique);
     AddName(stage, technique);
-    AddSheet(manga, "Flash", ScreenSize, White, White)
+    AddSheet(manga, "Flash", SheetSize, White, White)
         .Animate("alpha", {{Flash - 0.1f, 0}, {Flash, 1}, {Flash + 0.2f, 0}, {Close - 0.15f, 0}, {Close, 1}, {End, 0}});
 
     const Json events =

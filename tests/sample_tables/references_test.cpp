@@ -51,6 +51,19 @@ Check BundleOf(Category category, std::string pattern) {
     };
 }
 
+Check MangaPictureOf(const std::string& pattern) { return BundleOf(Category::Manga, "image/" + pattern); }
+
+bool WazaScene(const std::string& cell) {
+    return std::filesystem::exists(Tree / BundlePath(Category::Manga, fmt::format("soccer-manga-waza_{:08}", ParseInt(cell))));
+}
+
+// Checks a column of the row that the cell names.
+Check Via(const std::string& table, size_t column, Check check) {
+    std::map<std::string, std::string> cells;
+    for (const SourceRow& row : Tables.Rows(table + ".tsv")) cells[row.Text(0)] = row.Text(column);
+    return [=](const std::string& cell) { return cells.contains(cell) && check(cells.at(cell)); };
+}
+
 // The pattern is given the member, month and number of a costume id.
 Check CostumeBundleOf(Category category, std::string pattern) {
     return [=](const std::string& cell) {
@@ -119,6 +132,16 @@ std::vector<Reference> References() {
         {"m_scenario", "scenario_id", BundleOf(Category::Adv, "adv-script/{:08}")},
         {"m_tutorial_progress", "next_tutorial_progress", RowOf("m_tutorial_progress")},
 
+        // Manga. The player's own tests load every one of them.
+        {"m_soccer_manga_data", "ScenarioId|EndStoryScenarioId", Optional(scenario)},
+        {"m_soccer_manga_data", "PlayerData", Each('|', Entry(2, MangaPictureOf("chara-cheer-{:09}")))},
+        {"m_soccer_manga_data|" + std::string(stories), "GroundType|MangaFieldId", Optional(MangaPictureOf("bg-ground-{:03}"))},
+        {"m_soccer_manga_data|" + std::string(stories), "PlaceType|MangaFieldId", Optional(MangaPictureOf("bg-place-{:03}"))},
+        {"m_costume", "[Cc]hara_?[Ii]d", MangaPictureOf("chara-kick-1{:08}")},
+        {"m_enemy_team", "EnemyLeaderCharaId|MemberEnemyCharaId1", Via("m_enemy_chara", 1, MangaPictureOf("chara-glare-{:09}"))},
+        {"m_waza", "WazaId", WazaScene},
+        {"m_soccer_manga_text_.*", "TargetCharaId", Optional(chara)},
+
         // Maps, challenges and titles.
         {maps, "unlock_condition_story", Optional(story)},
         {maps, "unlock_condition_scenario", Optional(scenario)},
@@ -180,6 +203,18 @@ int CheckTable(const std::string& file, const Reference& reference) {
         }
     }
     return matched;
+}
+
+TEST(SampleTables, GiveMangaLinesVoicesThatExist) {
+    constexpr size_t Speaker = 0, Voice = 7;
+    const Check isCue = RowOf("m_cuedata_voice");
+    std::set<std::string> voices;
+    for (const std::string& file : Tables.List("", ".tsv"))
+        if (file.starts_with("m_soccer_manga_text_"))
+            for (const SourceRow& row : Tables.Rows(file))
+                if (row.Text(Voice) != "0") voices.insert(row.Text(Speaker) + ReplaceAll(row.Text(Voice), "_", ""));
+    EXPECT_FALSE(voices.empty());
+    for (const std::string& voice : voices) EXPECT_TRUE(isCue(voice)) << voice;
 }
 
 TEST(SampleTables, ReferOnlyToWhatExists) {

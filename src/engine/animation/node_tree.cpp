@@ -103,7 +103,8 @@ void ReadText(const Source& source) {
     auto& text = AddGraphic<Text>(source, TextStyle{.size = source.Get("size", 20.0f),
                                                     .bold = source.Get<bool>("bold"),
                                                     .lineSpacing = source.Get("lineSpacing", 1.0f),
-                                                    .vertical = source.Get<bool>("vertical"),
+                                                    .wrap = source.Get("wrap", true),
+.vertical = source.Get<bool>("vertical"),
                                                     .minSize = source.Get<float>("minSize"),
                                                     .outlineWidth = source.Get<float>("outlineWidth"),
                                                     .outlineColor = source.Get("outlineColor", Colors::Black)});

@@ -12,11 +12,13 @@
 #include "domain/story/cg.h"
 #include "domain/story/scenario.h"
 #include "domain/user/account.h"
+#include "engine/widgets/camera.h"
 #include "features/story/player/adv_chara_group_controller.h"
 #include "features/story/player/adv_data_load.h"
 #include "features/story/player/adv_menus.h"
 #include "features/story/player/adv_scenery.h"
 #include "features/story/player/adv_script_state.h"
+#include "features/story/player/adv_soccer_load.h"
 #include "foundation/preference_store.h"
 #include "foundation/touch/touch_manager.h"
 #include "master/tables/user_tables.h"
@@ -67,6 +69,8 @@ Routine AdvScene::Start() {
     }
     // After a kill, the title finds this and offers the scenario again.
     PreferenceStore::SetInt(PreferenceKey::READING_SCENARIO_ID, _advId);
+    if (const auto match = Domain::Tables().MasterSoccerMangaData()->Find(_advId))
+        _advSoccerLoad->StartRoutine(_advSoccerLoad->LoadStart(match));
     co_await StartAdvScript(_advId);
 }
 
@@ -170,7 +174,9 @@ Routine AdvScene::RequestScenarioReadAPI() {
     }
     PreferenceStore::DeleteKey(PreferenceKey::READING_SCENARIO_ID);
     co_await AdvanceTutorial();
-    LeaveScene();
+    if (!_advSoccerLoad->IsMangaLoadStart()) co_return LeaveScene();
+    _advSoccerLoad->MangaStart();
+    _uiCamera->SetActive(false);
 }
 
 Routine AdvScene::AdvanceTutorial() {

@@ -15,6 +15,7 @@ class AdvEffectGroupController;
 class AdvFadeFlashGroupController;
 class AdvLogGroupController;
 class AdvSelectGroupController;
+class AdvSoccerLoad;
 class AdvWindowGroupController;
 enum class AdvButton;
 }  // namespace Orvane::View::Adv
@@ -67,6 +68,8 @@ private:
     Ref<View::Adv::AdvButtonGroupController> _buttonGroupController;
     Ref<View::Adv::AdvLogGroupController> _logGroupController;
     Ref<View::Adv::AdvController> _advController;
+    Ref<View::Adv::AdvSoccerLoad> _advSoccerLoad;
+    Ref<Camera> _uiCamera;
     Shared<View::Adv::AdvDataLoad> _advDataLoad;
 
     Phase _phase = Phase::Loading;

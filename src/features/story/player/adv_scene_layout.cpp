@@ -3,6 +3,7 @@
 #include "features/story/player/adv_menus.h"
 #include "features/story/player/adv_scene.h"
 #include "features/story/player/adv_scenery.h"
+#include "features/story/player/adv_soccer_load.h"
 #include "features/story/player/adv_window_group_controller.h"
 #include "kit/kit.h"
 #include "ui/bust_up/shaker.h"
@@ -99,12 +100,13 @@ void AdvScene::Build(Node& root) {
     BuildStage(Canvas::Create(root, "Stage"));
 
     // A camera of their own keeps the controls out of the stage's sepia.
-    const auto uiCamera = root.AddChild("UiCamera").With<Camera>();
-    uiCamera->SetDepth(1);
-    uiCamera->SetMask(0);
+    _uiCamera = root.AddChild("UiCamera").With<Camera>();
+    _uiCamera->SetDepth(1);
+    _uiCamera->SetMask(0);
     const auto controls = Canvas::Create(root, "Controls");
-    controls->SetCamera(uiCamera);
+    controls->SetCamera(_uiCamera);
     BuildControls(controls);
+    _advSoccerLoad = root.Create<AdvSoccerLoad>("SoccerLoad");
 }
 
 void AdvScene::BuildStage(Node& canvas) {

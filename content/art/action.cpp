@@ -48,10 +48,13 @@ const Stance Kick{"kick",       Action({38, 84, Open}, {96, 60, Fist}, {66, 74},
                   {1440, 1540}, WholeBody,
                   {-770, 520}};
 const Stance Slide{"slide",      Action({66, 126, Fist}, {78, 96, Open}, {20, 22}, {-22, 128}, 56, -40),
-                   Fierce,       {60, 410}, {1560, 1280}, WholeBody,
+                   Fierce,       {60, 410},
+                   {1560, 1280}, WholeBody,
                    {-760, 660}};
-const Stance Dive{"dive", Action({138, 150, Open}, {150, 165, Open}, {6, -4}, {2, 38}, -62, 24), Fierce,
-                  {-80, 490}, {1680, 1220}, WholeBody, {-900, 540}};
+const Stance Dive{"dive",       Action({138, 150, Open}, {150, 165, Open}, {6, -4}, {2, 38}, -62, 24),
+                  Fierce,       {-80, 490},
+                  {1680, 1220}, WholeBody,
+                  {-900, 540}};
 const Stance Punch{"punch",      Action({158, 168, Fist}, {42, -24, Fist}, {74, 4}, {2, 34}, -24, 16),
                    Fierce,       {-40, 490},
                    {1280, 1460}, WholeBody,

@@ -186,7 +186,12 @@ void Panel::Say(Role role, std::string moment, Vec2 at, float delay) {
     Prop& balloon = Picture(speech, ImagePath("serif/balloon/", 1), {}, BalloonSize, Switch::Balloon);
     if (speaker.Position().x > at.x) balloon.Set("scale", JsonOf({-1, 1}));
     speech.Add("Text", {0, -8}, TextSize)
-        .With("Text", {{"size", 36}, {"minSize", 18}, {"wrap", false}, {"align", JsonOf({0.5f, 1})}, {"bold", true}, {"lineSpacing", 0.9f}})
+        .With("Text", {{"size", 36},
+                       {"minSize", 18},
+                       {"wrap", false},
+                       {"align", JsonOf({0.5f, 1})},
+                       {"bold", true},
+                       {"lineSpacing", 0.9f}})
         .Tinted(Palette::Ink)
         .With("SoccerMangaText", {{"textNo", ++_textCount}, {"balloon", balloon.Name()}, {"speaker", speaker.Name()}});
     _book._speeches.push_back({_cutNo, _textCount, role, std::move(moment)});

@@ -110,7 +110,9 @@ void PassArrives(Panel& panel) {
         Figure{Rival, Slide, {-290, -80}, 0.24f});
 }
 
-void PunchClears(Panel& panel) { Win(panel, {Main, Punch, {130, -60}, 0.4f}, {"バキィッ", SE::PUNCHING}, {-240, -130}); }
+void PunchClears(Panel& panel) {
+    Win(panel, {Main, Punch, {130, -60}, 0.4f}, {"バキィッ", SE::PUNCHING}, {-240, -130});
+}
 
 void PassIsCut(Panel& panel) { Win(panel, {Main, Kick, {130, -20}, 0.4f}, {"バシィッ", SE::TRAP_FOOT}, {-220, 185}); }
 

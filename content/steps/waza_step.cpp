@@ -50,7 +50,8 @@ Prop& AddEffect(Prop& parent, std::string name, const Effect& effect, Vec2 at, f
 
 // A rounded shape has smooth edges when it is turned.
 Prop& AddSheet(Prop& parent, std::string name, Vec2 size, Rgb top, Rgb bottom) {
-    return parent.Add(std::move(name), {}, size).With("Shape", {{"top", ColorOf(top)}, {"bottom", ColorOf(bottom)}, {"radius", 1}});
+    return parent.Add(std::move(name), {}, size)
+        .With("Shape", {{"top", ColorOf(top)}, {"bottom", ColorOf(bottom)}, {"radius", 1}});
 }
 
 void AddEyes(Prop& cut, const Technique& technique) {

@@ -54,7 +54,8 @@ Check BundleOf(Category category, std::string pattern) {
 Check MangaPictureOf(const std::string& pattern) { return BundleOf(Category::Manga, "image/" + pattern); }
 
 bool WazaScene(const std::string& cell) {
-    return std::filesystem::exists(Tree / BundlePath(Category::Manga, fmt::format("soccer-manga-waza_{:08}", ParseInt(cell))));
+    return std::filesystem::exists(Tree /
+                                   BundlePath(Category::Manga, fmt::format("soccer-manga-waza_{:08}", ParseInt(cell))));
 }
 
 // Checks a column of the row that the cell names.
@@ -135,10 +136,13 @@ std::vector<Reference> References() {
         // Manga. The player's own tests load every one of them.
         {"m_soccer_manga_data", "ScenarioId|EndStoryScenarioId", Optional(scenario)},
         {"m_soccer_manga_data", "PlayerData", Each('|', Entry(2, MangaPictureOf("chara-cheer-{:09}")))},
-        {"m_soccer_manga_data|" + std::string(stories), "GroundType|MangaFieldId", Optional(MangaPictureOf("bg-ground-{:03}"))},
-        {"m_soccer_manga_data|" + std::string(stories), "PlaceType|MangaFieldId", Optional(MangaPictureOf("bg-place-{:03}"))},
+        {"m_soccer_manga_data|" + std::string(stories), "GroundType|MangaFieldId",
+         Optional(MangaPictureOf("bg-ground-{:03}"))},
+        {"m_soccer_manga_data|" + std::string(stories), "PlaceType|MangaFieldId",
+         Optional(MangaPictureOf("bg-place-{:03}"))},
         {"m_costume", "[Cc]hara_?[Ii]d", MangaPictureOf("chara-kick-1{:08}")},
-        {"m_enemy_team", "EnemyLeaderCharaId|MemberEnemyCharaId1", Via("m_enemy_chara", 1, MangaPictureOf("chara-glare-{:09}"))},
+        {"m_enemy_team", "EnemyLeaderCharaId|MemberEnemyCharaId1",
+         Via("m_enemy_chara", 1, MangaPictureOf("chara-glare-{:09}"))},
         {"m_waza", "WazaId", WazaScene},
         {"m_soccer_manga_text_.*", "TargetCharaId", Optional(chara)},
 

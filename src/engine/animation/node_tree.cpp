@@ -104,7 +104,7 @@ void ReadText(const Source& source) {
                                                     .bold = source.Get<bool>("bold"),
                                                     .lineSpacing = source.Get("lineSpacing", 1.0f),
                                                     .wrap = source.Get("wrap", true),
-.vertical = source.Get<bool>("vertical"),
+                                                    .vertical = source.Get<bool>("vertical"),
                                                     .minSize = source.Get<float>("minSize"),
                                                     .outlineWidth = source.Get<float>("outlineWidth"),
                                                     .outlineColor = source.Get("outlineColor", Colors::Black)});

@@ -139,6 +139,25 @@ TEST_F(Drawing, ClipsNestAndTheLetterboxStaysBlack) {
     EXPECT_EQ(At({0, 300}), (Rgb{0, 0, 0}));
 }
 
+TEST_F(Drawing, AStencilCutsAPictureWithoutMovingIt) {
+    const auto halves = SpriteOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    const std::vector<Vec2> clockwise{{-100, -100}, {-100, 100}, {100, -100}};
+    for (const auto& triangle : {clockwise, std::vector(clockwise.rbegin(), clockwise.rend())}) {
+        ShootList([&](DrawList& list) {
+            list.SetStencil(triangle);
+            list.Add(Flat({{200, 0}, {300, 100}}, Red));
+            list.Add(Built([&](Mesh& mesh) { mesh.AddSprite({{-100, -100}, {100, 100}}, *halves); }));
+            list.SetStencil({});
+            list.Add(Flat({{200, -200}, {300, -100}}, Red));
+        });
+        EXPECT_EQ(At({-80, 60}), (Rgb{255, 0, 0}));
+        EXPECT_EQ(At({60, -80}), (Rgb{0, 0, 255}));
+        EXPECT_EQ(At({30, 30}), (Rgb{0, 0, 0}));
+        EXPECT_EQ(At({250, 50}), (Rgb{0, 0, 0}));
+        EXPECT_EQ(At({250, -150}), (Rgb{255, 0, 0}));
+    }
+}
+
 TEST_F(Drawing, TintsAndBlends) {
     const std::tuple<Blend, float, int> cases[]{{Blend::Normal, 0.5f, 50},
                                                 {Blend::Additive, 0.5f, 150},

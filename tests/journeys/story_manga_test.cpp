@@ -1,0 +1,83 @@
+// The episode that ends in a manga: from the menu, through the manga and its replay, to the ending and back.
+#include "config/define_audio.h"
+#include "domain/common/sources.h"
+#include "domain/story/adv.h"
+#include "domain/story/story_user.h"
+#include "master/tables/match_tables.h"
+#include "master/tables/skill_tables.h"
+#include "master/tables/story_tables.h"
+#include "server/shared/episodes.h"
+#include "server/shared/unlocks.h"
+#include "tests/support/journey/journey.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Domain::Store;
+using Domain::Tables;
+using testing::Contains;
+
+constexpr int Episode = 10204;
+
+void ReachEpisode(Server::Context& context) {
+    for (const auto& story : context.tables.MasterStory()->FindAll()) {
+        if (story->StoryId >= Episode) continue;
+        MarkEpisodeCleared(context, FindEpisode(context, story->StoryId));
+        MarkScenarioRead(context, story->StartScenarioId);
+    }
+}
+
+void SkipToEnd(Journey& game) {
+    game.Tap("スキップ");
+    game.WaitUntil("a choice or the end", [&] { return game.CanTap("@Choice1") || Store().Adv()->IsFinished(); });
+    if (Store().Adv()->IsFinished()) return;
+    game.RunFrames(20);
+    game.Tap("@Choice1");
+    game.Tap("スキップ");
+    game.WaitUntil("the end", [] { return Store().Adv()->IsFinished(); });
+}
+
+TEST(StoryManga, PlaysAfterItsEpisodeAndLeadsToTheEnding) {
+    Journey game({.scene = "", .prepare = ReachEpisode});
+    const auto manga = Tables().MasterSoccerMangaData()->Find(Tables().MasterStory()->Find(Episode)->StartScenarioId);
+    const std::string technique = Tables().MasterWaza()->Find(manga->WazaId)->Name;
+    Store().StoryUser()->SetDisplayStoryId(Episode);
+    game.Goto(SceneName::Clubroom);
+    game.Tap("第4話");
+    game.WaitForScreen(SceneName::Adv);
+    game.Sounds().clear();
+    SkipToEnd(game);
+    game.WaitForRequest("scenario/read");
+    game.RunFrames(20);
+    game.Look("story-manga-cover");
+
+    game.WaitForText("獲物は");
+    EXPECT_THAT(game.Buttons(), testing::IsEmpty());
+    game.WaitForText(technique);
+    game.Look("story-manga-technique");
+    game.WaitFor("@ButtonRestart");
+    game.Look("story-manga-end");
+    EXPECT_TRUE(game.Shows("たいが先輩、")) << "the row presets the lines that are addressed to the partner";
+    EXPECT_THAT(game.Sounds(), Contains("VOICE 15130000"));
+    EXPECT_THAT(game.Sounds(), Contains(fmt::format("BGM {}", DefineBGM::GAME_RIVAL)));
+
+    game.Sounds().clear();
+    const size_t transfers = game.Http().Traffic().size();
+    game.Tap("もう一度");
+    EXPECT_FALSE(game.CanTap("次へ"));
+    game.WaitForText(technique);
+    game.WaitFor("次へ");
+    EXPECT_EQ(game.Http().Traffic().size(), transfers);
+    EXPECT_THAT(game.Sounds(), testing::Not(Contains(testing::StartsWith("BGM"))));
+
+    game.Tap("次へ");
+    game.WaitFor("スキップ");
+    EXPECT_EQ(Store().Adv()->AdvId(), manga->EndStoryScenarioId);
+    game.Look("story-manga-ending");
+    SkipToEnd(game);
+    game.WaitForScreen(SceneName::Clubroom);
+    EXPECT_TRUE(IsStoryCleared(game.Account(), Episode));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

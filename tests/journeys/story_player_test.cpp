@@ -11,6 +11,7 @@
 #include "engine/archive/bundle.h"
 #include "features/story/player/adv_script_state.h"
 #include "foundation/preference_store.h"
+#include "master/tables/match_tables.h"
 #include "master/tables/story_tables.h"
 #include "tests/support/journey/journey.h"
 
@@ -275,7 +276,11 @@ TEST(StoryPlayer, EveryPageOfTheMainAndEventStoriesFitsItsWindow) {
             IsStateFlg(SelectMode) ? game.Choose(1) : game.Tap(Anywhere);
             game.RunFrames(1);
         }
-        game.WaitForScreen(SceneName::Title);
+        if (Domain::Tables().MasterSoccerMangaData()->Contains(row->scenario_id)) {
+            game.WaitFor("@ButtonRestart");
+        } else {
+            game.WaitForScreen(SceneName::Title);
+        }
     }
 }
 

@@ -8,6 +8,7 @@ void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddMemberRules(RuleBook& rules);
 void AddPostHistoryRules(RuleBook& rules);
 void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
@@ -21,6 +22,7 @@ RuleBook AllRules() {
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddMemberRules(rules);
     AddPostHistoryRules(rules);
     AddScenarioRules(rules);
     AddShopRules(rules);

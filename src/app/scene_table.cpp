@@ -2,6 +2,10 @@
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
 #include "features/clubroom/hub/clubroom_scene.h"
+#include "features/clubroom/members/club_member_list_scene.h"
+#include "features/clubroom/members/club_member_scene.h"
+#include "features/clubroom/members/costume_scene.h"
+#include "features/clubroom/members/skill_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
 #include "features/story/player/adv_scene.h"
@@ -10,7 +14,11 @@
 namespace Orvane::App {
 
 void RegisterFeatures() {
+    Scenes::Register<Scene::ClubMemberListScene>(SceneName::ClubMemberList);
+    Scenes::Register<Scene::ClubMemberScene>(SceneName::Clubmember);
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
+    Scenes::Register<Scene::CostumeScene>(SceneName::Costume);
+    Scenes::Register<Scene::SkillScene>(SceneName::Skill);
     Scenes::Register<Scene::SoccerConfirmScene>(SceneName::SoccerConfirm);
     Scenes::Register<Scene::SoccerLoad2Scene>(SceneName::SoccerLoad2);
     Scenes::Register<Scene::AdvScene>(SceneName::Adv);

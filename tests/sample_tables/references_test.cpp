@@ -170,6 +170,7 @@ std::vector<Reference> References() {
 
         // Pictures.
         {"m_chara", "CharaId", BundleOf(Category::Chara, "chara_icon_{:05}")},
+        {"m_chara_parameter", "CharaId", BundleOf(Category::Sd, "sd-{:05}")},
         {"m_costume", "costumeId", RowOf("m_adv_face_pos")},
         {"m_costume", "costumeId", CostumeBundleOf(Category::Chara, "chara_costume_{:05}_{:02}_{:02}")},
         {"m_costume", "costumeId", CostumeBundleOf(Category::Chara, "chara_costume_s_{:05}_{:02}_{:02}")},

@@ -124,6 +124,17 @@ TEST(Members, TheBreakdownAddsUpAndLockedProfileRowsStayHidden) {
     game.Look("member-profile");
 }
 
+TEST(Members, EveryMembersTextsFitHisScreen) {
+    Journey game({.scene = ""});
+    for (const auto& chara : Store().CharaList()->GetCharas()) {
+        OpenWith(game, SceneName::Clubmember, SceneArg::ClubMember_CharaId, chara->CharaId());
+        for (int page = 0; page < 4; ++page) {
+            EXPECT_THAT(game.Blemishes(), IsEmpty()) << chara->CharaId();
+            game.Wheel(-5, {240, 0});
+        }
+    }
+}
+
 TEST(Members, TheClubRoomMemberAndHisPartnerSurviveARestart) {
     Journey game({.scene = "", .prepare = [](Server::Context& context) {
                       const int threshold = Server::GameDefine().partnerCharaOrvane;

@@ -21,8 +21,8 @@ private:
     Ref<View::ObjectDetail> _costumeSelectedView;
     Ref<Image> _previewImage;
     Ref<Text> _descriptionText;
-    Ref<View::Clubroom::SpareListView> _costumeListView;
-    Ref<View::Clubroom::SwapPopUpWindowView> _popUpWindow;
+    Ref<View::Clubroom::CostumeListView> _costumeListView;
+    Ref<View::Clubroom::CostumePopUpWindowView> _popUpWindow;
     int _selectCostumeId = -1;
 };
 

@@ -43,6 +43,12 @@ void SpareListView::Build(Node& root, ObjectType type, std::string emptyHint) {
         .Centered();
 }
 
+void SkillListView::Build(Node& root, const char* kindName) {
+    SpareListView::Build(root, ObjectType::Skill, fmt::format("ほかの{}はありません", kindName));
+}
+
+void CostumeListView::Build(Node& root) { SpareListView::Build(root, ObjectType::Costume, "ほかの衣装はありません"); }
+
 void SwapPopUpWindowView::Build(Node& root, ObjectType type) {
     _type = type;
     Node& content = BuildWindow(root, SingleSize);
@@ -103,11 +109,9 @@ void SkillScene::Build(Node& root) {
                                    .FillTop(126, {4, 2 + 138.0f * static_cast<float>(slot), 4, 0});
     }
     Node& spares = SparesPanel(canvas, "入れ替えるスキル");
-    _fieldSkillListView =
-        spares.Create<SpareListView>("FieldSkills", ObjectType::Skill, "ほかのフィールドスキルはありません");
-    _benchSkillListView =
-        spares.Create<SpareListView>("BenchSkills", ObjectType::Skill, "ほかのベンチスキルはありません");
-    _popUpWindow = canvas.Create<SwapPopUpWindowView>("PopUp", ObjectType::Skill);
+    _fieldSkillListView = spares.Create<SkillListView>("FieldSkills", Master::MasterSkillRecord::TYPE_NAME_FIELD);
+    _benchSkillListView = spares.Create<SkillListView>("BenchSkills", Master::MasterSkillRecord::TYPE_NAME_BENCH);
+    _popUpWindow = canvas.Create<SkillPopUpWindowView>("PopUp");
 }
 
 void CostumeScene::Build(Node& root) {
@@ -120,9 +124,8 @@ void CostumeScene::Build(Node& root) {
     const auto note = kit::Card(preview, "Note").Fill({236, 12, 12, 12});
     _descriptionText = kit::Label(note, "Description", kit::Small).Fill(12);
 
-    _costumeListView = SparesPanel(canvas, "着替える衣装")
-                           .Create<SpareListView>("Costumes", ObjectType::Costume, "ほかの衣装はありません");
-    _popUpWindow = canvas.Create<SwapPopUpWindowView>("PopUp", ObjectType::Costume);
+    _costumeListView = SparesPanel(canvas, "着替える衣装").Create<CostumeListView>("Costumes");
+    _popUpWindow = canvas.Create<CostumePopUpWindowView>("PopUp");
 }
 
 }  // namespace Orvane::Scene

@@ -53,6 +53,26 @@ private:
     Ref<Node> _arrowObj;
 };
 
+class SkillListView : public SpareListView {
+public:
+    void Build(Node& root, const char* kindName);
+};
+
+class CostumeListView : public SpareListView {
+public:
+    void Build(Node& root);
+};
+
+class SkillPopUpWindowView : public SwapPopUpWindowView {
+public:
+    void Build(Node& root) { SwapPopUpWindowView::Build(root, ObjectType::Skill); }
+};
+
+class CostumePopUpWindowView : public SwapPopUpWindowView {
+public:
+    void Build(Node& root) { SwapPopUpWindowView::Build(root, ObjectType::Costume); }
+};
+
 // One of a member's three skill slots.
 class SkillEquipView : public ViewComponent {
 public:

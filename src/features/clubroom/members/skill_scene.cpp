@@ -54,7 +54,7 @@ void SkillScene::CreateSkillList(int skillType) {
     ListOf(skillType).InitView(spares, {this, &SkillScene::ShowConfirmWindow});
 }
 
-SpareListView& SkillScene::ListOf(int skillType) const {
+SkillListView& SkillScene::ListOf(int skillType) const {
     return skillType == SkillTypeField ? *_fieldSkillListView : *_benchSkillListView;
 }
 

@@ -21,7 +21,7 @@ private:
     Routine Start() override;
     Routine Save() override;
     void CreateSkillList(int skillType);
-    View::Clubroom::SpareListView& ListOf(int skillType) const;
+    View::Clubroom::SkillListView& ListOf(int skillType) const;
     void SetSelectedIndex(int skillType, int fieldSkillNum);
     void OnCkickChangeSkill(int index);
     void RefreshAll(int selectIndex);
@@ -29,8 +29,8 @@ private:
     void SetSkillId(int id);
 
     std::array<Ref<View::Clubroom::SkillEquipView>, View::Clubroom::SkillSlotCount> _equipSkill;
-    Ref<View::Clubroom::SpareListView> _fieldSkillListView, _benchSkillListView;
-    Ref<View::Clubroom::SwapPopUpWindowView> _popUpWindow;
+    Ref<View::Clubroom::SkillListView> _fieldSkillListView, _benchSkillListView;
+    Ref<View::Clubroom::SkillPopUpWindowView> _popUpWindow;
 
     std::array<int, View::Clubroom::SkillSlotCount> _skillIds{};
     int _selectedIndex = 0;

@@ -66,6 +66,7 @@ struct Account {
     // Matches. The reply is the JSON text of the one with that id.
     STORED(int, lastMatchId);
     STORED(std::string, lastMatchReply);
+    STORED(ById<int>, winsByLeader);
     STORED(std::vector<SoccerGameEncounterResponse>, encounters);
 
     // Presents, challenges and the login bonus.

@@ -1,10 +1,8 @@
-// What the club room loads, the serial codes that come along, and the titles for visiting it.
+// What the club room loads, and the serial codes that come along.
 #include "base/strings.h"
-#include "master/tables/challenge_tables.h"
 #include "server/rule_book.h"
 #include "server/shared/changes.h"
 #include "server/shared/news.h"
-#include "server/shared/unlocks.h"
 #include "util/calendar.h"
 
 namespace Orvane::Server {
@@ -48,16 +46,8 @@ void RedeemCode(Context& context, const ClubroomLoadAPIRequest& request, Clubroo
 }
 
 void CountVisit(Context& context) {
-    Account& account = context.account;
-    const auto now = Calendar::ToDateTimeOffset(context.now);
-    const std::string today = Calendar::GetDaily(now);
-    if (std::exchange(account.lastVisitedDay, today) == today) return;
-    ++account.visitedDays;
-    for (const auto& title : context.tables.MasterEmblem()->FindAll())
-        if (title->emblem_condition_id == Master::EmblemConditionId::LOGIN_NUM &&
-            account.visitedDays >= ParseInt(title->emblem_condition_value) &&
-            Calendar::IsInPeriod(title->start_time, title->end_time, now))
-            AwardEmblem(account, title->emblem_id);
+    const std::string today = Calendar::GetDaily(Calendar::ToDateTimeOffset(context.now));
+    if (std::exchange(context.account.lastVisitedDay, today) != today) ++context.account.visitedDays;
 }
 
 ClubroomLoadAPIResponse Load(Context& context, const ClubroomLoadAPIRequest& request) {

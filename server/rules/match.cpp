@@ -74,6 +74,7 @@ void DeepenBonds(Account& account, const std::vector<int>& stars) {
 
 void RewardWin(Context& context, const Episode& episode, const std::vector<int>& squad, SoccerEndResponse& reply) {
     reply.getReward = RewardString(ClearEpisode<SoccerEndResponse>(context, episode));
+    ++context.account.winsByLeader[reply.beforeTeamData->leaderCharaId];
     reply.addMp = episode.mp;
     reply.isReadScenario = !episode.isCleared;
     reply.addCharaOrvane = HighlightBond;

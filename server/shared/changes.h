@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/shared/catalogue.h"
+#include "server/shared/emblems.h"
 #include "server/shared/rewards.h"
 
 namespace Orvane::Server {
@@ -38,9 +39,11 @@ struct Changes {
 #define ORVANE_FILL(member, value) \
     if constexpr (ORVANE_HAS(member)) reply.member = value
 
-// Call it last: it overwrites the members below, and leaves the others alone.
+// Call it last: it overwrites the members below, and leaves the others alone. A reply that can tell of titles also
+// brings those that have been earned by now.
 template <class Reply>
 void FillChanges(const Context& context, Reply& reply) {
+    if constexpr (ORVANE_HAS(emblems)) AwardEarnedEmblems(context);
     const Account& account = context.account;
     const Changes changes(context.before, account);
 

@@ -3,6 +3,7 @@
 #include "config/define.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/coach.h"
+#include "server/shared/emblems.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
 #include "server/shared/secrets.h"
@@ -156,6 +157,12 @@ void Train(Context& context) {
     }
 }
 
+// Titles for what an account starts with are not announced.
+void SettleEmblems(Context& context) {
+    AwardEarnedEmblems(context);
+    for (auto& [id, emblem] : context.account.emblems) emblem.newFlag = 0;
+}
+
 }  // namespace
 
 Context OpenAccount(const Context& context) {
@@ -172,6 +179,7 @@ Context OpenAccount(const Context& context) {
     Grant(opened, {ObjectType::Item, opened.tables.MasterItem()->FindAll().at(0)->item_id, StartingItems});
     Grant(opened,
           {ObjectType::RecoveryItem, opened.tables.MasterRecoveryItem()->FindAll().at(0)->item_id, StartingItems});
+    SettleEmblems(opened);
     return opened;
 }
 
@@ -186,6 +194,7 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    SettleEmblems(context);
 }
 
 }  // namespace Orvane::Server

@@ -8,6 +8,7 @@
 #include "features/clubroom/members/skill_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/result/soccer_result_scene.h"
+#include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/title/title_scene.h"
@@ -21,6 +22,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::CostumeScene>(SceneName::Costume);
     Scenes::Register<Scene::SkillScene>(SceneName::Skill);
     Scenes::Register<Scene::SoccerConfirmScene>(SceneName::SoccerConfirm);
+    Scenes::Register<Scene::SoccerLoadScene>(SceneName::SoccerLoad);
     Scenes::Register<Scene::SoccerLoad2Scene>(SceneName::SoccerLoad2);
     Scenes::Register<Scene::SoccerResultScene>(SceneName::SoccerResult);
     Scenes::Register<Scene::AdvScene>(SceneName::Adv);

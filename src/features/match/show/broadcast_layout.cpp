@@ -36,9 +36,10 @@ void BroadcastView::Build(Node& root) {
 
 void BroadcastView::BuildScoreboard(Node& root) {
     const auto addTeam = [&](const char* name, bool isUser) {
-        const auto slab = Slab(root, name, {256, 40}, Outwards(isUser) * 16, SideColor(isUser));
-        slab.At(Outwards(isUser) * 176, 4);
-        return kit::Label(slab, "Name", kit::Heading.In(kit::White)).Fill({24, 0, 24, 0}).Centered();
+        const float outwards = Outwards(isUser);
+        const auto slab = Slab(root, name, {272, 46}, outwards * 18, kit::White).At(outwards * 176, 0);
+        Slab(slab, "Face", {264, 40}, outwards * 16, SideColor(isUser));
+        return kit::Label(slab, "Name", kit::Heading.In(kit::White)).Fill({32, 0, 32, 0}).Centered();
     };
     _userNameText = addTeam("UserTeam", true);
     _targetNameText = addTeam("TargetTeam", false);

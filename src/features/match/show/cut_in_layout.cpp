@@ -9,7 +9,7 @@ namespace {
 
 // A panel runs off its side of the screen.
 constexpr Vec2 PanelSize{768, 120};
-constexpr float PanelX = 160, Lean = 32, PictureX = 232, TextX = -104, TextWidth = 464;
+constexpr float PanelX = 160, Lean = 32, PictureX = 248, TextX = -120, TextWidth = 448;
 
 struct KindLook {
     const char *node, *tag;
@@ -73,7 +73,7 @@ void SoccerLoad2CutInView::BuildPicture(Node& body, CutInKind kind, float outwar
     }
 
     // Only the face shows.
-    _charaImage = kit::Picture(kit::Group(picture, "Window").With<Clip>(), "Chara").Size(352, 352).At(0, -64);
+    _charaImage = kit::Picture(kit::Group(picture, "Window").With<Clip>(), "Chara").Size(352, 352).At(0, -56);
     if (kind != CutInKind::Waza) return;
     picture->AddChild("Sparkles")
         .With<ParticleEmitter>(ParticleOptions{

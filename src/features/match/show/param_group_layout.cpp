@@ -48,7 +48,8 @@ void SoccerLoad2ParamGroupController::Build(Node& root, ParamType paramType, boo
     const float outwards = Outwards(isUser);
     _group = Place(root).Fill().Hidden().With<OpacityGroup>();
     const Color color = SideColor(isUser);
-    Slab(root, "Wash", {720, 576}, 144, {color.WithAlpha(0.25f), color.WithAlpha(0.9f)});
+    const auto wash = Slab(root, "Wash", {720, 576}, 144, {color.WithAlpha(0.25f), color.WithAlpha(0.9f)});
+    Slab(wash, "Edge", {150, 576}, 144, kit::White).At(-outwards * 288, 0);
     BuildLineUp(root.AddChild("LineUp"), isUser);
     BuildPlate(root.AddChild("Plate").At(0, PlateY), paramType, isUser);
     _skillEffectGroupController =
@@ -58,7 +59,7 @@ void SoccerLoad2ParamGroupController::Build(Node& root, ParamType paramType, boo
         return std::vector<Key>{{start, outwards * (x + 600)}, {start + 0.3f, outwards * x, Ease::Out}};
     };
     _animInAnimator = root.Add<Animator>().AddState("In", AnimationClip(0.5f)
-                                                              .Animate("Wash", Keyed::X, slide(0, 292))
+                                                              .Animate("Wash", Keyed::X, slide(0, 290))
                                                               .Animate("LineUp", Keyed::X, slide(0.1f, LineUpX))
                                                               .Animate("Plate", Keyed::X, slide(0.2f, PlateX)));
 }
@@ -85,7 +86,7 @@ void SoccerLoad2ParamGroupController::BuildLineUp(Node& root, bool isUser) {
                                  .Looping())
             .AddState("Lose", AnimationClip(0.4f)
                                   .Animate("", Keyed::Y, {{0, 0}, {0.4f, -24, Ease::Out}})
-                                  .Animate("", Keyed::Color, {{0, kit::White}, {0.3f, kit::Slate}}));
+                                  .Animate("", Keyed::Color, {{0, kit::White}, {0.3f, kit::Steel}}));
 }
 
 void SoccerLoad2ParamGroupController::BuildPlate(Node& root, ParamType paramType, bool isUser) {
@@ -95,15 +96,15 @@ void SoccerLoad2ParamGroupController::BuildPlate(Node& root, ParamType paramType
     Slab(body, "Rim", PlateSize + Vec2(10, 8), Lean * 1.09f, kit::White);
     Slab(body, "Face", PlateSize, Lean, {kit::Navy, kit::Night});
 
-    const auto label = body->AddChild("Param").At(outwards * 104, 0);
-    const auto disc = kit::Pill(label, "Disc", look.color).Size(44, 44).At(0, 14);
+    const auto label = body->AddChild("Param").At(outwards * 104 - 6, 0);
+    const auto disc = kit::Pill(label, "Disc", look.color).Size(44, 44).At(6, 14);
     kit::Icon(disc, "Icon", look.icon, 30, kit::White);
     kit::Label(label, "Name", kit::Small.Bold().In(kit::White), look.name).Size(112, 26).At(0, -24).Centered();
 
     const auto value = kit::Label(body, "Value", kit::Display.Sized(60).In(kit::White)).Size(208, 80).Centered();
-    _paramValueText = value.At(outwards * -52, 2);
+    _paramValueText = value.At(outwards * -56, 2);
     _paramValueAnimator =
-        AddDormant(value, AnimationClip(0.13f).Animate("", Keyed::Scale, {{0, 1.25f}, {0.13f, 1.05f}}).Looping());
+        AddDormant(value, AnimationClip(0.13f).Animate("", Keyed::Scale, {{0, 1.15f}, {0.13f, 1}}).Looping());
     _clashAnimator = AddDormant(
         body,
         AnimationClip(0.9f).Animate(

@@ -1,3 +1,4 @@
+#include "config/scene_name.h"
 #include "config/tutorial_progress.h"
 #include "domain/common/sources.h"
 #include "domain/match/soccer_end.h"

@@ -41,7 +41,9 @@ protected:
     bool hasEnded = false;
 };
 
-Effect ShootEffect(std::vector<WebAPI::SoccerEndSkillCharaDataResponse> members) {
+Effect ShootEffect(const std::vector<std::pair<int, int>>& membersAndSkills) {
+    std::vector<WebAPI::SoccerEndSkillCharaDataResponse> members;
+    for (const auto& [charaId, skillId] : membersAndSkills) members.push_back({.charaId = charaId, .skillId = skillId});
     return {.charaDataList = std::move(members),
             .paramType = 1,
             .userParamValue = 45,

@@ -10,8 +10,8 @@ namespace {
 void BuildBand(Node& root) {
     constexpr float Width = 1200, Height = 280, Streak = 280;
     const auto band = root.AddChild("Band").Size(Width, Height).At(0, -16).Rotated(5);
-    kit::Box(band, "Rim", kit::Sun).Fill({0, -8, 0, -8});
-    kit::Box(band, "Face", ShapeStyle{.fill = {kit::Sky, kit::Navy}}).Fill();
+    kit::Box(band, "Rim", kit::Sun, 4).Fill({0, -8, 0, -8});
+    kit::Box(band, "Face", ShapeStyle{.fill = {kit::Sky, kit::Navy}, .radii = 4}).Fill();
 
     AnimationClip rush(0.6f);
     for (int i = 0; i < 7; ++i) {

@@ -84,7 +84,7 @@ void BroadcastView::BuildInterval(Node& root) {
     const auto interval = kit::Group(root, "Interval");
     _interval = interval;
     const auto band = interval->AddChild("Band").Size(1100, 152).Rotated(3);
-    kit::Box(band, "Face", kit::Night.WithAlpha(0.8f)).Fill();
+    kit::Box(band, "Face", kit::Night.WithAlpha(0.8f), 4).Fill();
     for (const bool isUser : {true, false})
         Slab(band, "Side", {320, 152}, 48, SideColor(isUser)).At(Outwards(isUser) * 448, 0);
     _intervalText = Shout(band, "Text", 96, kit::White, "KICK OFF");

@@ -52,7 +52,8 @@ std::string ChatTable(const Sources& sources, size_t firstColumn, bool hasAnswer
     constexpr size_t FriendColumn = 7, CallColumn = 8, AnswerColumn = 9;
     constexpr int CallIndex = 3, FirstAnswerIndex = 100;
     std::string table =
-        "CharaId\tMessageIndex\tMessageType\tMessage\tRundomChoice\tConnection\tUnlockConditionId\tUnlockConditionValue\n";
+        "CharaId\tMessageIndex\tMessageType\tMessage\tRundomChoice\tConnection\tUnlockConditionId\tUnlockConditionValue"
+        "\n";
     const auto add = [&](int charaId, int index, const std::string& message, const std::string& connection = {}) {
         const int style = message.ends_with("！") ? 2 : 1, isRandom = index < FirstAnswerIndex;
         table += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t0\t0\n", charaId, index, style, message, isRandom, connection);

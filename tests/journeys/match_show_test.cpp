@@ -54,8 +54,10 @@ Watched WatchShow(Game& game, bool isImpatient) {
         for (const std::string& text : game.Texts())
             if (text.ends_with("対決") && !std::ranges::count(watched.titles, text)) watched.titles.push_back(text);
         watched.score = Scenes::FindNode("Scoreboard")->FindDescendant("Score")->Get<Text>().GetText();
-        if (isImpatient) game.Tap({0, 0});
-        else game.RunFrames(10);
+        if (isImpatient)
+            game.Tap({0, 0});
+        else
+            game.RunFrames(10);
     }
     watched.frames = static_cast<int>(Time::Frame() - start);
     return watched;

@@ -30,7 +30,9 @@ protected:
         show->BattleStart({show, [this] { hasEnded = true; }});
     }
     Node& At(std::string_view path) const { return *show->GetNode().FindChild(path); }
-    int Shown(std::string_view display) const { return At(display).Get<SoccerLoad2ParamGroupController>().ShownParam(); }
+    int Shown(std::string_view display) const {
+        return At(display).Get<SoccerLoad2ParamGroupController>().ShownParam();
+    }
     void WaitForNode(const std::string& path) {
         game.WaitUntil(path, [&] { return At(path).IsActiveInHierarchy(); });
     }
@@ -172,8 +174,8 @@ TEST_F(MatchViews, BalloonsKeepApartAndComeBackForTheirSpeaker) {
 
 TEST_F(MatchViews, WorldBalloonsStandInTwoRowsAndFade) {
     screen->SetActive(false);
-    const auto picture = Halvery::LocalFileManager::Instance()->readFileSprite(
-        "LocalData/Download/image/soccer_load/fkds01.png");
+    const auto picture =
+        Halvery::LocalFileManager::Instance()->readFileSprite("LocalData/Download/image/soccer_load/fkds01.png");
     std::vector<Ref<Node>> nodes;
     for (const int slot : {0, 8}) {
         const auto balloon = Scenes::ActiveRoot().Create<SoccerFkdsView>("Fkds");

@@ -79,7 +79,8 @@ Routine SoccerLoadScene::initializeSoccerManga() {
 
 Routine SoccerLoadScene::waitAllDataLoadEnd() {
     // A balloon is gone too soon to fetch its speaker's face.
-    for (const int charaId : _memberList) co_await Core::GameAssetManager::Instance()->LoadCharaSdHeadImage(charaId, {});
+    for (const int charaId : _memberList)
+        co_await Core::GameAssetManager::Instance()->LoadCharaSdHeadImage(charaId, {});
     co_await Until([] { return LocalFileManager::Instance()->LoadingNum() == 0; });
 
     _fkdsController->Init(std::exchange(_fkdsSpriteArray, {}));

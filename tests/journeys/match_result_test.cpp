@@ -92,7 +92,8 @@ TEST(MatchResult, AWinIsPlayedFromKickOffToTheClubRoomAndNotOfferedAgain) {
     game.Tap({-300, 0});
     game.WaitFor("@User/ButtonNext");
     const auto story = Tables().MasterEventStory()->Find(FirstRound);
-    EXPECT_THAT(game.Texts(), IsSupersetOf({fmt::format("{} Exp.", story->GetEXP), fmt::format("{} Pt.", story->GetEMP)}));
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({fmt::format("{} Exp.", story->GetEXP), fmt::format("{} Pt.", story->GetEMP)}));
     EXPECT_THAT(game.Sounds().back(), testing::StartsWith("VOICE 11400"));
     game.RunFrames(60);
     EXPECT_GT(GaugeIn("Rank"), 0);
@@ -200,7 +201,8 @@ TEST(MatchResult, ARankUpOffersStrategyPoints) {
 TEST(MatchResult, ATapSkipsToThePointsIfThereAreAny) {
     for (const bool hasPoints : {true, false}) {
         Journey game({.scene = "", .prepare = StandOnTheThreshold});
-        const Reply reply = EnterResult(game, FirstRound, [&](Reply& r) { r.updateStrategy->strategyPoint = hasPoints; });
+        const Reply reply =
+            EnterResult(game, FirstRound, [&](Reply& r) { r.updateStrategy->strategyPoint = hasPoints; });
         GoToUserPanel(game);
         game.Tap("@User/ButtonNext");
         game.WaitForText(hasPoints ? "作戦ポイント" : "部員の成長");
@@ -271,11 +273,13 @@ TEST(MatchResult, CopesWithAnOddReply) {
 }
 
 TEST(MatchResult, TheEndingFollowsAFirstWinOrARereadOpening) {
-    Journey game({.scene = "", .prepare = [](Server::Context& c) { Server::UnlockStory(c.account, MatchWithAnEnding); }});
+    Journey game(
+        {.scene = "", .prepare = [](Server::Context& c) { Server::UnlockStory(c.account, MatchWithAnEnding); }});
     UseBareScenes(SceneName::SoccerResult);
     const auto play = [&](int userScore) {
         Store().StoryUser()->SetReturnSceneName(SceneName::EventMap);
-        EnterResult(game, MatchWithAnEnding, [=](Reply& r) { std::tie(r.userScore, r.targetScore) = std::pair(userScore, 2); });
+        EnterResult(game, MatchWithAnEnding,
+                    [=](Reply& r) { std::tie(r.userScore, r.targetScore) = std::pair(userScore, 2); });
         ReadMatchResult(game);
         EXPECT_EQ(Store().StoryUser()->ReturnSceneName(), SceneName::Clubroom);
         return Scenes::ActiveName();

@@ -1,8 +1,5 @@
 // The confirm screen's lesson: the guide explains a match, and leaves only the way to kick-off open.
-#include "api/account.h"
 #include "config/define.h"
-#include "core/advertise/advertise.h"
-#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
 #include "domain/user/account.h"
@@ -10,6 +7,7 @@
 #include "engine/widgets/camera.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/confirm/soccer_confirm_strategy_pop_up_view.h"
+#include "features/match/lesson_step.h"
 #include "master/tables/user_tables.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/match/soccer_start.h"
@@ -22,12 +20,6 @@ namespace {
 using Domain::Store;
 
 constexpr int OpeningMessages = 4, StrategyMessages = 3;
-
-void LeaveLesson() {
-    AdvertiseOfferWall::GetInstance()->TrackEvent(AdvertiseOfferWall::CATEGORY_ORVANE, "tutorial_soccer_start", 1);
-    const auto step = Domain::Tables().MasterTutorialProgress()->Find(Store().UserTutorial()->Progress());
-    Core::OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
-}
 
 }  // namespace
 
@@ -111,10 +103,6 @@ void SoccerConfirmScene::HideSupportIcon() {
     if (IsTutorial()) _tutorialCharaView->HideSupportIcon();
 }
 
-void SoccerConfirmScene::StartTutorialNext() {
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = _progress},
-                                            [](const auto& reply) { Store().UpdateUserTutorial(reply.tutorial); },
-                                            {this, LeaveLesson});
-}
+void SoccerConfirmScene::StartTutorialNext() { FinishLessonStep(this, _progress, "tutorial_soccer_start"); }
 
 }  // namespace Orvane::Scene

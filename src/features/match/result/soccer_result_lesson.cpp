@@ -1,11 +1,9 @@
 // The result screen's lesson: the guide goes through the panels, and through the strategy points if there are any.
-#include "api/account.h"
 #include "config/tutorial_progress.h"
-#include "core/advertise/advertise.h"
-#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
+#include "features/match/lesson_step.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/result/soccer_result_user_view.h"
 #include "master/tables/user_tables.h"
@@ -101,16 +99,7 @@ void SoccerResultScene::HideSupportIcon() {
 
 bool SoccerResultScene::EndTutorialSoccer() {
     if (!IsTutorial()) return false;
-    const auto apply = [](const WebAPI::TutorialUpdateAPIResponse& reply) {
-        Store().UpdateUserTutorial(reply.tutorial);
-        DeleteResumeMarkers();
-    };
-    const auto goOn = [] {
-        AdvertiseOfferWall::GetInstance()->TrackEvent(AdvertiseOfferWall::CATEGORY_ORVANE, "tutorial_soccer_end", 1);
-        const auto step = Domain::Tables().MasterTutorialProgress()->Find(Store().UserTutorial()->Progress());
-        Core::OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
-    };
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = _progress}, apply, {this, goOn});
+    FinishLessonStep(this, _progress, "tutorial_soccer_end", {Owner::None(), DeleteResumeMarkers});
     return true;
 }
 

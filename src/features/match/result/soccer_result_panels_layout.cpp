@@ -187,9 +187,9 @@ void SoccerResultCharacter::Build(Node& root) {
     _costumeSlider = kit::Gauge(root, "Gauge").Box(Left + 46, 32, 80, 12);
     kit::Icon(root, "Heart", "favorite", 18, kit::Pink).Box(208, 27, 20, Line);
     _orvaneCostumeNameText =
-        kit::Label(root, "BondCostume", kit::Caption.Sized(14)).Box(Left, 49, 244, Line).RightAligned();
+        kit::Label(root, "BondCostume", kit::Caption.Sized(14)).Box(Left, 49, 240, Line).RightAligned();
     _afterOrvaneText =
-        kit::Label(root, "Bond", kit::Caption.Bold().In(kit::Pink)).Box(228, 27, 90, Line).RightAligned();
+        kit::Label(root, "Bond", kit::Caption.Bold().In(kit::Pink)).Box(226, 27, 90, Line).RightAligned();
 
     const auto levelUp = kit::Chip(root, "LevelUp", "Lv UP!", kit::Coral).Box(4, 48, 68, 22).Hidden();
     levelUp.With<Animator>()->AddState("In", Pop());

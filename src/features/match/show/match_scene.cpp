@@ -1,9 +1,7 @@
 #include "features/match/show/match_scene.h"
 
-#include "api/account.h"
 #include "assets/pictures.h"
 #include "config/tutorial_progress.h"
-#include "core/advertise/advertise.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -15,7 +13,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "features/manga/manga_playback.h"
-#include "master/tables/user_tables.h"
+#include "features/match/lesson_step.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -105,17 +103,7 @@ void MatchScene::onButtonExit() {
     OrvaneSceneManager::Instance()->LoadScene(SceneName::SoccerResult);
 }
 
-void MatchScene::ResultTutorialSoccer() {
-    const auto apply = [](const WebAPI::TutorialUpdateAPIResponse& reply) {
-        Store().UpdateUserTutorial(reply.tutorial);
-    };
-    const auto goOn = [] {
-        AdvertiseOfferWall::GetInstance()->TrackEvent(AdvertiseOfferWall::CATEGORY_ORVANE, "tutorial_soccer", 1);
-        const auto step = Domain::Tables().MasterTutorialProgress()->Find(Store().UserTutorial()->Progress());
-        OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
-    };
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = _progress}, apply, {this, goOn});
-}
+void MatchScene::ResultTutorialSoccer() { FinishLessonStep(this, _progress, "tutorial_soccer"); }
 
 void MatchScene::OnSceneEnd() {
     constexpr int FadeMilliseconds = 1000;

@@ -143,6 +143,21 @@ TEST_F(Purchase, ARefusalLeavesItPendingForTheNextTime) {
     ExpectCreditedOnce();
 }
 
+TEST_F(Purchase, MaintenanceWhileItIsSettledAtTheTitleLetsThePlayerStartAgain) {
+    OpenShop();
+    BuyAndLoseTheRequest();
+    game.Restart();
+    for (const char* path : {"shop/list", "shop/purchase"}) {
+        game.LocalServer().Inject(Server::Fault::Parse(path, "code=2"));
+        game.Tap("タップしてスタート");
+        game.WaitForText("メンテナンス中");
+        game.Tap("OK");
+    }
+    game.Tap("タップしてスタート");
+    game.WaitUntil("the sign-in", [] { return static_cast<bool>(GlobalData::Instance()->User()); });
+    ExpectCreditedOnce();
+}
+
 TEST_F(Purchase, EveryFailureIsReportedAndLeavesTheWayFree) {
     using enum PurchaseFailureReason;
     struct Case {

@@ -12,6 +12,7 @@
 #include "features/title/story_preloader.h"
 #include "foundation/preference_store.h"
 #include "kit/kit.h"
+#include "platform/advertising/local_advertising.h"
 #include "platform/store/local_store.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
@@ -103,6 +104,8 @@ TEST(Title, AFreshInstallGoesThroughTermsMovieAndDownloadToItsRegistration) {
     game.Look("title");
     EXPECT_TRUE(game.Shows("Version 1.1.3"));
     EXPECT_FALSE(game.Shows("ID:"));
+    EXPECT_THAT(dynamic_cast<Platform::CallLog&>(Runtime::Service<Platform::OfferWallService>()).Calls(),
+                Contains("push 1"));
     game.WaitUntil("the music", [&] { return game.Sounds().size() == 2; });
     EXPECT_THAT(game.Sounds(), ElementsAre("VOICE 1000000", "BGM 1"));
 

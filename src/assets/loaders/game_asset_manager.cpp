@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "config/application/application_config.h"
+#include "domain/chara/costume_id.h"
 #include "domain/global_data.h"
 #include "domain/team/team.h"
 #include "foundation/files/local_file_manager.h"
@@ -13,7 +14,6 @@ namespace {
 using AssetBundles::BannerAssetBundleManager;
 
 constexpr int FirstTeamId = 1;
-constexpr int KeeperKitNo = 6;
 
 bool IsFirstTeamKeeper(int charaId) {
     const auto data = Domain::GlobalData::Instance();
@@ -26,7 +26,9 @@ std::string CostumeName(std::string_view kind, int charaId, int month, int no) {
 }
 
 std::string CostumeNameCheckGK(std::string_view kind, int charaId, int month, int no) {
-    return CostumeName(kind, charaId, month, month == 0 && no == 0 && IsFirstTeamKeeper(charaId) ? KeeperKitNo : no);
+    Domain::CostumeId costume(charaId, month, no);
+    if (IsFirstTeamKeeper(charaId)) costume.ChangeGK();
+    return CostumeName(kind, charaId, month, costume.No());
 }
 
 }  // namespace

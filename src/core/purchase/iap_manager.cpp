@@ -52,8 +52,12 @@ bool IAPManager::HasOpenPurchase() {
 }
 
 Routine IAPManager::Initialize() {
-    if (_isInitialized) co_return;
-    co_await Send<ShopListAPI>({}, ApplyCatalogue);
+    if (!co_await TryInitialize()) co_await Forever();
+}
+
+RoutineOf<bool> IAPManager::TryInitialize() {
+    if (_isInitialized) co_return true;
+    if (co_await Send<ShopListAPI>({}, ApplyCatalogue).Outcome() != RequestState::Completed) co_return false;
 
     StartStore();
     // A store that has started once starts again in the background, unless a marker depends on its answer.
@@ -63,10 +67,13 @@ Routine IAPManager::Initialize() {
     if (_storeState != StoreState::Failed) {
         // A receipt without a delivery is that of a purchase confirmed just before a kill.
         if (_storeState == StoreState::Started) DeleteReceiptMarkers();
-        co_await While([] { return PreferenceStore::HasKey(PURCHASE_RECEIPT); });
+        co_await While(
+            [this] { return PreferenceStore::HasKey(PURCHASE_RECEIPT) && _storeState != StoreState::NotCredited; });
+        if (PreferenceStore::HasKey(PURCHASE_RECEIPT)) co_return false;
         DeleteMarkers({PURCHASE_START});
     }
     _isInitialized = true;
+    co_return true;
 }
 
 void IAPManager::StartStore() {
@@ -150,7 +157,10 @@ Routine IAPManager::ExecProcessPurchase(Platform::PurchaseEvent purchase) {
         {.ageType = PreferenceStore::GetInt(AgeType), .receipt = purchase.receipt, .productId = purchase.product.id},
         ApplyPurchase);
     // After an error it stays pending with the store, for the next Initialize.
-    if (co_await request.Outcome() != RequestState::Completed) co_return;
+    if (co_await request.Outcome() != RequestState::Completed) {
+        if (_storeState == StoreState::Delivered) _storeState = StoreState::NotCredited;
+        co_return;
+    }
 
     _storeListener->ConfirmPendingPurchase(purchase.product);
     DeleteReceiptMarkers();

@@ -19,6 +19,8 @@ public:
     // The caller runs it. It loads the catalogue, starts the store and settles what the store still holds. If the store
     // does not start, it ends all the same and the markers stay; after a server error it does not end.
     Routine Initialize();
+    // The same for a caller that must outlast an error dialog which only closes: after a server error it gives false.
+    RoutineOf<bool> TryInitialize();
 
     // The callback runs once the purchase is credited; else the failure handler does, perhaps within this call.
     void BuyProduct(const std::string& productId, Callback<> callback);
@@ -36,7 +38,7 @@ public:
 
 private:
     // What has come of the store's latest start.
-    enum class StoreState { NotStarted, Starting, Failed, Started, Delivered };
+    enum class StoreState { NotStarted, Starting, Failed, Started, Delivered, NotCredited };
 
     void OnUpdate() override;
     void StartStore();

@@ -2,6 +2,7 @@
 
 #include "config/application/application_config.h"
 #include "foundation/preference_store.h"
+#include "platform/advertising/advertising_services.h"
 #include "platform/device/device.h"
 #include "platform/http/http_client.h"
 #include "platform/opener/address_opener.h"
@@ -63,7 +64,8 @@ void URLSchemeReader::DeleteURLSchemeData() {
 }
 
 void PushNotification::RegisterRemoteNotification() {
-    if (auto* device = Runtime::FindService<Platform::Device>()) device->isPushNotificationOn = true;
+    if (auto* service = Runtime::FindService<Platform::OfferWallService>())
+        service->SetOfferWallNotificationEnable(true);
 }
 
 std::string Mailer::MAIL_ADDRESS() { return Runtime::State<Platform::Settings>().supportMail; }

@@ -204,7 +204,7 @@ void TitleScene::OnClickTitleMenuButton() {
 Routine TitleScene::TitleToClubroomCoroutine() {
     if (IsFirstRun() && !co_await AskUserPolicy()) co_return;
     if (!co_await AppliStateAPICoroutine()) co_return;
-    if (Core::IAPManager::HasOpenPurchase()) co_await IAPCoroutine();
+    if (Core::IAPManager::HasOpenPurchase() && !co_await IAPCoroutine()) co_return;
 
     _downloadScreen->StartDownload();
     StartRoutine(BootLoader::Instance()->MovieDonwloadCoroutine());
@@ -231,10 +231,7 @@ RoutineOf<bool> TitleScene::AppliStateAPICoroutine() {
 }
 
 // Starting the purchase manager settles what an earlier run left pending.
-Routine TitleScene::IAPCoroutine() {
-    const auto purchases = Core::IAPManager::Instance();
-    if (!purchases->IsInitialized()) co_await purchases->Initialize();
-}
+RoutineOf<bool> TitleScene::IAPCoroutine() { return Core::IAPManager::Instance()->TryInitialize(); }
 
 Routine TitleScene::DownloadingMovieFile() {
     const auto downloads = PreDownloadManager::Instance();

@@ -56,7 +56,7 @@ private:
     Routine TitleToClubroomCoroutine();
     RoutineOf<bool> AskUserPolicy();
     RoutineOf<bool> AppliStateAPICoroutine();
-    Routine IAPCoroutine();
+    RoutineOf<bool> IAPCoroutine();
     Routine DownloadingMovieFile();
     void PlayOpeningMovie();
     Routine CallbackMovieEnd();

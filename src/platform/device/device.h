@@ -21,8 +21,6 @@ struct Device {
     std::string advertisingId;
     // Empty when there was none, or once it has been used.
     std::string launchLink;
-    // The player's wish; a desktop has no push service that would act on it.
-    bool isPushNotificationOn = false;
     // The wall clock in Unix seconds. The player can set it, so game rules go by TimeUtil instead.
     std::function<double()> now = [] { return 0.0; };
 };

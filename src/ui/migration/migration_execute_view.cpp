@@ -42,7 +42,7 @@ void MigrationExecuteView::OnClickExecuteButton() {
 }
 
 Routine MigrationExecuteView::MigrationExecuteCoroutine() {
-    if (Core::IAPManager::HasOpenPurchase()) co_await IAPCoroutine();
+    if (Core::IAPManager::HasOpenPurchase() && !co_await IAPCoroutine()) co_return;
     // The take-over empties the preference store, and a receipt lost there would be a purchase never credited.
     if (HasUnsettledReceipt()) {
         AlertViewController::Show(
@@ -53,10 +53,10 @@ Routine MigrationExecuteView::MigrationExecuteCoroutine() {
     co_await RequestMigrationExecuteAPI();
 }
 
-Routine MigrationExecuteView::IAPCoroutine() {
+RoutineOf<bool> MigrationExecuteView::IAPCoroutine() {
     const auto purchases = Core::IAPManager::Instance();
     if (HasUnsettledReceipt()) purchases->ReInitialize();
-    if (!purchases->IsInitialized()) co_await purchases->Initialize();
+    co_return co_await purchases->TryInitialize();
 }
 
 Routine MigrationExecuteView::RequestMigrationExecuteAPI() {

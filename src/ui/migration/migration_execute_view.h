@@ -23,7 +23,7 @@ public:
 private:
     void ShowState(bool isDone);
     Routine MigrationExecuteCoroutine();
-    Routine IAPCoroutine();
+    RoutineOf<bool> IAPCoroutine();
     Routine RequestMigrationExecuteAPI();
 
     Ref<Node> _beforeArea, _afterArea;

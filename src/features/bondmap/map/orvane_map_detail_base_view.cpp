@@ -18,10 +18,15 @@ void OrvaneMapUnlockCondition::UpdateUnlockCondition(bool isUnlock, std::string 
     _unlockConditionDetail->SetText(std::move(detailText));
 }
 
-void OrvaneMapUnlockCondition::Show(int value, bool isUnlock, const std::function<std::string()>& describe) {
-    if (value == 0) return SetActive(false);
-    if (value == OrvaneMapCondition::CommingSoonValue) return UpdateUnlockCondition(false, "Coming Soon!");
-    UpdateUnlockCondition(isUnlock, describe());
+bool OrvaneMapUnlockCondition::Show(int value, bool isUnlock, const std::function<std::string()>& describe) {
+    if (value == 0) {
+        SetActive(false);
+    } else if (value == OrvaneMapCondition::CommingSoonValue) {
+        UpdateUnlockCondition(false, "Coming Soon!");
+    } else {
+        UpdateUnlockCondition(isUnlock, describe());
+    }
+    return isUnlock;
 }
 
 void OrvaneMapDetailBaseView::SetOnClose(Callback<> onClose) { _closeButton->OnClick().Set(std::move(onClose)); }

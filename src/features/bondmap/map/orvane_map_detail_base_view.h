@@ -10,8 +10,8 @@ class OrvaneMapUnlockCondition : public ViewComponent {
 public:
     void Build(Node& root);
     void UpdateUnlockCondition(bool isUnlock, std::string detailText);
-    // By a condition's column: hidden for 0, "Coming Soon!" for -1, and else as `describe` words it.
-    void Show(int value, bool isUnlock, const std::function<std::string()>& describe);
+    // By a condition's column: hidden for 0, "Coming Soon!" for -1, and else as `describe` words it. Gives `isUnlock`.
+    bool Show(int value, bool isUnlock, const std::function<std::string()>& describe);
 
 private:
     Ref<Node> _checkMarkImage, _unlockConditionClearText;
@@ -20,13 +20,6 @@ private:
 
 class OrvaneMapDetailBaseView : public ViewComponent {
 public:
-    void SetOnClose(Callback<> onClose);
-    void SetCloseButtonInteractable(bool isInteractable);
-    // In the world.
-    Vec3 GetUnlockButtonPosition() const;
-    void OnClickUnlockButton();
-
-protected:
     struct Offer {
         std::string detail, cost;
         bool isOpened = false, isSelectable = false, areConditionsMet = false;
@@ -36,6 +29,13 @@ protected:
         bool playsVoices = false;
     };
 
+    void SetOnClose(Callback<> onClose);
+    void SetCloseButtonInteractable(bool isInteractable);
+    // In the world.
+    Vec3 GetUnlockButtonPosition() const;
+    void OnClickUnlockButton();
+
+protected:
     // A derived Build is this, the sprite of `_pointImage`, and an AddCondition for each row, at most three.
     void BuildPanel(Node& root);
     Ref<OrvaneMapUnlockCondition> AddCondition(std::string name);

@@ -14,6 +14,7 @@ void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
+void AddTeamRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -28,6 +29,7 @@ RuleBook AllRules() {
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);
+    AddTeamRules(rules);
     return rules;
 }
 

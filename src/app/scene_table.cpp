@@ -11,6 +11,7 @@
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
 #include "features/story/player/adv_scene.h"
+#include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
 
 namespace Orvane::App {
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::SoccerLoad2Scene>(SceneName::SoccerLoad2);
     Scenes::Register<Scene::SoccerResultScene>(SceneName::SoccerResult);
     Scenes::Register<Scene::AdvScene>(SceneName::Adv);
+    Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
 }
 

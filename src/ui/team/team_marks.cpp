@@ -1,9 +1,22 @@
 #include "ui/team/team_marks.h"
 
+#include "domain/team/team_total_data.h"
 #include "kit/kit.h"
 #include "kit/pictures/built_in.h"
 
 namespace Orvane::View {
+
+Built<Shape> BuildTurf(Node& parent) {
+    const auto turf = kit::Box(parent, "Pitch", kit::Grass);
+    kit::Box(turf, "Shade", ShapeStyle{.fill = {kit::Night.WithAlpha(0.3f), kit::Night.WithAlpha(0.12f)}}).Fill();
+    return turf;
+}
+
+Built<Shape> ChalkOutline(Node& parent, std::string name, float radius) {
+    const ShapeStyle outline{
+        .fill = Colors::Clear, .radii = radius, .borderWidth = 2, .borderColor = kit::White.WithAlpha(0.6f)};
+    return kit::Box(parent, std::move(name), outline);
+}
 
 Shared<Sprite> PositionSprite(Master::PositionType position) {
     switch (position) {
@@ -31,6 +44,13 @@ std::string GetColorCorrectText(int correction) {
 
 std::string CorrectedTotalText(int total, int correction) {
     return fmt::format("{0}({1})", total, GetColorCorrectText(correction));
+}
+
+std::array<std::string, 4> CorrectedTotalTexts(const Domain::TeamTotalData& totals) {
+    return {CorrectedTotalText(totals.TotalShoot(), totals.Correct.TotalShoot),
+            CorrectedTotalText(totals.TotalDribble(), totals.Correct.TotalDribble),
+            CorrectedTotalText(totals.TotalPass(), totals.Correct.TotalPass),
+            CorrectedTotalText(totals.TotalDefense(), totals.Correct.TotalDefense)};
 }
 
 }  // namespace Orvane::View

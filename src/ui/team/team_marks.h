@@ -4,7 +4,15 @@
 #include "engine/widgets/widgets.h"
 #include "master/tables/team_tables.h"
 
+namespace Orvane::Domain {
+class TeamTotalData;
+}
+
 namespace Orvane::View {
+
+// The green of a pitch, and a rectangle drawn on it in chalk.
+Built<Shape> BuildTurf(Node& parent);
+Built<Shape> ChalkOutline(Node& parent, std::string name, float radius = 0);
 
 // The tag "GK", "DF", "MF" or "FW", 48 by 28. Empty for any other position.
 Shared<Sprite> PositionSprite(Master::PositionType position);
@@ -16,5 +24,7 @@ Built<Node> LeaderMark(Node& parent);
 std::string GetColorCorrectText(int correction);
 // "1234(+5)".
 std::string CorrectedTotalText(int total, int correction);
+// Those of shoot, dribble, pass and defense.
+std::array<std::string, 4> CorrectedTotalTexts(const Domain::TeamTotalData& totals);
 
 }  // namespace Orvane::View

@@ -116,10 +116,7 @@ Shared<Domain::Team> SoccerConfirmScene::ShownTeam() const {
 void SoccerConfirmScene::SetTeamTotalData() {
     const Domain::TeamTotalData totals = ShownTeam()->GetTeamTotalStatusData();
     _totalText->SetText(std::to_string(totals.TotalStatus()));
-    _statusTexts[0]->SetText(View::CorrectedTotalText(totals.TotalShoot(), totals.Correct.TotalShoot));
-    _statusTexts[1]->SetText(View::CorrectedTotalText(totals.TotalDribble(), totals.Correct.TotalDribble));
-    _statusTexts[2]->SetText(View::CorrectedTotalText(totals.TotalPass(), totals.Correct.TotalPass));
-    _statusTexts[3]->SetText(View::CorrectedTotalText(totals.TotalDefense(), totals.Correct.TotalDefense));
+    for (size_t i = 0; const auto& text : View::CorrectedTotalTexts(totals)) _statusTexts.at(i++)->SetText(text);
 }
 
 void SoccerConfirmScene::SetEnemyTeamData() {

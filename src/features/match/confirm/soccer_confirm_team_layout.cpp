@@ -7,17 +7,11 @@
 namespace Orvane::View {
 namespace {
 
-constexpr float Verge = 10, ChalkWidth = 2, TokenSize = 52, TokenRim = 5;
-constexpr Color Chalk = kit::White.WithAlpha(0.6f);
-
-Built<Shape> Marking(Node& parent, std::string name, float radius = 0) {
-    const ShapeStyle outline{.fill = Colors::Clear, .radii = radius, .borderWidth = ChalkWidth, .borderColor = Chalk};
-    return kit::Box(parent, std::move(name), outline);
-}
+constexpr float Verge = 10, TokenSize = 52, TokenRim = 5;
 
 void BuildGoalArea(Node& field, Vec2 end) {
-    Marking(field, "PenaltyArea").Dock(end, {112, 168});
-    Marking(field, "GoalArea").Dock(end, {40, 84});
+    ChalkOutline(field, "PenaltyArea").Dock(end, {112, 168});
+    ChalkOutline(field, "GoalArea").Dock(end, {40, 84});
     kit::Box(field, "Goal", kit::White).Dock(end, {6, 52}, {-5, 0});
 }
 
@@ -41,16 +35,14 @@ Built<CharaDetailLongPress> BuildToken(Node& parent, std::string name, Color tea
 
 Built<Node> SoccerConfirmTeam::BuildPitch(Node& parent) {
     constexpr int StripeCount = 14;
-    const auto pitch = kit::Box(parent, "Pitch", kit::Grass);
-    kit::Box(pitch, "Shade", ShapeStyle{.fill = {kit::Night.WithAlpha(0.3f), kit::Night.WithAlpha(0.12f)}}).Fill();
-
-    const auto field = Marking(pitch, "Field").Fill(Verge);
+    const auto pitch = BuildTurf(parent);
+    const auto field = ChalkOutline(pitch, "Field").Fill(Verge);
     for (int stripe = 0; stripe < StripeCount; stripe += 2) {
         const float left = static_cast<float>(stripe) / StripeCount;
         kit::Box(field, "Stripe", kit::White.WithAlpha(0.07f)).Stretch({{left, 0}, {left + 1.0f / StripeCount, 1}});
     }
-    kit::Box(field, "Halfway", Chalk).Size(ChalkWidth, PitchSize.y - 2 * Verge);
-    Marking(field, "Circle", 52).Size(104, 104);
+    ChalkOutline(field, "Halfway").Size(2, PitchSize.y - 2 * Verge);
+    ChalkOutline(field, "Circle", 52).Size(104, 104);
     kit::Pill(field, "BallBack", kit::White).Size(24, 24);
     kit::Icon(field, "Ball", "sports_soccer", 30, kit::Navy);
     BuildGoalArea(field, Anchor::Left);

@@ -6,29 +6,33 @@
 namespace Orvane::Core::Pictures {
 namespace {
 
-Shared<Sprite> NewBlankSprite() {
-    struct Blank {
-        Shared<Texture> texture = Texture::FromPixels(1, 1, {0, 0, 0, 0});
-    };
-    return Sprite::Of(Runtime::State<Blank>().texture);
-}
+struct Blanks {
+    Shared<Texture> cleared = Texture::FromPixels(1, 1, {0, 0, 0, 0});
+    Shared<Texture> missing = Texture::FromPixels(1, 1, {0, 0, 0, 0});
+};
+
+Shared<Sprite> NewMissingSprite() { return Sprite::Of(Runtime::State<Blanks>().missing); }
 
 }  // namespace
 
 SpriteCallback Into(Ref<Image> image, Options options) {
     // A sprite of its own marks the image as waiting for this very request; whatever replaces it ends the claim.
     const Shared<Sprite> claim =
-        options.keepsOld && image->GetSprite() ? MakeShared<Sprite>(*image->GetSprite()) : NewBlankSprite();
+        options.keepsOld && image->GetSprite() ? MakeShared<Sprite>(*image->GetSprite()) : NewMissingSprite();
     image->SetSprite(claim);
     return {image, [image, claim, options](Shared<Sprite> sprite) {
                 if (image->GetSprite() != claim) return;
-                if (!sprite) return Clear(image);
+                if (!sprite) return image->SetSprite(NewMissingSprite());
                 image->SetSprite(std::move(sprite));
                 if (options.nativeSize) image->SetNativeSize();
             }};
 }
 
-void Clear(Ref<Image> image) { image->SetSprite(NewBlankSprite()); }
+void Clear(Ref<Image> image) { image->SetSprite(Sprite::Of(Runtime::State<Blanks>().cleared)); }
+
+bool IsMissing(const Image& image) {
+    return image.GetSprite() && image.GetSprite()->texture == Runtime::State<Blanks>().missing;
+}
 
 RoutineHandle ShowCharaIcon(Ref<Image> image, int charaId, Options options) {
     return GameAssetManager::CreateInstance()->LoadCharaIconImage(charaId, Into(image, options));

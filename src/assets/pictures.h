@@ -27,6 +27,8 @@ struct Options {
 SpriteCallback Into(Ref<Image> image, Options options = {});
 // Blanks the image, and disowns a picture that is on its way.
 void Clear(Ref<Image> image);
+// Whether the image is blank because its picture has not come, or could not be found.
+bool IsMissing(const Image& image);
 
 RoutineHandle ShowCharaIcon(Ref<Image> image, int charaId, Options options = {});
 RoutineHandle ShowCharaBustup(Ref<Image> image, int charaId, Options options = {});

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/strings.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "tools/harness/game/screens.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -97,6 +98,7 @@ constexpr Command Commands[] = {
     {"wait", "scene NAME | text TEXT", Wait},
     {"arg", "KEY VALUE", SetArgument},
     {"goto", "NAME", Goto},
+    {"open", "NAME", [](Game& game, Words& words) { OpenScene(game, words.Rest()); }},
     {"match", "STORY_ID", [](Game& game, Words& words) { game.StartMatch(ParseInt(words.Rest())); }},
     {"scenes", "", [](Game&, Words&) { Print(Scenes::RegisteredNames()); }},
     {"texts", "", [](Game& game, Words&) { Print(game.Texts()); }},

@@ -1,0 +1,101 @@
+#include "tools/harness/game/screens.h"
+
+#include "assets/pictures.h"
+#include "base/errors.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/common/sources.h"
+#include "domain/story/adv.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/stage.h"
+
+namespace Orvane::Testing {
+namespace {
+
+constexpr int SampleScenario = 101010100, SampleMatch = 1010101;
+constexpr int MapEvent = 1, RankingEvent = 3;
+
+template <class T>
+void SetArgument(const char* key, T value) {
+    Core::OrvaneSceneManager::Instance()->AddSceneArg(key, value);
+}
+
+void ChooseScenario(Game&) {
+    const auto adv = Domain::Store().Adv();
+    adv->Reset();
+    adv->SetAdvId(SampleScenario);
+    adv->SetNextSceneName(SceneName::Clubroom);
+}
+
+// The match is paid for when it ends, so each one gets its CP back first.
+void StartMatch(Game& game) {
+    static constexpr int AmpleCp = 100;
+    game.LocalServer().Game().EditAccount(
+        game.UserId(), [](Server::Account& account) { account.user.cp = std::max(account.user.cp, AmpleCp); });
+    game.StartMatch(SampleMatch);
+}
+
+void KickOff(Game& game) {
+    StartMatch(game);
+    SetArgument(SceneArg::SoccerLoad_Strategy, 1);
+}
+
+struct Need {
+    std::string_view scene;
+    void (*meet)(Game&);
+};
+
+constexpr Need Needs[] = {
+    {SceneName::Adv, ChooseScenario},
+    {SceneName::EventMap, [](Game&) { SetArgument(SceneArg::EventMap_EventId, MapEvent); }},
+    {SceneName::EventRanking, [](Game&) { SetArgument(SceneArg::EventRanking_EventId, RankingEvent); }},
+    {SceneName::SoccerConfirm, StartMatch},
+    {SceneName::SoccerLoad, KickOff},
+    {SceneName::SoccerLoad2, KickOff},
+    {SceneName::SoccerResult, [](Game& game) { OpenScene(game, SceneName::SoccerLoad2); }},
+};
+
+bool DrawsNothing(Image& image) {
+    DrawList list;
+    list.Begin();
+    image.Draw(list, {}, {});
+    return list.Vertices().empty();
+}
+
+}  // namespace
+
+void OpenScene(Game& game, const std::string& scene) {
+    if (!Scenes::IsRegistered(scene)) Throw("there is no scene \"{}\"", scene);
+    const Ref<Node> before = Scenes::ActiveRoot();
+    const auto need = std::ranges::find(Needs, scene, &Need::scene);
+    if (need != std::end(Needs)) need->meet(game);
+    const bool hasArrived = !before && Scenes::ActiveName() == scene;
+    if (!hasArrived) game.Goto(scene);
+    if (Scenes::ActiveName() != scene) Throw("the switch to {} ended in {}", scene, Scenes::ActiveName());
+}
+
+void ComeToRest(Game& game) {
+    constexpr int DialogFrames = 7, LongestWait = 5 * Time::FramesPerSecond;
+    // Pictures come one after another, with a frame or two between them.
+    for (int frame = 0, quiet = 0; frame < LongestWait && quiet < DialogFrames; ++frame) {
+        game.Step();
+        quiet = game.Http().IsIdle() ? quiet + 1 : 0;
+    }
+}
+
+std::vector<std::string> MissingPictures(Game& game) {
+    std::vector<std::string> missing;
+    for (const auto& [request, response] : game.Http().Traffic())
+        if (!request.body && response && !response->error.empty())
+            missing.push_back(fmt::format("{}: {}", request.url, response->error));
+
+    for (const StagedGraphic& item : Stage::Collect()) {
+        auto* image = dynamic_cast<Image*>(item.graphic);
+        if (!image || image->Alpha() * item.inherited.tint.a <= 0 || item.VisibleBounds().IsEmpty()) continue;
+        const bool wasNeverFilled = !image->GetSprite() && image->FillAmount() > 0 && DrawsNothing(*image);
+        if (wasNeverFilled || Core::Pictures::IsMissing(*image))
+            missing.push_back(image->GetNode().Path() + " is blank");
+    }
+    return missing;
+}
+
+}  // namespace Orvane::Testing

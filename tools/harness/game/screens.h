@@ -1,0 +1,23 @@
+// Any registered scene, opened the way a player finds it: for the test of every screen, benchmarks and monkeys.
+//
+//     Game game({.scene = ""});
+//     for (const std::string& scene : Scenes::RegisteredNames()) OpenScene(game, scene);
+//
+// A scene that needs arguments or an earlier request has a line in the table in screens.cpp; the others need nothing.
+#pragma once
+
+#include "tools/harness/game/game.h"
+
+namespace Orvane::Testing {
+
+// For a veteran, from any screen, and as often as wanted. Returns once the scene is uncovered, and throws when the
+// switch ends in another.
+void OpenScene(Game& game, const std::string& scene);
+
+// Runs until the pictures have come and a dialog has opened, for five seconds at most.
+void ComeToRest(Game& game);
+
+// The downloads that have failed so far, and the visible images that still lack their picture.
+std::vector<std::string> MissingPictures(Game& game);
+
+}  // namespace Orvane::Testing

@@ -40,13 +40,13 @@ private:
 
 struct RoutineRunner : Halvery::SingletonComponent<RoutineRunner> {};
 
-bool IsUncovered() {
+}  // namespace
+
+bool Game::IsUncovered() {
     const auto boot = Core::BootLoader::Instance();
     return boot && boot->IsReady() && !OrvaneSceneManager::Instance()->IsSwitching() &&
            !Core::Loading::Instance()->IsLoading();
 }
-
-}  // namespace
 
 Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make_shared<std::atomic<int64_t>>()) {
     SetClock(StartTime);

@@ -57,6 +57,8 @@ public:
     void StartMatch(int storyId);
     // Waits until that scene is there and uncovered.
     void WaitForScreen(const std::string& scene);
+    // Whether the client has started and no scene switch or loading screen covers the scene.
+    static bool IsUncovered();
     // Runs a routine to its end, on a component that survives scene changes.
     void Complete(Routine routine);
 

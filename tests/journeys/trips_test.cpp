@@ -38,12 +38,12 @@ Outcome Play(const Trip& trip, const std::function<void(Game&)>& before = {},
 }
 
 // A failure within the trace of the case, rather than out of the whole test.
-Outcome Try(const std::function<Outcome()>& play) {
+std::optional<Outcome> Try(const std::function<Outcome()>& play) {
     try {
         return play();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
-        return {.holdings = "none, after a failure"};
+        return std::nullopt;
     }
 }
 
@@ -65,8 +65,7 @@ TEST_P(Trips, EndOwningTheSameWhicheverRequestFails) {
         SCOPED_TRACE(fmt::format("request {} of {}, {}", request, clean.requests, SpoilNames[spoil]));
         const auto spoilt =
             Try([&] { return Play(trip, [&](Game& game) { game.Http().SpoilRequest(request, Spoils[spoil]); }); });
-        EXPECT_EQ(spoilt.holdings, clean.holdings);
-        if (HasFailure()) break;
+        if (spoilt) EXPECT_EQ(spoilt->holdings, clean.holdings);
     }
 }
 
@@ -93,8 +92,7 @@ TEST_P(Trips, EndOwningTheSameAfterKills) {
                 EXPECT_EQ(game.UserId(), user);
             });
         });
-        EXPECT_EQ(killed.holdings, clean.holdings);
-        if (HasFailure()) break;
+        if (killed) EXPECT_EQ(killed->holdings, clean.holdings);
     }
 }
 

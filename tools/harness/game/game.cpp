@@ -145,11 +145,15 @@ void Game::Goto(const std::string& scene) {
 }
 
 void Game::StartMatch(int storyId) {
+    BeginMatch(storyId);
+    WaitUntil("the start of a match", IsUncovered);
+}
+
+void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     const auto starter = MakeShared<View::EventSoccerStart>(false);
     starter->RequestSoccerStartAPI(true);
-    WaitUntil("the start of a match", IsUncovered);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -44,7 +44,7 @@ void ForgetMatches(Server::Context& c) {
 bool StartsTheMatch(Game& game) {
     if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered() || game.Account().lastMatchId != 0)
         return false;
-    game.StartMatch(SampleMatch);
+    game.BeginMatch(SampleMatch);
     return true;
 }
 

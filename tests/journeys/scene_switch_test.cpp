@@ -74,6 +74,19 @@ TEST(SceneSwitch, AnEndingSceneHoldsAnOrdinarySwitchButNotAForcedOne) {
     EXPECT_FALSE(Loading::Instance()->IsLoading());
 }
 
+TEST(SceneSwitch, AScreenThatIsAlreadyGoneIsNotAskedToEnd) {
+    Journey game({.scene = ""});
+    UseBareScenes();
+    game.Goto(SceneName::Post);
+    const Ref<BareScene> post = Scenes::Find<BareScene>();
+    // A scene from a bundle takes the screen's place without a switch, as a manga does.
+    Scenes::Load("Goal", [](Node&) {}, SceneMode::Single);
+    game.RunFrames(2);
+    ASSERT_FALSE(post);
+    game.Goto(SceneName::Item);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Item);
+}
+
 TEST(SceneSwitch, TheTutorialAndADueLoginBonusRedirect) {
     Journey game({.player = StartAs::Beginner, .scene = ""});
     UseBareScenes();

@@ -6,6 +6,7 @@
 #include "domain/global_data.h"
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
+#include "foundation/alerts/alert_view_controller.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
 #include "platform/storage/preferences.h"
@@ -118,6 +119,20 @@ TEST(LoadingOverlay, HidingDuringTheFadeToColourFadesBackAfterIt) {
     EXPECT_TRUE(loading->IsFadeOutEnd() && loading->IsFade());
     game.RunFrames(15);
     EXPECT_TRUE(loading->IsFadeInEnd() && !loading->IsLoading());
+}
+
+TEST(LoadingOverlay, AnAlertIsAnsweredInFrontOfIt) {
+    Journey game({.scene = ""});
+    Loading::Instance()->Show(0);
+    game.RunFrames(2);
+    ASSERT_TRUE(Loading::Instance()->IsLoading());
+    int answers = 0;
+    AlertViewController::Show(
+        "通信エラー", "通信に失敗しました。",
+        AlertViewOptions{.okButtonTitle = "OK", .okButtonDelegate = {Owner::None(), [&] { ++answers; }}});
+    game.Look("alert-over-loading");
+    game.Tap("OK");
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

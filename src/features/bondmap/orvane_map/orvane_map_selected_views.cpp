@@ -88,6 +88,7 @@ void OrvaneMapSelectedCostume::SetCostumeId(int costumeId) {
     _costumeId = costumeId;
     _costumeImage->SetActive(costumeId >= 1);
     _costumeText->SetActive(costumeId >= 1);
+    _costumeEmptyText->SetActive(costumeId < 1);
     if (costumeId >= 1) _costumeText->SetText(Domain::Tables().MasterCostume()->Find(costumeId)->name);
     SetChangeButtonInteractable();
 }

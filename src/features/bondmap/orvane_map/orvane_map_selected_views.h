@@ -51,7 +51,7 @@ public:
 private:
     Ref<Text> _costumeOrvaneText, _costumeText;
     Ref<Image> _charaImage;
-    Ref<Node> _costumeImage;
+    Ref<Node> _costumeImage, _costumeEmptyText;
     Ref<Button> _charaChangeButton, _costumeChangeButton;
     Ref<Scene::OrvaneMapScene> _orvaneMapScene;
     int _charaId = -1, _costumeId = -1;

@@ -124,7 +124,7 @@ void OrvaneMapSelectedCostume::Build(Node& root) {
                                .Box(76, 6, 260, 60)
                                .OnClick({this, &OrvaneMapSelectedCostume::OnClickCostumeChangeButton});
     Node& costumeFace = kit::FaceOf(*_costumeChangeButton);
-    kit::Label(costumeFace, "Choose", kit::Caption, "衣装を選ぶ").Fill().Centered();
+    _costumeEmptyText = kit::Label(costumeFace, "Choose", kit::Caption, "衣装を選ぶ").Fill().Centered();
     _costumeImage = kit::Pill(costumeFace, "Mark", kit::Violet).Dock(Anchor::Left, {40, 40}, {10, 0});
     kit::Icon(*_costumeImage, "Icon", "checkroom", 26, kit::White).Fill().Centered();
     _costumeText = kit::FittedLabel(costumeFace, "Name", kit::Strong.Sized(17)).Fill({56, 0, 8, 0});

@@ -4,6 +4,7 @@
 #include "master/tables/all_tables.h"
 #include "server/shared/coach.h"
 #include "server/shared/emblems.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
 #include "server/shared/secrets.h"
@@ -194,6 +195,9 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
+    account.offenseScores[EventId::SkillContest] = 5400;
+    account.defenseScores[EventId::SkillContest] = 800;
     SettleEmblems(context);
 }
 

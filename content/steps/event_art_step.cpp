@@ -34,7 +34,7 @@ Svg DrawEventLogo(const EventArt& art) {
     logo.Polygon({{24, 22}, {LogoSize.x - 8, 10}, {LogoSize.x - 24, LogoSize.y - 36}, {8, LogoSize.y - 24}},
                  Paint::Vertical(Lighter(art.color, 0.25f), Darker(art.color, 0.2f)));
     logo.Box(36, LogoSize.y - 52, LogoSize.x - 72, 40, Sun, 20);
-    logo.AddFaded(Svg().Add(DrawBall(White), {LogoSize.x - 70, 40}, 0.5f, 20), 0.5f);
+    logo.Add(DrawBall(Navy), {LogoSize.x - 64, 36}, 0.45f, 20);
     const Vec2 middle(LogoSize.x / 2, 64);
     logo.Text(art.title, middle + Vec2(3, 4), 56, Darker(art.color, 0.6f)).Text(art.title, middle, 56, White);
     return logo.Text(art.subtitle, {LogoSize.x / 2, LogoSize.y - 32}, 22, Navy);

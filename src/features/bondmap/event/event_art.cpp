@@ -21,7 +21,7 @@ std::string EventArtName(int eventId, EventArt art) {
     return fmt::format("ev{:03}_{}", eventId, name);
 }
 
-RoutineHandle LoadEventArt(Ref<Image> image, int eventId, EventArt art, bool nativeSize) {
+RoutineHandle LoadEventAssetAsync(Ref<Image> image, int eventId, EventArt art, bool nativeSize) {
     return Core::Pictures::ShowBanner(std::move(image), EventArtName(eventId, art), {.nativeSize = nativeSize});
 }
 

@@ -16,6 +16,6 @@ enum class EventArt { Background, Logo, Member1, Member2 };
 
 std::string EventArtName(int eventId, EventArt art);
 // Into the image, which takes the picture's own size if asked to. A failed download offers to try again.
-RoutineHandle LoadEventArt(Ref<Image> image, int eventId, EventArt art, bool nativeSize = false);
+RoutineHandle LoadEventAssetAsync(Ref<Image> image, int eventId, EventArt art, bool nativeSize = false);
 
 }  // namespace Orvane::View::BondMap

@@ -136,7 +136,7 @@ Routine EventMapScene::Start() {
 }
 
 Routine EventMapScene::LoadAssetOrvaneMapTop() {
-    co_await View::BondMap::LoadEventArt(_bgImage, _eventId, View::BondMap::EventArt::Background);
+    co_await View::BondMap::LoadEventAssetAsync(_bgImage, _eventId, View::BondMap::EventArt::Background);
     co_await _eventMapTopView->LoadAsset(_eventId);
 }
 
@@ -201,8 +201,8 @@ void EventMapScene::ShowNotEnoughEMPPopUp() {
     } else {
         const bool isMatchEvent = event->EventType() == Domain::EventType::EventMap;
         _popUpWindow->SetButtonOne(false);
-        _popUpWindow->SetWindowText(
-            fmt::format("{0}\n\n{1}へ移動しますか？", ShortOfEMP, isMatchEvent ? "イベント試合" : "練習"));
+        _popUpWindow->SetWindowText(std::string(ShortOfEMP) +
+                                    (isMatchEvent ? "\n\nイベント試合へ移動しますか？" : "\n\n練習へ移動しますか？"));
         _popUpWindow->SetTrueButtonText("移動する");
         _popUpWindow->SetFalseButtonText("閉じる");
         _popUpWindow->SetTrueOnClickCallback({this, [this, isMatchEvent] {

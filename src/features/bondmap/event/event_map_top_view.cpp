@@ -10,9 +10,9 @@ namespace Orvane::View::BondMap {
 void EventMapTopView::Initialize(Ref<Scene::EventMapScene> eventMapScene) { _eventMapScene = std::move(eventMapScene); }
 
 Routine EventMapTopView::LoadAsset(int eventId) {
-    co_await LoadEventArt(_logoImage, eventId, EventArt::Logo);
-    co_await LoadEventArt(_chara1Image, eventId, EventArt::Member1);
-    co_await LoadEventArt(_chara2Image, eventId, EventArt::Member2);
+    co_await LoadEventAssetAsync(_logoImage, eventId, EventArt::Logo);
+    co_await LoadEventAssetAsync(_chara1Image, eventId, EventArt::Member1);
+    co_await LoadEventAssetAsync(_chara2Image, eventId, EventArt::Member2);
 }
 
 void EventMapTopView::SetEventName(std::string eventName) { _eventNameText->SetText(std::move(eventName)); }

@@ -45,14 +45,15 @@ void EventRankingScene::Build(Node& root) {
 namespace Orvane::View::BondMap {
 namespace {
 
-constexpr Vec2 ScorePanel(400, 272);
+constexpr Vec2 ScorePanel(400, 264);
 
 }  // namespace
 
 void EventRankingTopView::Build(Node& root) {
-    _logoImage = kit::Picture(root, "Logo").Dock(Anchor::Top, {260, 75}, {0, 8});
-    _eventNameText = kit::FittedLabel(root, "EventName", kit::Heading.Outlined()).Dock(Anchor::Top, {480, 36}, {0, 84});
-    const auto panels = kit::Row(root, "Scores", 24, Anchor::Center).Fill({24, 124, 24, 0});
+    // The logo takes its picture's size, and is shown at half of it.
+    _logoImage = kit::Picture(root, "Logo").Dock(Anchor::Top, {260, 75}, {0, 6}).Pivot(Anchor::Top).Scaled(0.5f);
+    _eventNameText = kit::FittedLabel(root, "EventName", kit::Heading.Outlined()).Dock(Anchor::Top, {480, 36}, {0, 86});
+    const auto panels = kit::Row(root, "Scores", 24, Anchor::Center).Fill({24, 128, 24, 0});
     _offenseScoreView = panels->GetNode().Create<EventRankingScoreView>("Offense", "オフェンス", kit::Coral);
     _defenseScoreView = panels->GetNode().Create<EventRankingScoreView>("Defense", "ディフェンス", kit::Sky);
 }

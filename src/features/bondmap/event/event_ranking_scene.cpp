@@ -65,7 +65,7 @@ Routine EventRankingScene::Start() {
     _eventRankingTopView->SetEventName(event->EventName());
     _frame->Footer()->SetInfoText("イベントのランキング情報です。");
 
-    co_await View::BondMap::LoadEventArt(_bgImage, _eventId, View::BondMap::EventArt::Background);
+    co_await View::BondMap::LoadEventAssetAsync(_bgImage, _eventId, View::BondMap::EventArt::Background);
     co_await _eventRankingTopView->LoadAsset(_eventId);
     co_await RequestEventRankingLoadAPI(0);
 

@@ -48,7 +48,7 @@ void EventRankingTopView::SetDefenseScore(const Domain::EventRankingScore& score
 }
 
 Routine EventRankingTopView::LoadAsset(int eventId) {
-    co_await LoadEventArt(_logoImage, eventId, EventArt::Logo, true);
+    co_await LoadEventAssetAsync(_logoImage, eventId, EventArt::Logo, true);
 }
 
 }  // namespace Orvane::View::BondMap

@@ -3,8 +3,9 @@
 #include "api/records/bond_map.h"
 #include "master/tables/map_tables.h"
 #include "server/rule_book.h"
+#include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
-#include "server/shared/squares.h"
+#include "server/shared/unlocks.h"
 #include "util/calendar.h"
 
 namespace Orvane::Server {
@@ -47,10 +48,16 @@ int EventPoints(const Account& account, int eventId) {
     return found != account.eventPoints.end() ? found->second : 0;
 }
 
-bool IsOpened(const Account& account, int charaId, SquarePlace place) {
+bool IsOpened(const Account& account, int charaId, int depth, int height) {
     return std::ranges::any_of(account.eventMaps, [&](const EventMapResponse& square) {
-        return square.charaId == charaId && square.depthIndex == place.depth && square.heightIndex == place.height;
+        return square.charaId == charaId && square.depthIndex == depth && square.heightIndex == height;
     });
+}
+
+// The root, or a square after an opened one: a branch's trunk square, or the trunk square before.
+bool IsReachable(const Account& account, int charaId, int depth, int height) {
+    if (depth == 0 && height == 0) return true;
+    return IsOpened(account, charaId, height > 0 ? depth : depth - 1, 0);
 }
 
 EventMapLoadAPIResponse LoadEventMap(Context& context, const EventMapLoadAPIRequest&) {
@@ -72,16 +79,16 @@ EventMapOpenAPIResponse OpenEventMap(Context& context, const EventMapOpenAPIRequ
         context.tables.ReadEventMap(event.eventId)->Find(request.charaId, request.depthIndex, request.heightIndex);
     Require(square != nullptr, "マスが見つかりません");
     Account& account = context.account;
-    const SquarePlace place{request.depthIndex, request.heightIndex};
-    Require(!IsOpened(account, request.charaId, place), "このマスは開放済みです");
-    const auto before = SquareBefore(place);
-    Require(!before || IsOpened(account, request.charaId, *before), "先に手前のマスを開放してください");
-    Require(IsStoryConditionMet(account, square->unlock_condition_story), "開放条件を満たしていません");
+    const int charaId = request.charaId, depth = request.depthIndex, height = request.heightIndex;
+    Require(!IsOpened(account, charaId, depth, height), "このマスは開放済みです");
+    Require(IsReachable(account, charaId, depth, height), "先に手前のマスを開放してください");
+    const int storyId = square->unlock_condition_story;
+    Require(HoldsCondition(IsStoryCleared(account, storyId), storyId), "開放条件を満たしていません");
     int& points = account.eventPoints[event.eventId];
     Require(points >= square->consume_emp, "EMPが足りません");
     points -= square->consume_emp;
 
-    if (const auto reward = OpenSquare(context, request.charaId, *square))
+    if (const auto reward = GiveSquare(account, *square, {charaId}))
         Deliver<EventMapOpenAPIResponse>(context, *reward, "イベントマップの報酬です");
     const EventMapResponse opened{.userId = account.user.userId,
                                   .charaId = request.charaId,

@@ -4,6 +4,7 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddBondMapRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
@@ -20,6 +21,7 @@ void AddTeamRules(RuleBook& rules);
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddBondMapRules(rules);
     AddClubroomRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);

@@ -8,8 +8,10 @@
 #include "domain/event/master_event.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "features/bondmap/event/event_map_detail_view.h"
 #include "features/bondmap/event/event_map_view.h"
 #include "features/bondmap/map/orvane_map_sprite_manager.h"
+#include "master/tables/map_tables.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
@@ -183,10 +185,15 @@ TEST(EventMap, AMapWithoutARootIsEmptyAndThePanelShowsOnlyItsOwnSquaresIcon) {
     map->CreateOrvaneMapCharaNode(1);
     ASSERT_TRUE(map->RootNode());
 
-    // The gift's icon comes from a bundle, later than the next square's, which has none.
+    // The gift's icon comes from a bundle, later than the next square's, which has none: a member is no reward that
+    // the squares know a picture for.
+    auto noIcon = MakeShared<Master::MasterEventMapRecord>();
+    noIcon->chara_id = 1;
+    noIcon->space_kind = Master::OrvaneMapSpaceKind::Item;
+    noIcon->space_effect = "2,5,1";
     Core::ItemAssetManager::Instance()->ClearLoadedAsset();
     map->OnClickNode(0, 0);
-    map->OnClickNode(3, 2);
+    Scenes::ActiveRoot().FindDescendant("Detail")->Get<View::BondMap::EventMapDetailView>().UpdateInfo(nullptr, noIcon);
     game.RunFrames(30);
     EXPECT_TRUE(Core::Pictures::IsMissing(PanelIcon()));
 

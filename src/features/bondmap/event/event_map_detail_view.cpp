@@ -1,5 +1,6 @@
 #include "features/bondmap/event/event_map_detail_view.h"
 
+#include "assets/pictures.h"
 #include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "features/bondmap/event/event_map_scene.h"
@@ -14,6 +15,9 @@ void EventMapDetailView::UpdateInfo(Ref<Scene::EventMapScene> eventMapScene,
                                     Shared<const Master::MasterEventMapRecord> record) {
     _eventMapScene = std::move(eventMapScene);
     _record = std::move(record);
+    // The mark of the event's own points.
+    Core::Pictures::ShowItem(_pointImage, Core::ItemAssetManager::ItemCategory::EMP, Store().EventMapPoint()->EventId(),
+                             ImageSize::Format::S, {.keepsOld = true});
     const auto squares = Store().EventMapList();
     _isUnlockStory = OrvaneMapCondition::CheckStory(_record->unlock_condition_story);
     ShowUnlockConditionStory();

@@ -1,4 +1,3 @@
-#include "core/objects/object_pictures.h"
 #include "features/bondmap/event/event_map_detail_view.h"
 #include "features/bondmap/event/event_map_scene.h"
 #include "features/bondmap/event/event_map_soccer_view.h"
@@ -91,7 +90,6 @@ void EventMapView::Build(Node& root) { _eventMapDetailView = BuildCanvas<EventMa
 
 void EventMapDetailView::Build(Node& root) {
     BuildPanel(root);
-    _pointImage->SetSprite(Core::CurrencyIcon(ObjectType::EMP));
     _unlockConditionStory = AddCondition("UnlockConditionStory");
 }
 

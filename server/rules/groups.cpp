@@ -9,6 +9,7 @@ void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddEventRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostHistoryRules(RuleBook& rules);
 void AddScenarioRules(RuleBook& rules);
@@ -25,6 +26,7 @@ RuleBook AllRules() {
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddEventRules(rules);
     AddMemberRules(rules);
     AddPostHistoryRules(rules);
     AddScenarioRules(rules);

@@ -50,7 +50,6 @@ bool IsPredecessorOpened(const std::vector<Response>& opened, Response square) {
 
 // 0 is no condition, and "coming soon" is never met.
 bool Reaches(int amount, int condition) { return condition != Master::ComingSoonCondition && amount >= condition; }
-bool Holds(bool isMet, int condition) { return condition == 0 || (condition != Master::ComingSoonCondition && isMet); }
 
 bool IsOwned(const Account& account, const PairSquare& square) {
     return square.chara_id != square.target_chara_id && account.charas.contains(square.chara_id) &&
@@ -70,9 +69,14 @@ void RaiseStatus(Account& account, int charaId, Kind kind, int amount) {
     }
 }
 
-// What every kind of map gives alike, to the members named.
-std::optional<Reward> Give(Account& account, const Master::MapSquareRecord& square,
-                           std::initializer_list<int> members) {
+}  // namespace
+
+bool HoldsCondition(bool isMet, int condition) {
+    return condition == 0 || (condition != Master::ComingSoonCondition && isMet);
+}
+
+std::optional<Reward> GiveSquare(Account& account, const Master::MapSquareRecord& square,
+                                 std::initializer_list<int> members) {
     switch (square.space_kind) {
         case Kind::Scenario: UnlockScenario(account, ParseInt(square.space_effect)); break;
         case Kind::Item: return ParseRewards(square.space_effect).at(0);
@@ -93,8 +97,6 @@ std::optional<Reward> Give(Account& account, const Master::MapSquareRecord& squa
     return std::nullopt;
 }
 
-}  // namespace
-
 bool IsOpened(const Account& account, const PairSquare& square) {
     return Contains(account.orvaneMapCharas, Opened(square));
 }
@@ -114,26 +116,27 @@ bool IsReachable(const Account& account, const CostumeSquare& square) {
 bool AreConditionsMet(const Account& account, const PairSquare& square) {
     if (!IsOwned(account, square)) return false;
     return Reaches(PairBond(account, square.chara_id, square.target_chara_id), square.unlock_condition_orvane) &&
-           Holds(IsStoryCleared(account, square.unlock_condition_story), square.unlock_condition_story) &&
-           Holds(account.scenarios.contains(square.unlock_condition_scenario), square.unlock_condition_scenario);
+           HoldsCondition(IsStoryCleared(account, square.unlock_condition_story), square.unlock_condition_story) &&
+           HoldsCondition(account.scenarios.contains(square.unlock_condition_scenario),
+                          square.unlock_condition_scenario);
 }
 
 bool AreConditionsMet(const Account& account, const CostumeSquare& square) {
     const auto costume = account.costumes.find(square.target_costume_id);
     if (costume == account.costumes.end()) return false;
     return Reaches(costume->second.orvane, square.unlock_condition_orvane) &&
-           Holds(IsStoryCleared(account, square.unlock_condition_story), square.unlock_condition_story) &&
+           HoldsCondition(IsStoryCleared(account, square.unlock_condition_story), square.unlock_condition_story) &&
            Reaches(costume->second.duplicateCount, square.unlock_condition_costume);
 }
 
 std::optional<Reward> OpenSquare(Account& account, const PairSquare& square) {
     account.orvaneMapCharas.push_back(Opened(square));
-    return Give(account, square, {square.chara_id, square.target_chara_id});
+    return GiveSquare(account, square, {square.chara_id, square.target_chara_id});
 }
 
 std::optional<Reward> OpenSquare(Account& account, const CostumeSquare& square) {
     account.orvaneMapCostumes.push_back(Opened(square));
-    return Give(account, square, {square.chara_id});
+    return GiveSquare(account, square, {square.chara_id});
 }
 
 int OpenFreeSquares(Context& context, const std::function<void(const Reward&)>& deliver) {

@@ -22,6 +22,13 @@ bool IsReachable(const Account& account, const CostumeSquare& square);
 bool AreConditionsMet(const Account& account, const PairSquare& square);
 bool AreConditionsMet(const Account& account, const CostumeSquare& square);
 
+// A condition of 0 always holds, and "coming soon" never does; any other holds when it is met.
+bool HoldsCondition(bool isMet, int condition);
+// What a square of any map gives, to the members named, but for an item or key item, which it returns for the caller
+// to deliver.
+std::optional<Reward> GiveSquare(Account& account, const Master::MapSquareRecord& square,
+                                 std::initializer_list<int> members);
+
 // Marks the square opened and gives what it gives, but for an item or key item, which it returns for the caller to
 // deliver as its reply can. Status squares of a pair map raise both members.
 std::optional<Reward> OpenSquare(Account& account, const PairSquare& square);

@@ -5,6 +5,7 @@
 #include "server/shared/bond_maps.h"
 #include "server/shared/coach.h"
 #include "server/shared/emblems.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
 #include "server/shared/secrets.h"
@@ -201,6 +202,9 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
+    account.offenseScores[EventId::SkillContest] = 5400;
+    account.defenseScores[EventId::SkillContest] = 800;
     OpenAllFreeSquares(context);
     SettleEmblems(context);
 }

@@ -79,6 +79,7 @@ TEST(EventMap, TheCupIsPlayedFromItsBannerToAnOpenedSquare) {
     game.WaitForText("一回戦　若草学園");
     EXPECT_GT(Emp(), before);
     EXPECT_EQ(EmpReadout(), std::to_string(Emp()));
+    game.Look("event-matches-after");
 
     game.Tap("@ButtonBack");
     game.Tap("ひろとのイベントマップ");
@@ -117,12 +118,14 @@ TEST(EventMap, AScenarioSquareReplaysItsStoryAndComesBackToTheSameMap) {
         if (game.CanTap("OK")) game.Tap("OK");
     }
     game.WaitForText("シナリオを再生しますか？");
+    game.Look("event-scenario-offer");
     game.Tap("はい");
     game.WaitForScreen(SceneName::Adv);
     game.Tap("スキップ");
     game.WaitForScreen(SceneName::EventMap);
     EXPECT_TRUE(MapView()->GetNode().IsActiveSelf());
     EXPECT_TRUE(game.Shows("開放するマスを選択してください。"));
+    game.Look("event-map-back");
 }
 
 TEST(EventMap, TheMatchButtonGoesOnceTheResultsAreOut) {
@@ -167,6 +170,28 @@ TEST(EventMap, ShortOfEmpTheDialogLeadsToTheMatches) {
     game.Tap("移動する");
     game.WaitForText("決勝　天嶺学園");
     EXPECT_THAT(game.Requests(), Not(Contains("event_map/open")));
+}
+
+TEST(EventMatch, ARankLimitMasksAMatchAndShortCpOffersARecovery) {
+    Journey game({.prepare = [](Server::Context& c) {
+        ReadOpening(c);
+        c.account.user.rank = 1;
+        c.account.user.cp = 2;
+    }});
+    TapBanner(game, MatchEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+    game.Tap("イベント試合");
+    game.WaitForText("監督ランク10以上で\n参加可能");
+    EXPECT_THAT(game.Buttons(), Not(Contains(StartsWith("@ButtonMatch3"))));
+    EXPECT_THAT(game.Buttons(), Contains(StartsWith("@ButtonMatch1")));
+    game.Look("event-matches-masked");
+
+    // Three CP are needed, and two are there.
+    game.ClearRequests();
+    game.Tap("一回戦　若草学園");
+    game.WaitForText("CPが足りません");
+    EXPECT_THAT(game.Requests(), Not(Contains("event_soccer/start")));
 }
 
 TEST(EventMap, AMapWithoutARootIsEmptyAndThePanelShowsOnlyItsOwnSquaresIcon) {

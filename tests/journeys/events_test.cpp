@@ -39,6 +39,13 @@ void TapBanner(Game& game, const char* banner) {
     game.Tap(banner);
 }
 
+// For a player who has read the opening, on the first visit of the day.
+void EnterPastTheBonus(Game& game) {
+    TapBanner(game, MatchEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+}
+
 int Emp() { return Store().EventMapPoint()->EMP(); }
 
 // The text on the readout, as the player sees it.
@@ -107,9 +114,7 @@ TEST(EventMap, AScenarioSquareReplaysItsStoryAndComesBackToTheSameMap) {
         ReadOpening(c);
         c.account.eventPoints[Server::EventId::SeaBreezeCup] = 1000;
     }});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("そうたのイベントマップ");
     for (const char* square : {"@Node_0_0", "@Node_1_0", "@Node_2_0"}) {
         game.Tap(square);
@@ -152,9 +157,7 @@ TEST(EventMap, TheMatchButtonGoesOnceTheResultsAreOut) {
 
 TEST(EventMap, ShortOfEmpTheDialogLeadsToTheMatches) {
     Journey game({.prepare = ReadOpening});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("ひろとのイベントマップ");
     game.Tap("@Node_0_0");
     game.Tap("開放する");
@@ -178,9 +181,7 @@ TEST(EventMatch, ARankLimitMasksAMatchAndShortCpOffersARecovery) {
         c.account.user.rank = 1;
         c.account.user.cp = 2;
     }});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("イベント試合");
     game.WaitForText("監督ランク10以上で\n参加可能");
     EXPECT_THAT(game.Buttons(), Not(Contains(StartsWith("@ButtonMatch3"))));
@@ -196,9 +197,7 @@ TEST(EventMatch, ARankLimitMasksAMatchAndShortCpOffersARecovery) {
 
 TEST(EventMap, AMapWithoutARootIsEmptyAndThePanelShowsOnlyItsOwnSquaresIcon) {
     Journey game({.prepare = ReadOpening});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("ひろとのイベントマップ");
     game.WaitFor("@Node_0_0");
     const auto map = MapView();

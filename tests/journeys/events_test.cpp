@@ -46,6 +46,14 @@ void EnterPastTheBonus(Game& game) {
     game.Tap("閉じる");
 }
 
+// The clock goes past the event's end; the client learns of it as it signs in again.
+void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
+    game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
+    game.RestartIn(SceneName::Clubroom);
+    TapBanner(game, banner);
+    game.WaitForScreen(scene);
+}
+
 int Emp() { return Store().EventMapPoint()->EMP(); }
 
 // The text on the readout, as the player sees it.
@@ -135,10 +143,7 @@ TEST(EventMap, AScenarioSquareReplaysItsStoryAndComesBackToTheSameMap) {
 
 TEST(EventMap, TheMatchButtonGoesOnceTheResultsAreOut) {
     Journey game({.prepare = ReadOpening});
-    game.SetClock(Store().MasterEventList()->GetEvent(Server::EventId::SeaBreezeCup)->EndTime() + 60);
-    game.RestartIn(SceneName::Clubroom);
-    TapBanner(game, MatchEventBanner);
-    game.WaitForScreen(SceneName::EventMap);
+    EnterInTheResultsPeriod(game, Server::EventId::SeaBreezeCup, MatchEventBanner, SceneName::EventMap);
     EXPECT_FALSE(game.CanTap("イベント試合"));
     EXPECT_TRUE(game.Shows("結果発表中"));
     game.Look("event-results");
@@ -275,10 +280,7 @@ TEST(EventRanking, TheRankingUpdatesAndOpensItsPages) {
 
 TEST(EventRanking, TheResultsPeriodHidesUpdateAndPractice) {
     Journey game;
-    game.SetClock(Store().MasterEventList()->GetEvent(Server::EventId::SkillContest)->EndTime() + 60);
-    game.RestartIn(SceneName::Clubroom);
-    TapBanner(game, RankingEventBanner);
-    game.WaitForScreen(SceneName::EventRanking);
+    EnterInTheResultsPeriod(game, Server::EventId::SkillContest, RankingEventBanner, SceneName::EventRanking);
     EXPECT_TRUE(game.Shows("ランキングは終了しました"));
     EXPECT_FALSE(game.CanTap("更新"));
     EXPECT_FALSE(game.CanTap("練習へ"));

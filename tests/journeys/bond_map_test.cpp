@@ -173,13 +173,14 @@ void OnePointShort(Server::Context& c) {
 }
 
 TEST(BondMap, ARepeatWinThatCrossesABondShowsTheSquaresAndLeadsToTheirMap) {
-    constexpr int Rematch = 10202;
+    // The event's first match, won before.
+    constexpr int Rematch = 1010101;
     Journey game({.scene = SceneName::Clubroom, .prepare = [](Server::Context& c) {
                       SetStatuses(c, 9999, 9999, 9999, 9999);
                       Server::UnlockStory(c.account, Rematch).clearFlag = 1;
-                      const auto story = c.tables.MasterStory()->Find(Rematch);
+                      const auto story = c.tables.MasterEventStory()->Find(Rematch);
                       for (const int scenarioId : {story->StartScenarioId, story->EndScenarioId})
-                          Server::MarkScenarioRead(c, scenarioId);
+                          if (scenarioId > 0) Server::MarkScenarioRead(c, scenarioId);
                       OnePointShort(c);
                   }});
     game.StartMatch(Rematch);
@@ -260,8 +261,8 @@ TEST(BondMap, ThePanelDropsTheIconAndOutlineOfTheSquareBeforeIt) {
     fill("7,101,1");
     EXPECT_FALSE(Core::Pictures::IsMissing(icon));
     EXPECT_TRUE(icon.GetOutline());
-    // MP has no icon of its own.
-    fill("5,0,100");
+    // A member has no icon of his own: no map gives one.
+    fill("2,3,1");
     EXPECT_TRUE(!icon.GetSprite() || Core::Pictures::IsMissing(icon));
     EXPECT_FALSE(icon.GetOutline());
 }

@@ -101,6 +101,8 @@ private:
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
+    // The last match's starter, which its reply needs.
+    std::shared_ptr<const void> _matchStarter;
 };
 
 }  // namespace Orvane::Testing

@@ -39,6 +39,21 @@ void TapBanner(Game& game, const char* banner) {
     game.Tap(banner);
 }
 
+// For a player who has read the opening, on the first visit of the day.
+void EnterPastTheBonus(Game& game) {
+    TapBanner(game, MatchEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+}
+
+// The clock goes past the event's end; the client learns of it as it signs in again.
+void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
+    game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
+    game.RestartIn(SceneName::Clubroom);
+    TapBanner(game, banner);
+    game.WaitForScreen(scene);
+}
+
 int Emp() { return Store().EventMapPoint()->EMP(); }
 
 // The text on the readout, as the player sees it.
@@ -79,6 +94,7 @@ TEST(EventMap, TheCupIsPlayedFromItsBannerToAnOpenedSquare) {
     game.WaitForText("一回戦　若草学園");
     EXPECT_GT(Emp(), before);
     EXPECT_EQ(EmpReadout(), std::to_string(Emp()));
+    game.Look("event-matches-after");
 
     game.Tap("@ButtonBack");
     game.Tap("ひろとのイベントマップ");
@@ -106,9 +122,7 @@ TEST(EventMap, AScenarioSquareReplaysItsStoryAndComesBackToTheSameMap) {
         ReadOpening(c);
         c.account.eventPoints[Server::EventId::SeaBreezeCup] = 1000;
     }});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("そうたのイベントマップ");
     for (const char* square : {"@Node_0_0", "@Node_1_0", "@Node_2_0"}) {
         game.Tap(square);
@@ -117,20 +131,19 @@ TEST(EventMap, AScenarioSquareReplaysItsStoryAndComesBackToTheSameMap) {
         if (game.CanTap("OK")) game.Tap("OK");
     }
     game.WaitForText("シナリオを再生しますか？");
+    game.Look("event-scenario-offer");
     game.Tap("はい");
     game.WaitForScreen(SceneName::Adv);
     game.Tap("スキップ");
     game.WaitForScreen(SceneName::EventMap);
     EXPECT_TRUE(MapView()->GetNode().IsActiveSelf());
     EXPECT_TRUE(game.Shows("開放するマスを選択してください。"));
+    game.Look("event-map-back");
 }
 
 TEST(EventMap, TheMatchButtonGoesOnceTheResultsAreOut) {
     Journey game({.prepare = ReadOpening});
-    game.SetClock(Store().MasterEventList()->GetEvent(Server::EventId::SeaBreezeCup)->EndTime() + 60);
-    game.RestartIn(SceneName::Clubroom);
-    TapBanner(game, MatchEventBanner);
-    game.WaitForScreen(SceneName::EventMap);
+    EnterInTheResultsPeriod(game, Server::EventId::SeaBreezeCup, MatchEventBanner, SceneName::EventMap);
     EXPECT_FALSE(game.CanTap("イベント試合"));
     EXPECT_TRUE(game.Shows("結果発表中"));
     game.Look("event-results");
@@ -149,9 +162,7 @@ TEST(EventMap, TheMatchButtonGoesOnceTheResultsAreOut) {
 
 TEST(EventMap, ShortOfEmpTheDialogLeadsToTheMatches) {
     Journey game({.prepare = ReadOpening});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("ひろとのイベントマップ");
     game.Tap("@Node_0_0");
     game.Tap("開放する");
@@ -169,11 +180,29 @@ TEST(EventMap, ShortOfEmpTheDialogLeadsToTheMatches) {
     EXPECT_THAT(game.Requests(), Not(Contains("event_map/open")));
 }
 
+TEST(EventMatch, ARankLimitMasksAMatchAndShortCpOffersARecovery) {
+    Journey game({.prepare = [](Server::Context& c) {
+        ReadOpening(c);
+        c.account.user.rank = 1;
+        c.account.user.cp = 2;
+    }});
+    EnterPastTheBonus(game);
+    game.Tap("イベント試合");
+    game.WaitForText("監督ランク10以上で\n参加可能");
+    EXPECT_THAT(game.Buttons(), Not(Contains(StartsWith("@ButtonMatch3"))));
+    EXPECT_THAT(game.Buttons(), Contains(StartsWith("@ButtonMatch1")));
+    game.Look("event-matches-masked");
+
+    // Three CP are needed, and two are there.
+    game.ClearRequests();
+    game.Tap("一回戦　若草学園");
+    game.WaitForText("CPが足りません");
+    EXPECT_THAT(game.Requests(), Not(Contains("event_soccer/start")));
+}
+
 TEST(EventMap, AMapWithoutARootIsEmptyAndThePanelShowsOnlyItsOwnSquaresIcon) {
     Journey game({.prepare = ReadOpening});
-    TapBanner(game, MatchEventBanner);
-    game.WaitForText(Bonus);
-    game.Tap("閉じる");
+    EnterPastTheBonus(game);
     game.Tap("ひろとのイベントマップ");
     game.WaitFor("@Node_0_0");
     const auto map = MapView();
@@ -251,10 +280,7 @@ TEST(EventRanking, TheRankingUpdatesAndOpensItsPages) {
 
 TEST(EventRanking, TheResultsPeriodHidesUpdateAndPractice) {
     Journey game;
-    game.SetClock(Store().MasterEventList()->GetEvent(Server::EventId::SkillContest)->EndTime() + 60);
-    game.RestartIn(SceneName::Clubroom);
-    TapBanner(game, RankingEventBanner);
-    game.WaitForScreen(SceneName::EventRanking);
+    EnterInTheResultsPeriod(game, Server::EventId::SkillContest, RankingEventBanner, SceneName::EventRanking);
     EXPECT_TRUE(game.Shows("ランキングは終了しました"));
     EXPECT_FALSE(game.CanTap("更新"));
     EXPECT_FALSE(game.CanTap("練習へ"));

@@ -108,13 +108,12 @@ void EventMapSoccerButtonView::Build(Node& root) {
     const auto icon = kit::Pill(root, "Ball", kit::Sky).Dock(Anchor::Left, {64, 64}, {24, 0});
     kit::Icon(icon, "Icon", "sports_soccer", 40, kit::White);
     _eventTitleText = kit::Label(root, "ChapterTitle", kit::Strong.Sized(17).In(kit::Sky)).Box(108, 18, 340, 26);
-    _eventClassNameText =
-        kit::FittedLabel(root, "EpisodeTitle", kit::Heading).Box(108, 46, 340, 44).Aligned(Anchor::Left);
+    _eventClassNameText = kit::Label(root, "EpisodeTitle", kit::Heading).Box(108, 46, 340, 44);
     const auto cost = kit::Pill(root, "Cost", kit::Navy).Dock(Anchor::Right, {136, 40}, {24, 0});
     _consumeCPText = kit::Label(cost, "CP", kit::Strong.Sized(18).In(kit::Sun)).Fill().Centered();
     _mpBalloon = kit::Chip(root, "MP", "MP獲得", kit::Grass).Dock(Anchor::Right, {88, 28}, {172, 0});
-    _mask = kit::Box(root, "Mask", kit::Night.WithAlpha(0.72f), 16).Fill().Hidden();
-    _maskText = kit::Label(*_mask, "Text", kit::Strong.In(kit::White)).Fill().Centered();
+    _mask = kit::Box(root, "Mask", kit::Night.WithAlpha(0.96f), 16).Fill().Hidden();
+    _maskText = kit::Label(*_mask, "Text", kit::Strong.In(kit::Sun)).Fill().Centered();
 }
 
 }  // namespace Orvane::View::BondMap

@@ -13,7 +13,6 @@
 #include "domain/event/master_event.h"
 #include "domain/shop/exchange.h"
 #include "domain/social/emblem.h"
-#include "domain/story/adv.h"
 #include "domain/story/scenario.h"
 #include "domain/story/story_user.h"
 #include "engine/widgets/button.h"
@@ -23,6 +22,7 @@
 #include "features/bondmap/event/event_map_soccer_view.h"
 #include "features/bondmap/event/event_map_top_view.h"
 #include "features/bondmap/event/event_map_view.h"
+#include "features/bondmap/event/event_scenario.h"
 #include "features/bondmap/map/map_music.h"
 #include "features/bondmap/map/orvane_map_bg_chara_view.h"
 #include "master/tables/chara_tables.h"
@@ -219,28 +219,13 @@ void EventMapScene::ShowNotEnoughEMPPopUp() {
 }
 
 bool EventMapScene::CheckEventOpeningScenario(int eventId) {
-    const int scenarioId = Store().MasterEventList()->GetEvent(eventId)->ScenarioId();
-    if (scenarioId == 0 || Store().ScenarioList()->IsRead(scenarioId)) return false;
-    const auto adv = Store().Adv();
-    adv->Reset();
-    adv->SetAdvId(scenarioId);
-    adv->SetNextSceneName(SceneName::EventMap);
-    const auto scenes = OrvaneSceneManager::Instance();
-    scenes->AddSceneArg(SceneArg::EventMap_EventId, _eventId);
-    scenes->LoadScene(SceneName::Adv);
-    return true;
+    return View::BondMap::PlayUnreadOpening(eventId, SceneName::EventMap, SceneArg::EventMap_EventId);
 }
 
 void EventMapScene::PlayScenario(int scenarioId) {
-    const auto adv = Store().Adv();
-    adv->Reset();
-    adv->SetAdvId(scenarioId);
-    adv->SetNextSceneName(SceneName::EventMap);
-    const auto scenes = OrvaneSceneManager::Instance();
-    scenes->AddSceneArg(SceneArg::EventMap_EventId, _eventId);
-    scenes->AddSceneArg(SceneArg::EventMap_CharaId, _selectCharaId);
+    OrvaneSceneManager::Instance()->AddSceneArg(SceneArg::EventMap_CharaId, _selectCharaId);
     _eventMapView->StoreContentPosition(SceneArg::EventMap_PrevContentLocalPosition);
-    scenes->LoadScene(SceneName::Adv);
+    View::BondMap::PlayEventScenario(scenarioId, SceneName::EventMap, SceneArg::EventMap_EventId, _eventId);
 }
 
 Routine EventMapScene::ShowEmblemNotice() {

@@ -9,12 +9,11 @@
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/event/master_event.h"
-#include "domain/story/adv.h"
-#include "domain/story/scenario.h"
 #include "engine/widgets/button.h"
 #include "features/bondmap/event/event_art.h"
 #include "features/bondmap/event/event_bonus.h"
 #include "features/bondmap/event/event_ranking_top_view.h"
+#include "features/bondmap/event/event_scenario.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
@@ -92,16 +91,7 @@ Routine EventRankingScene::RequestEventRankingLoadAPI(int isUpdate) {
 }
 
 bool EventRankingScene::CheckEventOpeningScenario(int eventId) {
-    const int scenarioId = Store().MasterEventList()->GetEvent(eventId)->ScenarioId();
-    if (scenarioId == 0 || Store().ScenarioList()->IsRead(scenarioId)) return false;
-    const auto adv = Store().Adv();
-    adv->Reset();
-    adv->SetAdvId(scenarioId);
-    adv->SetNextSceneName(SceneName::EventRanking);
-    const auto scenes = OrvaneSceneManager::Instance();
-    scenes->AddSceneArg(SceneArg::EventRanking_EventId, eventId);
-    scenes->LoadScene(SceneName::Adv);
-    return true;
+    return View::BondMap::PlayUnreadOpening(eventId, SceneName::EventRanking, SceneArg::EventRanking_EventId);
 }
 
 void EventRankingScene::SetSoccerButtonActive(const Domain::MasterEvent& masterEvent) {

@@ -2,6 +2,7 @@
 #include "config/scene_arg.h"
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "domain/bond_map/orvane_map.h"
 #include "domain/chara/chara.h"
 #include "domain/chara/costume.h"
 #include "domain/common/sources.h"
@@ -91,6 +92,30 @@ TEST(BondMap, OpeningASquareSpendsMpLightsTheWayOnAndRaisesBothMembers) {
     EXPECT_EQ(Shoot(2), sota + 20);
     EXPECT_EQ(game.Account().orvaneMapCharaStatuses.at(2).shoot, 20);
     EXPECT_FALSE(Find("OrvaneMapChara").FindDescendant("Detail")->IsActiveSelf());
+}
+
+TEST(BondMap, ACostumeMapOpensItsSquaresAndBackLeadsOutStepByStep) {
+    Journey game(Veteran());
+    game.Tap("衣装のオルヴァネマップ");
+    game.Tap(Hiroto);
+    game.Tap("【ユニフォーム】ひろと");
+    game.WaitFor("@Node_1_0");
+    game.Look("bond-map-costume");
+    const int mp = Mp(), shoot = Shoot(1);
+    game.Tap("@Node_1_0");
+    game.Tap("開放する");
+    game.Tap("OK");
+    EXPECT_EQ(Mp(), mp - 20);
+    EXPECT_EQ(Shoot(1), shoot + 10);
+    EXPECT_EQ(Store().OrvaneMapCharaStatusList()->GetOrvaneMapCharaStatus(1)->Shoot(), 10);
+
+    for (const char* footer : {"衣装を選択してください。", "部員を選択してください。",
+                               "「友情のオルヴァネマップ」か「衣装のオルヴァネマップ」を選択してください。"}) {
+        game.Tap("@ButtonBack");
+        EXPECT_TRUE(game.Shows(footer)) << footer;
+    }
+    game.Tap("@ButtonBack");
+    game.WaitForScreen(SceneName::Clubroom);
 }
 
 TEST(BondMap, TooLittleMpOffersTheMatchesAndSendsNothing) {

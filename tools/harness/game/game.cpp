@@ -153,9 +153,10 @@ void Game::StartMatch(int storyId) {
 void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
+    // The reply goes to the starter, which must outlive this call.
     const auto starter = MakeShared<View::EventSoccerStart>(false);
-    _matchStarter = starter;
     starter->RequestSoccerStartAPI(true);
+    _matchStarter = starter.Pointer();
 }
 
 void Game::WaitForScreen(const std::string& scene) {

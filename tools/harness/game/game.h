@@ -2,8 +2,6 @@
 // chance on both sides and how late each reply comes, so a run repeats exactly.
 #pragma once
 
-#include <any>
-
 #include "base/files.h"
 #include "server/local_server.h"
 #include "tools/harness/lockstep/lockstep_http.h"
@@ -103,8 +101,8 @@ private:
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
-    // The match begun last, which must outlive its requests.
-    std::any _matchStarter;
+    // The last match's starter, which its reply needs.
+    std::shared_ptr<const void> _matchStarter;
 };
 
 }  // namespace Orvane::Testing

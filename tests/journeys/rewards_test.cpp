@@ -133,6 +133,7 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     const auto got = nextGrid.GetObjectFromObjectIndex<View::LoginBonus::LoginBonusObjectView>(0);
     EXPECT_TRUE(got->Content()->GotFlag());
     EXPECT_FALSE(got->GetImage().IsActiveSelf());
+    game.Look("login_bonus_next_day");
     EXPECT_THAT(TakeLoginBonuses(game), ElementsAre("ログインボーナス 2日目！", "はじめての20日間 2日目！"));
     EXPECT_EQ(game.Account().posts.size(), 4);
 }
@@ -186,6 +187,7 @@ TEST(Rewards, ReceivingAllLeavesACappedPresentAndSaysSo) {
     EXPECT_TRUE(game.Shows("3 / 200"));
     EXPECT_TRUE(game.Shows("+1"));
     EXPECT_TRUE(game.Shows("上限のため受け取れません"));
+    game.Look("post_capped");
     game.Tap("一括受け取り");
     game.Tap("受け取る");
     game.WaitForText("以下のものを受け取りました");

@@ -91,6 +91,7 @@ void ItemDetailView::Build(Node& root) {
     Node& item = panel("Item", _item);
     _itemDetailImage = item.Create<ItemDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
     Node& costume = panel("Costume", _costume);
+    kit::Box(costume, "Well", kit::Ice, 14).Box(0, 0, ImageSide, ImageSide);
     _costumeDetailImage = costume.Create<CostumeDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
     const auto bond = kit::Box(costume, "Bond", kit::Ice, 12).Box(0, ImageSide + 8, ImageSide, 72);
     _costumeOrvaneText = kit::Label(bond, "Label", kit::Caption.Sized(14)).Fill({10, 4, 10, 30}).Centered();

@@ -16,10 +16,10 @@ void BuildVariant(Node& root, std::string name, Color well, auto& variant) {
     const auto stamp =
         kit::Box(*variant.object, "Get",
                  {.fill = kit::Coral.WithAlpha(0.92f), .radii = 28, .borderWidth = 3, .borderColor = kit::White})
-            .Dock(Anchor::Center, {72, 40}, {0, -10})
-            .Rotated(-12)
+            .Dock(Anchor::TopRight, {58, 28}, {-8, 22})
+            .Rotated(14)
             .PassThrough();
-    kit::Label(stamp, "Label", kit::Strong.Sized(20).In(kit::White), "GET!").Fill().Centered();
+    kit::Label(stamp, "Label", kit::Strong.Sized(15).In(kit::White), "GET!").Fill().Centered();
     variant.getImage = stamp;
 }
 
@@ -27,6 +27,10 @@ void BuildVariant(Node& root, std::string name, Color well, auto& variant) {
 
 void LoginBonusObjectView::Build(Node& root) {
     kit::MakeCard(root);
+    _todayFrame =
+        kit::Box(root, "Today", {.fill = Colors::Clear, .radii = 14, .borderWidth = 4, .borderColor = kit::Sun})
+            .Fill()
+            .PassThrough();
     BuildVariant(root, "Costume", kit::Cloud, _costume);
     BuildVariant(root, "Other", kit::Ice, _other);
     _loginDayText = kit::Label(root, "Day", kit::Strong.Sized(16)).FillTop(26, {8, 2, 8, 0}).Centered();

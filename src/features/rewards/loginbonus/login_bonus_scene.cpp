@@ -31,8 +31,9 @@ constexpr int FirstTeamId = 1;
 constexpr int Face = 0, BlinkFace = 1, HalfBlinkFace = 4;
 constexpr float GotAlpha = 0.5f;
 
-void Tint(Graphic& image, float alpha) {
-    image.SetColor(Colors::White.WithAlpha(alpha));
+// Keeps the graphic's own tint.
+void Fade(Graphic& image, float alpha) {
+    image.SetColor(image.GetColor().WithAlpha(alpha));
     image.GetNode().SetLocalScale(Vec3(1));
 }
 
@@ -69,8 +70,9 @@ void LoginBonusObjectView::SetContents(Shared<LoginBonusContent> content) {
 
     const bool isGot = _content->GotFlag(), isToday = _content->NowGetFlag();
     GetImage().SetActive(isToday);
-    Tint(BackImage(), isGot ? GotAlpha : 1);
-    Tint(ObjectImage(), isGot ? GotAlpha : 1);
+    Fade(BackImage(), isGot ? GotAlpha : 1);
+    Fade(ObjectImage(), isGot ? GotAlpha : 1);
+    _todayFrame->SetActive(isToday);
 }
 
 Routine LoginBonusObjectView::LoadAsset() {

@@ -46,6 +46,7 @@ private:
     };
     Variant _costume, _other;
     Ref<Text> _loginDayText, _numText;
+    Ref<Node> _todayFrame;
     Shared<LoginBonusContent> _content;
 };
 

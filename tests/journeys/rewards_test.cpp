@@ -21,6 +21,7 @@
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/user_tables.h"
+#include "server/shared/challenges.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
 #include "tools/harness/game/screens.h"
@@ -34,6 +35,8 @@ using Domain::Store;
 using Server::Context;
 
 constexpr int FirstRound = 1010101;
+// The club room's first-visit steps that are behind the coach.
+constexpr int NameMark = 1, GuideMark = 3;
 constexpr int ShootBook = 4;
 constexpr int Hour = 3600;
 // 04:00 on the morning after the harness's start.
@@ -79,6 +82,18 @@ std::vector<std::string> TakeLoginBonuses(Game& game) {
     return titles;
 }
 
+// Taps through the challenge screen's guide.
+void FollowTheChallengeGuide(Game& game) {
+    game.WaitForScreen(SceneName::Challenge);
+    for (int message = 1; message <= 2; ++message) {
+        const std::string text =
+            Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Challenge, message);
+        game.WaitForText(text.substr(0, text.find('\n')));
+        game.Tap({0, -100});
+    }
+    game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });
+}
+
 TEST(Rewards, AFreshInstallTakesTheTutorialToItsEndByTaps) {
     Journey game({.player = StartAs::Visitor});
     game.Tap("タップしてスタート");
@@ -86,14 +101,9 @@ TEST(Rewards, AFreshInstallTakesTheTutorialToItsEndByTaps) {
     SkipStory(game);
 
     game.WaitForScreen(SceneName::Challenge);
-    for (int message = 1; message <= 2; ++message) {
-        const std::string text =
-            Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Challenge, message);
-        game.WaitForText(text.substr(0, text.find('\n')));
-        if (message == 1) game.Look("challenge_tutorial");
-        game.Tap({0, -100});
-    }
-    game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });
+    game.WaitForText("チャレンジを達成すると");
+    game.Look("challenge_tutorial");
+    FollowTheChallengeGuide(game);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::End);
 
     game.Tap("@ButtonBack");
@@ -103,6 +113,31 @@ TEST(Rewards, AFreshInstallTakesTheTutorialToItsEndByTaps) {
     game.Tap("わかった");
     game.Tap("@ButtonMenu");
     game.WaitFor("@MenuHelp");
+}
+
+TEST(Rewards, TheClubRoomsChallengeButtonLeadsToTheTutorialsLastStep) {
+    Journey game({.player = StartAs::Beginner, .prepare = [](Context& c) {
+                      c.account.tutorialProgress = TutorialProgress::ChallengeButton;
+                      c.account.saveIds = {NameMark, GuideMark};
+                  }});
+    game.Tap("@ButtonChallenge");
+    FollowTheChallengeGuide(game);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::End);
+    EXPECT_FALSE(game.CanTap("まとめて受け取る"));
+}
+
+TEST(Rewards, ReceivingAllTakesTheFirstLinkOfEachChainAndTheNextIsThenOffered) {
+    Journey game({.scene = "", .prepare = [](Context& c) {
+                      for (int match = 0; match < 3; ++match) Server::CountMatch(c);
+                  }});
+    game.Goto(SceneName::Challenge);
+    game.Tap("まとめて受け取る");
+    game.WaitForText("以下のものをポストに送りました");
+    EXPECT_EQ(game.LastRequest("challenge/receive_all").request["challengeIds"].AsString(), "1");
+    game.Tap("閉じる");
+    game.WaitFor("まとめて受け取る");
+    EXPECT_TRUE(game.Shows("試合を3回しよう"));
+    EXPECT_EQ(Store().GlobalMenu()->GetChallengeNumText(), "1");
 }
 
 TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
@@ -136,6 +171,28 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     game.Look("login_bonus_next_day");
     EXPECT_THAT(TakeLoginBonuses(game), ElementsAre("ログインボーナス 2日目！", "はじめての20日間 2日目！"));
     EXPECT_EQ(game.Account().posts.size(), 4);
+}
+
+TEST(Rewards, ALatePictureLandsOnlyOnTheDayThatItsCellStillShows) {
+    Journey game({.player = StartAs::Beginner, .prepare = TutorialOver});
+    game.WaitForScreen(SceneName::LoginBonus);
+    ComeToRest(game);
+    const auto scene = Scenes::Find<Scene::LoginBonusScene>();
+    const auto& grid = scene->ContentViews().at(0)->ContentsScrollManager();
+    const auto cell = grid.GetObjectFromObjectIndex<View::LoginBonus::LoginBonusObjectView>(0);
+    const auto stars = cell->Content();
+    const Shared<Sprite> starIcon = cell->ObjectImage().GetSprite();
+    ASSERT_TRUE(starIcon);
+    // The cell is given a day whose picture has not been loaded yet, and its own again while that is on its way.
+    constexpr int UnseenGift = 101;
+    cell->SetContents(MakeShared<View::LoginBonus::LoginBonusContent>(
+        9, false, false,
+        WebAPI::MasterLoginBonusContentResponse{
+            .loginBonusId = 1, .loginDay = 9, .objectType = 4, .objectId = UnseenGift}));
+    scene->StartRoutine(cell->LoadAsset());
+    cell->SetContents(stars);
+    ComeToRest(game);
+    EXPECT_EQ(cell->ObjectImage().GetSprite(), starIcon);
 }
 
 TEST(Rewards, AWonMatchsChallengeGoesByThePresentBoxToTheItemScreen) {
@@ -263,6 +320,9 @@ TEST(Rewards, ALatePictureLandsOnlyOnThePanelThatStillShowsItsObject) {
     const auto detail = Scenes::Find<Scene::ItemScene>()->DetailView();
     const auto costumes = Store().CostumeList()->GetCostumes();
     const int first = costumes.at(1)->CostumeId(), second = costumes.at(2)->CostumeId();
+    // The second's picture is at hand, so it is shown at once, and the first's comes after it.
+    detail->Open(ObjectType::Costume, second);
+    ComeToRest(game);
     detail->Open(ObjectType::Costume, first);
     detail->Open(ObjectType::Costume, second);
     ComeToRest(game);

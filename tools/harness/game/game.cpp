@@ -153,6 +153,7 @@ void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     const auto starter = MakeShared<View::EventSoccerStart>(false);
+    _matchStarter = starter.Pointer();
     starter->RequestSoccerStartAPI(true);
 }
 

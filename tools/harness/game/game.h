@@ -101,6 +101,8 @@ private:
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
+    // What BeginMatch started, which must outlive its request for the reply to lead on.
+    std::shared_ptr<const void> _matchStarter;
 };
 
 }  // namespace Orvane::Testing

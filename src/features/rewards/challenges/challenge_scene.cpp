@@ -281,11 +281,6 @@ void ChallengeScene::ChangeTabSettings(ChallengeType type) {
 
 void ChallengeScene::SetMaskGuard(bool isGuarded) { _maskObj->SetActive(isGuarded); }
 
-Ref<ChallengeListPageView> ChallengeScene::Page(ChallengeType type) const {
-    const auto page = _pageDic.find(type);
-    return page == _pageDic.end() ? nullptr : page->second;
-}
-
 void ChallengeScene::ShowResultItemWindow(const std::vector<WebAPI::RewardObjectResponse>& rewards) {
     if (rewards.empty()) return;
     _resultGetObjectPopUpWindow->ClearnUp();

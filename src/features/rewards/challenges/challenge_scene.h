@@ -41,8 +41,6 @@ public:
     int GetChallengeNum(const Domain::ChallengeList& challenges) const;
     void OnClickButton();
 
-    int ChallengeId() const { return _challengeId; }
-
 private:
     Routine RequestReceiveChallengeAPI();
     std::string TimeLimitText(const Master::MasterChallengeRecord& challenge) const;
@@ -68,7 +66,6 @@ public:
     void AdjustInitPosition();
     // Follows the page's tab.
     void OnValueChange(bool value);
-    const std::vector<Ref<ChallengeListItemView>>& Cells() const { return _challengeCells; }
 
 private:
     Ref<ScrollView> _scrollView;
@@ -88,7 +85,6 @@ public:
     using ChallengeType = Master::ChallengeType;
 
     void Build(Node& root);
-    void OnSceneEnd() override { SceneBase::OnSceneEnd(); }
     void OnClickBackButton();
     void OnClickRecieveAll();
 
@@ -101,10 +97,6 @@ public:
     // After a reward has been received: the badges count afresh.
     void RecountChallenges();
     const Domain::ChallengeDate& GetDomainChallengeDate() const { return *_challengeDate; }
-
-    // For tests.
-    ChallengeType SelectedType() const { return _selectTabChallengeType; }
-    Ref<View::Challenge::ChallengeListPageView> Page(ChallengeType type) const;
 
 private:
     Routine Start() override;

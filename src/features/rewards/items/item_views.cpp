@@ -129,8 +129,7 @@ void ItemCharaFilterListView::OnClickButtonClose() {
     Close();
 }
 
-void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view,
-                                                bool loadStart) {
+void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool) {
     view.SetChara(objectType, charaId);
     if (!view.IsIconImage()) return;
     if (charaId == ItemCharaFilterView::All) {
@@ -139,8 +138,8 @@ void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int chara
         return;
     }
     view.IconImage()->SetColor(Colors::White);
+    // Taken from the cache when it is there, and loaded otherwise.
     Core::Pictures::ShowCharaIcon(view.IconImage(), charaId);
-    (void)loadStart;
 }
 
 // The grid.

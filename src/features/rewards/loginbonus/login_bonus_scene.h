@@ -22,11 +22,9 @@ using Domain::LoginBonus::LoginBonusContent;
 class LoginBonusObjectView : public ViewComponent {
 public:
     void Build(Node& root);
-    void Initialize() {}
     void SetContents(Shared<LoginBonusContent> content);
     // The picture lands only if the cell still shows the same day when it arrives.
     Routine LoadAsset();
-    void Hide() { SetActive(false); }
 
     Graphic& BackImage() const;
     Image& ObjectImage() const;
@@ -70,8 +68,6 @@ public:
     const std::string& Title() const;
     const std::string& Message() const;
     ScrollManager& ContentsScrollManager() const { return *_contentsScrollManager; }
-    // The line that plays next without isMember, and last with it.
-    int PlayVoiceIndex() const { return _playVoiceIndex; }
 
 private:
     Ref<Text> _titleText, _messageText;
@@ -91,7 +87,6 @@ public:
     static constexpr int PoolCells = 20, CellsPerLine = 5;
 
     void Build(Node& root);
-    void OnSceneEnd() override { SceneBase::OnSceneEnd(); }
     void OnClickNextButton();
     // Shows the next bonus and gives true; after the last, it leaves and gives false.
     bool Next();
@@ -99,7 +94,6 @@ public:
     const std::vector<Ref<View::LoginBonus::LoginBonusContentView>>& ContentViews() const {
         return _loginBonusContentViews;
     }
-    const std::string& NextScene() const { return _nextScene; }
 
 private:
     Routine Start() override;

@@ -31,7 +31,6 @@ using PostRef = Shared<Domain::Post>;
 class PostDetailView : public ViewComponent {
 public:
     void Build(Node& root);
-    void Initialize() {}
     void SetObject(PostRef post, Callback<ObjectDetail&> callback);
     // Whether the present fits beneath its cap.
     void SetReceive();

@@ -155,6 +155,7 @@ void Game::BeginMatch(int storyId) {
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     // The reply goes to the starter, which must outlive this call.
     const auto starter = MakeShared<View::EventSoccerStart>(false);
+    _matchStarter = starter.Pointer();
     starter->RequestSoccerStartAPI(true);
     _matchStarter = starter.Pointer();
 }

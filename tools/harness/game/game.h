@@ -101,7 +101,7 @@ private:
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
-    // The last match's starter, which its reply needs.
+    // What BeginMatch started, which must outlive its request for the reply to lead on.
     std::shared_ptr<const void> _matchStarter;
 };
 

@@ -4,10 +4,12 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddBondMapRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddEventRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostHistoryRules(RuleBook& rules);
 void AddScenarioRules(RuleBook& rules);
@@ -19,10 +21,12 @@ void AddTeamRules(RuleBook& rules);
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddBondMapRules(rules);
     AddClubroomRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddEventRules(rules);
     AddMemberRules(rules);
     AddPostHistoryRules(rules);
     AddScenarioRules(rules);

@@ -119,18 +119,23 @@ TEST_F(Bundles, ALoadEndsEvenWhenAnotherDropsTheDependencyTheyShare) {
 }
 
 TEST_F(Bundles, EveryKindOfFailureRaisesTheDialogAndARetryRecovers) {
+    constexpr int Stalls = 0;
     std::string damaged = Pack(std::string(200, 'x'));
     damaged.at(damaged.find("text.txt") + 10) ^= 0x55;
     const struct {
         std::string path;
         int status;
         std::string body;
-    } failures[] = {{"/a", 500, ""}, {"/a", 200, "not an archive"}, {"/a", 200, damaged}, {"/shared", 404, ""}};
+    } failures[] = {{"/a", 500, ""},
+                    {"/a", 200, "not an archive"},
+                    {"/a", 200, damaged},
+                    {"/shared", 404, ""},
+                    {"/shared", Stalls, ""}};
     for (const auto& [path, status, body] : failures) {
         Restart();
         ClearBundleCache();
         Initialize();
-        Http().AnswerNext(path, status, body);
+        status == Stalls ? Http().StallNext(path) : Http().AnswerNext(path, status, body);
         const RoutineHandle load = Load("a");
         WaitForText("ERROR CODE : 10000003");
         Tap("リトライする");

@@ -2,12 +2,16 @@
 #include "config/tutorial_progress.h"
 #include "domain/common/sources.h"
 #include "domain/match/soccer_end.h"
+#include "domain/team/team.h"
 #include "engine/graphics/canvas_space.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "master/tables/event_tables.h"
 #include "master/tables/user_tables.h"
 #include "platform/storage/folders.h"
+#include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/journey/matches.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -81,6 +85,43 @@ TEST(MatchShow, PlaysFourTurnsAndTheMangaAndLeadsToTheResult) {
     game.Tap("@ButtonExit");
     game.WaitForScene(SceneName::SoccerResult);
     EXPECT_EQ(std::ranges::count(game.Requests(), "soccer/end"), 1);
+}
+
+// Everything a coach sees of one match, and only by taps.
+TEST(MatchShow, AWholeMatchByTaps) {
+    Journey game({.scene = "", .prepare = [](Server::Context& c) {
+                      SetStatuses(c, 9999, 9999, 9999, 9999);
+                      c.account.saveIds.erase(2);
+                  }});
+    const Server::Account before = game.Account();
+    game.StartMatch(FirstRound);
+    game.WaitForText("試合のヒント");
+    game.Tap("閉じる");
+    game.Tap("@TabTeam2");
+    game.Tap("試合開始");
+    game.Tap("作戦B");
+    game.WaitUntil("the leader's voice", [&] { return game.Sounds().back().starts_with("VOICE"); });
+    game.WaitForScreen(SceneName::SoccerLoad2);
+
+    const Watched watched = WatchShow(game, false);
+    EXPECT_THAT(watched.titles, ElementsAre("シュート対決", "ドリブル対決", "パス対決", "ディフェンス対決"));
+    EXPECT_EQ(watched.score, "4 - 0");
+    EXPECT_EQ(Outcome()->SoccerPlayingTeam()->TeamId(), 2);
+    game.WaitFor("@ButtonRestart");
+    game.Tap("@ButtonExit");
+    ReadMatchResult(game);
+    game.WaitForScreen(SceneName::Clubroom);
+
+    const Server::Account after = game.Account();
+    const auto story = Domain::Tables().MasterEventStory()->Find(FirstRound);
+    EXPECT_TRUE(Server::IsStoryCleared(after, FirstRound));
+    EXPECT_EQ(after.user.mp, before.user.mp + story->GetMP);
+    EXPECT_EQ(after.user.exp, before.user.exp + story->GetEXP);
+
+    // The tips came once.
+    game.StartMatch(FirstRound);
+    game.RunFrames(30);
+    EXPECT_FALSE(game.Shows("試合のヒント"));
 }
 
 TEST(MatchShow, TwoAllPlaysTheTotalTurnAndTapsSkipTheWaits) {

@@ -90,7 +90,8 @@ TEST(Lookups, ARoomItemsIdGivesItsInstallType) {
         EXPECT_EQ(item->InstallBaseType, INSTALL_TYPE{baseType}) << id;
         EXPECT_EQ(item->InstallType, INSTALL_TYPE{type}) << id;
     }
-    EXPECT_EQ(INSTALL_TYPEExt::DisplayName(INSTALL_TYPE::CG), "不明");
+    for (const INSTALL_TYPE unnamed : {INSTALL_TYPE::CG, INSTALL_TYPE::FLOOR_OBJECT_NO_SD_HIT})
+        EXPECT_EQ(INSTALL_TYPEExt::DisplayName(unnamed), "不明");
 }
 
 TEST(Lookups, ARecoveryItemRestoresItsShareOfTheMaximum) {

@@ -3,6 +3,7 @@
 
 import contextlib
 import os
+import random
 import signal
 import sqlite3
 import struct
@@ -130,6 +131,36 @@ class Programs(unittest.TestCase):
         os.kill(int(self.display.xdotool("search", "--name", "^Orvane$", "getwindowpid")), signal.SIGTERM)
         self.assertEqual(run.wait(PATIENCE), 0, log.read_text())
         self.assertNotIn(" error: ", log.read_text())
+
+    def test_a_kill_at_any_moment_of_the_first_run_loses_nothing(self):
+        drive = ROOT / "build" / PRESET / "bin" / "orvane-drive"
+        data = self.folder / "data"
+        server, preferences = data / "server.sqlite", data / "preferences.sqlite"
+        chance = random.Random(15)
+        for attempt in range(4):
+            with subprocess.Popen([drive, "--data", data, "--seed", str(attempt)], stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.environment,
+                                  text=True) as run:
+                run.stdin.write("trip first-run\n")
+                run.stdin.flush()
+                time.sleep(chance.uniform(0.3, 4))
+                run.kill()
+            accounts = query(server, "SELECT user_id FROM accounts")
+            self.assertLessEqual(len(accounts), 1)
+            stored = query(preferences, "SELECT value FROM preferences WHERE key = 'UserId'")
+            if stored:
+                self.assertEqual(accounts, stored)
+        for database in server, preferences:
+            if database.exists():
+                self.assertEqual(query(database, "PRAGMA integrity_check"), [("ok",)])
+
+        # The same data then goes on to the end of the first run, owning what an uninterrupted one owns.
+        result = subprocess.run([drive, "--data", data], input="trip first-run\n", capture_output=True,
+                                env=self.environment, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        clean = subprocess.run([drive, "--data", self.folder / "clean"], input="trip first-run\n",
+                               capture_output=True, env=self.environment, text=True, timeout=PATIENCE)
+        self.assertEqual(result.stdout, clean.stdout)
 
     @staticmethod
     def end_group(process):

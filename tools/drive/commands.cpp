@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "tools/harness/game/screens.h"
+#include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -71,6 +72,32 @@ void InjectFault(Game& game, Words& words) {
     game.LocalServer().Inject(Server::Fault::Parse(path, kind));
 }
 
+// Plays a listed trip on from wherever the game is, and prints what the account owns at its end.
+void PlayTrip(Game& game, Words& words) {
+    const Trip& trip = FindTrip(words.Rest());
+    if (trip.options.prepare && game.UserId() != 0)
+        game.LocalServer().Game().RunAs(game.UserId(), trip.options.prepare);
+    Pursue(game, trip);
+    fmt::print("{}\n", Holdings(game));
+}
+
+// The nth request from now, whatever it is.
+void SpoilRequest(Game& game, Words& words) {
+    using Spoil = LockstepHttp::Spoil;
+    static constexpr std::pair<std::string_view, Spoil> Spoils[] = {
+        {"stall", Spoil::Stall}, {"http500", Spoil::Http500}, {"garbage", Spoil::Garbage}};
+    const int nth = ParseInt(words.Next());
+    const std::string kind = words.Next();
+    const auto spoil = std::ranges::find(Spoils, kind, &std::pair<std::string_view, Spoil>::first);
+    if (spoil == std::end(Spoils)) Throw("a request is spoilt by stall, http500 or garbage");
+    game.Http().SpoilRequest(nth, spoil->second);
+}
+
+void PrintSent(Game& game, Words&) {
+    for (const auto& [request, response] : game.Http().Traffic())
+        fmt::print("{} {}\n", request.url, response ? std::to_string(response->status) : "stalled");
+}
+
 void SetArgument(Game&, Words& words) {
     const std::string key = words.Next(), value = words.Rest();
     const auto scenes = Core::OrvaneSceneManager::Instance();
@@ -107,9 +134,12 @@ constexpr Command Commands[] = {
     {"sounds", "", [](Game& game, Words&) { Print(std::exchange(game.Sounds(), {})); }},
     {"shot", "FILE.png [WIDTH]", Shot},
     {"fault", "PATH stall | http500 | garbage | code=N", InjectFault},
+    {"spoil", "N stall | http500 | garbage", SpoilRequest},
+    {"sent", "", PrintSent},
     {"offline", "on | off", [](Game& game, Words& words) { game.Http().SetOffline(words.Next() == "on"); }},
     {"clock", "UNIXTIME", [](Game& game, Words& words) { game.SetClock(ParseLong(words.Rest())); }},
     {"restart", "", [](Game& game, Words&) { game.Restart(); }},
+    {"trip", "NAME", PlayTrip},
     {"monkey", "N", [](Game& game, Words& words) { game.Monkey(ParseInt(words.Rest()), Runtime::Random().Next()); }},
 };
 

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/archive/digest.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/net/web_request.h"
 #include "platform/http/http_client.h"
 #include "platform/storage/folders.h"
 
@@ -47,6 +48,7 @@ BundleTransfer BundleTransfer::Start(std::string url, std::optional<std::string>
     if (auto cached = hash ? TryReadFile(CacheFile(url, *hash)) : std::nullopt)
         transfer._result.bundle = OpenWhole(std::move(*cached));
     if (!transfer._result.bundle) transfer._http = Runtime::Service<Platform::HttpClient>().Send({url});
+    transfer._progressFrame = Time::Frame();
     transfer._url = std::move(url);
     transfer._hash = std::move(hash);
     return transfer;
@@ -59,9 +61,22 @@ BundleTransfer BundleTransfer::Refuse(std::string url, std::string error) {
     return transfer;
 }
 
-bool BundleTransfer::IsDone() const { return !_http || _http->IsDone(); }
+bool BundleTransfer::IsDone() {
+    if (!_http || _http->IsDone()) return true;
+    if (const float progress = _http->Progress(); progress != _progress) {
+        _progress = progress;
+        _progressFrame = Time::Frame();
+    }
+    return static_cast<float>(Time::Frame() - _progressFrame) >
+           Halvery::WebRequest::DefaultTimeoutSec * Time::FramesPerSecond;
+}
 
 BundleTransfer::Result BundleTransfer::Finish() {
+    if (_http && !_http->IsDone()) {
+        _http.reset();
+        _result.error = fmt::format("nothing arrived within {} s", Halvery::WebRequest::DefaultTimeoutSec);
+        Log::Warning("{}: {}", _url, _result.error);
+    }
     if (const auto http = std::exchange(_http, nullptr)) {
         const Platform::HttpResponse& response = http->Response();
         _result.error = response.error;

@@ -27,7 +27,8 @@ public:
     static BundleTransfer Refuse(std::string url, std::string error);
 
     const std::string& Url() const { return _url; }
-    bool IsDone() const;
+    // Also once nothing has arrived for as long as a request waits for its reply: that counts as an error.
+    bool IsDone();
     // Once, when it is done.
     Result Finish();
 
@@ -35,6 +36,8 @@ private:
     std::string _url;
     std::optional<std::string> _hash;
     std::shared_ptr<Platform::HttpTransfer> _http;
+    float _progress = 0;
+    int64_t _progressFrame = 0;
     Result _result;
 };
 

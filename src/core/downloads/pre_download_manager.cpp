@@ -58,19 +58,22 @@ Routine PreDownloadManager::RequestFileListCoroutine(std::string file) {
         const std::string url = fmt::format("{}{}?v={}", ApplicationConfig::GetResourceServerURL(), file,
                                             ApplicationConfig::GetFileListVersion());
         co_await Halvery::NetworkManager::CreateInstance()->Request(url, {this, keep});
-        if (*list) co_return RequestFileListCallback(**list);
+        if (*list) {
+            _downloadAssets = ParseFileList(**list);
+            co_return;
+        }
         co_await Halvery::ShowDownloadRetryAlert();
     }
 }
 
-// Of a path that is listed twice, the first line counts.
-void PreDownloadManager::RequestFileListCallback(std::string_view list) {
-    _downloadAssets.clear();
+std::vector<PreDownloadManager::DownloadAsset> PreDownloadManager::ParseFileList(std::string_view list) {
+    std::vector<DownloadAsset> assets;
     std::set<std::string> listed;
     for (const std::string& line : Split(list, '\n')) {
         const auto fields = Split(line, ',');
-        if (fields.size() >= 2 && listed.insert(fields[0]).second) _downloadAssets.push_back({fields[0], fields[1]});
+        if (fields.size() >= 2 && listed.insert(fields[0]).second) assets.push_back({fields[0], fields[1]});
     }
+    return assets;
 }
 
 // Watches the path in place of taking a callback, which would not come had somebody else asked for it first.

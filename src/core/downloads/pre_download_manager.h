@@ -12,6 +12,9 @@ public:
         std::string FilePath, FileHash;
     };
 
+    // The lines "path,hash"; of a path that is listed twice, the first line counts, and other lines are skipped.
+    static std::vector<DownloadAsset> ParseFileList(std::string_view list);
+
     // Call before every run. Downloads already started go on, but no longer count.
     void Cleanup();
     // Ends when every listed file is there; a failure, also of the list itself, brings the retry alert until then.
@@ -26,7 +29,6 @@ public:
 private:
     Routine Run(std::string file, float timeOutSec);
     Routine RequestFileListCoroutine(std::string file);
-    void RequestFileListCallback(std::string_view list);
     Routine CountWhenDownloaded(std::string filePath);
     Routine WaitLoadAsync();
 

@@ -9,16 +9,9 @@ namespace {
 // Long enough for a dialog that is due to have opened.
 constexpr int SettleFrames = 15;
 
-// Within reach, and not greyed out.
-bool IsPressable(Game& game, const Target& button) {
-    if (!game.CanTap(button)) return false;
-    const std::string name = "@" + button.label.substr(button.label.find_last_of("@/") + 1) + " ";
-    return std::ranges::any_of(game.Buttons(), [&](const std::string& each) { return each.starts_with(name); });
-}
-
 // Taps `target`, and before that any of `obstacles` for as long as one comes up.
 void TapPast(Game& game, const Target& target, const std::vector<Target>& obstacles) {
-    const auto canTap = [&](const Target& each) { return IsPressable(game, each); };
+    const auto canTap = [&](const Target& each) { return game.CanPress(each); };
     for (;;) {
         game.WaitUntil(target.label, [&] { return canTap(target) || std::ranges::any_of(obstacles, canTap); });
         game.RunFrames(SettleFrames);

@@ -40,13 +40,13 @@ private:
 
 struct RoutineRunner : Halvery::SingletonComponent<RoutineRunner> {};
 
-bool IsUncovered() {
+}  // namespace
+
+bool Game::IsUncovered() {
     const auto boot = Core::BootLoader::Instance();
     return boot && boot->IsReady() && !OrvaneSceneManager::Instance()->IsSwitching() &&
            !Core::Loading::Instance()->IsLoading();
 }
-
-}  // namespace
 
 Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make_shared<std::atomic<int64_t>>()) {
     SetClock(StartTime);
@@ -145,11 +145,15 @@ void Game::Goto(const std::string& scene) {
 }
 
 void Game::StartMatch(int storyId) {
+    BeginMatch(storyId);
+    WaitUntil("the start of a match", IsUncovered);
+}
+
+void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     const auto starter = MakeShared<View::EventSoccerStart>(false);
     starter->RequestSoccerStartAPI(true);
-    WaitUntil("the start of a match", IsUncovered);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -55,8 +55,12 @@ public:
     // Starts an event's match as its button on the event map does. It returns once the overlay has gone: on the confirm
     // screen or in the opening scenario, or with too little CP where the player was.
     void StartMatch(int storyId);
+    // The same without waiting.
+    void BeginMatch(int storyId);
     // Waits until that scene is there and uncovered.
     void WaitForScreen(const std::string& scene);
+    // Whether the client has started and no scene switch or loading screen covers the scene.
+    static bool IsUncovered();
     // Runs a routine to its end, on a component that survives scene changes.
     void Complete(Routine routine);
 

@@ -55,6 +55,11 @@ void LockstepHttp::AnswerNext(std::string path, int status, std::string body, in
                        }});
 }
 
+void LockstepHttp::SpoilRequest(int nth, Spoil how) {
+    _spoiltRequest = _sent + nth;
+    _spoil = how;
+}
+
 int LockstepHttp::CountOf(std::string_view path) const {
     return static_cast<int>(
         std::ranges::count_if(_traffic, [&](const Exchange& exchange) { return GoesTo(exchange.request, path); }));
@@ -69,6 +74,13 @@ std::unique_ptr<Platform::HttpTransfer> LockstepHttp::Send(HttpRequest request) 
 }
 
 std::optional<HttpResponse> LockstepHttp::Perform(const HttpRequest& request) {
+    if (++_sent == _spoiltRequest) {
+        switch (_spoil) {
+            case Spoil::Stall: return std::nullopt;
+            case Spoil::Http500: return HttpResponse::Answer(request.url, 500, "");
+            case Spoil::Garbage: return HttpResponse::Answer(request.url, 200, "\x7f<html>not what was asked for");
+        }
+    }
     if (_isOffline) return HttpResponse::Failure(request.url, "Offline");
     for (Fault& fault : _faults) {
         if (fault.times <= 0 || !GoesTo(request, fault.path)) continue;

@@ -36,6 +36,12 @@ public:
     // The request never reaches the server and gets this reply.
     void AnswerNext(std::string path, int status, std::string body = {}, int times = 1);
 
+    enum class Spoil { Stall, Http500, Garbage };
+    // Spoils the request that is the `nth` to be sent from now, counting from 1, whatever its address.
+    void SpoilRequest(int nth, Spoil how);
+    // How many requests have been sent since this client was made.
+    int Sent() const { return _sent; }
+
     // Everything sent so far, oldest first.
     const std::vector<Exchange>& Traffic() const { return _traffic; }
     // How many of those went to `path`.
@@ -63,6 +69,9 @@ private:
     bool _isOffline = false;
     std::vector<Fault> _faults;
     std::vector<Exchange> _traffic;
+    int _sent = 0;
+    int _spoiltRequest = 0;
+    Spoil _spoil = Spoil::Stall;
 };
 
 }  // namespace Orvane::Testing

@@ -108,6 +108,17 @@ bool Player::Shows(const std::string& text) {
 
 bool Player::CanTap(const Target& target) { return Sight().Locate(target).has_value(); }
 
+bool Player::CanPress(const Target& target) {
+    if (!CanTap(target)) return false;
+    if (!target.label.starts_with('@')) {
+        const std::string label = " " + target.label;
+        return std::ranges::any_of(Buttons(),
+                                   [&](const std::string& each) { return each.find(label) != std::string::npos; });
+    }
+    const std::string name = "@" + target.label.substr(target.label.find_last_of("@/") + 1) + " ";
+    return std::ranges::any_of(Buttons(), [&](const std::string& each) { return each.starts_with(name); });
+}
+
 std::vector<std::string> Player::Buttons() {
     std::vector<std::string> buttons;
     for (const auto& [node, position] : Sight().Pressables()) buttons.push_back("@" + node->Name() + FirstLabel(*node));

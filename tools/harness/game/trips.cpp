@@ -1,0 +1,147 @@
+#include "tools/harness/game/trips.h"
+
+#include "base/errors.h"
+#include "config/scene_name.h"
+#include "config/tutorial_progress.h"
+#include "domain/common/sources.h"
+#include "domain/story/adv.h"
+
+namespace Orvane::Testing {
+namespace {
+
+constexpr int Patience = 60 * Time::FramesPerSecond;
+// Often enough for a player, and seldom enough that looking costs little; a dialog has opened by then.
+constexpr int LookEvery = 10;
+constexpr int SampleMatch = 1010101;
+
+// What a player answers to the dialogs of faults, best first: try again, else go back to the title and on from there.
+const std::vector<std::string> Answers = {"リトライする", "リトライ", "はい", "OK", "タイトルへ", "タイトルに戻る"};
+
+// From a fresh install to the first screen after the opening story.
+bool ReadsTheOpening(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Adv || !Game::IsUncovered()) return false;
+    static constexpr float Margin = -470, Middle = 60;
+    game.Tap({Margin, Middle});
+    return true;
+}
+
+bool IsPastTheOpening(Game& game) {
+    const std::string_view scene = Scenes::ActiveName();
+    return game.UserId() != 0 && game.Account().tutorialProgress != TutorialProgress::Opening && Game::IsUncovered() &&
+           scene != SceneName::Adv && scene != SceneName::Title;
+}
+
+// A won match, from the club room to the club room.
+void ForgetMatches(Server::Context& c) {
+    static constexpr int AmpleCp = 100, Unbeatable = 9999;
+    c.account.user.cp = std::max(c.account.user.cp, AmpleCp);
+    c.account.lastMatchId = 0;
+    for (auto& [id, chara] : c.account.charas)
+        std::tie(chara.shoot, chara.dribble, chara.pass, chara.defense) =
+            std::tie(Unbeatable, Unbeatable, Unbeatable, Unbeatable);
+}
+
+bool StartsTheMatch(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered() || game.Account().lastMatchId != 0)
+        return false;
+    game.BeginMatch(SampleMatch);
+    return true;
+}
+
+bool IsBackFromTheMatch(Game& game) {
+    return Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered() && game.Account().lastMatchId != 0;
+}
+
+const std::vector<std::string> ResultButtons = {"@Tips/ButtonClose",
+                                                "@PracticeGuide/ButtonClose",
+                                                "@StrategyPoints/ButtonFalse",
+                                                "@Techniques/ButtonClose",
+                                                "@OpenedSquares/ButtonClose",
+                                                "@Bond/ButtonNext",
+                                                "@Comment/ButtonNext",
+                                                "@User/ButtonNext",
+                                                "@ButtonEnd",
+                                                "試合結果をおわる",
+                                                "@ButtonStart",
+                                                "作戦A",
+                                                "@ButtonManga",
+                                                "@ButtonExit",
+                                                "タップしてスタート"};
+
+std::string Describe(const std::map<int, int>& counts) {
+    std::string text;
+    for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
+    return text;
+}
+
+template <class T, class F>
+std::string DescribeEach(const std::map<int, T>& records, F describe) {
+    std::string text;
+    for (const auto& [id, record] : records) text += fmt::format(" {}:{}", id, describe(record));
+    return text;
+}
+
+std::optional<std::string> FirstPressable(Game& game, const Trip& trip) {
+    for (const auto* buttons : {&Answers, &trip.buttons})
+        for (const std::string& button : *buttons)
+            if (game.CanPress(button)) return button;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<Trip>& Trips() {
+    static const std::vector<Trip> trips = {
+        {.name = "first-run",
+         .options = {.player = StartAs::Visitor},
+         .buttons = {"タップしてスタート", "同意する", "@Choice1"},
+         .act = ReadsTheOpening,
+         .isDone = IsPastTheOpening},
+        {.name = "match",
+         .options = {.prepare = ForgetMatches},
+         .buttons = ResultButtons,
+         .act = StartsTheMatch,
+         .isDone = IsBackFromTheMatch},
+    };
+    return trips;
+}
+
+const Trip& FindTrip(std::string_view name) {
+    const auto found = std::ranges::find(Trips(), name, &Trip::name);
+    if (found == Trips().end()) Throw("there is no trip \"{}\"", name);
+    return *found;
+}
+
+void Pursue(Game& game, const Trip& trip, const std::function<void(Game&)>& eachFrame) {
+    for (int frame = 0, idle = 0; !trip.isDone(game); ++frame, ++idle) {
+        if (idle > Patience) {
+            Throw("{} came to a dead end in the scene \"{}\"\n  texts: {}\n  buttons: {}", trip.name,
+                  Scenes::ActiveName(), fmt::join(game.Texts(), " | "), fmt::join(game.Buttons(), " | "));
+        }
+        if (eachFrame) eachFrame(game);
+        game.Step();
+        if (frame % LookEvery != 0) continue;
+        if (const auto button = FirstPressable(game, trip)) {
+            game.Tap(*button);
+            idle = 0;
+        } else if (trip.act && trip.act(game)) {
+            idle = 0;
+        }
+    }
+}
+
+std::string Holdings(Game& game) {
+    if (game.UserId() == 0) return "no account";
+    const Server::Account a = game.Account();
+    return fmt::format(
+        "user {} rank {} exp {} mp {} tutorial {} stars {}+{} exchange {} matches {}\n"
+        "items{}\nrecovery{}\nkeys{}\nroom{}\nevents{}\ncharas{}\ncostumes{}\nposts {}\nstories{}\nscenarios {}",
+        a.user.userId, a.user.rank, a.user.exp, a.user.mp, a.tutorialProgress, a.sstar.freeSStar, a.sstar.paySStar,
+        a.exchangePoint, a.lastMatchId != 0, Describe(a.items), Describe(a.recoveryItems), Describe(a.keyItems),
+        Describe(a.roomItems), Describe(a.eventPoints),
+        DescribeEach(a.charas, [](const auto& c) { return fmt::format("{}/{}", c.lv, c.exp); }),
+        DescribeEach(a.costumes, [](const auto& c) { return fmt::format("{}/{}/{}", c.lv, c.exp, c.orvane); }),
+        a.posts.size(), DescribeEach(a.stories, [](const auto& s) { return s.clearFlag; }), a.scenarios.size());
+}
+
+}  // namespace Orvane::Testing

@@ -154,6 +154,7 @@ void Game::BeginMatch(int storyId) {
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     const auto starter = MakeShared<View::EventSoccerStart>(false);
     starter->RequestSoccerStartAPI(true);
+    _matchStarter = starter.Pointer();
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -157,7 +157,6 @@ void Game::BeginMatch(int storyId) {
     const auto starter = MakeShared<View::EventSoccerStart>(false);
     _matchStarter = starter.Pointer();
     starter->RequestSoccerStartAPI(true);
-    _matchStarter = starter.Pointer();
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "api/records/account.h"
+#include "api/records/bond_map.h"
 #include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
@@ -82,6 +83,12 @@ struct Account {
     STORED(std::vector<OrvaneMapCharaResponse>, orvaneMapCharas);
     STORED(std::vector<OrvaneMapCostumeResponse>, orvaneMapCostumes);
     STORED(ById<OrvaneMapCharaStatusResponse>, orvaneMapCharaStatuses);
+    // The squares opened on the map of the current map event; by event, the game day of the last join bonus and the
+    // scores of the two rankings.
+    STORED(std::vector<EventMapResponse>, eventMaps);
+    STORED(ById<std::string>, eventBonusDays);
+    STORED(ById<int>, offenseScores);
+    STORED(ById<int>, defenseScores);
 
     // The shop and the gacha.
     STORED(PurchaseLimitResponse, purchaseLimit);

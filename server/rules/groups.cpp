@@ -4,11 +4,13 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddBondMapRules(RuleBook& rules);
 void AddChallengeRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddEventRules(RuleBook& rules);
 void AddLoginBonusRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostRules(RuleBook& rules);
@@ -21,11 +23,13 @@ void AddTeamRules(RuleBook& rules);
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddBondMapRules(rules);
     AddChallengeRules(rules);
     AddClubroomRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddEventRules(rules);
     AddLoginBonusRules(rules);
     AddMemberRules(rules);
     AddPostRules(rules);

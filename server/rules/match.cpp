@@ -5,6 +5,7 @@
 #include "server/match/event_bonus.h"
 #include "server/match/highlight.h"
 #include "server/rule_book.h"
+#include "server/shared/bond_maps.h"
 #include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/episodes.h"
@@ -119,6 +120,7 @@ SoccerEndResponse PlayMatch(Context& context, const SoccerEndAPIRequest& request
     const StoryResponse played = MarkStoryPlayed(account, episode.storyId);
     CountMatch(context);
 
+    OpenFreeSquares<SoccerEndResponse>(context);
     // Whatever follows from the match's gains, such as bond-map squares and challenges, belongs before this line.
     FillChanges(context, reply);
     PutStoryFirst(reply.updateStories, played);

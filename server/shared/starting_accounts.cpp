@@ -2,9 +2,11 @@
 
 #include "config/define.h"
 #include "master/tables/all_tables.h"
+#include "server/shared/bond_maps.h"
 #include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/emblems.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
 #include "server/shared/secrets.h"
@@ -157,6 +159,11 @@ void Train(Context& context) {
     }
 }
 
+// The squares that open by themselves are open from the start, the tutorial's first scenario among them.
+void OpenAllFreeSquares(Context& context) {
+    OpenFreeSquares(context, [&](const Reward& reward) { GrantOrSend(context, reward, BondMapMessage); });
+}
+
 // Titles for what an account starts with are not announced.
 void SettleEmblems(Context& context) {
     AwardEarnedEmblems(context);
@@ -179,6 +186,7 @@ Context OpenAccount(const Context& context) {
     Grant(opened, {ObjectType::Item, opened.tables.MasterItem()->FindAll().at(0)->item_id, StartingItems});
     Grant(opened,
           {ObjectType::RecoveryItem, opened.tables.MasterRecoveryItem()->FindAll().at(0)->item_id, StartingItems});
+    OpenAllFreeSquares(opened);
     SettleEmblems(opened);
     return opened;
 }
@@ -196,6 +204,10 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
+    account.offenseScores[EventId::SkillContest] = 5400;
+    account.defenseScores[EventId::SkillContest] = 800;
+    OpenAllFreeSquares(context);
     SettleEmblems(context);
 }
 

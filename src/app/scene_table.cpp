@@ -1,6 +1,9 @@
 #include "app/client.h"
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
+#include "features/bondmap/event/event_map_scene.h"
+#include "features/bondmap/event/event_ranking_scene.h"
+#include "features/bondmap/orvane_map/orvane_map_scene.h"
 #include "features/clubroom/hub/clubroom_scene.h"
 #include "features/clubroom/members/club_member_list_scene.h"
 #include "features/clubroom/members/club_member_scene.h"
@@ -25,7 +28,10 @@ void RegisterFeatures() {
     Scenes::Register<Scene::ClubMemberScene>(SceneName::Clubmember);
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
     Scenes::Register<Scene::CostumeScene>(SceneName::Costume);
+    Scenes::Register<Scene::EventMapScene>(SceneName::EventMap);
+    Scenes::Register<Scene::EventRankingScene>(SceneName::EventRanking);
     Scenes::Register<Scene::SkillScene>(SceneName::Skill);
+    Scenes::Register<Scene::OrvaneMapScene>(SceneName::OrvaneMap);
     Scenes::Register<Scene::SoccerConfirmScene>(SceneName::SoccerConfirm);
     Scenes::Register<Scene::SoccerLoadScene>(SceneName::SoccerLoad);
     Scenes::Register<Scene::SoccerLoad2Scene>(SceneName::SoccerLoad2);

@@ -260,8 +260,8 @@ TEST(BondMap, ThePanelDropsTheIconAndOutlineOfTheSquareBeforeIt) {
     fill("7,101,1");
     EXPECT_FALSE(Core::Pictures::IsMissing(icon));
     EXPECT_TRUE(icon.GetOutline());
-    // MP has no icon of its own.
-    fill("5,0,100");
+    // A member has no icon among the squares'.
+    fill("2,5,1");
     EXPECT_TRUE(!icon.GetSprite() || Core::Pictures::IsMissing(icon));
     EXPECT_FALSE(icon.GetOutline());
 }

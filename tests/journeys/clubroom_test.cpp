@@ -213,7 +213,8 @@ TEST(Clubroom, TheBadgesCountWaitingPresentsAndChallenges) {
 
     Journey game({.prepare = [](Context& c) {
         for (int i = 0; i < 5; ++i) Server::SendPresent(c, {.type = ObjectType::MP, .num = 100}, "着任祝い");
-        for (const int id : {1, 2}) c.account.challenges[id] = {.challengeId = id, .value = 999, .nextTime = c.now + 86400};
+        for (const int id : {1, 2})
+            c.account.challenges[id] = {.challengeId = id, .value = 999, .nextTime = c.now + 86400};
     }});
     HearLine(game);
     game.Look("hub_badges");

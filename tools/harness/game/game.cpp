@@ -152,8 +152,8 @@ void Game::StartMatch(int storyId) {
 void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
-    const auto starter = MakeShared<View::EventSoccerStart>(false);
-    starter->RequestSoccerStartAPI(true);
+    _matchStarter = MakeShared<View::EventSoccerStart>(false);
+    _matchStarter->RequestSoccerStartAPI(true);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -7,6 +7,10 @@
 #include "tools/harness/lockstep/lockstep_http.h"
 #include "tools/harness/player/player.h"
 
+namespace Orvane::View {
+class EventSoccerStart;
+}
+
 namespace Orvane::Testing {
 
 class LockstepWorkers;
@@ -100,6 +104,8 @@ private:
     std::shared_ptr<LockstepHttp> _http;
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
+    // A starter that is gone by the time of the reply would leave the overlay up and change no scene.
+    Shared<View::EventSoccerStart> _matchStarter;
     uint64_t _launches = 0;
 };
 

@@ -125,7 +125,8 @@ std::vector<std::string> MasterTableSeeds(const std::string& content) {
 }
 
 void FeedFileList(std::string_view bytes) {
-    for (const auto& asset : Core::PreDownloadManager::ParseFileList(bytes)) IsSafeRelativePath(asset.FilePath);
+    if (const auto assets = Core::PreDownloadManager::ParseFileList(bytes))
+        for (const auto& asset : *assets) IsSafeRelativePath(asset.FilePath);
 }
 
 std::vector<std::string> FileListSeeds(const std::string& content) {

@@ -117,6 +117,7 @@ void Game::Step() {
 
 void Game::Kill() {
     _earlierFaults = LoggedFaults();
+    _matchStarter.reset();
     Runtime::Service<Preferences>().CutOff();
     Runtime::Service<ProtectedStorage>().CutOff();
     _engine.reset();
@@ -153,6 +154,7 @@ void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
     const auto starter = MakeShared<View::EventSoccerStart>(false);
+    _matchStarter = starter;
     starter->RequestSoccerStartAPI(true);
 }
 

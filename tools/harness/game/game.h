@@ -2,6 +2,8 @@
 // chance on both sides and how late each reply comes, so a run repeats exactly.
 #pragma once
 
+#include <any>
+
 #include "base/files.h"
 #include "server/local_server.h"
 #include "tools/harness/lockstep/lockstep_http.h"
@@ -101,6 +103,8 @@ private:
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
+    // The match begun last, which must outlive its requests.
+    std::any _matchStarter;
 };
 
 }  // namespace Orvane::Testing

@@ -117,6 +117,7 @@ void Game::Step() {
 
 void Game::Kill() {
     _earlierFaults = LoggedFaults();
+    _matchStarter.reset();
     Runtime::Service<Preferences>().CutOff();
     Runtime::Service<ProtectedStorage>().CutOff();
     _engine.reset();
@@ -152,8 +153,8 @@ void Game::StartMatch(int storyId) {
 void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
-    const auto starter = MakeShared<View::EventSoccerStart>(false);
-    starter->RequestSoccerStartAPI(true);
+    _matchStarter = std::make_shared<View::EventSoccerStart>(false);
+    _matchStarter->RequestSoccerStartAPI(true);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -7,6 +7,10 @@
 #include "tools/harness/lockstep/lockstep_http.h"
 #include "tools/harness/player/player.h"
 
+namespace Orvane::View {
+class EventSoccerStart;
+}
+
 namespace Orvane::Testing {
 
 class LockstepWorkers;
@@ -100,6 +104,8 @@ private:
     std::shared_ptr<LockstepHttp> _http;
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
+    // Its reply is only taken while it lives.
+    std::shared_ptr<View::EventSoccerStart> _matchStarter;
     uint64_t _launches = 0;
 };
 

@@ -136,6 +136,15 @@ TEST_F(MatchViews, ATapCancelsPanelsAndShowsACountsEndAtOnce) {
     EXPECT_EQ(Shown("TargetSide/Defense"), 90);
 }
 
+TEST_F(MatchViews, ATapTakesOffTheOpponentsSpecialMoveInItsPhase) {
+    constexpr int Rival = 10401;
+    Play({.targetWazaDataList = {ShootEffect({{Rival, 101}})}});
+    WaitForNode("TargetSide/CutIns/WazaCutIn0");
+    show->OnBattleSkip();
+    game.RunFrames(10);
+    EXPECT_FALSE(At("TargetSide/CutIns/WazaCutIn0").IsActiveSelf());
+}
+
 TEST_F(MatchViews, TheLeaderCallsBackWhetherOrNotHisVoicePlays) {
     const auto leader = screen->Create<View::LeaderCutInView>("Leader");
     int calls = 0;

@@ -75,7 +75,9 @@ struct Account {
     STORED(int, lastPostNo);
     STORED(std::vector<PostHistoryResponse>, postHistories);
     STORED(ById<ChallengeResponse>, challenges);
+    // Due from the first sign-in on; each game day's first login bonus moves it to the next change of day.
     STORED(int64_t, loginBonusNextTime);
+    STORED(ById<LoginBonusResponse>, loginBonuses);
 
     // Bond maps and events.
     STORED(std::vector<OrvaneMapCharaResponse>, orvaneMapCharas);

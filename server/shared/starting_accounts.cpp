@@ -3,6 +3,7 @@
 #include "config/define.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
+#include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/emblems.h"
 #include "server/shared/events.h"
@@ -22,8 +23,6 @@ constexpr int FoundingMembers = 14;
 constexpr int TeamCount = 3;
 constexpr int StartingSStars = 50;
 constexpr int StartingItems = 3;
-// No login bonus is handed out yet, so none may fall due.
-constexpr int DaysToLoginBonus = 3650;
 
 constexpr int VeteranRank = 15;
 constexpr int VeteranItems = 20;
@@ -54,7 +53,8 @@ void SetUpCoach(Context& context) {
     account.strategy = {.strategyShoot = 1, .strategyDribble = 1, .strategyPass = 1, .strategyDefense = 1};
     UpdateStrategyRates(account.strategy);
     account.recoveryCPDaily.daily = "1970-01-01";
-    account.loginBonusNextTime = Halvery::Calendar::AddDay(context.now, DaysToLoginBonus);
+    // The first login bonus is due at once.
+    account.loginBonusNextTime = 0;
 
     account.shownEmblemId = context.tables.MasterEmblem()->FindAll().at(0)->emblem_id;
     account.emblems[account.shownEmblemId] = {.emblemId = account.shownEmblemId};
@@ -195,6 +195,8 @@ void MakeVeteran(Context& context) {
     Account& account = context.account;
     account.user.name = "ベテラン監督";
     account.tutorialProgress = TutorialProgress::End;
+    // Today's login bonus is behind the veteran.
+    account.loginBonusNextTime = NextDayChange(context.now);
     for (int saveId = 1; saveId <= LastSaveId; ++saveId) account.saveIds.insert(saveId);
     AddUserExp(context, context.tables.MasterUserRank()->Find(VeteranRank)->exp);
 

@@ -13,6 +13,10 @@
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
+#include "features/rewards/challenges/challenge_scene.h"
+#include "features/rewards/items/item_scene.h"
+#include "features/rewards/loginbonus/login_bonus_scene.h"
+#include "features/rewards/present/post_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -33,6 +37,10 @@ void RegisterFeatures() {
     Scenes::Register<Scene::SoccerLoad2Scene>(SceneName::SoccerLoad2);
     Scenes::Register<Scene::SoccerResultScene>(SceneName::SoccerResult);
     Scenes::Register<Scene::AdvScene>(SceneName::Adv);
+    Scenes::Register<Scene::ChallengeScene>(SceneName::Challenge);
+    Scenes::Register<Scene::ItemScene>(SceneName::Item);
+    Scenes::Register<Scene::LoginBonusScene>(SceneName::LoginBonus);
+    Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
 }

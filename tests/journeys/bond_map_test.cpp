@@ -2,6 +2,7 @@
 #include "config/scene_arg.h"
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "domain/bond_map/orvane_map.h"
 #include "domain/chara/chara.h"
 #include "domain/chara/costume.h"
 #include "domain/common/sources.h"
@@ -93,6 +94,30 @@ TEST(BondMap, OpeningASquareSpendsMpLightsTheWayOnAndRaisesBothMembers) {
     EXPECT_FALSE(Find("OrvaneMapChara").FindDescendant("Detail")->IsActiveSelf());
 }
 
+TEST(BondMap, ACostumeMapOpensItsSquaresAndBackLeadsOutStepByStep) {
+    Journey game(Veteran());
+    game.Tap("衣装のオルヴァネマップ");
+    game.Tap(Hiroto);
+    game.Tap("【ユニフォーム】ひろと");
+    game.WaitFor("@Node_1_0");
+    game.Look("bond-map-costume");
+    const int mp = Mp(), shoot = Shoot(1);
+    game.Tap("@Node_1_0");
+    game.Tap("開放する");
+    game.Tap("OK");
+    EXPECT_EQ(Mp(), mp - 20);
+    EXPECT_EQ(Shoot(1), shoot + 10);
+    EXPECT_EQ(Store().OrvaneMapCharaStatusList()->GetOrvaneMapCharaStatus(1)->Shoot(), 10);
+
+    for (const char* footer : {"衣装を選択してください。", "部員を選択してください。",
+                               "「友情のオルヴァネマップ」か「衣装のオルヴァネマップ」を選択してください。"}) {
+        game.Tap("@ButtonBack");
+        EXPECT_TRUE(game.Shows(footer)) << footer;
+    }
+    game.Tap("@ButtonBack");
+    game.WaitForScreen(SceneName::Clubroom);
+}
+
 TEST(BondMap, TooLittleMpOffersTheMatchesAndSendsNothing) {
     Journey game(Veteran([](Server::Context& c) { c.account.user.mp = 99; }));
     ChoosePair(game);
@@ -173,13 +198,14 @@ void OnePointShort(Server::Context& c) {
 }
 
 TEST(BondMap, ARepeatWinThatCrossesABondShowsTheSquaresAndLeadsToTheirMap) {
-    constexpr int Rematch = 10202;
+    // The event's first match, won before.
+    constexpr int Rematch = 1010101;
     Journey game({.scene = SceneName::Clubroom, .prepare = [](Server::Context& c) {
                       SetStatuses(c, 9999, 9999, 9999, 9999);
                       Server::UnlockStory(c.account, Rematch).clearFlag = 1;
-                      const auto story = c.tables.MasterStory()->Find(Rematch);
+                      const auto story = c.tables.MasterEventStory()->Find(Rematch);
                       for (const int scenarioId : {story->StartScenarioId, story->EndScenarioId})
-                          Server::MarkScenarioRead(c, scenarioId);
+                          if (scenarioId > 0) Server::MarkScenarioRead(c, scenarioId);
                       OnePointShort(c);
                   }});
     game.StartMatch(Rematch);
@@ -260,8 +286,8 @@ TEST(BondMap, ThePanelDropsTheIconAndOutlineOfTheSquareBeforeIt) {
     fill("7,101,1");
     EXPECT_FALSE(Core::Pictures::IsMissing(icon));
     EXPECT_TRUE(icon.GetOutline());
-    // MP has no icon of its own.
-    fill("5,0,100");
+    // A member has no icon of his own: no map gives one.
+    fill("2,3,1");
     EXPECT_TRUE(!icon.GetSprite() || Core::Pictures::IsMissing(icon));
     EXPECT_FALSE(icon.GetOutline());
 }

@@ -49,7 +49,13 @@ void EnterPastTheBonus(Game& game) {
 // The clock goes past the event's end; the client learns of it as it signs in again.
 void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
     game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
-    game.RestartIn(SceneName::Clubroom);
+    // It is a new game day, so its login bonuses come first.
+    game.RestartIn(SceneName::LoginBonus);
+    while (Scenes::ActiveName() == SceneName::LoginBonus) {
+        game.Tap("@ButtonNext");
+        game.RunFrames(20);
+    }
+    game.WaitForScreen(SceneName::Clubroom);
     TapBanner(game, banner);
     game.WaitForScreen(scene);
 }

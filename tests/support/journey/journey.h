@@ -18,4 +18,7 @@ public:
     void Look(const std::string& name);
 };
 
+// For GameOptions::prepare: the tutorial and today's login bonus are behind the coach.
+void PastTheTutorial(Server::Context& context);
+
 }  // namespace Orvane::Testing

@@ -13,7 +13,8 @@ namespace Orvane::Fuzz {
 struct FuzzTarget {
     std::string_view name;
     void (*feed)(std::string_view bytes);
-    // Good inputs to start from: real content where there is some, and the packed content lies in `content`.
+    // Good inputs to start from: those kept in tools/fuzz/seeds, and real content where there is some; the packed
+    // content lies in `content`.
     std::vector<std::string> (*seeds)(const std::string& content);
 };
 

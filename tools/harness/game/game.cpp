@@ -153,8 +153,10 @@ void Game::StartMatch(int storyId) {
 void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
-    _matchStarter = std::make_shared<View::EventSoccerStart>(false);
-    _matchStarter->RequestSoccerStartAPI(true);
+    // The reply goes to the starter, which must outlive this call.
+    const auto starter = MakeShared<View::EventSoccerStart>(false);
+    _matchStarter = starter.Pointer();
+    starter->RequestSoccerStartAPI(true);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -7,10 +7,6 @@
 #include "tools/harness/lockstep/lockstep_http.h"
 #include "tools/harness/player/player.h"
 
-namespace Orvane::View {
-class EventSoccerStart;
-}
-
 namespace Orvane::Testing {
 
 class LockstepWorkers;
@@ -104,9 +100,9 @@ private:
     std::shared_ptr<LockstepHttp> _http;
     std::shared_ptr<LockstepWorkers> _workers;
     std::optional<Engine> _engine;
-    // Its reply is only taken while it lives.
-    std::shared_ptr<View::EventSoccerStart> _matchStarter;
     uint64_t _launches = 0;
+    // What BeginMatch started, which must outlive its request for the reply to lead on.
+    std::shared_ptr<const void> _matchStarter;
 };
 
 }  // namespace Orvane::Testing

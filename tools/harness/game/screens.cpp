@@ -49,6 +49,12 @@ void EnterMapEvent(Game&) {
     SetArgument(SceneArg::EventMap_EventId, MapEvent);
 }
 
+// Today's login bonus falls due again, so that the screen has something to show.
+void DueLoginBonus(Game& game) {
+    game.LocalServer().Game().EditAccount(game.UserId(),
+                                          [](Server::Account& account) { account.loginBonusNextTime = 0; });
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -58,6 +64,7 @@ constexpr Need Needs[] = {
     {SceneName::Adv, ChooseScenario},
     {SceneName::EventMap, EnterMapEvent},
     {SceneName::EventRanking, [](Game&) { SetArgument(SceneArg::EventRanking_EventId, RankingEvent); }},
+    {SceneName::LoginBonus, DueLoginBonus},
     {SceneName::SoccerConfirm, StartMatch},
     {SceneName::SoccerLoad, KickOff},
     {SceneName::SoccerLoad2, KickOff},

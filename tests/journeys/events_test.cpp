@@ -50,6 +50,8 @@ void EnterPastTheBonus(Game& game) {
 void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
     game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
     game.RestartIn(SceneName::Clubroom);
+    // Days later, the login bonus comes first.
+    TakeLoginBonuses(game);
     TapBanner(game, banner);
     game.WaitForScreen(scene);
 }

@@ -1,6 +1,7 @@
 // The present box: what waits in it, receiving it, and what has been received.
 #include "base/strings.h"
 #include "server/rule_book.h"
+#include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
 
 namespace Orvane::Server {
@@ -38,6 +39,8 @@ PostReceiveAPIResponse ReceiveOne(Context& context, const PostReceiveAPIRequest&
     Require(post != waiting.end(), "このプレゼントは受け取れません");
     PostReceiveAPIResponse reply;
     TryReceive(context, *post, reply);
+    // A costume received may open the free squares of its map.
+    OpenFreeSquares<PostReceiveAPIResponse>(context);
     FillChanges(context, reply);
     return reply;
 }
@@ -45,6 +48,7 @@ PostReceiveAPIResponse ReceiveOne(Context& context, const PostReceiveAPIRequest&
 PostReceiveAllAPIResponse ReceiveAll(Context& context, const PostReceiveAllAPIRequest&) {
     PostReceiveAllAPIResponse reply;
     for (const PostResponse& post : WaitingPosts(context)) TryReceive(context, post, reply);
+    OpenFreeSquares<PostReceiveAllAPIResponse>(context);
     FillChanges(context, reply);
     return reply;
 }

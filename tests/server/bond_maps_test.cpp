@@ -1,6 +1,8 @@
 #include "server/shared/bond_maps.h"
 #include "api/records/bond_map.h"
+#include "master/tables/all_tables.h"
 #include "server/shared/members.h"
+#include "server/shared/rewards.h"
 #include "tests/server/server_fixture.h"
 
 namespace Orvane::Server {
@@ -122,6 +124,25 @@ TEST_F(BondMaps, FreeSquaresFollowABondAsFarAsItReachesAndNoFurther) {
         EXPECT_EQ(OpenFreeSquares(context, [](const Reward&) {}), 1);
         EXPECT_TRUE(context.account.scenarios.contains(201000201));
     });
+}
+
+TEST_F(BondMaps, AMemberTakenFromThePresentBoxOpensTheFreeRootsOfHisMaps) {
+    int newcomer = 0;
+    RunAsMe([&](Context& context) {
+        for (const auto& row : context.tables.MasterChara()->FindAll())
+            if (row->PositionId > 0 && !context.account.charas.contains(row->CharaId)) newcomer = row->CharaId;
+        SendPresent(context, {ObjectType::Chara, newcomer, 1}, "入部");
+    });
+    ASSERT_NE(newcomer, 0);
+
+    const auto reply = Call(PostReceiveAllAPIRequest{});
+    const auto withNewcomer = [&](const OrvaneMapCharaResponse& square) {
+        return (square.charaId == newcomer || square.targetCharaId == newcomer) && square.depthIndex == 0;
+    };
+    EXPECT_TRUE(std::ranges::any_of(reply.orvaneMapCharas, withNewcomer));
+    EXPECT_TRUE(std::ranges::all_of(reply.orvaneMapCharas, withNewcomer));
+    EXPECT_THAT(reply.orvaneMapCostumes,
+                testing::Contains(Field(&OrvaneMapCostumeResponse::costumeId, newcomer * 10000)));
 }
 
 }  // namespace

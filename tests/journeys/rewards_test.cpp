@@ -67,21 +67,6 @@ void LeaveUntil(Game& game, int64_t time) {
     game.GetEngine().Pause(false);
 }
 
-// Taps through the day's bonuses until the club room is there, and gives the titles that were shown.
-std::vector<std::string> TakeLoginBonuses(Game& game) {
-    game.WaitForScreen(SceneName::LoginBonus);
-    std::vector<std::string> titles;
-    while (Scenes::ActiveName() == SceneName::LoginBonus) {
-        const auto scene = Scenes::Find<Scene::LoginBonusScene>();
-        for (const auto& view : scene->ContentViews())
-            if (view && view->GetNode().IsActiveSelf()) titles.push_back(view->Title());
-        game.Tap("@ButtonNext");
-        game.RunFrames(20);
-    }
-    game.WaitForScreen(SceneName::Clubroom);
-    return titles;
-}
-
 // Taps through the challenge screen's guide.
 void FollowTheChallengeGuide(Game& game) {
     game.WaitForScreen(SceneName::Challenge);

@@ -73,6 +73,23 @@ void LoginBonusObjectView::SetContents(Shared<LoginBonusContent> content) {
     Fade(BackImage(), isGot ? GotAlpha : 1);
     Fade(ObjectImage(), isGot ? GotAlpha : 1);
     _todayFrame->SetActive(isToday);
+    Beat();
+}
+
+void LoginBonusObjectView::Beat() {
+    _beat.Stop();
+    for (const Variant* variant : {&_costume, &_other}) variant->getImage->SetLocalScale(Vec3(1));
+    if (_content && _content->NowGetFlag()) _beat = StartRoutine(BeatRoutine());
+}
+
+Routine LoginBonusObjectView::BeatRoutine() {
+    constexpr int Frames = 36;
+    constexpr float Swell = 0.08f;
+    for (int frame = 0;; frame = (frame + 1) % Frames) {
+        const float scale = 1 + Swell * std::sin(static_cast<float>(frame) / Frames * 2 * std::numbers::pi_v<float>);
+        GetImage().SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
 }
 
 Routine LoginBonusObjectView::LoadAsset() {

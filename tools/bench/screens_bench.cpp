@@ -29,9 +29,10 @@ double Milliseconds(Clock::duration duration) { return std::chrono::duration<dou
 // Each scene, once it has come to rest: the 99th percentile of its frames, and the worst of those over all scenes.
 void EveryScreenAtRest(benchmark::State& state) {
     constexpr int Frames = 300;
-    double worst = 0;
+    double worst = 0, before = 0;
     std::string slowest;
     for (auto _ : state) {
+        before = Megabytes("VmRSS:");
         Game game({.scene = ""});
         DrawList list;
         for (const std::string& scene : Scenes::RegisteredNames()) {
@@ -55,7 +56,10 @@ void EveryScreenAtRest(benchmark::State& state) {
     state.counters["peak_mb"] = peak;
     state.SetLabel("slowest at rest: " + slowest);
     // A missed budget hides the counters.
-    fmt::print("every screen at rest: worst 99th percentile {:.3f} ms, on {}; peak {:.1f} MB\n", worst, slowest, peak);
+    // The process holds the local server and the harness beside the client, so this is more than the client's own.
+    fmt::print(
+        "every screen at rest: worst 99th percentile {:.3f} ms, on {}; peak {:.1f} MB, {:.1f} MB before the game\n",
+        worst, slowest, peak, before);
     Require(state, worst <= 1, "a screen at rest took over 1 ms for step and draw list at the 99th percentile");
     Require(state, peak <= MostMegabytes, "the client's peak memory over all screens was over 150 MB");
 }

@@ -266,7 +266,7 @@ TEST(Rewards, ANewMemberFromThePresentBoxOpensTheFirstSquaresOfHisMaps) {
     EXPECT_TRUE(game.Shows("0 / 200"));
 }
 
-TEST(Rewards, ARecievedNumberThatTheScreenNeverListedIsPassedOver) {
+TEST(Rewards, AReceivedNumberThatTheScreenNeverListedIsPassedOver) {
     Journey game({.scene = ""});
     game.Goto(SceneName::Post);
     const auto scene = Scenes::Find<Scene::PostScene>();

@@ -50,14 +50,12 @@ void EnterPastTheBonus(Game& game) {
 
 // The clock goes past the event's end; the client learns of it as it signs in again.
 void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
-    game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
-    // It is a new game day, so its login bonuses come first.
-    game.RestartIn(SceneName::LoginBonus);
-    while (Scenes::ActiveName() == SceneName::LoginBonus) {
-        game.Tap("@ButtonNext");
-        game.RunFrames(20);
-    }
-    game.WaitForScreen(SceneName::Clubroom);
+    const int64_t afterTheEnd = Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60;
+    // That day's login bonus has been taken, so the club room opens at once.
+    game.LocalServer().Game().EditAccount(
+        game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = afterTheEnd + 86'400; });
+    game.SetClock(afterTheEnd);
+    game.RestartIn(SceneName::Clubroom);
     TapBanner(game, banner);
     game.WaitForScreen(scene);
 }

@@ -1,7 +1,6 @@
 // The whole game as a player meets it, headless against the local server: every screen at rest, the match journey,
 // and the memory that screens and scene switches hold. Every registered scene joins by being registered.
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <ctime>
 #include <fstream>
@@ -125,10 +124,13 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// The high-water mark of this process's own memory. Not getrusage's, which an exec inherits from the parent.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024 / 1e6;
+    }
+    throw std::runtime_error("the process's status has no high-water mark");
 }
 
 // What the harness keeps of the traffic would grow with every request; the client keeps none of it.

@@ -11,7 +11,7 @@
 #include "domain/chara/chara.h"
 #include "domain/chara/costume_id.h"
 #include "domain/common/sources.h"
-#include "domain/team/team.h"
+#include "domain/team/outfits.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -27,7 +27,6 @@ using Core::AudioAssetManager;
 using Domain::Store;
 using Halvery::AudioManager;
 
-constexpr int FirstTeamId = 1;
 constexpr int Face = 0, BlinkFace = 1, HalfBlinkFace = 4;
 constexpr float GotAlpha = 0.5f;
 
@@ -41,11 +40,7 @@ void Fade(Graphic& image, float alpha) {
 
 Domain::CostumeId LoginBonusContentView::OutfitOf(int charaId, int costume) {
     if (costume != -1) return Domain::CostumeId(costume);
-    const auto chara = Store().CharaList()->GetChara(charaId);
-    Domain::CostumeId outfit = chara ? Domain::CostumeId(chara->CostumeId()) : Domain::CostumeId(charaId, 0, 0);
-    const auto team = Store().TeamList()->GetTeamByTeamId(FirstTeamId);
-    if (chara && team && team->IsGK(charaId)) outfit.ChangeGK();
-    return outfit;
+    return Domain::WornOutfit(charaId);
 }
 
 bool LoginBonusObjectView::IsCostume() const {

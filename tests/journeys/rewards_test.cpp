@@ -248,7 +248,25 @@ TEST(Rewards, ReceivingAllLeavesACappedPresentAndSaysSo) {
     game.Look("post_history");
 }
 
-TEST(Rewards, ARecievedNumberThatTheScreenNeverListedIsPassedOver) {
+TEST(Rewards, ANewMemberFromThePresentBoxOpensTheFirstSquaresOfHisMaps) {
+    Journey game({.scene = "", .prepare = [](Context& c) {
+                      const auto playable = c.tables.MasterChara()->FindPlayableCharaList();
+                      Server::SendPresent(c, {ObjectType::Chara, playable.back()->CharaId, 1}, "入部の知らせ");
+                  }});
+    game.Goto(SceneName::Post);
+    game.Tap("一括受け取り");
+    game.Tap("受け取る");
+    // A member is not counted among the things received, so no list of them comes first.
+    game.WaitForText("オルヴァネマップのマスが開放されました");
+    EXPECT_FALSE(game.Shows("以下のものを受け取りました"));
+    game.Look("post_bond_map");
+    game.Tap("@OrvaneMapAutoOpen/ButtonClose");
+    game.RunFrames(15);
+    EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
+    EXPECT_TRUE(game.Shows("0 / 200"));
+}
+
+TEST(Rewards, AReceivedNumberThatTheScreenNeverListedIsPassedOver) {
     Journey game({.scene = ""});
     game.Goto(SceneName::Post);
     const auto scene = Scenes::Find<Scene::PostScene>();

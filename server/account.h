@@ -4,6 +4,7 @@
 #include <set>
 
 #include "api/records/account.h"
+#include "api/records/bond_map.h"
 #include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
@@ -74,12 +75,20 @@ struct Account {
     STORED(int, lastPostNo);
     STORED(std::vector<PostHistoryResponse>, postHistories);
     STORED(ById<ChallengeResponse>, challenges);
+    // Due from the first sign-in on; each game day's first login bonus moves it to the next change of day.
     STORED(int64_t, loginBonusNextTime);
+    STORED(ById<LoginBonusResponse>, loginBonuses);
 
     // Bond maps and events.
     STORED(std::vector<OrvaneMapCharaResponse>, orvaneMapCharas);
     STORED(std::vector<OrvaneMapCostumeResponse>, orvaneMapCostumes);
     STORED(ById<OrvaneMapCharaStatusResponse>, orvaneMapCharaStatuses);
+    // The squares opened on the map of the current map event; by event, the game day of the last join bonus and the
+    // scores of the two rankings.
+    STORED(std::vector<EventMapResponse>, eventMaps);
+    STORED(ById<std::string>, eventBonusDays);
+    STORED(ById<int>, offenseScores);
+    STORED(ById<int>, defenseScores);
 
     // The shop and the gacha.
     STORED(PurchaseLimitResponse, purchaseLimit);

@@ -1,6 +1,7 @@
 // The tables that spread what is written once per member over many rows: profiles, cut-in lines and the album's voices.
 #include "content/builder/plan.h"
 #include "content/steps/table_text.h"
+#include "content/synth/voices.h"
 
 namespace Orvane::Content {
 namespace {
@@ -51,6 +52,15 @@ std::string Voices(const Sources& sources) {
         const std::string& text = line.Text(9);
         table.Add(line.Int(0), group, line.Int(1), 0, group, costumeId, text.substr(0, text.find("\\n")), 0);
     }
+    // What a member calls out when he passes to one partner, released by the pair's bond map.
+    std::vector<std::pair<int, std::string>> members;
+    for (const SourceRow& chara : sources.Rows("tables/m_chara.tsv"))
+        if (chara.Int(4) > 0) members.emplace_back(chara.Int(0), chara.Text(1));
+    for (const auto& [charaId, name] : members)
+        for (const auto& [partnerId, partnerName] : members)
+            if (charaId != partnerId)
+                table.Add(VoiceNumber(charaId, PassGroup, partnerId, 0), Released, charaId, partnerId, Released, 0,
+                          partnerName + "へのパス", 0);
     return table.Text();
 }
 

@@ -13,6 +13,8 @@ namespace Orvane::Content {
 constexpr int VoiceNumber(int member, int group, int set, int line) {
     return ((member * 100 + group) * 100 + set) * 100 + line;
 }
+// The group of what a member calls out when he passes; its set is the partner's id.
+constexpr int PassGroup = 6;
 constexpr int MemberOfVoice(int number) { return number / VoiceNumber(1, 0, 0, 0); }
 constexpr int GroupOfVoice(int number) { return number / VoiceNumber(0, 1, 0, 0) % 100; }
 

@@ -4,12 +4,16 @@
 namespace Orvane::Server {
 
 void AddAccountRules(RuleBook& rules);
+void AddBondMapRules(RuleBook& rules);
+void AddChallengeRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
+void AddEventRules(RuleBook& rules);
+void AddLoginBonusRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
-void AddPostHistoryRules(RuleBook& rules);
+void AddPostRules(RuleBook& rules);
 void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
@@ -19,12 +23,16 @@ void AddTeamRules(RuleBook& rules);
 RuleBook AllRules() {
     RuleBook rules;
     AddAccountRules(rules);
+    AddBondMapRules(rules);
+    AddChallengeRules(rules);
     AddClubroomRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
+    AddEventRules(rules);
+    AddLoginBonusRules(rules);
     AddMemberRules(rules);
-    AddPostHistoryRules(rules);
+    AddPostRules(rules);
     AddScenarioRules(rules);
     AddShopRules(rules);
     AddMatchRules(rules);

@@ -5,6 +5,8 @@
 #include "server/match/event_bonus.h"
 #include "server/match/highlight.h"
 #include "server/rule_book.h"
+#include "server/shared/bond_maps.h"
+#include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/episodes.h"
 #include "server/shared/members.h"
@@ -116,7 +118,9 @@ SoccerEndResponse PlayMatch(Context& context, const SoccerEndAPIRequest& request
     AddUserExp(context, reply.addExp);
     if (battle.IsWon()) RewardWin(context, episode, squad, reply);
     const StoryResponse played = MarkStoryPlayed(account, episode.storyId);
+    CountMatch(context);
 
+    OpenFreeSquares<SoccerEndResponse>(context);
     // Whatever follows from the match's gains, such as bond-map squares and challenges, belongs before this line.
     FillChanges(context, reply);
     PutStoryFirst(reply.updateStories, played);

@@ -2,6 +2,8 @@
 
 #include "base/strings.h"
 #include "master/tables/challenge_tables.h"
+#include "master/tables/map_tables.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/unlocks.h"
 #include "util/calendar.h"
@@ -17,7 +19,26 @@ int TotalOf(const ById<int>& counts) {
     return total;
 }
 
-bool IsEarned(const Account& account, const Master::MasterEmblemRecord& title) {
+// Only the map of the current map event is kept.
+bool IsEventMapAllOpen(const Context& context, int eventId, int charaId) {
+    if (eventId != MapEventId(context)) return false;
+    const auto& opened = context.account.eventMaps;
+    int squares = 0;
+    const auto map = context.tables.ReadEventMap(eventId);
+    for (const auto& square : map->FindAll()) {
+        if (square->chara_id != charaId) continue;
+        ++squares;
+        const auto isThis = [&](const EventMapResponse& known) {
+            return known.charaId == charaId && known.depthIndex == square->depth_index &&
+                   known.heightIndex == square->height_index;
+        };
+        if (std::ranges::none_of(opened, isThis)) return false;
+    }
+    return squares > 0;
+}
+
+bool IsEarned(const Context& context, const Master::MasterEmblemRecord& title) {
+    const Account& account = context.account;
     const auto values = Split(title.emblem_condition_value, ',');
     const auto value = [&](size_t index) { return ParseInt(values.at(index)); };
     switch (title.emblem_condition_id) {
@@ -30,9 +51,9 @@ bool IsEarned(const Account& account, const Master::MasterEmblemRecord& title) {
         case CHARA_ORVANE_NUM: return PairBond(account, value(0), value(1)) >= value(2);
         case SCENARIO_OPEN: return account.scenarios.contains(value(0));
         case STORY_CLEAR: return IsStoryCleared(account, value(0));
-        // The account keeps no record of these two.
+        case EVENT_MAP_ALL_OPEN: return IsEventMapAllOpen(context, value(0), value(1));
+        // The account keeps no record of this one.
         case LITTLE_PRESENT_FAVORITE_NUM:
-        case EVENT_MAP_ALL_OPEN:
         case NONE: break;
     }
     return false;
@@ -43,7 +64,7 @@ bool IsEarned(const Account& account, const Master::MasterEmblemRecord& title) {
 void AwardEarnedEmblems(const Context& context) {
     const auto now = Halvery::Calendar::ToDateTimeOffset(context.now);
     for (const auto& title : context.tables.MasterEmblem()->FindAll())
-        if (IsEarned(context.account, *title) && Halvery::Calendar::IsInPeriod(title->start_time, title->end_time, now))
+        if (IsEarned(context, *title) && Halvery::Calendar::IsInPeriod(title->start_time, title->end_time, now))
             AwardEmblem(context.account, title->emblem_id);
 }
 

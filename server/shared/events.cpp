@@ -14,10 +14,25 @@ struct EventPlan {
     const char* name;
     int runningDays, resultDays;
     int openingScenarioId = 0, unlockStoryId = 0;
+    EventMapInfoResponse members{};
+    std::optional<Reward> joinBonus;
 };
 
-constexpr EventPlan Plans[] = {
-    {.id = EventId::SeaBreezeCup, .type = MapEvent, .name = "海風カップ", .runningDays = 14, .resultDays = 3},
+const EventPlan Plans[] = {
+    {.id = EventId::SeaBreezeCup,
+     .type = MapEvent,
+     .name = "海風カップ",
+     .runningDays = 14,
+     .resultDays = 3,
+     .openingScenarioId = 400010100,
+     .members = {.eventId = EventId::SeaBreezeCup,
+                 .charaId1 = 1,
+                 .costumeId1 = 10601,
+                 .buttonTitle1 = "エースの背中",
+                 .charaId2 = 2,
+                 .costumeId2 = 20601,
+                 .buttonTitle2 = "司令塔のノート"},
+     .joinBonus = Reward{ObjectType::EMP, EventId::SeaBreezeCup, 30}},
     {.id = EventId::ShinobuBirthday,
      .type = StoryEvent,
      .name = "しのぶと迷い猫の誕生日",
@@ -28,7 +43,8 @@ constexpr EventPlan Plans[] = {
      .type = RankingEvent,
      .name = "晴原スキルコンテスト",
      .runningDays = 14,
-     .resultDays = 3},
+     .resultDays = 3,
+     .joinBonus = Reward{ObjectType::RecoveryItem, 1, 2}},
 };
 
 // Rounds begin at midnight. The last second of a result period still belongs to its round.
@@ -47,6 +63,16 @@ MasterEventResponse Schedule(const Context& context, const EventPlan& plan) {
             .resultEndTime = start + period};
 }
 
+const EventPlan* FindPlanOfType(EventType type) {
+    const auto plan = std::ranges::find(Plans, type, &EventPlan::type);
+    return plan != std::end(Plans) ? &*plan : nullptr;
+}
+
+const EventPlan* FindPlan(int eventId) {
+    const auto plan = std::ranges::find(Plans, eventId, &EventPlan::id);
+    return plan != std::end(Plans) ? &*plan : nullptr;
+}
+
 }  // namespace
 
 std::vector<MasterEventResponse> Events(const Context& context) {
@@ -56,8 +82,8 @@ std::vector<MasterEventResponse> Events(const Context& context) {
 }
 
 MasterEventResponse FindEvent(const Context& context, int eventId) {
-    const auto plan = std::ranges::find(Plans, eventId, &EventPlan::id);
-    Require(plan != std::end(Plans), "イベントが見つかりません");
+    const EventPlan* plan = FindPlan(eventId);
+    Require(plan != nullptr, "イベントが見つかりません");
     return Schedule(context, *plan);
 }
 
@@ -71,9 +97,23 @@ bool CanJoin(const Account& account, const MasterEventResponse& event) {
 
 int MapEventId(const Context&) {
     for (const EventType type : {PracticeMapEvent, MapEvent})
-        if (const auto plan = std::ranges::find(Plans, type, &EventPlan::type); plan != std::end(Plans))
-            return plan->id;
+        if (const EventPlan* plan = FindPlanOfType(type)) return plan->id;
     return 0;
+}
+
+std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type) {
+    const EventPlan* plan = FindPlanOfType(type);
+    return plan ? std::optional(Schedule(context, *plan)) : std::nullopt;
+}
+
+EventMapInfoResponse MapMembers(int eventId) {
+    const EventPlan* plan = FindPlan(eventId);
+    return plan ? plan->members : EventMapInfoResponse{};
+}
+
+std::optional<Reward> JoinBonus(int eventId) {
+    const EventPlan* plan = FindPlan(eventId);
+    return plan ? plan->joinBonus : std::nullopt;
 }
 
 }  // namespace Orvane::Server

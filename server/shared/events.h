@@ -1,7 +1,7 @@
 // The sample's events. Each runs for a while from the server's first start, shows its results, and then begins again.
 #pragma once
 
-#include "server/context.h"
+#include "server/shared/rewards.h"
 
 namespace Orvane::Server {
 
@@ -21,5 +21,12 @@ bool IsRunning(const Context& context, const MasterEventResponse& event);
 bool CanJoin(const Account& account, const MasterEventResponse& event);
 // The event whose map the client shows, or 0.
 int MapEventId(const Context& context);
+// The first event of that type, or none.
+std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type);
+
+// The two members whose maps a map event has, and the outfits in which they stand behind them. Empty for other events.
+EventMapInfoResponse MapMembers(int eventId);
+// What the player gets for showing up at the event, once a game day, while it runs.
+std::optional<Reward> JoinBonus(int eventId);
 
 }  // namespace Orvane::Server

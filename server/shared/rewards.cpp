@@ -144,9 +144,11 @@ void SendPresent(Context& context, const Reward& reward, const std::string& mess
                                  .objectNum = reward.num,
                                  .message = message,
                                  .isPaySStarBuy = reward.isPaid,
-                                 .isRetentionLimit = days > 0,
+                                 .isRetentionLimit = days == 0,
                                  .createdAt = context.now,
                                  .limitTime = days > 0 ? Halvery::Calendar::AddDay(context.now, days) : 0};
+    // A full box lets go of its oldest present.
+    if (std::ssize(context.account.posts) > PostMax) context.account.posts.erase(context.account.posts.begin());
 }
 
 Granted GrantOrSend(Context& context, const Reward& reward, const std::string& message) {
@@ -158,7 +160,7 @@ Granted GrantOrSend(Context& context, const Reward& reward, const std::string& m
 std::vector<PostResponse> WaitingPosts(const Context& context) {
     std::vector<PostResponse> posts = Values(context.account.posts);
     std::erase_if(posts,
-                  [&](const PostResponse& post) { return post.isRetentionLimit && post.limitTime < context.now; });
+                  [&](const PostResponse& post) { return !post.isRetentionLimit && post.limitTime < context.now; });
     return posts;
 }
 

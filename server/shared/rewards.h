@@ -39,8 +39,8 @@ struct Granted {
 // Adds the reward to the holdings. A further copy strengthens a costume or a skill. An id without a row throws.
 Granted Grant(Context& context, const Reward& reward);
 
-constexpr int PresentDays = 30;
-// Puts the reward into the present box. With 0 days it never expires.
+constexpr int PresentDays = 60, PostMax = 200;
+// Puts the reward into the present box. With 0 days it never expires, and is shown as sent by the club's staff.
 void SendPresent(Context& context, const Reward& reward, const std::string& message, int days = PresentDays);
 // Grants the reward, or sends it where it would pass a cap. See also Deliver in changes.h.
 Granted GrantOrSend(Context& context, const Reward& reward, const std::string& message);

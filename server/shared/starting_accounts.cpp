@@ -2,8 +2,11 @@
 
 #include "config/define.h"
 #include "master/tables/all_tables.h"
+#include "server/shared/bond_maps.h"
+#include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/emblems.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
 #include "server/shared/secrets.h"
@@ -20,8 +23,6 @@ constexpr int FoundingMembers = 14;
 constexpr int TeamCount = 3;
 constexpr int StartingSStars = 50;
 constexpr int StartingItems = 3;
-// No login bonus is handed out yet, so none may fall due.
-constexpr int DaysToLoginBonus = 3650;
 
 constexpr int VeteranRank = 15;
 constexpr int VeteranItems = 20;
@@ -52,7 +53,8 @@ void SetUpCoach(Context& context) {
     account.strategy = {.strategyShoot = 1, .strategyDribble = 1, .strategyPass = 1, .strategyDefense = 1};
     UpdateStrategyRates(account.strategy);
     account.recoveryCPDaily.daily = "1970-01-01";
-    account.loginBonusNextTime = Halvery::Calendar::AddDay(context.now, DaysToLoginBonus);
+    // The first login bonus is due at once.
+    account.loginBonusNextTime = 0;
 
     account.shownEmblemId = context.tables.MasterEmblem()->FindAll().at(0)->emblem_id;
     account.emblems[account.shownEmblemId] = {.emblemId = account.shownEmblemId};
@@ -157,6 +159,11 @@ void Train(Context& context) {
     }
 }
 
+// The squares that open by themselves are open from the start, the tutorial's first scenario among them.
+void OpenAllFreeSquares(Context& context) {
+    OpenFreeSquares(context, [&](const Reward& reward) { GrantOrSend(context, reward, BondMapMessage); });
+}
+
 // Titles for what an account starts with are not announced.
 void SettleEmblems(Context& context) {
     AwardEarnedEmblems(context);
@@ -179,6 +186,7 @@ Context OpenAccount(const Context& context) {
     Grant(opened, {ObjectType::Item, opened.tables.MasterItem()->FindAll().at(0)->item_id, StartingItems});
     Grant(opened,
           {ObjectType::RecoveryItem, opened.tables.MasterRecoveryItem()->FindAll().at(0)->item_id, StartingItems});
+    OpenAllFreeSquares(opened);
     SettleEmblems(opened);
     return opened;
 }
@@ -187,6 +195,8 @@ void MakeVeteran(Context& context) {
     Account& account = context.account;
     account.user.name = "ベテラン監督";
     account.tutorialProgress = TutorialProgress::End;
+    // Today's login bonus is behind the veteran.
+    account.loginBonusNextTime = NextDayChange(context.now);
     for (int saveId = 1; saveId <= LastSaveId; ++saveId) account.saveIds.insert(saveId);
     AddUserExp(context, context.tables.MasterUserRank()->Find(VeteranRank)->exp);
 
@@ -194,6 +204,10 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
+    account.offenseScores[EventId::SkillContest] = 5400;
+    account.defenseScores[EventId::SkillContest] = 800;
+    OpenAllFreeSquares(context);
     SettleEmblems(context);
 }
 

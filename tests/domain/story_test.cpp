@@ -109,6 +109,20 @@ TEST_F(Stories, AScenarioRecordIsReplacedWhole) {
     EXPECT_FALSE(_store->ScenarioList()->IsRead(5));
 }
 
+TEST_F(Stories, AfterAStoryTheNewMemberAndTheLastOtherRewardAreNoted) {
+    SetTable("chara", {"5 ルカ ルカ 0 0 0 0 0"});
+    const auto user = _store->StoryUser();
+    user->NoteRewards("4,12");
+    EXPECT_FALSE(user->GetRewardFlag()) << "an entry that names nothing is no reward";
+    EXPECT_EQ(user->AddCharacterId(), -1);
+
+    user->NoteRewards("2,5,1|1,0,50|4,12|5,0,20");
+    EXPECT_EQ(user->AddCharacterId(), 5);
+    EXPECT_EQ(user->AddCharacterName(), "ルカ");
+    EXPECT_TRUE(user->GetRewardFlag());
+    EXPECT_EQ(user->AddRewardItemName(), "MP");
+}
+
 TEST(Ids, ScenariosAndStillsAreDecodedByTheirDigits) {
     const auto decoded = [](int number) {
         const ScenarioId id(number);

@@ -5,6 +5,7 @@
 #include "features/clubroom/hub/hub_pop_ups.h"
 #include "master/tables/voice_tables.h"
 #include "server/shared/members.h"
+#include "server/shared/rewards.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
 
@@ -198,6 +199,27 @@ TEST(Clubroom, EveryLineFitsTheBalloonOfAClubWithoutTeamOrTitle) {
     game.Tap("@ButtonUserRank");
     game.WaitForText("ベテラン監督");
     EXPECT_FALSE(Scenes::ActiveRoot().FindDescendant("Medal")->IsActiveSelf());
+}
+
+TEST(Clubroom, TheBadgesCountWaitingPresentsAndChallenges) {
+    const auto badge = [](const char* name) {
+        Node& node = *Scenes::ActiveRoot().FindDescendant(name);
+        return node.IsActiveInHierarchy() ? node.FindDescendant("Dot")->Get<Text>().GetText() : "";
+    };
+    Journey quiet;
+    HearLine(quiet);
+    EXPECT_EQ(badge("PostBadge"), "");
+    EXPECT_EQ(badge("ChallengeBadge"), "");
+
+    Journey game({.prepare = [](Context& c) {
+        for (int i = 0; i < 5; ++i) Server::SendPresent(c, {.type = ObjectType::MP, .num = 100}, "着任祝い");
+        for (const int id : {1, 2})
+            c.account.challenges[id] = {.challengeId = id, .value = 999, .nextTime = c.now + 86400};
+    }});
+    HearLine(game);
+    game.Look("hub_badges");
+    EXPECT_EQ(badge("PostBadge"), "5");
+    EXPECT_EQ(badge("ChallengeBadge"), "2");
 }
 
 TEST(Clubroom, EachButtonOpensItsScreen) {

@@ -128,7 +128,7 @@ TEST(MatchResult, AWinIsPlayedFromKickOffToTheClubRoomAndNotOfferedAgain) {
 
 TEST(MatchResult, AFirstWinBringsItsTitleToTheClubRoom) {
     Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Server::Context& c) {
-                      c.account.tutorialProgress = TutorialProgress::End;
+                      PastTheTutorial(c);
                       c.account.saveIds = {1, 3};
                   }});
     game.StartMatch(FirstRound);

@@ -6,6 +6,7 @@
 #include "domain/global_data.h"
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
+#include "foundation/alerts/alert_view_controller.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
 #include "platform/storage/preferences.h"
@@ -74,6 +75,19 @@ TEST(SceneSwitch, AnEndingSceneHoldsAnOrdinarySwitchButNotAForcedOne) {
     EXPECT_FALSE(Loading::Instance()->IsLoading());
 }
 
+TEST(SceneSwitch, AScreenThatIsAlreadyGoneIsNotAskedToEnd) {
+    Journey game({.scene = ""});
+    UseBareScenes();
+    game.Goto(SceneName::Post);
+    const Ref<BareScene> post = Scenes::Find<BareScene>();
+    // A scene from a bundle takes the screen's place without a switch, as a manga does.
+    Scenes::Load("Goal", [](Node&) {}, SceneMode::Single);
+    game.RunFrames(2);
+    ASSERT_FALSE(post);
+    game.Goto(SceneName::Item);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Item);
+}
+
 TEST(SceneSwitch, TheTutorialAndADueLoginBonusRedirect) {
     Journey game({.player = StartAs::Beginner, .scene = ""});
     UseBareScenes();
@@ -105,6 +119,20 @@ TEST(LoadingOverlay, HidingDuringTheFadeToColourFadesBackAfterIt) {
     EXPECT_TRUE(loading->IsFadeOutEnd() && loading->IsFade());
     game.RunFrames(15);
     EXPECT_TRUE(loading->IsFadeInEnd() && !loading->IsLoading());
+}
+
+TEST(LoadingOverlay, AnAlertIsAnsweredInFrontOfIt) {
+    Journey game({.scene = ""});
+    Loading::Instance()->Show(0);
+    game.RunFrames(2);
+    ASSERT_TRUE(Loading::Instance()->IsLoading());
+    int answers = 0;
+    AlertViewController::Show(
+        "通信エラー", "通信に失敗しました。",
+        AlertViewOptions{.okButtonTitle = "OK", .okButtonDelegate = {Owner::None(), [&] { ++answers; }}});
+    game.Look("alert-over-loading");
+    game.Tap("OK");
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

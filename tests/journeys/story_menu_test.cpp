@@ -57,7 +57,7 @@ public:
     // A coach of rank 1 with plenty of CP, who has read the main story up to, but without, this episode.
     explicit MenuJourney(int nextStoryId, std::function<void(Server::Account&)> edit = {})
         : Journey({.player = StartAs::Beginner, .scene = "", .prepare = [=](Server::Context& context) {
-                       context.account.tutorialProgress = TutorialProgress::End;
+                       PastTheTutorial(context);
                        context.account.user.cp = 20;
                        for (const auto& story : context.tables.MasterStory()->FindAll()) {
                            if (story->StoryId >= nextStoryId) continue;

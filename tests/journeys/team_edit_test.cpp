@@ -66,7 +66,7 @@ void ChangeFormation(Game& game, int formationId) {
 // 3 has the strongest costume bond, and 6 and 12 tie after him.
 GameOptions FixedRoster(std::function<void(Server::Context&)> adjust = [](Server::Context&) {}) {
     return {.player = StartAs::Beginner, .scene = SceneName::TeamEdit, .prepare = [=](Server::Context& c) {
-                c.account.tutorialProgress = TutorialProgress::End;
+                PastTheTutorial(c);
                 for (auto& [id, chara] : c.account.charas) {
                     chara.shoot = 10 + id;
                     chara.dribble = 30 - id;

@@ -2,6 +2,7 @@
 #include "assets/bundles/bundle_category.h"
 #include "assets/pictures.h"
 #include "config/define.h"
+#include "core/purchase/iap_manager.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/global_data.h"
 #include "domain/story/adv.h"
@@ -14,6 +15,7 @@
 #include "kit/kit.h"
 #include "platform/advertising/local_advertising.h"
 #include "platform/store/local_store.h"
+#include "server/shared/products.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
 #include "ui/migration/migration_create_view.h"
@@ -443,6 +445,31 @@ TEST(TakeOver, AValidCodeIsShownAgainUntilItExpires) {
     game.RunFrames(121 * Time::FramesPerSecond);
     dialog->Show();
     game.WaitFor("発行する");
+}
+
+TEST(TakeOver, FirstCreditsAPurchaseThatAKillLeftOpenToTheAccountThatIsLeft) {
+    Journey old({.scene = "", .prepare = [](Server::Context& context) {
+                     context.account.migration = {.code = "ABCD", .pass = "pass", .validTime = Game::StartTime + 600};
+                 }});
+    Journey game({.player = StartAs::Beginner, .scene = "", .server = old.SharedServer()});
+    const int formerUser = game.UserId(), paidBefore = game.Account().sstar.paySStar;
+    const WebAPI::ProductResponse pack = Server::Products().at(1);
+    const auto purchases = Core::IAPManager::Instance();
+    purchases->ReInitialize();
+    game.Complete(purchases->Initialize());
+    game.Http().StallNext("shop/purchase");
+    purchases->BuyProduct(pack.productId, {});
+    game.RunFrames(5);
+
+    RestartAtTitle(game);
+    OpenTakeOver(game, "ABCD", "pass");
+    game.Tap("引き継ぐ");
+    game.WaitForText("引き継ぎが完了しました");
+    EXPECT_THAT(game.Requests(), ElementsAre("domain/get", "shop/list", "shop/purchase", "migration/execute"));
+    EXPECT_EQ(game.LocalServer().Game().ReadAccount(formerUser).sstar.paySStar, paidBefore + pack.sstar);
+    EXPECT_EQ(game.UserId(), old.UserId());
+    EXPECT_THAT(dynamic_cast<Platform::LocalStore&>(Runtime::Service<Platform::StoreService>()).PendingPurchases(),
+                IsEmpty());
 }
 
 TEST(TakeOver, IsRefusedWhileAReceiptCannotBeSettled) {

@@ -90,7 +90,19 @@ TEST(Lookups, ARoomItemsIdGivesItsInstallType) {
         EXPECT_EQ(item->InstallBaseType, INSTALL_TYPE{baseType}) << id;
         EXPECT_EQ(item->InstallType, INSTALL_TYPE{type}) << id;
     }
-    EXPECT_EQ(INSTALL_TYPEExt::DisplayName(INSTALL_TYPE::CG), "不明");
+    for (const INSTALL_TYPE unnamed : {INSTALL_TYPE::CG, INSTALL_TYPE::FLOOR_OBJECT_NO_SD_HIT})
+        EXPECT_EQ(INSTALL_TYPEExt::DisplayName(unnamed), "不明");
+}
+
+TEST(Lookups, ARecoveryItemRestoresItsShareOfTheMaximum) {
+    const MasterRecoveryItem table(Tsv({"1 fixed d 25 0", "2 full d -1 0", "3 half d -2 0", "4 broken d 0 0"}));
+    // id, missing CP, maximum CP, CP per item, items that fill the gap
+    const std::tuple<int, int, int, int, int> cases[]{
+        {1, 30, 50, 25, 2}, {1, 25, 50, 25, 1}, {2, 49, 50, 50, 1}, {3, 75, 75, 37, 3}, {4, 30, 50, 0, 1}};
+    for (const auto& [id, missing, maxCP, each, count] : cases) {
+        EXPECT_EQ(table.Find(id)->RecoveryAt(maxCP), each) << id;
+        EXPECT_EQ(table.Find(id)->CountToFill(missing, maxCP), count) << id << " " << missing;
+    }
 }
 
 TEST(Lookups, OnlyTheCostumeMapForgivesARepeatedSquare) {

@@ -106,7 +106,7 @@ TEST_F(ServerTest, ARewardFitsWholeOrGoesToThePresentBox) {
             EXPECT_FALSE(Grant(context, {type, 1, 1}).isGranted);
         }
         EXPECT_EQ(account.posts.size(), 5);
-        EXPECT_EQ(account.posts[4].ToStrResponse(), fmt::format("4,4,1,3,over,0,1,{},{}", Start, Start + 30 * Day));
+        EXPECT_EQ(account.posts[4].ToStrResponse(), fmt::format("4,4,1,3,over,0,0,{},{}", Start, Start + 60 * Day));
 
         for (const Reward& bad : ParseRewards("|4,987654,1||7,987654,1|3,987654,1|12,0,1|5,0,-1|"))
             EXPECT_THROW(Grant(context, bad), std::exception) << RewardString({&bad, 1});

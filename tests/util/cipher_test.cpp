@@ -25,18 +25,34 @@ constexpr struct {
 
 const std::string Key(32, 'k'), IV(32, 'v');
 
-TEST(Cipher, MatchesTheVectorsBothWays) {
+// The processor's rounds where it has them, and the tables that stand in for them elsewhere.
+class CipherRounds : public testing::TestWithParam<Cipher::Implementation> {
+protected:
+    static std::string Encrypt(std::string_view key, std::string_view iv, std::string_view text) {
+        return Cipher::EncryptRJ256(key, iv, text, GetParam());
+    }
+    static std::string Decrypt(std::string_view key, std::string_view iv, std::string_view text) {
+        return Cipher::DecryptRJ256(key, iv, text, GetParam());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Both, CipherRounds,
+                         testing::Values(Cipher::Implementation::Fastest, Cipher::Implementation::Tables),
+                         [](const auto& info) {
+                             return info.param == Cipher::Implementation::Tables ? "Tables" : "Fastest";
+                         });
+
+TEST_P(CipherRounds, MatchesTheVectorsBothWays) {
     for (const auto& [key, iv, plain, cipher] : Vectors) {
-        EXPECT_EQ(Cipher::EncryptRJ256(key, iv, plain), cipher);
-        EXPECT_EQ(Cipher::DecryptRJ256(key, iv, cipher), plain);
+        EXPECT_EQ(Encrypt(key, iv, plain), cipher);
+        EXPECT_EQ(Decrypt(key, iv, cipher), plain);
     }
 }
 
-TEST(Cipher, EveryLengthComesBackWithoutItsTrailingNuls) {
-    EXPECT_EQ(Cipher::EncryptRJ256(Key, IV, ""), "");
+TEST_P(CipherRounds, EveryLengthComesBackWithoutItsTrailingNuls) {
+    EXPECT_EQ(Encrypt(Key, IV, ""), "");
     std::string text;
     for (int length = 0; length < 300; ++length) {
-        ASSERT_EQ(Cipher::DecryptRJ256(Key, IV, Cipher::EncryptRJ256(Key, IV, text + '\0' + '\0')), text) << length;
+        ASSERT_EQ(Decrypt(Key, IV, Encrypt(Key, IV, text + '\0' + '\0')), text) << length;
         text.insert(text.begin(), static_cast<char>(length + 1));
     }
 }

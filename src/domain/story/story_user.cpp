@@ -3,6 +3,7 @@
 #include "api/records/match.h"
 #include "config/define.h"
 #include "domain/common/sources.h"
+#include "domain/reward/reward_object.h"
 #include "foundation/preference_store.h"
 #include "master/tables/event_tables.h"
 
@@ -125,6 +126,18 @@ void StoryUser::DebugManga(WebAPI::Nullable<WebAPI::SoccerMangaResponse>& soccer
         PreferenceStore::SetInt(PreferenceKey::SoccerMangaTextVariationOther, _debug.otherCommentId);
     if (_debug.commonText > 0 || _debug.resetText > 0 || _debug.unlockText > 0)
         PreferenceStore::SetInt(PreferenceKey::SoccerMangaTextTargetCommon, _debug.commonText);
+}
+
+void StoryUser::NoteRewards(const std::string& rewardString) {
+    for (const auto& reward : RewardObject::CreateFromRewardString(rewardString)) {
+        if (reward.objectType == ObjectType::Chara) {
+            SetAddCharacterName(reward.GetObjectName());
+            SetAddCharacterId(reward.objectId);
+        } else if (reward.objectType != ObjectType::None) {
+            SetGetRewardFlag(true);
+            SetAddRewardItemName(reward.GetObjectName());
+        }
+    }
 }
 
 WebAPI::Nullable<StoryChapterKey::Record> StoryChapterKey::GetStoryChapterKey(int partId, int chapterId) const {

@@ -68,6 +68,9 @@ public:
     void SetAddCharacterName(std::string characterName) { _addCharacterName = std::move(characterName); }
     int AddCharacterId() const { return _addCharacterId; }
     void SetAddCharacterId(int charaId) { _addCharacterId = charaId; }
+    // For the club room to tell of after a story: a member who joined, and the last other reward. An entry that
+    // names no object is left out.
+    void NoteRewards(const std::string& rewardString);
 
     // The debug menu's choice of the next match's manga.
     void SetDebugManga(const WebAPI::SoccerMangaResponse& manga, int mainCommentId, int otherCommentId,

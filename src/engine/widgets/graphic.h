@@ -20,6 +20,7 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     void SetBlend(Blend blend) { _blend = blend; }
+    const std::optional<Outline>& GetOutline() const { return _outline; }
     void SetOutline(std::optional<Outline> outline) { _outline = outline; }
     // Whether a tap within its rectangle stops here, however transparent it is. Images and shapes block; texts do not.
     bool BlocksPointer() const { return _blocksPointer; }

@@ -59,6 +59,9 @@ struct MasterChallengeTextRecord {
 
     void Read(Row& row) { row.Read(challengeConditionId, title, Lines{description}, unit); }
     TableKey Key() const { return static_cast<int>(challengeConditionId); }
+
+    // The text with each run of "○" replaced by the count.
+    static std::string WithValue(std::string_view text, int value);
 };
 
 class MasterChallengeText : public Table<MasterChallengeTextRecord> {

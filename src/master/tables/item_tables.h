@@ -59,6 +59,11 @@ struct MasterRecoveryItemRecord {
     int RecoveryAt(int maxCP) const {
         return recovery == RecoverAll ? maxCP : recovery == RecoverHalf ? maxCP / 2 : recovery;
     }
+    // The fewest of these that make up the missing CP; one when an item restores nothing.
+    int CountToFill(int missingCP, int maxCP) const {
+        const int each = RecoveryAt(maxCP);
+        return each > 0 ? std::max(1, (missingCP + each - 1) / each) : 1;
+    }
 };
 
 class MasterRecoveryItem : public Table<MasterRecoveryItemRecord> {

@@ -101,7 +101,7 @@ void CPRecoverySelectPopUpView::SetNumSelect() {
     const int missing = MaxCP() - GlobalData::Instance()->User()->GetCP();
     _recovery = item->RecoveryAt(MaxCP());
     _maxNum = HeldCount(_selectedId);
-    _maximumNum = _recovery > 0 ? (missing + _recovery - 1) / _recovery : 1;
+    _maximumNum = item->CountToFill(missing, MaxCP());
     _useNum = 1;
     UpdateText();
 

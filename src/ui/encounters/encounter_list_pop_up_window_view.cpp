@@ -38,6 +38,8 @@ void EncounterObjectView::SetEncounter(Shared<Encounter> encounter) {
     _encounter = std::move(encounter);
     const auto team = Domain::Tables().MasterSoccerGameEnemyTeam()->TryFind(_encounter->EncounterEnemyId());
     _enemyTeamNameText->SetText("VS " + (team ? team->EnemyTeamName : "？？？？"));
+    // A rival whom the tables do not know yet has no face to show.
+    _unknownLeaderIcon->SetActive(!team);
     if (team) {
         ShowAsEvent(team->ConditionEventId != 0);
         if (const auto leader = Domain::Tables().MasterSoccerGameEnemyChara()->TryFind(team->EnemyLeaderCharaId))

@@ -29,6 +29,7 @@ private:
     Ref<Text> _enemyTeamNameText, _timeLimitText;
     Ref<Button> _rejectButton, _gameButton;
     Ref<Node> _timeLimitOverObject, _eventGroupObj;
+    Ref<Text> _unknownLeaderIcon;
     Ref<Shape> _image;
     Ref<Image> _leaderIcon;
     Ref<EncounterListPopUpWindowView> _parent;

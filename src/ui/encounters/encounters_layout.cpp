@@ -17,6 +17,7 @@ void EncounterListPopUpWindowView::Build(Node& root) {
 void EncounterObjectView::Build(Node& root) {
     _image = Place(root).Size(760, 88).With<Shape>();
     _leaderIcon = kit::Thumbnail(root, "Leader", 10).Dock(Anchor::Left, {68, 68}, {10, 0});
+    _unknownLeaderIcon = kit::Icon(_leaderIcon->GetNode(), "Unknown", "help", 40, kit::Steel);
     const auto texts = kit::Column(root, "Texts", 2, Anchor::Left).Fill({92, 0, 296, 0});
     texts->Options().stretchesChildren = true;
     _enemyTeamNameText = kit::Label(texts, "Team", kit::Heading);

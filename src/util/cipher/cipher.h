@@ -12,10 +12,15 @@ namespace Cipher {
 // The length in bytes of a block, a key and an initialisation vector.
 inline constexpr size_t BlockSize = 32;
 
+// Who does the rounds: the processor's AES instructions where it has them, or else tables. Both give the same bytes.
+enum class Implementation { Fastest, Tables };
+
 // Both throw on a key or vector of another length.
-std::string EncryptRJ256(std::string_view key, std::string_view iv, std::string_view text);
+std::string EncryptRJ256(std::string_view key, std::string_view iv, std::string_view text,
+                         Implementation implementation = Implementation::Fastest);
 // Drops the NULs at the end. Throws unless the text is the Base64 of whole blocks.
-std::string DecryptRJ256(std::string_view key, std::string_view iv, std::string_view cipherText);
+std::string DecryptRJ256(std::string_view key, std::string_view iv, std::string_view cipherText,
+                         Implementation implementation = Implementation::Fastest);
 
 }  // namespace Cipher
 

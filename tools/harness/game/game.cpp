@@ -117,6 +117,7 @@ void Game::Step() {
 
 void Game::Kill() {
     _earlierFaults = LoggedFaults();
+    _matchStarter.reset();
     Runtime::Service<Preferences>().CutOff();
     Runtime::Service<ProtectedStorage>().CutOff();
     _engine.reset();
@@ -152,9 +153,10 @@ void Game::StartMatch(int storyId) {
 void Game::BeginMatch(int storyId) {
     Core::Loading::Instance()->Show(0);
     Domain::Store().StoryUser()->UpdateNowStoryId(storyId);
+    // The reply goes to the starter, which must outlive this call.
     const auto starter = MakeShared<View::EventSoccerStart>(false);
-    starter->RequestSoccerStartAPI(true);
     _matchStarter = starter.Pointer();
+    starter->RequestSoccerStartAPI(true);
 }
 
 void Game::WaitForScreen(const std::string& scene) {

@@ -99,10 +99,10 @@ private:
     std::vector<std::string> _earlierFaults;
     std::shared_ptr<LockstepHttp> _http;
     std::shared_ptr<LockstepWorkers> _workers;
-    // The starter of the last match that BeginMatch began: its reply is handed to it, so it must outlive the request.
-    std::shared_ptr<void> _matchStarter;
     std::optional<Engine> _engine;
     uint64_t _launches = 0;
+    // What BeginMatch started, which must outlive its request for the reply to lead on.
+    std::shared_ptr<const void> _matchStarter;
 };
 
 }  // namespace Orvane::Testing

@@ -4,7 +4,9 @@
 #include "base/errors.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
+#include "domain/event/master_event.h"
 #include "domain/story/adv.h"
+#include "domain/story/scenario.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/stage.h"
 
@@ -39,6 +41,20 @@ void KickOff(Game& game) {
     SetArgument(SceneArg::SoccerLoad_Strategy, 1);
 }
 
+// The event's opening scenario is behind the player, so that the screen itself opens.
+void EnterMapEvent(Game&) {
+    const int opening = Domain::Store().MasterEventList()->GetEvent(MapEvent)->ScenarioId();
+    Domain::Store().ScenarioList()->UpdateScenarios(
+        {WebAPI::ScenarioResponse{.scenarioId = opening, .readFlag = 1}.ToStrResponse()});
+    SetArgument(SceneArg::EventMap_EventId, MapEvent);
+}
+
+// Today's login bonus falls due again, so that the screen has something to show.
+void DueLoginBonus(Game& game) {
+    game.LocalServer().Game().EditAccount(game.UserId(),
+                                          [](Server::Account& account) { account.loginBonusNextTime = 0; });
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -46,8 +62,9 @@ struct Need {
 
 constexpr Need Needs[] = {
     {SceneName::Adv, ChooseScenario},
-    {SceneName::EventMap, [](Game&) { SetArgument(SceneArg::EventMap_EventId, MapEvent); }},
+    {SceneName::EventMap, EnterMapEvent},
     {SceneName::EventRanking, [](Game&) { SetArgument(SceneArg::EventRanking_EventId, RankingEvent); }},
+    {SceneName::LoginBonus, DueLoginBonus},
     {SceneName::SoccerConfirm, StartMatch},
     {SceneName::SoccerLoad, KickOff},
     {SceneName::SoccerLoad2, KickOff},

@@ -9,7 +9,6 @@
 #include "domain/chara/skill.h"
 #include "domain/common/sources.h"
 #include "domain/reward/item.h"
-#include "domain/reward/reward_object.h"
 #include "domain/social/emblem.h"
 #include "domain/story/adv.h"
 #include "domain/story/scenario.h"
@@ -23,20 +22,6 @@ namespace {
 using Domain::Store;
 using namespace WebAPI;
 
-// The club room tells of them after the story: of a new member, and of the last other reward.
-void NoteRewards(const std::string& rewards) {
-    const auto stories = Store().StoryUser();
-    for (const auto& reward : Domain::RewardObject::CreateFromRewardString(rewards)) {
-        if (reward.objectType == ObjectType::Chara) {
-            stories->SetAddCharacterName(reward.GetObjectName());
-            stories->SetAddCharacterId(reward.objectId);
-        } else if (reward.objectType != ObjectType::None) {
-            stories->SetGetRewardFlag(true);
-            stories->SetAddRewardItemName(reward.GetObjectName());
-        }
-    }
-}
-
 void UpdateGlobalData(const StoryScenarioResponse& response) {
     Domain::GlobalData& store = Store();
     store.UpdateUser(*response.updateUser);
@@ -48,7 +33,7 @@ void UpdateGlobalData(const StoryScenarioResponse& response) {
     store.StoryUser()->ApplyUpdatedStories(response.updateStories);
     for (const auto& key : response.updateStoryChapterKeys) store.StoryChapterKey()->UpdateStoryChapterKey(key);
     store.ScenarioList()->UpdateScenarios(response.scenarios);
-    NoteRewards(response.getReward);
+    store.StoryUser()->NoteRewards(response.getReward);
     store.ItemList()->UpdateItems(response.itemResponses);
     store.RecoveryItemList()->UpdateItems(response.recoveryItemResponses);
     if (response.updateSStar == 1) store.UpdateSStar(*response.sstarResponse);

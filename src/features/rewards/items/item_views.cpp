@@ -1,0 +1,415 @@
+#include "features/rewards/items/item_views.h"
+
+#include "base/strings.h"
+#include "config/define.h"
+#include "config/text_replacer.h"
+#include "core/audio/sounds.h"
+#include "core/objects/object_pictures.h"
+#include "core/objects/object_sprite.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/chara/chara.h"
+#include "domain/chara/costume.h"
+#include "domain/chara/skill.h"
+#include "domain/common/sources.h"
+#include "domain/reward/item.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "features/rewards/items/item_scene.h"
+#include "kit/theme.h"
+#include "master/tables/chara_tables.h"
+#include "master/tables/costume_tables.h"
+#include "master/tables/skill_tables.h"
+#include "ui/dialogs/pop_up_window.h"
+#include "ui/objects/common_object_view.h"
+#include "ui/widgets/scroll_manager.h"
+#include "util/string_utility.h"
+
+namespace Orvane::View::Item {
+namespace {
+
+using Core::OrvaneSceneManager;
+using Domain::Store;
+using Domain::Tables;
+
+constexpr int FilterPoolCells = 18, AllowanceLines = 2, WrapLength = 18;
+constexpr int OrvaneMapCostumeState = 2;
+constexpr int FieldSkillType = 1, BenchSkillType = 2;
+
+bool HasFilter(ObjectType type) { return type == ObjectType::Costume || type == ObjectType::Skill; }
+
+bool IsInClub(int charaId) { return static_cast<bool>(Store().CharaList()->GetChara(charaId)); }
+
+std::string MemberName(int charaId) { return Tables().MasterCharaProfile()->GetCharaName(charaId); }
+
+Color PersonalColor(int charaId) {
+    const auto chara = Tables().MasterChara()->TryFind(charaId);
+    return chara && !chara->PersonalColor.empty() ? DefineColor::HexToColor(chara->PersonalColor) : Colors::White;
+}
+
+// Skills by member, rarity, kind and id. A copy: the user's list keeps its own order.
+Domain::SharedList<Domain::Skill> SortedSkills() {
+    auto skills = Store().SkillList()->GetSkills();
+    std::ranges::sort(skills, {}, [](const Shared<Domain::Skill>& skill) {
+        const auto& master = *skill->MasterSkill();
+        return std::tuple(master.CharaId, master.Rarity, master.Type, master.SkillId);
+    });
+    return skills;
+}
+
+// Each line of the text on its own, so that a line break that the text has already starts the count afresh.
+std::string Wrap(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(text, '\n'))
+        lines.push_back(line.empty() ? line : Halvery::StringUtility::LineBreakString(line, WrapLength));
+    return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+template <class List>
+std::vector<int> HeldIds(const List& list) {
+    std::vector<int> ids;
+    for (const auto& item : list.GetItems())
+        if (item->ItemNum() > 0) ids.push_back(item->ItemId());
+    return ids;
+}
+
+}  // namespace
+
+// The filter.
+
+void ItemCharaFilterView::SetChara(ObjectType objectType, int charaId) {
+    _objectType = objectType;
+    _charaId = charaId;
+    _nameText->SetText(charaId == All ? "すべて" : MemberName(charaId));
+    _image->SetColor(charaId == All ? Colors::White : PersonalColor(charaId));
+    if (_allIcon) _allIcon->SetActive(charaId == All);
+}
+
+void ItemCharaFilterView::UpdateImage(Shared<Sprite> sprite) {
+    if (!_iconImage) return;
+    _iconImage->SetColor(sprite ? Colors::White : Colors::Clear);
+    _iconImage->SetSprite(std::move(sprite));
+}
+
+void ItemCharaFilterView::OnClickButton() {
+    PlaySE(DefineSE::CONFIRM);
+    _callback(_objectType, _charaId);
+}
+
+void ItemCharaFilterListView::Initialize(Ref<ItemListView> parent) {
+    _parent = std::move(parent);
+    for (const ObjectType type : {ObjectType::Costume, ObjectType::Skill})
+        _charaList[type] = {ItemCharaFilterView::All};
+    const auto addOnce = [&](ObjectType type, int charaId) {
+        auto& members = _charaList.at(type);
+        if (!std::ranges::count(members, charaId)) members.push_back(charaId);
+    };
+    for (const int id : _parent->CategoryList(ObjectType::Costume))
+        addOnce(ObjectType::Costume, Store().CostumeList()->GetCostume(id)->CharaId());
+    for (const int id : _parent->CategoryList(ObjectType::Skill))
+        addOnce(ObjectType::Skill, Store().SkillList()->GetSkill(id)->MasterSkill()->CharaId);
+
+    _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
+    _scrollManager->SetUpdateCallback<ItemCharaFilterView, Domain::RewardObject>(
+        {this, [this](ItemCharaFilterView& view, const Domain::RewardObject& entry) {
+             view.Initialize({&*_parent, &ItemListView::SetFilter});
+             UpdateCharaFilter(entry.objectType, entry.objectId, view, false);
+         }});
+    _scrollManager->StartScroll();
+    SetActive(false);
+}
+
+void ItemCharaFilterListView::Open(ObjectType type) {
+    PlaySE(DefineSE::CONFIRM);
+    if (_type != ObjectType::None) _scrollPosition[_type] = _scrollManager->GetScrollRate();
+    _scrollManager->ClearObject();
+    _type = type;
+    for (const int charaId : _charaList.at(type))
+        _scrollManager->AddObject(Domain::RewardObject(type, charaId, 0), false);
+    _scrollManager->CallUpdateCallbackAllReverse();
+    _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
+    GetNode().SetAsLastSibling();
+    SetActive(true);
+}
+
+void ItemCharaFilterListView::OnClickButtonClose() {
+    PlaySE(DefineSE::CANCEL);
+    Close();
+}
+
+void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool) {
+    view.SetChara(objectType, charaId);
+    if (!view.IsIconImage()) return;
+    if (charaId == ItemCharaFilterView::All) {
+        Core::Pictures::Clear(view.IconImage());
+        view.UpdateImage(nullptr);
+        return;
+    }
+    view.IconImage()->SetColor(Colors::White);
+    // Taken from the cache when it is there, and loaded otherwise.
+    Core::Pictures::ShowCharaIcon(view.IconImage(), charaId);
+}
+
+// The grid.
+
+void ItemView::Initialize(Ref<ItemDetailView> itemDetailView) { _itemDetailView = std::move(itemDetailView); }
+
+void ItemView::OnClick() {
+    if (_itemDetailView && _objectId > 0) _itemDetailView->Open(_objectType, _objectId);
+}
+
+void ItemView::SetObject(ObjectType objectType, int objectId) {
+    _objectType = objectType;
+    _objectId = objectId;
+    const bool isObject = objectId >= 1;
+    _onObject->SetActive(isObject);
+    _offObject->SetActive(!isObject);
+    _button->SetInteractable(isObject);
+    if (isObject) {
+        _commonObjectView->SetObject(objectType, objectId, 0, true);
+        _commonObjectView->UpdateImage(nullptr);
+        _commonObjectView->UpdateBackImage(nullptr);
+        const auto deliver = [&](Core::ObjectSprite::Format format, void (CommonObjectView::*apply)(Shared<Sprite>)) {
+            Core::ObjectSprite::Instance()->Deliver(objectType, objectId, format,
+                                                    {this, [this, objectType, objectId, apply](Shared<Sprite> sprite) {
+                                                         // The cell may have been recycled for another object
+                                                         // meanwhile.
+                                                         if (_objectType == objectType && _objectId == objectId)
+                                                             ((*_commonObjectView).*apply)(std::move(sprite));
+                                                     }});
+        };
+        deliver(Core::ObjectSprite::Format::Default, &CommonObjectView::UpdateImage);
+        if (objectType == ObjectType::Costume)
+            deliver(Core::ObjectSprite::Format::CostumeBack, &CommonObjectView::UpdateBackImage);
+        return;
+    }
+    const bool isHeader = objectId < 0;
+    _backOffImage->SetColor(isHeader ? PersonalColor(-objectId) : kit::Cloud);
+    _backText->SetText(isHeader ? MemberName(-objectId) : "");
+    _underTriangleText->SetActive(isHeader);
+    _edgeObject->SetActive(isHeader);
+}
+
+void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetailView) {
+    for (const ObjectType type :
+         {ObjectType::Item, ObjectType::Costume, ObjectType::Skill, ObjectType::RecoveryItem, ObjectType::KeyItem}) {
+        _categoryList[type] = {};
+        _selectFilter[type] = ItemCharaFilterView::All;
+    }
+    _categoryList[ObjectType::Item] = HeldIds(*Store().ItemList());
+    for (const auto& costume : Store().CostumeList()->GetCostumes())
+        _categoryList[ObjectType::Costume].push_back(costume->CostumeId());
+    for (const auto& skill : SortedSkills()) _categoryList[ObjectType::Skill].push_back(skill->SkillId());
+    _categoryList[ObjectType::RecoveryItem] = HeldIds(*Store().RecoveryItemList());
+
+    const float cellHeight = _scrollManager->BaseSizeVector().y + _scrollManager->Top() + _scrollManager->Bottom();
+    const float room = GetNode().Size().y - (_scrollManager->SpacingLeftTop() + _scrollManager->SpacingRightBottom());
+    const int perLine = std::max(1, static_cast<int>(room / cellHeight));
+    _scrollManager->SetMaxRows(perLine);
+    _scrollManager->Initialize(
+        perLine * PoolLines, AllowanceLines,
+        {this, [itemDetailView](Node& cell) { cell.Get<ItemView>().Initialize(itemDetailView); }});
+    _scrollManager->SetUpdateCallback<ItemView, Domain::RewardObject>(
+        {this,
+         [](ItemView& cell, const Domain::RewardObject& entry) { cell.SetObject(entry.objectType, entry.objectId); }});
+    _scrollManager->StartScroll();
+
+    SetCategory(category);
+    _itemCharaFilter->Initialize({this, [this](ObjectType, int) { OnClickCharaFilter(); }});
+    _itemCharaFilterListView->Initialize(this);
+}
+
+int ItemListView::OwnerOf(ObjectType type, int id) {
+    if (type == ObjectType::Costume) return Tables().MasterCostume()->Find(id)->charaId;
+    return Tables().MasterSkill()->Find(id)->CharaId;
+}
+
+void ItemListView::SetCategory(ObjectType category) {
+    // Read before the grid is cleared, which scrolls it back.
+    if (_selectCategory != ObjectType::None) _scrollPosition[_selectCategory] = _scrollManager->GetScrollRate();
+    _scrollManager->ClearObject();
+    _objectIndex.clear();
+    _selectCategory = category;
+
+    const bool hasFilter = HasFilter(category);
+    _itemCharaFilter->SetActive(hasFilter);
+    if (hasFilter) {
+        _itemCharaFilterListView->UpdateCharaFilter(category, _selectFilter.at(category), *_itemCharaFilter, true);
+    }
+
+    const std::vector<int>& ids = _categoryList.at(category);
+    const int filter = _selectFilter.at(category);
+    int index = 0;
+    for (int lastOwner = 0; const int id : ids) {
+        if (hasFilter) {
+            const int owner = OwnerOf(category, id);
+            if (filter != ItemCharaFilterView::All && owner != filter) continue;
+            if (filter == ItemCharaFilterView::All && owner != lastOwner) AddObject(index++, category, -owner);
+            lastOwner = owner;
+        }
+        AddObject(index++, category, id);
+    }
+    const int filled = _scrollManager->MaxRows() * Lines;
+    if (index > 0)
+        while (index < filled) AddObject(index++, category, 0);
+    _scrollManager->CallUpdateCallbackAllReverse();
+    _scrollManager->SetScrollPos(_scrollPosition.contains(category) ? _scrollPosition.at(category) : 0);
+
+    _noneObject->SetActive(ids.empty());
+    _noneObjectText->SetText(fmt::format("{}を持っていません", Domain::RewardObject::getObjectTypeName(category)));
+}
+
+void ItemListView::AddObject(int index, ObjectType objectType, int objectId) {
+    const Domain::RewardObject entry(objectType, objectId, 0);
+    _objectIndex[index] = entry;
+    _scrollManager->AddObject(entry, false);
+}
+
+std::vector<int> ItemListView::Entries() const {
+    std::vector<int> ids;
+    for (const auto& [index, entry] : _objectIndex) ids.push_back(entry.objectId);
+    return ids;
+}
+
+void ItemListView::SetFilter(ObjectType objectType, int filter) {
+    _selectFilter[objectType] = filter;
+    SetCategory(objectType);
+    _itemCharaFilterListView->Close();
+}
+
+void ItemListView::OnClickCharaFilter() {
+    if (HasFilter(_selectCategory)) _itemCharaFilterListView->Open(_selectCategory);
+}
+
+// The detail panel.
+
+void ItemDetailView::Initialize(Ref<Scene::ItemScene>) { SetActive(false); }
+
+void ItemDetailView::Open(ObjectType objectType, int objectId) {
+    PlaySE(DefineSE::CONFIRM);
+    for (const Panel* panel : {&_item, &_costume, &_skill}) panel->window->SetActive(false);
+    for (const auto& button : {_itemButtonPractice, _costumeButtonOrvaneMap, _costumeButtonCostume, _skillButtonSkill})
+        button->SetActive(false);
+    _objectType = objectType;
+    _objectId = objectId;
+
+    if (objectType == ObjectType::Skill) {
+        const auto skill = Store().SkillList()->GetSkill(objectId);
+        const auto& master = *skill->MasterSkill();
+        const std::string member = MemberName(master.CharaId);
+        _skillDetailImage->UpdateView(objectType, objectId, 0, true);
+        _skill.name->SetText(skill->SkillName());
+        _skill.description->SetText(skill->SkillDescription() + "\n" +
+                                    Halvery::StringUtility::LineBreakString(
+                                        fmt::format("{}専用の{}です。", member, master.SkillTypeName()), WrapLength));
+        _skill.window->SetActive(true);
+        _skillButtonSkill->SetActive(true);
+    } else if (objectType == ObjectType::Costume) {
+        const auto costume = Store().CostumeList()->GetCostume(objectId);
+        _costumeDetailImage->UpdateView(objectType, objectId, 0, true);
+        _costume.name->SetText(costume->Name());
+        std::string text = costume->Description() + "\n\n";
+        if (costume->WazaId() < 1) {
+            text += "技なし";
+        } else {
+            const auto waza = Tables().MasterWaza()->Find(costume->WazaId());
+            text += waza->Name + "\n" + TextReplacer::WazaDescriotion(waza->Description, costume->WazaPercent()) + "\n";
+        }
+        _costume.description->SetText(text);
+        _costumeOrvaneText->SetText(fmt::format("監督とのオルヴァネ値\n({})", costume->BaseName()));
+        _costumeOrvaneValueText->SetText(Halvery::StringUtility::getValueCommaStr(costume->Orvane()));
+        _costume.window->SetActive(true);
+        _costumeButtonOrvaneMap->SetActive(true);
+        _costumeButtonCostume->SetActive(true);
+    } else {
+        _itemDetailImage->UpdateView(objectType, objectId, 0, true);
+        _item.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
+        _item.description->SetText(Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
+        _item.window->SetActive(true);
+        _itemButtonPractice->SetActive(objectType == ObjectType::Item);
+    }
+
+    Ref<DetailImage> detail = objectType == ObjectType::Skill     ? Ref<DetailImage>(_skillDetailImage)
+                              : objectType == ObjectType::Costume ? Ref<DetailImage>(_costumeDetailImage)
+                                                                  : Ref<DetailImage>(_itemDetailImage);
+    detail->UpdateImage(nullptr);
+    Core::ObjectSprite::Instance()->Deliver(objectType, objectId, ImageSize::Format::Normal,
+                                            {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
+                                                 // The panel may have been opened on another object before the picture
+                                                 // came.
+                                                 if (detail && _objectType == objectType && _objectId == objectId)
+                                                     detail->UpdateImage(std::move(sprite));
+                                             }});
+    GetNode().SetAsLastSibling();
+    SetActive(true);
+}
+
+void ItemDetailView::OnClickButtonClose() {
+    PlaySE(DefineSE::CANCEL);
+    Close();
+}
+
+int ItemDetailView::ClubMemberOf() const {
+    const int charaId = _objectType == ObjectType::Costume ? Tables().MasterCostume()->Find(_objectId)->charaId
+                                                           : Tables().MasterSkill()->Find(_objectId)->CharaId;
+    return IsInClub(charaId) ? charaId : 0;
+}
+
+void ItemDetailView::OnClickButtonPractice() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Practice_BackScene, std::string(SceneName::Item));
+    scenes->LoadScene(SceneName::Practice);
+}
+
+void ItemDetailView::OnClickButtonOrvaneMap() {
+    PlaySE(DefineSE::CONFIRM);
+    const int charaId = ClubMemberOf();
+    if (charaId == 0) return ShowNotice("所属していない部員の衣装です");
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::OrvaneMap_SceneState, OrvaneMapCostumeState);
+    scenes->AddSceneArg(SceneArg::OrvaneMap_CostumeCharaId, charaId);
+    scenes->AddSceneArg(SceneArg::OrvaneMap_CostumeCostumeId, _objectId);
+    scenes->LoadScene(SceneName::OrvaneMap);
+}
+
+void ItemDetailView::OnClickButtonCostume() {
+    PlaySE(DefineSE::CONFIRM);
+    const int charaId = ClubMemberOf();
+    if (charaId == 0) return ShowNotice("所属していない部員の衣装です");
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Costume_CharaId, charaId);
+    scenes->AddSceneArg(SceneArg::Costume_BackScene, std::string(SceneName::Item));
+    scenes->LoadScene(SceneName::Costume);
+}
+
+void ItemDetailView::OnClickButtonSkill() {
+    PlaySE(DefineSE::CONFIRM);
+    const int charaId = ClubMemberOf();
+    if (charaId == 0) return ShowNotice("所属していない部員のスキルです");
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Skill_CharaId, charaId);
+    if (Tables().MasterSkill()->Find(_objectId)->IsFieldSkill()) {
+        const auto chara = Store().CharaList()->GetChara(charaId);
+        const bool firstEmpty = !chara->FieldSkill_1() || chara->FieldSkill_1()->SkillId() == 0;
+        const bool secondEmpty = !chara->FieldSkill_2() || chara->FieldSkill_2()->SkillId() == 0;
+        scenes->AddSceneArg(SceneArg::Skill_ChangeSkillType, FieldSkillType);
+        scenes->AddSceneArg(SceneArg::Skill_FieldSkillNum, !firstEmpty && secondEmpty ? 2 : 1);
+    } else {
+        scenes->AddSceneArg(SceneArg::Skill_ChangeSkillType, BenchSkillType);
+    }
+    scenes->AddSceneArg(SceneArg::Skill_BackScene, std::string(SceneName::Item));
+    scenes->LoadScene(SceneName::Skill);
+}
+
+void ItemDetailView::ShowNotice(std::string message) {
+    if (!_popUpWindow) _popUpWindow = View::PopUpWindow::Create(*GetNode().Parent());
+    _popUpWindow->SetButtonOne(true);
+    _popUpWindow->SetWindowText(std::move(message));
+    _popUpWindow->SetCloseButtonText("閉じる");
+    _popUpWindow->SetCloseOnClickCallback({this, [this] { _popUpWindow->UpdatePopUp(false); }});
+    _popUpWindow->UpdatePopUp(true);
+}
+
+}  // namespace Orvane::View::Item

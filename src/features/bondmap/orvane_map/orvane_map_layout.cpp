@@ -33,7 +33,7 @@ void OrvaneMapScene::Build(Node& root) {
 
     _orvaneMapCharaView = screen.Create<OrvaneMapCharaView>("OrvaneMapChara");
     _orvaneMapCostumeView = screen.Create<OrvaneMapCostumeView>("OrvaneMapCostume");
-    const Insets listArea{8, kit::HeaderHeight + 84, 8, kit::FooterHeight + 6};
+    const Insets listArea{16, kit::HeaderHeight + 88, 16, kit::FooterHeight + 8};
     _charaList = screen.Create<OrvaneMapCharaListView>("CharaList").Fill(listArea);
     _costumeList = screen.Create<OrvaneMapCostumeListView>("CostumeList").Fill(listArea);
     constexpr Vec2 HeaderMargin(8, kit::HeaderHeight + 8);

@@ -23,7 +23,7 @@ constexpr int None = -1;
 
 void OrvaneMapSelectedChara::Initialize(Ref<Scene::OrvaneMapScene> scene) {
     _orvaneMapScene = std::move(scene);
-    _twoOrvaneText->SetText("");
+    UpdateTwoOrvaneEmpty();
     _chara1Image->SetActive(false);
     _chara2Image->SetActive(false);
 }
@@ -54,7 +54,7 @@ void OrvaneMapSelectedChara::SetCharaButtonInteractable() {
 }
 
 void OrvaneMapSelectedChara::UpdateTwoOrvane(int orvane) { _twoOrvaneText->SetText(std::to_string(orvane)); }
-void OrvaneMapSelectedChara::UpdateTwoOrvaneEmpty() { _twoOrvaneText->SetText(""); }
+void OrvaneMapSelectedChara::UpdateTwoOrvaneEmpty() { _twoOrvaneText->SetText("－"); }
 
 void OrvaneMapSelectedChara::OnClickChara1ChangeButton() {
     PlaySE(DefineSE::CONFIRM);
@@ -68,7 +68,7 @@ void OrvaneMapSelectedChara::OnClickChara2ChangeButton() {
 
 void OrvaneMapSelectedCostume::Initialize(Ref<Scene::OrvaneMapScene> scene) {
     _orvaneMapScene = std::move(scene);
-    _costumeOrvaneText->SetText("");
+    UpdateCostumeOrvaneEmpty();
     _charaImage->SetActive(false);
     _costumeImage->SetActive(false);
     _costumeText->SetActive(false);
@@ -107,7 +107,7 @@ void OrvaneMapSelectedCostume::SetChangeButtonInteractableTutorial(bool isTutori
 }
 
 void OrvaneMapSelectedCostume::UpdateCostumeOrvane(int orvane) { _costumeOrvaneText->SetText(std::to_string(orvane)); }
-void OrvaneMapSelectedCostume::UpdateCostumeOrvaneEmpty() { _costumeOrvaneText->SetText(""); }
+void OrvaneMapSelectedCostume::UpdateCostumeOrvaneEmpty() { _costumeOrvaneText->SetText("－"); }
 
 void OrvaneMapSelectedCostume::OnClickCharaChangeButton() {
     PlaySE(DefineSE::CONFIRM);

@@ -12,7 +12,17 @@
 namespace Orvane::View::BondMap {
 namespace {
 
-constexpr Vec2 Cell(496, 112);
+// Two to a line, with room for the list's bar at the right.
+constexpr Vec2 Cell(480, 112);
+
+// The name and, once there is a pair, the bond below it: a column centred in the card, so that a name alone sits in
+// the middle rather than above an empty half.
+Built<StackLayout> CellText(Node& face) { return kit::Column(face, "Text", 6, Anchor::Left).Fill({116, 8, 52, 8}); }
+
+// Says that the whole card can be tapped.
+void Chevron(Node& face) {
+    kit::Icon(face, "Chevron", "chevron_right", 28, kit::Steel).Dock(Anchor::Right, {28, 28}, {16, 0}).Centered();
+}
 
 // The pair's or the costume's bond: a heart and the value beside it.
 Built<Node> BondValue(Node& parent, Ref<Text>& value, float width) {
@@ -23,8 +33,16 @@ Built<Node> BondValue(Node& parent, Ref<Text>& value, float width) {
     return Place(box.GetNode());
 }
 
+// A place still to be filled: it can't be pressed until it holds something, and it shows as a white card with a mark,
+// not as a greyed one.
+Built<Button> SlotButton(Node& parent, std::string name) {
+    const auto button = kit::CardButton(parent, std::move(name));
+    button->SetTints({.disabled = kit::White});
+    return button;
+}
+
 Built<Button> PortraitButton(Node& parent, std::string name, Ref<Image>& image) {
-    const auto button = kit::CardButton(parent, std::move(name)).Size(60, 60);
+    const auto button = SlotButton(parent, std::move(name)).Size(60, 60);
     kit::Icon(kit::FaceOf(*button), "Plus", "add", 32, kit::Steel).Fill().Centered();
     image = kit::Thumbnail(kit::FaceOf(*button), "Icon", 10).Fill(4);
     return button;
@@ -56,48 +74,50 @@ void OrvaneMapCostumeView::Build(Node& root) {
 
 void OrvaneMapCharaListItemView::Build(Node& root) {
     root.SetSize(Cell);
-    _offObject = kit::Well(root, "Off").Fill();
+    _offObject = kit::Group(root, "Off");
     _onObject = kit::Group(root, "On").Fill();
     _charaButton = kit::CardButton(*_onObject, "Button").Fill();
     Node& face = kit::FaceOf(*_charaButton);
     const auto portrait = kit::Box(face, "Portrait", kit::Ice, 12).Box(8, 8, 96, 96);
     portrait.With<Clip>();
     _charaImage = kit::Picture(portrait, "Bustup").Dock(Anchor::Top, {96, 120}, {0, 0});
-    _charaNameText = kit::Label(face, "Name", kit::Heading).Box(116, 10, 200, 34);
-    _scenarioNumText = kit::Chip(face, "OpenRate", "", kit::Grass).Dock(Anchor::TopRight, {128, 28}, {12, 12});
-
-    _orvaneDetail = kit::Group(face, "Partner").Box(116, 54, 368, 48);
+    const auto text = CellText(face);
+    _charaNameText = kit::Label(text, "Name", kit::Heading).Size(176, 36);
+    _orvaneDetail = kit::Group(text, "Partner").Size(312, 48);
     _charaIconImage = kit::Thumbnail(*_orvaneDetail, "PartnerIcon", 20).Dock(Anchor::Left, {44, 44});
-    _targetCharaNameText = kit::Label(*_orvaneDetail, "Names", kit::Small.In(kit::Slate)).Box(52, 0, 170, 48);
-    BondValue(*_orvaneDetail, _orvaneText, 132).Dock(Anchor::Right, {132, 36}, {8, 0});
+    _targetCharaNameText = kit::Label(*_orvaneDetail, "Names", kit::Small.In(kit::Slate)).Box(52, 0, 120, 48);
+    BondValue(*_orvaneDetail, _orvaneText, 128).Dock(Anchor::Right, {128, 36});
+    _scenarioNumText = kit::Chip(face, "OpenRate", "", kit::Grass).Dock(Anchor::TopRight, {128, 28}, {52, 12});
+    Chevron(face);
 }
 
 void OrvaneMapCostumeListItemView::Build(Node& root) {
     root.SetSize(Cell);
-    _offObject = kit::Well(root, "Off").Fill();
+    _offObject = kit::Group(root, "Off");
     _onObject = kit::Group(root, "On").Fill();
     _costumeButton = kit::CardButton(*_onObject, "Button").Fill();
     Node& face = kit::FaceOf(*_costumeButton);
     const auto frame = kit::Box(face, "Frame", kit::Ice, 12).Box(8, 8, 96, 96);
     _costumeImage = kit::Picture(frame, "Costume").Fill(2);
-    _costumeNameText = kit::FittedLabel(face, "Name", kit::Strong).Box(116, 10, 230, 34);
-    _scenarioNumText = kit::Chip(face, "OpenRate", "", kit::Grass).Dock(Anchor::TopRight, {128, 28}, {12, 12});
-    _orvaneDetail = kit::Group(face, "Bond").Box(116, 54, 368, 48);
-    _targetCostumeNameText = kit::Label(*_orvaneDetail, "Names", kit::Small.In(kit::Slate)).Box(0, 0, 220, 48);
-    BondValue(*_orvaneDetail, _orvaneText, 132).Dock(Anchor::Right, {132, 36}, {8, 0});
+    const auto text = CellText(face);
+    _costumeNameText = kit::Label(text, "Name", kit::Strong).Size(312, 36);
+    // The costume's name already says whose it is: one label shows it.
+    _targetCostumeNameText = _costumeNameText;
+    _orvaneDetail = kit::Group(text, "Bond").Size(312, 48);
+    _scenarioNumText = kit::Chip(*_orvaneDetail, "OpenRate", "", kit::Grass).Dock(Anchor::Left, {128, 28});
+    BondValue(*_orvaneDetail, _orvaneText, 128).Dock(Anchor::Right, {128, 36});
+    Chevron(face);
 }
 
 void OrvaneMapCharaListView::Build(Node& root) {
-    _contentScrollManager =
-        ScrollManager::Create(root, "List", {.cellSize = Cell, .spacingLeftTop = 4, .maxRows = CellsPerLine},
-                              ScrollManager::CellOf<OrvaneMapCharaListItemView>())
-            .Fill();
+    _contentScrollManager = ScrollManager::Create(root, "List", {.cellSize = Cell, .maxRows = CellsPerLine},
+                                                  ScrollManager::CellOf<OrvaneMapCharaListItemView>())
+                                .Fill();
 }
 
 void OrvaneMapCostumeListView::Build(Node& root) {
     _contentScrollManager =
-        ScrollManager::Create(root, "List",
-                              {.cellSize = Cell, .spacingLeftTop = 4, .maxRows = OrvaneMapCharaListView::CellsPerLine},
+        ScrollManager::Create(root, "List", {.cellSize = Cell, .maxRows = OrvaneMapCharaListView::CellsPerLine},
                               ScrollManager::CellOf<OrvaneMapCostumeListItemView>())
             .Fill();
 }
@@ -120,7 +140,7 @@ void OrvaneMapSelectedCostume::Build(Node& root) {
     _charaChangeButton = PortraitButton(card, "ButtonChara", _charaImage)
                              .Dock(Anchor::Left, {60, 60}, {8, 0})
                              .OnClick({this, &OrvaneMapSelectedCostume::OnClickCharaChangeButton});
-    _costumeChangeButton = kit::CardButton(card, "ButtonCostume")
+    _costumeChangeButton = SlotButton(card, "ButtonCostume")
                                .Box(76, 6, 260, 60)
                                .OnClick({this, &OrvaneMapSelectedCostume::OnClickCostumeChangeButton});
     Node& costumeFace = kit::FaceOf(*_costumeChangeButton);

@@ -52,11 +52,29 @@ TEST_F(FileLists, AFreshInstallFetchesEverythingAndALaterRunOnlyWhatChanged) {
     EXPECT_EQ(Progress(), std::pair(0, 0));
     EXPECT_EQ(Http().Traffic().size(), 1u);
 
-    lines.at(3) += "changed";
+    const std::string changed = "changed";
+    lines.at(3) = PathOf(3) + "," + ContentDigest(changed);
+    Http().AnswerNext(PathOf(3), 200, changed);
     lists->Cleanup();
     Await(Execute());
     EXPECT_EQ(Progress(), std::pair(1, 1));
     EXPECT_EQ(Http().CountOf(PathOf(3)), 1);
+    EXPECT_EQ(ReadFile(Folder() / "Download" / PathOf(3)), changed);
+}
+
+// Neither a reply that is not the listed file nor a list that names none counts as current.
+TEST_F(FileLists, WhatIsNotTheListedFileOrNoListRaisesTheRetryAlert) {
+    lines.resize(1);
+    Http().AnswerNext(List, 200, "<html>busy</html>");
+    Http().AnswerNext(PathOf(0), 200, "not the file");
+    const RoutineHandle run = Execute();
+    WaitForText("通信に失敗しました");
+    Tap("はい");
+    WaitForText("通信に失敗しました");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Download" / PathOf(0)));
+    Tap("はい");
+    Await(run);
+    EXPECT_EQ(ContentDigest(ReadFile(Folder() / "Download" / PathOf(0))), HashOf(0));
 }
 
 TEST_F(FileLists, StartOneFileAFrameAndPauseAfterEveryFifth) {

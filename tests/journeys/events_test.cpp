@@ -10,7 +10,9 @@
 #include "engine/widgets/text.h"
 #include "features/bondmap/event/event_map_detail_view.h"
 #include "features/bondmap/event/event_map_view.h"
+#include "features/bondmap/event/event_ranking_top_view.h"
 #include "features/bondmap/map/orvane_map_sprite_manager.h"
+#include "kit/kit.h"
 #include "master/tables/map_tables.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
@@ -48,14 +50,12 @@ void EnterPastTheBonus(Game& game) {
 
 // The clock goes past the event's end; the client learns of it as it signs in again.
 void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
-    game.SetClock(Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
-    // It is a new game day, so its login bonuses come first.
-    game.RestartIn(SceneName::LoginBonus);
-    while (Scenes::ActiveName() == SceneName::LoginBonus) {
-        game.Tap("@ButtonNext");
-        game.RunFrames(20);
-    }
-    game.WaitForScreen(SceneName::Clubroom);
+    const int64_t afterTheEnd = Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60;
+    // That day's login bonus has been taken, so the club room opens at once.
+    game.LocalServer().Game().EditAccount(
+        game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = afterTheEnd + 86'400; });
+    game.SetClock(afterTheEnd);
+    game.RestartIn(SceneName::Clubroom);
     TapBanner(game, banner);
     game.WaitForScreen(scene);
 }
@@ -282,6 +282,29 @@ TEST(EventRanking, TheRankingUpdatesAndOpensItsPages) {
     game.WaitForText("ひとくちゼリー");
     game.Look("ranking-rewards");
     game.Tap("閉じる");
+}
+
+TEST(EventRanking, OneOfTheThreeRankTextsShows) {
+    Journey game({.scene = ""});
+    Node& screen = Canvas::Create(Scenes::ActiveRoot());
+    const auto view = screen.Create<View::BondMap::EventRankingScoreView>("Score", "オフェンス", kit::Coral);
+    struct Case {
+        int rank, nextRank, score;
+        const char* shown;
+    };
+    for (const Case& each : {Case{15, 14, 3000, "15 位"}, Case{0, 1000, 1200, "1000 位以下"},
+                             Case{-3, 1000, 1200, "1000 位以下"}, Case{0, 100, 0, "ランク外"}}) {
+        view->SetNowRank(each.rank, each.nextRank, each.score);
+        game.RunFrames(2);
+        std::vector<std::string> shown;
+        for (const char* name : {"NowRank", "BelowRank", "OutOfRank"}) {
+            const Node& text = *view->GetNode().FindDescendant(name);
+            if (text.IsActiveInHierarchy()) shown.push_back(text.Get<Text>().GetText());
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(each.shown)) << each.rank << " " << each.score;
+    }
+    view->SetTotalScore(1234567);
+    EXPECT_TRUE(game.Shows("1,234,567"));
 }
 
 TEST(EventRanking, TheResultsPeriodHidesUpdateAndPractice) {

@@ -84,6 +84,32 @@ TEST_F(MatchViews, AnOpponentsSkillGoesByTheTablesAndCountsBothSides) {
     EXPECT_EQ(std::ranges::count(game.Sounds(), "SE 4"), 12 + 5);
 }
 
+TEST_F(MatchViews, AStrategyShowsInItsOwnTurnAndASkillCountsOnFromIt) {
+    const Effect strategy{.paramType = 3, .userParamValue = 20, .beforeUserParam = 100, .afterUserParam = 120};
+    const Effect skill{.charaDataList = {{.charaId = 1, .skillId = 101}},
+                       .paramType = 3,
+                       .userParamValue = 30,
+                       .beforeUserParam = 120,
+                       .afterUserParam = 150};
+    Play({.beforeUserTotalPass = 100, .strategyData = strategy, .skillDataList = {skill}});
+
+    const Node& pass = At("UserSide/Pass");
+    const Node& strategyPanel = At("UserSide/CutIns/StrategyCutIn0");
+    std::vector<int> values{Shown("UserSide/Pass")};
+    bool isStrategyShownInPassTurn = false, isStrategyShownElsewhere = false;
+    game.WaitUntil("the end", [&] {
+        if (values.back() != Shown("UserSide/Pass")) values.push_back(Shown("UserSide/Pass"));
+        if (strategyPanel.IsActiveSelf())
+            (pass.IsActiveSelf() ? isStrategyShownInPassTurn : isStrategyShownElsewhere) = true;
+        return hasEnded;
+    });
+    EXPECT_TRUE(isStrategyShownInPassTurn);
+    EXPECT_FALSE(isStrategyShownElsewhere);
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(values);
+    EXPECT_THAT(values, Contains(120));
+    EXPECT_EQ(values.back(), 150);
+}
+
 TEST_F(MatchViews, SixPanelsScrollByExactlyTwo) {
     Play({.wazaDataList = {ShootEffect({{1, 101}, {1, 102}, {2, 201}, {3, 301}, {7, 701}, {11, 1101}})}});
     WaitForNode("UserSide/CutIns/WazaCutIn5");
@@ -108,6 +134,15 @@ TEST_F(MatchViews, ATapCancelsPanelsAndShowsACountsEndAtOnce) {
     game.RunFrames(2);
     EXPECT_EQ(Shown("UserSide/Shoot"), 145);
     EXPECT_EQ(Shown("TargetSide/Defense"), 90);
+}
+
+TEST_F(MatchViews, ATapTakesOffTheOpponentsSpecialMoveInItsPhase) {
+    constexpr int Rival = 10401;
+    Play({.targetWazaDataList = {ShootEffect({{Rival, 101}})}});
+    WaitForNode("TargetSide/CutIns/WazaCutIn0");
+    show->OnBattleSkip();
+    game.RunFrames(10);
+    EXPECT_FALSE(At("TargetSide/CutIns/WazaCutIn0").IsActiveSelf());
 }
 
 TEST_F(MatchViews, TheLeaderCallsBackWhetherOrNotHisVoicePlays) {

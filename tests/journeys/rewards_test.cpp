@@ -67,21 +67,6 @@ void LeaveUntil(Game& game, int64_t time) {
     game.GetEngine().Pause(false);
 }
 
-// Taps through the day's bonuses until the club room is there, and gives the titles that were shown.
-std::vector<std::string> TakeLoginBonuses(Game& game) {
-    game.WaitForScreen(SceneName::LoginBonus);
-    std::vector<std::string> titles;
-    while (Scenes::ActiveName() == SceneName::LoginBonus) {
-        const auto scene = Scenes::Find<Scene::LoginBonusScene>();
-        for (const auto& view : scene->ContentViews())
-            if (view && view->GetNode().IsActiveSelf()) titles.push_back(view->Title());
-        game.Tap("@ButtonNext");
-        game.RunFrames(20);
-    }
-    game.WaitForScreen(SceneName::Clubroom);
-    return titles;
-}
-
 // Taps through the challenge screen's guide.
 void FollowTheChallengeGuide(Game& game) {
     game.WaitForScreen(SceneName::Challenge);
@@ -263,7 +248,25 @@ TEST(Rewards, ReceivingAllLeavesACappedPresentAndSaysSo) {
     game.Look("post_history");
 }
 
-TEST(Rewards, ARecievedNumberThatTheScreenNeverListedIsPassedOver) {
+TEST(Rewards, ANewMemberFromThePresentBoxOpensTheFirstSquaresOfHisMaps) {
+    Journey game({.scene = "", .prepare = [](Context& c) {
+                      const auto playable = c.tables.MasterChara()->FindPlayableCharaList();
+                      Server::SendPresent(c, {ObjectType::Chara, playable.back()->CharaId, 1}, "入部の知らせ");
+                  }});
+    game.Goto(SceneName::Post);
+    game.Tap("一括受け取り");
+    game.Tap("受け取る");
+    // A member is not counted among the things received, so no list of them comes first.
+    game.WaitForText("オルヴァネマップのマスが開放されました");
+    EXPECT_FALSE(game.Shows("以下のものを受け取りました"));
+    game.Look("post_bond_map");
+    game.Tap("@OrvaneMapAutoOpen/ButtonClose");
+    game.RunFrames(15);
+    EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
+    EXPECT_TRUE(game.Shows("0 / 200"));
+}
+
+TEST(Rewards, AReceivedNumberThatTheScreenNeverListedIsPassedOver) {
     Journey game({.scene = ""});
     game.Goto(SceneName::Post);
     const auto scene = Scenes::Find<Scene::PostScene>();

@@ -111,15 +111,20 @@ TEST_F(Transport, AGetTimesOutAsItWasTold) {
     }
 }
 
-TEST_F(Transport, APlainGetEndsSilentlyOnAFailureAndNeverTimesOut) {
+// Its wait outlasts any time-out, and ends, silently, only once nothing has arrived for the stall's time.
+TEST_F(Transport, APlainGetEndsSilentlyOnAFailureAndNeverTimesOutButGivesUpAStall) {
     Complete(network->Request(server.Url("missing"), noteReply));
     Complete(network->Request(server.Url("api"), noteReply));
     EXPECT_THAT(outcomes, ElementsAre("reply"));
 
     Http().StallNext("api");
     const RoutineHandle stalled = Start(network->Request(server.Url("api"), noteReply));
-    RunFrames(10 * DefaultTimeOutFrames);
+    constexpr int StallFrames = static_cast<int>(WebRequest::StallTimeoutSec * Time::FramesPerSecond);
+    RunFrames(StallFrames - 1);
     EXPECT_TRUE(stalled.IsRunning());
+    RunFrames(3);
+    EXPECT_FALSE(stalled.IsRunning());
+    EXPECT_THAT(outcomes, ElementsAre("reply"));
 }
 
 TEST_F(Transport, AReplyInTheFrameOfTheTimeOutStillCounts) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace Orvane::Bench {
 
@@ -17,8 +18,8 @@ inline void SetBudget(benchmark::State& state, std::chrono::duration<double, std
 }
 
 // For a budget that is no time. Call it after the timed loop.
-inline void Require(benchmark::State& state, bool holds, const char* otherwise) {
-    if (!holds) state.SkipWithError(otherwise);
+inline void Require(benchmark::State& state, bool holds, const std::string& otherwise) {
+    if (!holds) state.SkipWithError(otherwise.c_str());
 }
 
 }  // namespace Orvane::Bench

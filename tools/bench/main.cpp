@@ -1,5 +1,6 @@
 // Runs the benchmarks. It takes Google Benchmark's flags, and --check.
 #include "tools/bench/budget.h"
+#include "tools/bench/child.h"
 
 namespace Orvane::Bench {
 namespace {
@@ -42,6 +43,7 @@ void PrintHelp() {
 }  // namespace Orvane::Bench
 
 int main(int argc, char** argv) {
+    if (const auto code = Orvane::Bench::RunChildOf(argc, argv)) return *code;
     benchmark::Initialize(&argc, argv, Orvane::Bench::PrintHelp);
     const bool checks = argc > 1 && argv[1] == std::string_view("--check");
     if (benchmark::ReportUnrecognizedArguments(argc - checks, argv + checks)) return 2;

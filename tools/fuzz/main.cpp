@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "tools/fuzz/targets/fuzz_targets.h"
 
 namespace {
@@ -16,6 +17,8 @@ const Orvane::Fuzz::FuzzTarget* Target = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // What bad input is told may be logged, but millions of warnings would only slow the run.
+    Orvane::Log::SetLevel(Orvane::Log::Level::Error);
     const char* name = std::getenv("ORVANE_FUZZ");
     if (!name) {
         fmt::print(stderr, "ORVANE_FUZZ names the target:");

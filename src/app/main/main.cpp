@@ -23,6 +23,8 @@ namespace {
 
 struct Arguments {
     std::string settings, data, link;
+    // Above 0, the game quits once it has shown this many frames.
+    int frames = 0;
 };
 
 void InstallPlatform(const Platform::Folders& folders, const std::string& launchLink) {
@@ -58,7 +60,8 @@ void Play(const Arguments& arguments) {
     InstallPlatform(folders, arguments.link);
     Runtime::Install<Platform::SoundDevice>(Platform::OpenSoundDevice());
     StartClient(SceneName::Title);
-    host.Run();
+    if (arguments.frames <= 0) return host.Run();
+    host.Run([steps = 0, &arguments]() mutable { return steps++ < arguments.frames; });
 }
 
 }  // namespace
@@ -70,6 +73,8 @@ int main(int argc, char** argv) try {
     app.add_option("--settings", arguments.settings, "A TOML file with server addresses and keys")->type_name("FILE");
     app.add_option("--data", arguments.data, "Keeps everything here instead of in the XDG folders")->type_name("DIR");
     app.add_option("--link", arguments.link, "The launch link that opened the game")->type_name("URL");
+    app.add_option("--frames", arguments.frames, "Quits after showing this many frames, to time the start")
+        ->type_name("N");
     app.set_version_flag("--version", Orvane::ApplicationConfig::GetApplicationVersion());
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("orvane: {}\n", error.what()); });

@@ -68,13 +68,13 @@ bool BundleTransfer::IsDone() {
         _progressFrame = Time::Frame();
     }
     return static_cast<float>(Time::Frame() - _progressFrame) >
-           Halvery::WebRequest::DefaultTimeoutSec * Time::FramesPerSecond;
+           Halvery::WebRequest::StallTimeoutSec * Time::FramesPerSecond;
 }
 
 BundleTransfer::Result BundleTransfer::Finish() {
     if (_http && !_http->IsDone()) {
         _http.reset();
-        _result.error = fmt::format("nothing arrived within {} s", Halvery::WebRequest::DefaultTimeoutSec);
+        _result.error = fmt::format("nothing arrived for {} s", Halvery::WebRequest::StallTimeoutSec);
         Log::Warning("{}: {}", _url, _result.error);
     }
     if (const auto http = std::exchange(_http, nullptr)) {

@@ -27,7 +27,7 @@ public:
     static BundleTransfer Refuse(std::string url, std::string error);
 
     const std::string& Url() const { return _url; }
-    // Also once nothing has arrived for as long as a request waits for its reply: that counts as an error.
+    // Also once nothing has arrived for as long as any request waits: that counts as an error.
     bool IsDone();
     // Once, when it is done.
     Result Finish();

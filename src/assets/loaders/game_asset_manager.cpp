@@ -4,7 +4,7 @@
 #include "config/application/application_config.h"
 #include "domain/chara/costume_id.h"
 #include "domain/global_data.h"
-#include "domain/team/team.h"
+#include "domain/team/outfits.h"
 #include "foundation/files/local_file_manager.h"
 #include "foundation/net/asset_manager.h"
 
@@ -13,22 +13,12 @@ namespace {
 
 using AssetBundles::BannerAssetBundleManager;
 
-constexpr int FirstTeamId = 1;
-
-bool IsFirstTeamKeeper(int charaId) {
-    const auto data = Domain::GlobalData::Instance();
-    const auto team = data && data->TeamList() ? data->TeamList()->GetTeamByTeamId(FirstTeamId) : nullptr;
-    return team && team->IsGK(charaId);
-}
-
 std::string CostumeName(std::string_view kind, int charaId, int month, int no) {
     return fmt::format("chara_{}_{:05}_{:02}_{:02}", kind, charaId, month, no);
 }
 
 std::string CostumeNameCheckGK(std::string_view kind, int charaId, int month, int no) {
-    Domain::CostumeId costume(charaId, month, no);
-    if (IsFirstTeamKeeper(charaId)) costume.ChangeGK();
-    return CostumeName(kind, charaId, month, costume.No());
+    return CostumeName(kind, charaId, month, Domain::InFirstTeamKit({charaId, month, no}).No());
 }
 
 }  // namespace

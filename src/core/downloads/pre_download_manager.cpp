@@ -1,5 +1,6 @@
 #include "core/downloads/pre_download_manager.h"
 
+#include "base/log.h"
 #include "base/strings.h"
 #include "config/application/application_config.h"
 #include "foundation/net/asset_manager.h"
@@ -42,7 +43,7 @@ Routine PreDownloadManager::Run(std::string file, float timeOutSec) {
         _max = static_cast<int>(needed.size());
         _now = 0;
         for (int started = 0; const DownloadAsset& asset : needed) {
-            downloader->LoadAssetAsync(asset.FilePath, asset.FileHash, {}, true, true, timeOutSec);
+            downloader->LoadAssetAsync(asset.FilePath, asset.FileHash, {}, true, true, timeOutSec, true);
             StartRoutine(CountWhenDownloaded(asset.FilePath));
             co_await (++started % StartsPerBurst == 0 ? Seconds(PauseSeconds) : NextFrame());
         }
@@ -58,20 +59,24 @@ Routine PreDownloadManager::RequestFileListCoroutine(std::string file) {
         const std::string url = fmt::format("{}{}?v={}", ApplicationConfig::GetResourceServerURL(), file,
                                             ApplicationConfig::GetFileListVersion());
         co_await Halvery::NetworkManager::CreateInstance()->Request(url, {this, keep});
-        if (*list) {
-            _downloadAssets = ParseFileList(**list);
+        if (auto assets = *list ? ParseFileList(**list) : std::nullopt) {
+            _downloadAssets = std::move(*assets);
             co_return;
         }
         co_await Halvery::ShowDownloadRetryAlert();
     }
 }
 
-std::vector<PreDownloadManager::DownloadAsset> PreDownloadManager::ParseFileList(std::string_view list) {
+std::optional<std::vector<PreDownloadManager::DownloadAsset>> PreDownloadManager::ParseFileList(std::string_view list) {
     std::vector<DownloadAsset> assets;
     std::set<std::string> listed;
     for (const std::string& line : Split(list, '\n')) {
         const auto fields = Split(line, ',');
         if (fields.size() >= 2 && listed.insert(fields[0]).second) assets.push_back({fields[0], fields[1]});
+    }
+    if (assets.empty() && !Trim(list).empty()) {
+        Log::Warning("What arrived as a file list names no file: {:?}", list.substr(0, 80));
+        return std::nullopt;
     }
     return assets;
 }

@@ -12,8 +12,9 @@ public:
         std::string FilePath, FileHash;
     };
 
-    // The lines "path,hash"; of a path that is listed twice, the first line counts, and other lines are skipped.
-    static std::vector<DownloadAsset> ParseFileList(std::string_view list);
+    // The lines "path,hash"; of a path that is listed twice, the first line counts, and other lines are skipped. None
+    // when the text is not blank but names no file: then what arrived is no file list.
+    static std::optional<std::vector<DownloadAsset>> ParseFileList(std::string_view list);
 
     // Call before every run. Downloads already started go on, but no longer count.
     void Cleanup();

@@ -34,6 +34,11 @@ public:
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
+        std::vector<Texture*> textures;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.texture) textures.push_back(&*batch.texture);
+        }
+        Texture::UnpackAll(textures);
         for (const DrawList::Batch& batch : list.Batches()) {
             const SDL_Rect clip = ToSdl(view.ToPixels(batch.clip));
             if (SDL_RectEmpty(&clip)) continue;

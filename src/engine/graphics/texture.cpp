@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "base/errors.h"
 #include "base/log.h"
 #include "engine/graphics/vector_picture.h"
@@ -156,6 +158,30 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
     texture->_height = height;
     texture->_levels.push_back({width, height, std::move(rgba)});
     return texture;
+}
+
+void Texture::UnpackAll(std::span<Texture* const> textures) {
+    constexpr unsigned MostLanes = 8;
+    std::vector<Texture*> packed;
+    for (Texture* texture : textures) {
+        if (texture->_levels.empty() && std::ranges::find(packed, texture) == packed.end()) packed.push_back(texture);
+    }
+    if (packed.size() < 2) return;
+    // The loaders set themselves up on first use, which is not safe to race.
+    static const bool isReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    if (!isReady) return;
+    std::atomic<size_t> next = 0;
+    const auto unpack = [&] {
+        for (size_t at; (at = next++) < packed.size();) {
+            Texture& texture = *packed[at];
+            texture._levels.push_back(Unpack(std::exchange(texture._encoded, {}), texture._width, texture._height));
+        }
+    };
+    const size_t lanes =
+        std::min<size_t>({packed.size(), std::max(1u, std::thread::hardware_concurrency()), MostLanes});
+    std::vector<std::jthread> helpers;
+    for (size_t lane = 1; lane < lanes; ++lane) helpers.emplace_back(unpack);
+    unpack();
 }
 
 const Bitmap& Texture::Pixels(int level) {

@@ -38,6 +38,9 @@ public:
     Vec2 Size() const { return {_width, _height}; }
     // Each level halves the one before, for pictures that are drawn much smaller than they are.
     const Bitmap& Pixels(int level = 0);
+    // Unpacks those of them that are still packed, side by side on the processor's cores, so that a frame that shows
+    // many new pictures waits for the slowest one only. Nothing else may touch them meanwhile.
+    static void UnpackAll(std::span<Texture* const> textures);
 
     // Replaces every pixel, or those of a block whose upper left corner is at x, y.
     void Update(std::span<const uint8_t> rgba);

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "config/preference_key.h"
+#include "engine/archive/digest.h"
 #include "foundation/files/local_file_manager.h"
 #include "foundation/net/network_alerts.h"
 #include "foundation/net/network_manager.h"
@@ -16,6 +17,12 @@ bool IsAcceptable(const std::string& filePath) {
         IsSafeRelativePath(filePath) && !filePath.ends_with('/') && !PreferenceKey::IsFixed(filePath);
     if (!isAcceptable) Log::Warning("Refused to download {:?}", filePath);
     return isAcceptable;
+}
+
+bool IsListed(const std::string& filePath, const std::string& fileHash, std::string_view body) {
+    if (ContentDigest(body) == fileHash) return true;
+    Log::Warning("What arrived for {} is not the listed file", filePath);
+    return false;
 }
 
 }  // namespace
@@ -42,10 +49,12 @@ Routine AssetManager::LoadAsset(std::string filePath, std::string fileHash) {
 }
 
 void AssetManager::LoadAssetAsync(std::string filePath, std::string fileHash, Callback<> endCallBack, bool retryFlag,
-                                  bool retryCallbackFlag, float timeOutSec) {
-    if (auto download = Register({filePath, std::move(fileHash)}))
-        StartRoutine(Track(filePath, RequestAssetAsync(std::move(*download), std::move(endCallBack), retryFlag,
-                                                       retryCallbackFlag, timeOutSec)));
+                                  bool retryCallbackFlag, float timeOutSec, bool checksDigest) {
+    auto download = Register({filePath, std::move(fileHash)});
+    if (!download) return;
+    download->checksDigest = checksDigest;
+    StartRoutine(Track(filePath, RequestAssetAsync(std::move(*download), std::move(endCallBack), retryFlag,
+                                                   retryCallbackFlag, timeOutSec)));
 }
 
 void AssetManager::SaveFileHash(const std::string& filePath, const std::string& fileHash) {
@@ -102,6 +111,7 @@ RoutineOf<AssetManager::Outcome> AssetManager::FetchAndStore(Download download, 
     const auto attempt = MakeShared<Attempt>();
     const auto write = [this, attempt, download](const Platform::HttpResponse& response, Callback<> endCallBack) {
         attempt->outcome = Outcome::Failed;
+        if (download.checksDigest && !IsListed(download.asset.FilePath, download.asset.FileHash, response.body)) return;
         attempt->write = LocalFileManager::CreateInstance()->writeAsyncFileData(
             download.folder, download.name, response.body, this, {this, endCallBack}, true);
     };

@@ -14,7 +14,7 @@ public:
     using ResponseCallback = WebRequest::FinishedDelegate;
     using ChainedCallback = Callback<const Platform::HttpResponse&, Callback<>>;
 
-    // A GET without a time-out. A failure calls nothing.
+    // A GET without a time-out, given up only when it stalls. A failure calls nothing.
     Routine Request(std::string url, ResponseCallback callback);
     // A GET that hands `endCallback` on to `callback`. After a time-out it is sent again, up to four times, or else,
     // without `retryFlag`, ends in silence. A negative time-out stands for the default.

@@ -18,9 +18,17 @@ void WebRequest::Cancel() {
 
 Routine WebRequest::SendCoroutine() {
     _transfer = Runtime::Service<Platform::HttpClient>().Send({_url, _postData, *_headers});
-    for (int frames = 0; !_isCancel && !_transfer->IsDone(); ++frames) {
+    float progress = 0;
+    for (int frames = 0, stillFrames = 0; !_isCancel && !_transfer->IsDone(); ++frames) {
+        const float now = _transfer->Progress();
+        stillFrames = now == progress ? stillFrames + 1 : 0;
+        progress = now;
         if (static_cast<float>(frames) > _timeoutSec * Time::FramesPerSecond) {
             Log::Warning("{}: no reply within {} s", _url, _timeoutSec);
+            Cancel();
+        } else if (_timeoutSec > StallTimeoutSec &&
+                   static_cast<float>(stillFrames) > StallTimeoutSec * Time::FramesPerSecond) {
+            Log::Warning("{}: nothing arrived for {} s", _url, StallTimeoutSec);
             Cancel();
         } else {
             co_await NextFrame();

@@ -10,6 +10,9 @@ namespace Orvane::Halvery {
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     static constexpr float DefaultTimeoutSec = 10;
+    // Even without a time-out, an exchange is given up once nothing has arrived for this long: a reply that never
+    // comes would otherwise hold the game for ever.
+    static constexpr float StallTimeoutSec = 30;
 
     using FinishedDelegate = Callback<const Platform::HttpResponse&>;
     using CancelDelegate = Callback<>;
@@ -18,7 +21,7 @@ public:
 
     void SetOnDone(FinishedDelegate onDone) { _onDone = std::move(onDone); }
     void SetOnFail(FinishedDelegate onFail) { _onFail = std::move(onFail); }
-    // After Cancel, or a time-out.
+    // After Cancel, a time-out or a stall.
     void SetOnCancel(CancelDelegate onCancel) { _onCancel = std::move(onCancel); }
     float TimeoutSec() const { return _timeoutSec; }
     void SetTimeoutSec(float timeoutSec) { _timeoutSec = timeoutSec; }

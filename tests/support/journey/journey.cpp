@@ -1,5 +1,7 @@
 #include "tests/support/journey/journey.h"
 
+#include "config/scene_name.h"
+#include "engine/core/scenes.h"
 #include "server/shared/challenges.h"
 #include "tools/harness/game/screens.h"
 
@@ -16,6 +18,20 @@ void Journey::Look(const std::string& name) {
 void PastTheTutorial(Server::Context& context) {
     context.account.tutorialProgress = TutorialProgress::End;
     context.account.loginBonusNextTime = Server::NextDayChange(context.now);
+}
+
+std::vector<std::string> TakeLoginBonuses(Game& game) {
+    constexpr int BetweenTaps = 20;
+    std::vector<std::string> titles;
+    game.WaitUntil("the end of the switch", Game::IsUncovered);
+    while (Scenes::ActiveName() == SceneName::LoginBonus) {
+        for (const std::string& text : game.Texts())
+            if (text.ends_with("日目！")) titles.push_back(text);
+        game.Tap("@ButtonNext");
+        game.RunFrames(BetweenTaps);
+    }
+    game.WaitForScreen(SceneName::Clubroom);
+    return titles;
 }
 
 }  // namespace Orvane::Testing

@@ -21,4 +21,8 @@ public:
 // For GameOptions::prepare: the tutorial and today's login bonus are behind the coach.
 void PastTheTutorial(Server::Context& context);
 
+// Where the way to the club room has led to the day's login bonuses, taps through them until the club room is there.
+// Gives the titles of the bonuses shown.
+std::vector<std::string> TakeLoginBonuses(Game& game);
+
 }  // namespace Orvane::Testing

@@ -121,8 +121,10 @@ void Pursue(Game& game, const Trip& trip, const std::function<void(Game&)>& each
         if (eachFrame) eachFrame(game);
         game.Step();
         if (frame % LookEvery != 0) continue;
-        if (const auto button = FirstPressable(game, trip)) {
-            game.Tap(*button);
+        // Where it is now: a screen that moves on meanwhile takes it with it.
+        if (const auto button = FirstPressable(game, trip); button && game.Locate(*button)) {
+            const Vec2 point = *game.Locate(*button);
+            game.Tap({point.x, point.y});
             idle = 0;
         } else if (trip.act && trip.act(game)) {
             idle = 0;

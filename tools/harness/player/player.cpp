@@ -106,7 +106,9 @@ bool Player::Shows(const std::string& text) {
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
-bool Player::CanTap(const Target& target) { return Sight().Locate(target).has_value(); }
+bool Player::CanTap(const Target& target) { return Locate(target).has_value(); }
+
+std::optional<Vec2> Player::Locate(const Target& target) { return Sight().Locate(target); }
 
 bool Player::CanPress(const Target& target) {
     if (!CanTap(target)) return false;

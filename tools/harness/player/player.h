@@ -52,6 +52,8 @@ public:
     // Whether a visible text contains this one.
     bool Shows(const std::string& text);
     bool CanTap(const Target& target);
+    // Where it is now, if it can be tapped.
+    std::optional<Vec2> Locate(const Target& target);
     // Whether it can be tapped and is a control that a tap would work now, not one greyed out.
     bool CanPress(const Target& target);
     // "@Name label" for each control that a tap would work now.

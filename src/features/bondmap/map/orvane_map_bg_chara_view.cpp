@@ -2,12 +2,12 @@
 
 #include "domain/chara/costume_id.h"
 #include "domain/common/sources.h"
-#include "domain/team/team.h"
+#include "domain/team/outfits.h"
 
 namespace Orvane::View::BondMap {
 namespace {
 
-constexpr int FirstTeamId = 1, NormalFace = 0;
+constexpr int NormalFace = 0;
 constexpr float Alpha = 0.75f;
 
 }  // namespace
@@ -31,8 +31,7 @@ void OrvaneMapBgCharaView::SetCharaData(int charaId, int month, int no) {
 
 Routine OrvaneMapBgCharaView::LoadAsset() {
     _advCharaBustUpController->SetCharaAlpha(0);
-    Domain::CostumeId outfit(_charaId, _month, _no);
-    if (Domain::Store().TeamList()->GetTeamByTeamId(FirstTeamId)->IsGK(_charaId)) outfit.ChangeGK();
+    const Domain::CostumeId outfit = Domain::InFirstTeamKit({_charaId, _month, _no});
     co_await _advCharaBustUpController->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), NormalFace);
     _advCharaBustUpController->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), NormalFace);
     _advCharaBustUpController->SetCharaAlpha(Alpha);

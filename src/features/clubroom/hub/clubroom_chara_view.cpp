@@ -5,7 +5,7 @@
 #include "domain/chara/chara_lines.h"
 #include "domain/chara/costume_id.h"
 #include "domain/common/sources.h"
-#include "domain/team/team.h"
+#include "domain/team/outfits.h"
 #include "domain/user/user.h"
 #include "engine/widgets/text.h"
 #include "ui/bust_up/adv_chara_bust_up_controller.h"
@@ -17,15 +17,7 @@ using Core::AudioAssetManager;
 using Domain::Store;
 using Halvery::AudioManager;
 
-constexpr int FirstTeamId = 1;
 constexpr int Face = 0, BlinkFace = 1, HalfBlinkFace = 4;
-
-Domain::CostumeId OutfitOf(int charaId) {
-    Domain::CostumeId outfit(Store().CharaList()->GetChara(charaId)->CostumeId());
-    const auto team = Store().TeamList()->GetTeamByTeamId(FirstTeamId);
-    if (team && team->IsGK(charaId)) outfit.ChangeGK();
-    return outfit;
-}
 
 void SetScaleX(Node& node, float x) { node.SetLocalScale({x, node.LocalScale().y, node.LocalScale().z}); }
 
@@ -49,7 +41,7 @@ void ClubroomCharaView::Enter(Role role, int charaId, int mainCharaId) {
 Routine ClubroomCharaView::LoadAsset() {
     for (const auto& [bustUp, lines] : _speakers) {
         if (!lines) continue;
-        const Domain::CostumeId outfit = OutfitOf(lines->CharaId());
+        const Domain::CostumeId outfit = Domain::WornOutfit(lines->CharaId());
         for (const int face : {Face, BlinkFace, HalfBlinkFace})
             co_await bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), face);
         bustUp->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), Face, BlinkFace, HalfBlinkFace);

@@ -84,9 +84,13 @@ void SoccerLoad2CutInGroupController::Build(Node& root, bool isUser) {
     // The panels reach across the middle, and so have to lie over both sides' players.
     Place(root).Fill().With<Canvas>(kit::Order::Screen + 1);
     for (const auto& [kind, look] : KindLooks)
-        for (int i = 0; i < look.panels; ++i)
-            _cutInViews[kind].push_back(
-                root.Create<SoccerLoad2CutInView>(fmt::format("{}CutIn{}", look.node, i), kind, isUser));
+        for (int i = 0; i < look.panels; ++i) {
+            const Panel panel = root.Create<SoccerLoad2CutInView>(fmt::format("{}CutIn{}", look.node, i), kind, isUser);
+            if (kind == CutInKind::Strategy)
+                _strategyCutInView = panel;
+            else
+                (kind == CutInKind::Skill ? _skillCutInView : _wazaCutInView).push_back(panel);
+        }
 }
 
 }  // namespace Orvane::View::Match

@@ -24,16 +24,29 @@ public:
     // Hiding the show stops it, without the call.
     void BattleStart(Callback<> battleEndCall) { StartRoutine(BattletTurnCoroutine(std::move(battleEndCall))); }
     // Ends the wait that is running, and no later one.
-    void OnBattleSkip() { _isSkipped = true; }
+    void OnBattleSkip() { _isWaitSkipCoroutine = _isWaitCutInSkipCoroutine = _isWaitParamUpSkipCoroutine = false; }
 
 private:
+    struct CutInPhase;
+
     Routine BattletTurnCoroutine(Callback<> battleEndCall);
     Routine BattletPhaseCoroutine();
-    Routine BattleEffectPhase(CutInKind kind);
+    Routine BattleStrategyPhase();
+    Routine BattleSkillPhase();
+    Routine BattleWazaPhase();
+    // What the strategy, skill and special-move phases share: cut-ins on the side whose phase it is, then a count
+    // on both sides.
+    Routine BattleCutInPhase(CutInPhase phase, std::optional<SoccerLoad2GameDataManager::Effect> effect);
     Routine BattleResultPhase();
     Routine BattleEndPhase();
-    // Gives whether it was skipped.
-    RoutineOf<bool> WaitCoroutine(float seconds);
+
+    RoutineOf<bool> WaitCoroutine(float seconds) { return Wait(seconds, &SoccerLoad2Controller::_isWaitSkipCoroutine); }
+    // A skipped one takes the phase's cut-ins off.
+    Routine WaitCutInSkipCoroutine(float seconds);
+    // A skipped one shows both counts' end values at once.
+    Routine WaitParamUpSkipCoroutine(float seconds);
+    // The flag is set while it waits; clearing it ends the wait. Gives whether it was cleared.
+    RoutineOf<bool> Wait(float seconds, bool SoccerLoad2Controller::* isWaiting);
 
     SoccerLoad2TeamController& Side(bool isUser) const {
         return isUser ? *_userTeamController : *_targetTeamController;
@@ -45,7 +58,7 @@ private:
     Ref<SoccerLoad2TeamController> _userTeamController, _targetTeamController;
     Ref<BroadcastView> _broadcast;
     Shared<SoccerLoad2GameDataManager> _gameDataManager;
-    bool _isSkipped = false;
+    bool _isWaitSkipCoroutine = false, _isWaitCutInSkipCoroutine = false, _isWaitParamUpSkipCoroutine = false;
 };
 
 }  // namespace Orvane::View::Match

@@ -45,7 +45,7 @@ std::optional<PanelTexts> DescribeWaza(const Shared<Domain::Costume>& worn, int 
 
 void SoccerLoad2CutInGroupController::InitStrategy(bool isUser, const SoccerLoad2GameDataManager& gameDataManager) {
     const ParamType param = gameDataManager.GetParamType(isUser, gameDataManager.GetStrategyData(isUser).paramType);
-    const Panel& panel = _cutInViews.at(CutInKind::Strategy).at(0);
+    const Panel& panel = _strategyCutInView;
     if (!IsStatus(param)) return panel->SetupStrategy(kit::White, "", "", param);
     // An opponent has no strategy points, so its panel reads as the user's own would.
     // Points that lie in no band leave it blank; the match has been played, and has to be shown.
@@ -56,16 +56,15 @@ void SoccerLoad2CutInGroupController::InitStrategy(bool isUser, const SoccerLoad
 }
 
 void SoccerLoad2CutInGroupController::InitSkill(bool isUser, const SoccerLoad2GameDataManager& gameDataManager) {
-    StartRoutine(LoadPanels(CutInKind::Skill, isUser, gameDataManager.GetSkillDataList(isUser)));
+    StartRoutine(LoadSkillData(isUser, gameDataManager.GetSkillDataList(isUser)));
 }
 
 void SoccerLoad2CutInGroupController::InitWaza(bool isUser, const SoccerLoad2GameDataManager& gameDataManager) {
-    StartRoutine(LoadPanels(CutInKind::Waza, isUser, gameDataManager.GetWazaDataList(isUser)));
+    StartRoutine(LoadWazaData(isUser, gameDataManager.GetWazaDataList(isUser)));
 }
 
-Routine SoccerLoad2CutInGroupController::LoadPanels(CutInKind kind, bool isUser,
-                                                    std::vector<SoccerLoad2GameDataManager::Effect> effects) {
-    const std::vector<Panel> panels = _cutInViews.at(kind);
+Routine SoccerLoad2CutInGroupController::LoadPanels(CutInKind kind, std::vector<Panel> panels, bool isUser,
+                                                    Effects effects, bool Self::* isLoadEnd) {
     size_t used = 0;
     for (const auto& effect : effects) {
         for (const auto& member : effect.charaDataList) {
@@ -79,17 +78,28 @@ Routine SoccerLoad2CutInGroupController::LoadPanels(CutInKind kind, bool isUser,
             panel->Setup(texts->name, texts->info, SoccerLoad2GameDataManager::GetParamType(isUser, effect.paramType));
         }
     }
-    ++_loadsEnded;
+    this->*isLoadEnd = true;
 }
 
-float SoccerLoad2CutInGroupController::StartCutIn(CutInKind kind, ParamType paramType) {
-    std::vector<Panel> due = _cutInViews.at(kind);
-    std::erase_if(due, [&](const Panel& panel) { return !panel->IsSetupEnd() || panel->GetParamType() != paramType; });
-    const int count = static_cast<int>(due.size());
+float SoccerLoad2CutInGroupController::StartCutInStrategy() {
+    if (_strategyCutInView->IsSetupEnd()) StartRoutine(PlayCutInAnimationDelayCoroutine(_strategyCutInView, 0, 0, 1));
+    return 0;
+}
+
+int SoccerLoad2CutInGroupController::PanelNum(const std::vector<Panel>& panels, ParamType paramType) {
+    return static_cast<int>(std::ranges::count_if(
+        panels, [&](const Panel& panel) { return panel->IsSetupEnd() && panel->GetParamType() == paramType; }));
+}
+
+float SoccerLoad2CutInGroupController::StartCutIn(const std::vector<Panel>& panels, ParamType paramType,
+                                                  int skkillNum) {
     float delays = 0;
-    for (int index = 0; index < count; ++index) {
-        StartRoutine(PlayCutInAnimationDelayCoroutine(due.at(index), PanelDelay * index, index, count));
+    int index = 0;
+    for (const Panel& panel : panels) {
+        if (!panel->IsSetupEnd() || panel->GetParamType() != paramType) continue;
+        StartRoutine(PlayCutInAnimationDelayCoroutine(panel, PanelDelay * index, index, skkillNum));
         delays += PanelDelay * index;
+        ++index;
     }
     return delays;
 }
@@ -101,8 +111,8 @@ Routine SoccerLoad2CutInGroupController::PlayCutInAnimationDelayCoroutine(Panel 
     view->PlayCutInAnimation(index, skkillNum);
 }
 
-void SoccerLoad2CutInGroupController::CancelCutIn(CutInKind kind) {
-    for (const Panel& panel : _cutInViews.at(kind)) panel->CancelCutInAnimation();
+void SoccerLoad2CutInGroupController::CancelCutIn(const std::vector<Panel>& panels) {
+    for (const Panel& panel : panels) panel->CancelCutInAnimation();
 }
 
 }  // namespace Orvane::View::Match

@@ -12,20 +12,42 @@ public:
     void InitStrategy(bool isUser, const SoccerLoad2GameDataManager& gameDataManager);
     void InitSkill(bool isUser, const SoccerLoad2GameDataManager& gameDataManager);
     void InitWaza(bool isUser, const SoccerLoad2GameDataManager& gameDataManager);
-    bool IsLoadEndAll() const { return _loadsEnded == 2; }
+    bool IsLoadEndAll() const { return _isLoadEndSkillData && _isLoadEndWazaData; }
 
-    // The panels follow one another; it gives the seconds by which that lengthens the phase.
-    float StartCutIn(CutInKind kind, ParamType paramType);
-    void CancelCutIn(CutInKind kind);
+    float StartCutInStrategy();
+    // The panels of a parameter follow one another; each gives the seconds by which that lengthens the phase.
+    float StartCutInSkill(ParamType paramType) {
+        return StartCutIn(_skillCutInView, paramType, GetSkillNum(paramType));
+    }
+    float StartCutInWaza(ParamType paramType) { return StartCutIn(_wazaCutInView, paramType, GetWazaNum(paramType)); }
+    int GetSkillNum(ParamType paramType) const { return PanelNum(_skillCutInView, paramType); }
+    int GetWazaNum(ParamType paramType) const { return PanelNum(_wazaCutInView, paramType); }
+    void CancelCutInStrategy() { _strategyCutInView->CancelCutInAnimation(); }
+    void CancelCutInSkill() { CancelCutIn(_skillCutInView); }
+    void CancelCutInWaza() { CancelCutIn(_wazaCutInView); }
 
 private:
+    using Self = SoccerLoad2CutInGroupController;
     using Panel = Ref<SoccerLoad2CutInView>;
+    using Effects = std::vector<SoccerLoad2GameDataManager::Effect>;
 
-    Routine LoadPanels(CutInKind kind, bool isUser, std::vector<SoccerLoad2GameDataManager::Effect> effects);
+    Routine LoadSkillData(bool isUser, Effects effects) {
+        return LoadPanels(CutInKind::Skill, _skillCutInView, isUser, std::move(effects), &Self::_isLoadEndSkillData);
+    }
+    Routine LoadWazaData(bool isUser, Effects effects) {
+        return LoadPanels(CutInKind::Waza, _wazaCutInView, isUser, std::move(effects), &Self::_isLoadEndWazaData);
+    }
+    // Sets the flag when the effects' members are all on panels, or the panels are used up.
+    Routine LoadPanels(CutInKind kind, std::vector<Panel> panels, bool isUser, Effects effects, bool Self::* isLoadEnd);
+    // The panels that have been set up for the parameter.
+    static int PanelNum(const std::vector<Panel>& panels, ParamType paramType);
+    float StartCutIn(const std::vector<Panel>& panels, ParamType paramType, int skkillNum);
     Routine PlayCutInAnimationDelayCoroutine(Panel view, float waitSeconds, int index, int skkillNum);
+    static void CancelCutIn(const std::vector<Panel>& panels);
 
-    std::map<CutInKind, std::vector<Panel>> _cutInViews;
-    int _loadsEnded = 0;
+    Panel _strategyCutInView;
+    std::vector<Panel> _skillCutInView, _wazaCutInView;
+    bool _isLoadEndSkillData = false, _isLoadEndWazaData = false;
 };
 
 }  // namespace Orvane::View::Match

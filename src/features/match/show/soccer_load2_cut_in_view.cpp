@@ -29,7 +29,7 @@ void SoccerLoad2CutInView::Setup(std::string nameStr, std::string infoStr, Param
     _infoText->SetText(std::move(infoStr));
     _paramType = paramtype;
     _isSetupEnd = true;
-    _isReserveOrPlayed = _isCancel = false;
+    _isReserve = _isPlayed = _isCancel = false;
 }
 
 void SoccerLoad2CutInView::PlayCutInAnimation(int index, int skkillNum) {
@@ -38,7 +38,8 @@ void SoccerLoad2CutInView::PlayCutInAnimation(int index, int skkillNum) {
     SetActive(true);
     StartRoutine(FadeOut(skkillNum));
     if (skkillNum > DISPLAY_CUTIN_NUM) StartRoutine(MoveOut(index, skkillNum));
-    _isReserveOrPlayed = true;
+    _isReserve = false;
+    _isPlayed = true;
 }
 
 void SoccerLoad2CutInView::SetPosition(int index, int skkillNum) {

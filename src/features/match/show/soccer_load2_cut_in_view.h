@@ -29,11 +29,11 @@ public:
     bool IsSetupEnd() const { return _isSetupEnd; }
     ParamType GetParamType() const { return _paramType; }
 
-    void ReserveCutInAnimation() { _isReserveOrPlayed = true; }
+    void ReserveCutInAnimation() { _isReserve = true; }
     // As number `index` of `skkillNum` panels that are shown together.
     void PlayCutInAnimation(int index, int skkillNum);
     // Has no effect on a panel whose time has not come.
-    void CancelCutInAnimation() { _isCancel |= _isReserveOrPlayed; }
+    void CancelCutInAnimation() { _isCancel |= _isReserve || _isPlayed; }
 
 private:
     void BuildPicture(Node& body, CutInKind kind, float outwards);
@@ -50,7 +50,7 @@ private:
     Ref<Animator> _animator;
     Ref<Graphic> _paramColorImage;
     ParamType _paramType{};
-    bool _isSetupEnd = false, _isReserveOrPlayed = false, _isCancel = false;
+    bool _isSetupEnd = false, _isReserve = false, _isPlayed = false, _isCancel = false;
 };
 
 }  // namespace Orvane::View::Match

@@ -75,7 +75,10 @@ const std::vector<Manager::Effect>& SoccerLoad2GameDataManager::GetWazaDataList(
     return isUser ? _gameDataResponse.wazaDataList : _gameDataResponse.targetWazaDataList;
 }
 
-std::optional<Manager::Effect> SoccerLoad2GameDataManager::GetNowStateData() const {
+std::optional<Manager::Effect> SoccerLoad2GameDataManager::GetNowStateData(GamePhaseState userPhase) const {
+    const bool isPhase =
+        _gamePhaseState == userPhase || static_cast<int>(_gamePhaseState) == static_cast<int>(userPhase) + 1;
+    if (!isPhase) return std::nullopt;
     const auto found = _effects.find({_gamePhaseState, GetNowStateParamType(true)});
     return found == _effects.end() ? std::nullopt : std::optional(found->second);
 }

@@ -46,11 +46,15 @@ public:
     Effect GetStrategyData(bool isUser) const;
     const std::vector<Effect>& GetSkillDataList(bool isUser) const;
     const std::vector<Effect>& GetWazaDataList(bool isUser) const;
-    // What this phase of this turn has to show.
-    std::optional<Effect> GetNowStateData() const;
+    // What the strategy, skill or special-move phase of this turn has to show, for the side whose phase it is.
+    std::optional<Effect> GetNowStateStrategyData() const { return GetNowStateData(GamePhaseState::UserStrategy); }
+    std::optional<Effect> GetNowStateSkillData() const { return GetNowStateData(GamePhaseState::UserSkill); }
+    std::optional<Effect> GetNowStateWazaData() const { return GetNowStateData(GamePhaseState::UserWaza); }
 
 private:
     void File(GamePhaseState phase, const std::vector<Effect>& effects);
+    // Only while the phase is `userPhase` or the opponent's one after it.
+    std::optional<Effect> GetNowStateData(GamePhaseState userPhase) const;
 
     WebAPI::SoccerEndGameDataResponse _gameDataResponse;
     std::map<std::pair<GamePhaseState, ParamType>, Effect> _effects;

@@ -62,18 +62,19 @@ void SoccerLoad2ParamGroupController::BattleStart() {
     SetActive(true);
 }
 
-void SoccerLoad2ParamGroupController::Setup(const ParamData& paramData) {
-    _paramData = paramData;
+void SoccerLoad2ParamGroupController::Setup(ParamData& slot, const ParamData& paramData) {
+    slot = paramData;
     Show(paramData.beforeParam);
 }
 
-float SoccerLoad2ParamGroupController::ParamUp() {
+float SoccerLoad2ParamGroupController::ParamUp(const ParamData& paramData) {
     constexpr int UsualSteps = 20;
-    const int difference = _paramData.afterParam - _paramData.beforeParam;
+    const int difference = paramData.afterParam - paramData.beforeParam;
     if (difference == 0) return 0;
     const int add = difference > 0 ? std::max(difference / UsualSteps, 1) : std::min(difference / UsualSteps, -1);
-    _count = StartRoutine(ParamCountUpCoroutine(_paramData.beforeParam, _paramData.afterParam, add));
-    _skillEffectGroupController->StartEffect(_paramData.paramValue);
+    _countAfterParam = paramData.afterParam;
+    _count = StartRoutine(ParamCountUpCoroutine(paramData.beforeParam, paramData.afterParam, add));
+    _skillEffectGroupController->StartEffect(paramData.paramValue);
     const int steps = difference / add;
     return steps * COUNT_PARAM_WAIT;
 }
@@ -92,7 +93,7 @@ Routine SoccerLoad2ParamGroupController::ParamCountUpCoroutine(int before, int a
 }
 
 void SoccerLoad2ParamGroupController::EndCount() {
-    Show(_paramData.afterParam);
+    Show(_countAfterParam);
     _paramValueAnimator->SetEnabled(false);
     _paramValueText->GetNode().SetLocalScale(1);
     _isCancel = false;

@@ -46,10 +46,14 @@ public:
     int ShownParam() const { return _shownParam; }
 
     void BattleStart();
-    // Readies the next count, and shows the value that it starts from.
-    void Setup(const ParamData& paramData);
-    // Counts, after a second's pause. It gives the seconds of the count alone.
-    float ParamUp();
+    // Each readies the count of its kind, and shows the value that it starts from.
+    void SetupStrategy(const ParamData& paramData) { Setup(strategyParamData, paramData); }
+    void SetupSkill(const ParamData& paramData) { Setup(skillParamData, paramData); }
+    void SetupWaza(const ParamData& paramData) { Setup(wazaParamData, paramData); }
+    // Each counts as its kind was set up, after a second's pause, and gives the seconds of the count alone.
+    float ParamUpStrategy() { return ParamUp(strategyParamData); }
+    float ParamUpSkill() { return ParamUp(skillParamData); }
+    float ParamUpWaza() { return ParamUp(wazaParamData); }
     // Shows the count's end at once. With no count under way, it cuts the next one short.
     void CancelParamUp();
     // Throws the number at the other side's.
@@ -61,6 +65,8 @@ private:
     void BuildLineUp(Node& root, bool isUser);
     void BuildPlate(Node& root, ParamType paramType, bool isUser);
     void Show(int value);
+    void Setup(ParamData& slot, const ParamData& paramData);
+    float ParamUp(const ParamData& paramData);
     Routine ParamCountUpCoroutine(int before, int after, int add);
     void EndCount();
     Routine FadeOutCoroutine();
@@ -70,8 +76,10 @@ private:
     Ref<OpacityGroup> _group;
     Ref<SoccerLoad2SkillEffectGroupController> _skillEffectGroupController;
     std::vector<Ref<Image>> _playerImages;
-    ParamData _paramData;
+    // A kind that has not been set up counts nothing.
+    ParamData strategyParamData, skillParamData, wazaParamData;
     RoutineHandle _count;
+    int _countAfterParam = 0;
     int _shownParam = 0;
     bool _isSetDefaultParam = false, _isCancel = false;
 };

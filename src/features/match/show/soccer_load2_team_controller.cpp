@@ -17,15 +17,36 @@ void SoccerLoad2TeamController::Init(const SoccerLoad2GameDataManager& gameDataM
     _cutInGroupController->InitWaza(_isUser, gameDataManager);
 }
 
-void SoccerLoad2TeamController::Setup(const SoccerLoad2GameDataManager::Effect& effect) {
-    using ParamData = SoccerLoad2ParamGroupController::ParamData;
+void SoccerLoad2TeamController::Setup(const Effect& effect, void (ParamGroup::*setup)(const ParamGroup::ParamData&)) {
+    using ParamData = ParamGroup::ParamData;
     const ParamType param = SoccerLoad2GameDataManager::GetParamType(_isUser, effect.paramType);
     if (!IsStatus(param)) return;
     const ParamData data = _isUser
                                ? ParamData{effect.userParamValue, effect.beforeUserParam, effect.afterUserParam}
                                : ParamData{effect.targetParamValue, effect.beforeTargetParam, effect.afterTargetParam};
-    Display(param).Setup(data);
+    (Display(param).*setup)(data);
     _afterParams.at(IndexOf(param)) = data.afterParam;
+}
+
+float SoccerLoad2TeamController::ParamUp(ParamType paramType, float (ParamGroup::*paramUp)()) {
+    return IsStatus(paramType) ? (Display(paramType).*paramUp)() : 0;
+}
+
+void SoccerLoad2TeamController::CancelParamUp(ParamType paramType) {
+    if (IsStatus(paramType)) Display(paramType).CancelParamUp();
+}
+
+void SoccerLoad2TeamController::CancelCutIn(GamePhaseState phaseState) {
+    using enum GamePhaseState;
+    switch (phaseState) {
+        case UserStrategy:
+        case TargetStrategy: return _cutInGroupController->CancelCutInStrategy();
+        case UserSkill:
+        case TargetSkill: return _cutInGroupController->CancelCutInSkill();
+        case UserWaza:
+        case TargetWaza: return _cutInGroupController->CancelCutInWaza();
+        default: return;
+    }
 }
 
 bool SoccerLoad2TeamController::StartResult(ParamType paramType, int enemyAfterParam) {

@@ -7,9 +7,7 @@
 #include "config/define_audio.h"
 #include "config/tutorial_progress.h"
 #include "core/advertise/advertise.h"
-#include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
-#include "core/loading/loading.h"
 #include "core/objects/object_pictures.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/clubroom/global_menu.h"
@@ -147,10 +145,7 @@ void ChallengeListPageView::OnValueChange(bool value) {
 namespace Orvane::Scene {
 namespace {
 
-using Core::AudioAssetManager;
-using Core::Loading;
 using Domain::Store;
-using Halvery::AudioManager;
 using View::Challenge::ChallengeListPageView;
 
 const char* FooterText(Master::ChallengeType type) {
@@ -170,12 +165,8 @@ bool IsTutorialEnd() {
 }  // namespace
 
 Routine ChallengeScene::Start() {
-    Loading::Instance()->Show(0);
     if (const auto menu = Store().GlobalMenu()) menu->SetUpdateChallengeFlg(false);
-    co_await Initialize();
-    _frame->Initialize();
-    const bool changesMusic = !AudioManager::Instance()->IsPlayingBGM(DefineBGM::MAIN);
-    if (changesMusic) StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
+    co_await Open();
     co_await Core::Pictures::ShowBackground(_bgImage, Core::BgBaseId::Ground);
     co_await NextFrame();
 
@@ -188,12 +179,7 @@ Routine ChallengeScene::Start() {
     CreatePageList();
     _resultGetObjectPopUpWindow->Init();
 
-    if (changesMusic) {
-        co_await Until([] { return AudioAssetManager::Instance()->IsLoaded(); });
-        AudioManager::Instance()->StopAllBGM();
-        AudioManager::Instance()->PlayBGM(DefineBGM::MAIN);
-    }
-    Loading::Instance()->Hide(0.5f);
+    co_await Reveal();
     _initialized = true;
 }
 

@@ -3,9 +3,9 @@
 // tutorial's last step is taken here.
 #pragma once
 
-#include "core/scene/scene_base.h"
 #include "domain/reward/challenge.h"
 #include "domain/reward/reward_object.h"
+#include "features/rewards/reward_scene_base.h"
 #include "foundation/view_component.h"
 
 namespace Orvane::View {
@@ -80,7 +80,7 @@ private:
 
 namespace Orvane::Scene {
 
-class ChallengeScene : public Core::SceneBase {
+class ChallengeScene : public RewardSceneBase {
 public:
     using ChallengeType = Master::ChallengeType;
 
@@ -111,7 +111,6 @@ private:
     std::string GetNextMessage();
 
     Ref<Image> _bgImage;
-    Ref<View::ScreenFrame> _frame;
     Ref<Node> _tabBar, _tabContents, _maskObj, _receiveAllButtonObj, _emptyChallengeObj;
     Ref<ToggleGroup> _tabGroup;
     Ref<View::ResultGetObjectPopUpWindowView> _resultGetObjectPopUpWindow;

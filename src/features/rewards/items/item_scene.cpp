@@ -2,9 +2,7 @@
 
 #include "assets/pictures.h"
 #include "config/define_audio.h"
-#include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
-#include "core/loading/loading.h"
 #include "core/objects/object_sprite.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
@@ -21,10 +19,7 @@
 namespace Orvane::Scene {
 namespace {
 
-using Core::AudioAssetManager;
-using Core::Loading;
 using Core::OrvaneSceneManager;
-using Halvery::AudioManager;
 
 constexpr int FromThePreviousScene = -1;
 
@@ -42,11 +37,7 @@ ObjectType InitialCategory() {
 }  // namespace
 
 Routine ItemScene::Start() {
-    Loading::Instance()->Show(0);
-    co_await Initialize();
-    _frame->Initialize();
-    const bool changesMusic = !AudioManager::Instance()->IsPlayingBGM(DefineBGM::MAIN);
-    if (changesMusic) StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
+    co_await Open();
     co_await Core::Pictures::ShowBackground(_bgImage, Core::BgBaseId::Classroom);
 
     const ObjectType category = InitialCategory();
@@ -55,12 +46,7 @@ Routine ItemScene::Start() {
     _itemDetailView->Initialize(this);
     SetCategorySort(category, false);
 
-    if (changesMusic) {
-        co_await Until([] { return AudioAssetManager::Instance()->IsLoaded(); });
-        AudioManager::Instance()->StopAllBGM();
-        AudioManager::Instance()->PlayBGM(DefineBGM::MAIN);
-    }
-    Loading::Instance()->Hide(0.5f);
+    co_await Reveal();
 }
 
 void ItemScene::OnSceneEnd() {

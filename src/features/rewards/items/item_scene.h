@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/object_type.h"
-#include "core/scene/scene_base.h"
+#include "features/rewards/reward_scene_base.h"
 
 namespace Orvane::View {
 class ScreenFrame;
@@ -16,7 +16,7 @@ class ItemListView;
 
 namespace Orvane::Scene {
 
-class ItemScene : public Core::SceneBase {
+class ItemScene : public RewardSceneBase {
 public:
     void Build(Node& root);
     void OnSceneEnd() override;
@@ -37,7 +37,6 @@ private:
     void OnClickCategory(ObjectType category);
 
     Ref<Image> _bgImage;
-    Ref<View::ScreenFrame> _frame;
     Ref<View::SwitchButton> _categoryItemButton, _categoryCostumeButton, _categorySkillButton,
         _categoryRecoveryItemButton;
     Ref<View::Item::ItemListView> _itemListView;

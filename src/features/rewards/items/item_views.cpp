@@ -1,5 +1,6 @@
 #include "features/rewards/items/item_views.h"
 
+#include "base/strings.h"
 #include "config/define.h"
 #include "config/text_replacer.h"
 #include "core/audio/sounds.h"
@@ -55,6 +56,14 @@ Domain::SharedList<Domain::Skill> SortedSkills() {
         return std::tuple(master.CharaId, master.Rarity, master.Type, master.SkillId);
     });
     return skills;
+}
+
+// Each line of the text on its own, so that a line break that the text has already starts the count afresh.
+std::string Wrap(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(text, '\n'))
+        lines.push_back(line.empty() ? line : Halvery::StringUtility::LineBreakString(line, WrapLength));
+    return fmt::to_string(fmt::join(lines, "\n"));
 }
 
 template <class List>
@@ -316,8 +325,7 @@ void ItemDetailView::Open(ObjectType objectType, int objectId) {
     } else {
         _itemDetailImage->UpdateView(objectType, objectId, 0, true);
         _item.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
-        _item.description->SetText(Halvery::StringUtility::LineBreakString(
-            Domain::RewardObject::getObjectText(objectType, objectId), WrapLength));
+        _item.description->SetText(Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
         _item.window->SetActive(true);
         _itemButtonPractice->SetActive(objectType == ObjectType::Item);
     }

@@ -11,7 +11,7 @@
 #include "domain/chara/chara.h"
 #include "domain/chara/costume_id.h"
 #include "domain/common/sources.h"
-#include "domain/team/team.h"
+#include "domain/team/outfits.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -27,7 +27,6 @@ using Core::AudioAssetManager;
 using Domain::Store;
 using Halvery::AudioManager;
 
-constexpr int FirstTeamId = 1;
 constexpr int Face = 0, BlinkFace = 1, HalfBlinkFace = 4;
 constexpr float GotAlpha = 0.5f;
 
@@ -41,11 +40,7 @@ void Fade(Graphic& image, float alpha) {
 
 Domain::CostumeId LoginBonusContentView::OutfitOf(int charaId, int costume) {
     if (costume != -1) return Domain::CostumeId(costume);
-    const auto chara = Store().CharaList()->GetChara(charaId);
-    Domain::CostumeId outfit = chara ? Domain::CostumeId(chara->CostumeId()) : Domain::CostumeId(charaId, 0, 0);
-    const auto team = Store().TeamList()->GetTeamByTeamId(FirstTeamId);
-    if (chara && team && team->IsGK(charaId)) outfit.ChangeGK();
-    return outfit;
+    return Domain::WornOutfit(charaId);
 }
 
 bool LoginBonusObjectView::IsCostume() const {
@@ -73,6 +68,23 @@ void LoginBonusObjectView::SetContents(Shared<LoginBonusContent> content) {
     Fade(BackImage(), isGot ? GotAlpha : 1);
     Fade(ObjectImage(), isGot ? GotAlpha : 1);
     _todayFrame->SetActive(isToday);
+    Beat();
+}
+
+void LoginBonusObjectView::Beat() {
+    _beat.Stop();
+    for (const Variant* variant : {&_costume, &_other}) variant->getImage->SetLocalScale(Vec3(1));
+    if (_content && _content->NowGetFlag()) _beat = StartRoutine(BeatRoutine());
+}
+
+Routine LoginBonusObjectView::BeatRoutine() {
+    constexpr int Frames = 36;
+    constexpr float Swell = 0.08f;
+    for (int frame = 0;; frame = (frame + 1) % Frames) {
+        const float scale = 1 + Swell * std::sin(static_cast<float>(frame) / Frames * 2 * std::numbers::pi_v<float>);
+        GetImage().SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
 }
 
 Routine LoginBonusObjectView::LoadAsset() {

@@ -35,6 +35,10 @@ public:
 private:
     bool IsCostume() const;
     void LoadAssetComplete(Shared<Sprite> sprite);
+    // Today's stamp beats gently for as long as the cell shows it.
+    void OnEnable() override { Beat(); }
+    void Beat();
+    Routine BeatRoutine();
 
     struct Variant {
         Ref<Node> object;
@@ -46,6 +50,7 @@ private:
     Ref<Text> _loginDayText, _numText;
     Ref<Node> _todayFrame;
     Shared<LoginBonusContent> _content;
+    RoutineHandle _beat;
 };
 
 // One bonus: its title, message, character and grid.

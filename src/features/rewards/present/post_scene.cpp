@@ -3,9 +3,7 @@
 #include "api/rewards.h"
 #include "assets/pictures.h"
 #include "config/define_audio.h"
-#include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
-#include "core/loading/loading.h"
 #include "core/objects/object_sprite.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/bond_map/orvane_map.h"
@@ -130,10 +128,7 @@ void PostListView::OnClickObjectDetail(View::ObjectDetail& objectDetail) {
 namespace Orvane::Scene {
 namespace {
 
-using Core::AudioAssetManager;
-using Core::Loading;
 using Domain::Store;
-using Halvery::AudioManager;
 
 constexpr const char* FooterText =
     "ゲーム内で獲得したアイテムやSスターなどが一時的に保管されています。保管期限は{0}日で、期限を過ぎたアイテムは削除"
@@ -142,13 +137,9 @@ constexpr const char* FooterText =
 }  // namespace
 
 Routine PostScene::Start() {
-    Loading::Instance()->Show(0);
-    co_await Initialize();
-    _frame->Initialize();
+    co_await Open();
     _frame->Footer()->SetInfoText(
         fmt::format(fmt::runtime(FooterText), Domain::Post::POST_EXPIRED_DAY, Domain::Post::POST_MAX));
-    const bool changesMusic = !AudioManager::Instance()->IsPlayingBGM(DefineBGM::MAIN);
-    if (changesMusic) StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
 
     co_await Store().PostList()->CoroutinePostLoadAPI();
     for (const auto& post : Store().PostList()->GetPosts()) _postDictionary[post->No()] = post;
@@ -162,12 +153,7 @@ Routine PostScene::Start() {
     _noReceivePopUpWindow->Initialize();
     _resultGetObjectPopUpWindow->Init();
 
-    if (changesMusic) {
-        co_await Until([] { return AudioAssetManager::Instance()->IsLoaded(); });
-        AudioManager::Instance()->StopAllBGM();
-        AudioManager::Instance()->PlayBGM(DefineBGM::MAIN);
-    }
-    Loading::Instance()->Hide(0.5f);
+    co_await Reveal();
 }
 
 void PostScene::OnSceneEnd() {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "api/records/rewards.h"
-#include "core/scene/scene_base.h"
 #include "domain/reward/post.h"
+#include "features/rewards/reward_scene_base.h"
 #include "foundation/view_component.h"
 
 namespace Orvane::View {
@@ -75,7 +75,7 @@ private:
 
 namespace Orvane::Scene {
 
-class PostScene : public Core::SceneBase {
+class PostScene : public RewardSceneBase {
 public:
     void Build(Node& root);
     void OnSceneEnd() override;
@@ -103,7 +103,6 @@ private:
 
     Ref<Node> _canvas;
     Ref<Image> _bgImage;
-    Ref<View::ScreenFrame> _frame;
     Ref<Button> _receiveAllButton;
     Ref<Text> _numText, _numAddText;
     Ref<View::Post::PostListView> _postListView;

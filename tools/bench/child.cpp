@@ -1,0 +1,95 @@
+#include "tools/bench/child.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "base/errors.h"
+
+extern char** environ;
+
+namespace Orvane::Bench {
+namespace {
+
+constexpr std::string_view ChildFlag = "--child";
+
+std::map<std::string, std::function<std::string()>>& Children() {
+    static std::map<std::string, std::function<std::string()>> children;
+    return children;
+}
+
+// Starts it with its standard output into a pipe, or to this process's if `output` is null.
+pid_t Spawn(const std::vector<std::string>& arguments, int* output) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    if (output) {
+        if (pipe(pipeEnds) != 0) Throw("cannot make a pipe");
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    }
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        close(pipeEnds[1]);
+        *output = pipeEnds[0];
+    }
+    if (failed) Throw("cannot start {}: {}", arguments[0], std::strerror(failed));
+    return child;
+}
+
+}  // namespace
+
+int SpawnWithOutput(const std::vector<std::string>& arguments, int* output) { return Spawn(arguments, output); }
+
+void Reap(int process, const std::string& what) {
+    int status = 0;
+    waitpid(process, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Throw("{} failed with status {}", what, status);
+}
+
+bool Child(std::string name, std::function<std::string()> run) {
+    Children().emplace(std::move(name), std::move(run));
+    return true;
+}
+
+std::string OwnFile() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+std::string RunChild(const std::string& name) {
+    int output = -1;
+    const pid_t child = Spawn({OwnFile(), std::string(ChildFlag), name}, &output);
+    std::string printed;
+    char buffer[4096];
+    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<size_t>(got));
+    close(output);
+    Reap(child, "the child " + name);
+    return printed;
+}
+
+std::optional<int> RunChildOf(int argc, char** argv) {
+    if (argc != 3 || argv[1] != ChildFlag) return std::nullopt;
+    const auto found = Children().find(argv[2]);
+    if (found == Children().end()) {
+        fmt::print(stderr, "There is no child {}\n", argv[2]);
+        return 2;
+    }
+    const std::string figures = found->second();
+    fmt::print("{}\n", figures);
+    std::fflush(stdout);
+    return 0;
+}
+
+std::chrono::duration<double, std::milli> TimeProgram(const std::vector<std::string>& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    Reap(Spawn(arguments, nullptr), arguments.at(0));
+    return std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace Orvane::Bench

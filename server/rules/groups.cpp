@@ -7,6 +7,7 @@ void AddAccountRules(RuleBook& rules);
 void AddBondMapRules(RuleBook& rules);
 void AddChallengeRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
+void AddCollectionRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
@@ -26,6 +27,7 @@ RuleBook AllRules() {
     AddBondMapRules(rules);
     AddChallengeRules(rules);
     AddClubroomRules(rules);
+    AddCollectionRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);

@@ -9,6 +9,7 @@
 #include "features/clubroom/members/club_member_scene.h"
 #include "features/clubroom/members/costume_scene.h"
 #include "features/clubroom/members/skill_scene.h"
+#include "features/collection/emblem/emblem_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::ClubMemberScene>(SceneName::Clubmember);
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
     Scenes::Register<Scene::CostumeScene>(SceneName::Costume);
+    Scenes::Register<Scene::EmblemScene>(SceneName::Emblem);
     Scenes::Register<Scene::EventMapScene>(SceneName::EventMap);
     Scenes::Register<Scene::EventRankingScene>(SceneName::EventRanking);
     Scenes::Register<Scene::SkillScene>(SceneName::Skill);

@@ -12,6 +12,7 @@ void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddEventRules(RuleBook& rules);
+void AddFriendRules(RuleBook& rules);
 void AddLoginBonusRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostRules(RuleBook& rules);
@@ -32,6 +33,7 @@ RuleBook AllRules() {
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
     AddEventRules(rules);
+    AddFriendRules(rules);
     AddLoginBonusRules(rules);
     AddMemberRules(rules);
     AddPostRules(rules);

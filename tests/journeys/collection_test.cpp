@@ -3,8 +3,11 @@
 #include "domain/common/sources.h"
 #include "domain/social/emblem.h"
 #include "domain/social/friend.h"
+#include "domain/story/adv.h"
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
+#include "features/collection/album/album_scene.h"
+#include "features/collection/album/album_views.h"
 #include "features/collection/book/book_scene.h"
 #include "features/collection/book/book_views.h"
 #include "features/collection/emblem/emblem_scene.h"
@@ -14,6 +17,7 @@
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
 #include "server/shared/rewards.h"
+#include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
 #include "ui/widgets/scroll_manager.h"
@@ -274,6 +278,143 @@ TEST(Book, EachCategoryKeepsItsScrollAndTheRoomItemsOfNobodyHaveNoHeading) {
     const std::vector<int> entries = book->Entries();
     if (!entries.empty()) EXPECT_GT(entries.front(), 0);
     game.Look("book_room_items");
+}
+
+using View::Album::AlbumContent;
+using View::Album::ContentType;
+
+constexpr int Hiroto = 1, ChainedVoice = 1020000, ChainedNext = 1020001;
+
+std::string RowText(const AlbumContent& row, bool withCount = true) {
+    return withCount ? fmt::format("{}({})", row.Name(), row.GetScenarioNum()) : row.Name();
+}
+
+Shared<AlbumContent> FindRow(Scene::AlbumScene& album, const std::function<bool(const AlbumContent&)>& test) {
+    for (const auto& row : album.ContentsList()->Rows())
+        if (test(*row)) return row;
+    return nullptr;
+}
+
+// Taps through the story player until it has come back.
+void ReadToTheEnd(Game& game) {
+    game.WaitForScreen(SceneName::Adv);
+    for (int taps = 0; !Store().Adv()->IsFinished(); ++taps) {
+        ASSERT_LT(taps, 200);
+        if (game.CanTap("@Choice1"))
+            game.Tap("@Choice1");
+        else if (game.CanTap("スキップ"))
+            game.Tap("スキップ");
+        else
+            game.Tap({0, 0});
+        game.RunFrames(10);
+    }
+}
+
+TEST(Album, AReplayedBondScenarioComesBackToItsOpenGroupWithoutItsNewMark) {
+    // A bond scenario of the first two members that the veteran has yet to read.
+    Journey game({.prepare = [](Server::Context& context) { Server::UnlockScenario(context.account, 201000201); }});
+    game.Tap("アルバム");
+    game.WaitForScreen(SceneName::Album);
+    auto album = Scenes::Find<Scene::AlbumScene>();
+    const auto& categories = album->Categories();
+    const auto hiroto =
+        std::ranges::find_if(categories, [](const auto& category) { return category->CharaId == Hiroto; });
+    ASSERT_NE(hiroto, categories.end());
+    const int unread = (*hiroto)->NewScenarioNum;
+    ASSERT_GE(unread, 1) << "the veteran has an unread bond scenario";
+    game.Look("album");
+
+    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
+    const auto bonds = FindRow(*album, [](const AlbumContent& row) { return row.Name() == "オルヴァネシナリオ"; });
+    ASSERT_TRUE(bonds);
+    game.Tap(RowText(*bonds));
+    const auto partner =
+        FindRow(*album, [](const AlbumContent& row) { return row.Depth() == 1 && row.GetNewScenarioNum() > 0; });
+    ASSERT_TRUE(partner);
+    game.Tap(RowText(*partner));
+    const auto item = FindRow(*album, [](const AlbumContent& row) {
+        return row.Type() == ContentType::Scenario && row.GetNewScenarioNum() > 0;
+    });
+    ASSERT_TRUE(item);
+    const int scenarioId = item->GetTypeParam<int>();
+    game.Look("album_bonds");
+    game.Tap(item->Name());
+    ReadToTheEnd(game);
+
+    game.WaitForScreen(SceneName::Album);
+    ComeToRest(game);
+    album = Scenes::Find<Scene::AlbumScene>();
+    ASSERT_TRUE(album->SelectCategory());
+    EXPECT_EQ(album->SelectCategory()->CharaId, Hiroto);
+    const auto back = FindRow(*album, [&](const AlbumContent& row) {
+        return row.Type() == ContentType::Scenario && row.GetTypeParam<int>() == scenarioId;
+    });
+    ASSERT_TRUE(back) << "the replayed scenario's group is open again";
+    EXPECT_EQ(back->GetNewScenarioNum(), 0);
+    EXPECT_EQ(album->ContentRoot(Hiroto)->GetNewScenarioNum(), unread - 1);
+    game.Look("album_back");
+}
+
+TEST(Album, ElevenStillsOfOneGroupKeepTenThumbnailsAndEachCellItsOwn) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Album);
+    const auto album = Scenes::Find<Scene::AlbumScene>();
+    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
+    game.Tap("CG");
+    const auto costumes = FindRow(*album, [](const AlbumContent& row) { return row.Name() == "衣装シナリオ"; });
+    ASSERT_TRUE(costumes);
+    game.Tap(fmt::format("{}({})", costumes->Name(), costumes->GetCGNum()));
+    const auto group = FindRow(*album, [](const AlbumContent& row) { return row.CGList().size() >= 11; });
+    ASSERT_TRUE(group) << "the photo day's group holds eleven stills";
+    game.Tap(fmt::format("{}({})", group->Name(), group->GetCGNum()));
+    ComeToRest(game);
+    game.Look("album_cg");
+    EXPECT_LE(album->ThumbnailCache().size(), 10u);
+    // Down to the last row of the grid and back: no cell stays blank.
+    game.Wheel(-20, {0, -100});
+    ComeToRest(game);
+    game.Wheel(20, {0, -100});
+    ComeToRest(game);
+    EXPECT_THAT(MissingPictures(game), IsEmpty());
+    EXPECT_LE(album->ThumbnailCache().size(), 10u);
+
+    const int still = group->CGList().front();
+    album->SetCG(still);
+    ComeToRest(game);
+    EXPECT_TRUE(album->IsStillShown());
+    game.Look("album_still");
+    game.Tap({0, 0});
+    EXPECT_FALSE(album->IsStillShown());
+    EXPECT_THAT(album->CgCache(), ElementsAre(still));
+}
+
+TEST(Album, AChainedVoicePlaysOnAfterTheFirstAndTheIndicatorGoesOff) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Album);
+    const auto album = Scenes::Find<Scene::AlbumScene>();
+    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
+    game.Tap("ボイス");
+    game.Tap("トップページボイス");
+    const auto voice = FindRow(*album, [](const AlbumContent& row) {
+        return row.Type() == ContentType::Voice && row.GetTypeParam<int>() == ChainedVoice;
+    });
+    ASSERT_TRUE(voice);
+    game.Sounds().clear();
+    game.Tap(voice->Name());
+    game.WaitUntil("both voices",
+                   [&] { return std::ranges::count(game.Sounds(), fmt::format("VOICE {}", ChainedNext)) > 0; });
+    game.Look("album_voice");
+    game.WaitUntil("the end of the second", [&] { return !album->IsVoicePlaying(); });
+    game.RunFrames(5);
+    EXPECT_THAT(game.Sounds(), IsSupersetOf<std::string>(
+                                   {fmt::format("VOICE {}", ChainedVoice), fmt::format("VOICE {}", ChainedNext)}));
+    EXPECT_FALSE(game.Shows("再生中"));
+
+    // The pass voices of others come after his own.
+    game.Tap("トップページボイス");
+    game.Tap("@ButtonBack");
+    game.Tap("@ButtonBack");
+    game.WaitForScreen(SceneName::Clubroom);
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ void AlbumContentsView::DrawGrid(const AlbumContent& content) {
         AlbumContentsCGView& cell = *_cgViewList.at(i);
         cell.SetActive(true);
         cell.SetData(ids.at(i), {this, &AlbumContentsView::OnClickCGThumbnail});
-        StartRoutine(cell.LoadAsset(this));
+        // On the scene: a row that closes or is recycled must not cut a load off and leave its cell blank.
+        _scene->StartRoutine(cell.LoadAsset(_scene));
     }
     if (!_scrollManager) return;
     const int index = _scrollManager->GetObjectIndex(Shared<AlbumContent>(_content));

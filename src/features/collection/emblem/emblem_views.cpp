@@ -2,6 +2,7 @@
 
 #include "api/collection.h"
 #include "assets/pictures.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "core/audio/sounds.h"
 #include "domain/chara/chara.h"
@@ -285,12 +286,17 @@ bool EmblemListView::IsCharaConditionEmblem(int emblemConditionId) {
 
 std::array<int, 2> EmblemListView::GetConditionCharaId(int emblemConditionId, const std::string& emblemConditionValue) {
     const std::vector<int> entries = ConditionEntries(emblemConditionValue);
-    const auto entry = [&](size_t index) { return index < entries.size() ? entries[index] : -1; };
+    const auto entry = [&](size_t index) {
+        if (index < entries.size()) return entries[index];
+        Log::Warning("A title's condition \"{}\" names too few members", emblemConditionValue);
+        return -1;
+    };
     switch (EmblemConditionId{emblemConditionId}) {
         using enum EmblemConditionId;
         case LEADER_SOCCER_WIN_NUM: return {entry(0), -1};
         case COSTUME_ORVANE_NUM: {
             const auto costume = MasterDataManager::Instance()->MasterCostume()->TryFind(entry(0));
+            if (!costume) Log::Warning("A title's condition names costume {}, which the tables lack", entry(0));
             return {costume ? costume->charaId : -1, -1};
         }
         case CHARA_ORVANE_NUM: return {entry(0), entry(1)};

@@ -45,6 +45,15 @@ std::string CountText(const char* caption, int count, int max, bool isFull) {
                   : fmt::format("{}\n{}/{}", caption, count, max);
 }
 
+// A reply without a link record stands for a stranger.
+Shared<Domain::Friend> RelationOf(const WebAPI::Nullable<WebAPI::FriendResponse>& relation,
+                                  const WebAPI::FriendUserDetailResponse& detail) {
+    if (relation) return MakeShared<Domain::Friend>(*relation);
+    return MakeShared<Domain::Friend>(WebAPI::FriendResponse{.userId = Store().User()->UserId(),
+                                                             .friendUserId = detail.userId,
+                                                             .state = static_cast<int>(FriendState::None)});
+}
+
 void ForgetSeen(const char* key) {
     PreferenceStore::DeleteKey(key);
     PreferenceStore::Save();
@@ -162,16 +171,16 @@ Routine FriendScene::RequestFriendLoadAPI() {
 
 Routine FriendScene::RequestFriendLoadDetailAPI(int viewId) {
     const auto reply = co_await WebAPI::Send<WebAPI::FriendLoadDetailAPI>({.viewId = viewId});
-    if (!reply.friend_ || !reply.friendUserDetail) co_return;
-    _detailWindow->Show(MakeShared<Domain::Friend>(*reply.friend_),
+    if (!reply.friendUserDetail) co_return;
+    _detailWindow->Show(RelationOf(reply.friend_, *reply.friendUserDetail),
                         MakeShared<Domain::FriendUserDetail>(*reply.friendUserDetail));
 }
 
 Routine FriendScene::RequestFriendSearchViewIdAPI(int viewId) {
     const auto reply = co_await WebAPI::Send<WebAPI::FriendSearchViewIdAPI>({.viewId = viewId});
     _searchWindow->Hide();
-    if (reply.ret == 1 && reply.friend_ && reply.friendUserDetail) {
-        _detailWindow->Show(MakeShared<Domain::Friend>(*reply.friend_),
+    if (reply.ret == 1 && reply.friendUserDetail) {
+        _detailWindow->Show(RelationOf(reply.friend_, *reply.friendUserDetail),
                             MakeShared<Domain::FriendUserDetail>(*reply.friendUserDetail));
         co_return;
     }

@@ -51,13 +51,8 @@ bool CanGreet(const Domain::Friend& relation) {
 void FriendContentsView::UpdateData(Shared<Domain::FriendUser> user) {
     _content = user;
     SetActive(true);
-    _charaIcon->SetColor(Colors::Clear);
-    const Ref<Image> icon = _charaIcon;
-    const int charaId = user->ClubroomCharaId();
-    Core::GameAssetManager::Instance()->LoadCharaIconImage(charaId, {icon, [icon](Shared<Sprite> sprite) {
-                                                                         icon->SetSprite(std::move(sprite));
-                                                                         icon->SetColor(Colors::White);
-                                                                     }});
+    // The picture lands only while the row still shows this user: rows are recycled as the list scrolls.
+    Core::Pictures::ShowCharaIcon(_charaIcon, user->ClubroomCharaId());
     _nameText->SetText(user->Name());
     _rankText->SetText(fmt::format("監督ランク:{0}", user->Rank()));
     _lastPlayText->SetText(fmt::format(

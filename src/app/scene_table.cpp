@@ -9,6 +9,7 @@
 #include "features/clubroom/members/club_member_scene.h"
 #include "features/clubroom/members/costume_scene.h"
 #include "features/clubroom/members/skill_scene.h"
+#include "features/gacha/gacha_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
 }
 
 }  // namespace Orvane::App

@@ -66,7 +66,7 @@ void GachaView::Build(Node& root, bool isBox) {
         kit::Row(card, "Dots", 8, Anchor::Center).Box(16, BannerSize.y + 28, BannerSize.x + 8, 20);
     _bannerShortCutBase = _bannerShortCutContents->Create<GachaBannerShortCutView>("Dot");
     _bannerWaitImage = kit::Picture(card, "Wait").Box(20, BannerSize.y + 24, BannerSize.x, 3);
-    _bannerWaitImage->SetColor(kit::Sun);
+    _bannerWaitImage->SetSprite(kit::BuiltInSprite("Textures/UI/Gacha/banner_wait"));
 
     _textGachaName =
         kit::FittedLabel(card, "Name", kit::Heading.Sized(22)).Box(16, BannerSize.y + 50, BannerSize.x + 8, 32);

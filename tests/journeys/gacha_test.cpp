@@ -220,5 +220,18 @@ TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::ChallengeButton);
 }
 
+TEST(Gacha, WithNoGachaOpenTheScreenSaysSoAndLeadsBack) {
+    Journey game({.scene = ""});
+    // Long after every sample gacha has closed.
+    game.SetClock(2'600'000'000);
+    game.Goto(SceneName::Gacha);
+    game.WaitForText("いま引けるガチャはありません");
+    EXPECT_FALSE(game.CanPress("@ButtonNext"));
+    game.Look("gacha-none");
+    game.Tap("@ButtonBack");
+    // Years later, the day's login bonus comes first.
+    game.WaitForScreen(SceneName::LoginBonus);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

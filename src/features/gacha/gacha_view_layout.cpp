@@ -71,7 +71,7 @@ void GachaView::Build(Node& root, bool isBox) {
     _textGachaName =
         kit::FittedLabel(card, "Name", kit::Heading.Sized(22)).Box(16, BannerSize.y + 50, BannerSize.x + 8, 32);
     _firstSpecialGachaObj =
-        kit::Chip(frame, "FirstSpecial", "監督就任記念", kit::Coral).Dock(Anchor::TopLeft, {150, 30}, {8, 8});
+        kit::Chip(frame, "FirstSpecial", "監督就任記念", kit::Coral).Dock(Anchor::TopRight, {150, 30}, {10, 10});
     _addGachaTextObj = kit::Box(card, "AddText", kit::Ice, 10).Box(16, BannerSize.y + 86, BannerSize.x + 8, 32);
     _addGachaText =
         kit::FittedLabel(*_addGachaTextObj, "Text", kit::Small.In(kit::Navy)).Fill({10, 0, 10, 0}).Centered();

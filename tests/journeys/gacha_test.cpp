@@ -6,6 +6,8 @@
 #include "domain/reward/reward_object.h"
 #include "domain/user/account.h"
 #include "domain/user/user.h"
+#include "engine/widgets/image.h"
+#include "features/gacha/gacha_result_views.h"
 #include "master/tables/user_tables.h"
 #include "server/shared/gachas.h"
 #include "tests/support/journey/journey.h"
@@ -218,6 +220,58 @@ TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     EXPECT_EQ(Count(game.Requests(), "gacha/execute"), 1);
     EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::Gacha);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::ChallengeButton);
+}
+
+TEST(Gacha, ALessonWhoseGachaIsDrawnAlreadySaysOnlyItsLastMessage) {
+    Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Context& c) {
+                      c.account.tutorialProgress = TutorialProgress::Gacha;
+                      c.account.gachas[Lesson] = {.userId = c.account.user.userId, .gachaId = Lesson, .rollCount = 1};
+                  }});
+    game.Goto(SceneName::Gacha);
+    game.WaitForText(Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Gacha, 7));
+    game.Tap("@TapArea");
+    game.WaitForScreen(SceneName::Clubroom);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::ChallengeButton);
+}
+
+TEST(Gacha, TheBoxesTellRareCostumesAndDuplicatesInTheOrderDrawn) {
+    Journey game({.scene = ""});
+    auto& view = *Scenes::ActiveRoot().Create<View::Gacha::GachaAnimationView>("Promote", 10);
+    using Content = WebAPI::GachaContentResponse;
+    const auto costume = [](int id, std::vector<WebAPI::RewardObjectResponse> instead = {}) {
+        return Content{.objectType = 3, .objectId = id, .objectNum = 1, .duplicateRewardObjectResponses = instead};
+    };
+    const Content item{.objectType = 4, .objectId = 1, .objectNum = 1};
+    std::vector<Content> drawn{item, item,
+                               costume(11201, {{.objectType = 4, .objectId = 8, .objectNum = 1},
+                                               {.objectType = 1, .objectId = 0, .objectNum = 10}}),
+                               costume(10801)};
+    for (int more = 0; more < 8; ++more) drawn.push_back(costume(11201));
+    view.Setup(drawn);
+    std::vector<std::string> boxes;
+    for (int box = 1; box <= 10; ++box)
+        boxes.push_back(
+            view.GetNode().FindChild(fmt::format("Boxes/Box{}/Close", box))->Get<Image>().GetSprite()->name);
+    EXPECT_THAT(
+        boxes, ElementsAre("box_plain_close", "box_plain_close", "box_gold_close", "box_plain_close", "box_plain_close",
+                           "box_silver_close", "box_gold_close", "box_gold_close", "box_gold_close", "box_gold_close"));
+}
+
+TEST(Gacha, AConfirmationLeftOpenPastTheEndOfItsGachaAsksToReload) {
+    // The coach's period of the gacha ends in a few seconds.
+    Journey game({.scene = "", .prepare = [](Context& c) {
+                      c.account.gachas[Coat] = {
+                          .userId = c.account.user.userId, .gachaId = Coat, .endTime = Game::StartTime + 20};
+                  }});
+    game.Goto(SceneName::Gacha);
+    game.Tap("誓いの\nコート");
+    game.Tap("1回ガチャ");
+    game.WaitFor("1回ガチャ！");
+    game.WaitForText("開催期限が終わりました");
+    game.Tap("更新する");
+    // The screen loads again, without the gacha that has closed.
+    game.WaitUntil("the closed gacha to go", [&] { return Game::IsUncovered() && !game.Shows("誓いのコートガチャ"); });
+    EXPECT_TRUE(game.Shows("夏祭り"));
 }
 
 TEST(Gacha, WithNoGachaOpenTheScreenSaysSoAndLeadsBack) {

@@ -6,6 +6,7 @@
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
 #include "api/records/gacha.h"
+#include "api/records/friends.h"
 #include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
@@ -99,8 +100,12 @@ struct Account {
     STORED(ById<GachaResponse>, gachas);
     STORED(ById<GachaPayDailyResponse>, gachaPayDailies);
 
-    // Friends.
+    // Friends. Both sides of a link keep it, each by the other's user id.
     STORED(int, friendNewNum);
+    STORED(int64_t, lastPlayedAt);
+    STORED(ById<FriendResponse>, friends);
+    STORED(ById<GreetResponse>, greets);
+    STORED(bool, hasMetSampleCoaches);
 };
 
 struct World {
@@ -111,6 +116,8 @@ struct World {
     STORED(int, lastUserId);
     // The store's transactions that have been credited, to whichever account.
     STORED(std::set<std::string>, creditedTransactions);
+    // The coaches whom every player meets on the friend screen; made when somebody first opens it.
+    STORED(std::vector<int>, sampleCoachIds);
 };
 
 }  // namespace Orvane::Server

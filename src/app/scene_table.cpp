@@ -9,6 +9,8 @@
 #include "features/clubroom/members/club_member_scene.h"
 #include "features/clubroom/members/costume_scene.h"
 #include "features/clubroom/members/skill_scene.h"
+#include "features/collection/emblem/emblem_scene.h"
+#include "features/collection/friend/friend_scene.h"
 #include "features/gacha/gacha_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
@@ -29,8 +31,10 @@ void RegisterFeatures() {
     Scenes::Register<Scene::ClubMemberScene>(SceneName::Clubmember);
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);
     Scenes::Register<Scene::CostumeScene>(SceneName::Costume);
+    Scenes::Register<Scene::EmblemScene>(SceneName::Emblem);
     Scenes::Register<Scene::EventMapScene>(SceneName::EventMap);
     Scenes::Register<Scene::EventRankingScene>(SceneName::EventRanking);
+    Scenes::Register<Scene::FriendScene>(SceneName::Friend);
     Scenes::Register<Scene::SkillScene>(SceneName::Skill);
     Scenes::Register<Scene::OrvaneMapScene>(SceneName::OrvaneMap);
     Scenes::Register<Scene::SoccerConfirmScene>(SceneName::SoccerConfirm);

@@ -1,0 +1,197 @@
+// The titles, the collection book, the album and friends, played by taps.
+#include "config/scene_name.h"
+#include "domain/common/sources.h"
+#include "domain/social/emblem.h"
+#include "domain/social/friend.h"
+#include "domain/user/user.h"
+#include "engine/runtime/runtime.h"
+#include "features/collection/emblem/emblem_scene.h"
+#include "features/collection/emblem/emblem_views.h"
+#include "features/collection/friend/friend_scene.h"
+#include "master/tables/challenge_tables.h"
+#include "tests/support/journey/journey.h"
+#include "tools/harness/game/screens.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace testing;
+using Domain::Store;
+
+constexpr int OutOfPeriod = 201, LeaderTitleOfGo = 116;
+
+std::vector<int> ListedIds(const View::Emblems::EmblemListView& list) {
+    std::vector<int> ids;
+    for (const auto& row : list.Rows()) ids.push_back(row.EmblemId());
+    return ids;
+}
+
+TEST(Titles, AGoldTitleChosenThroughTheFilterBecomesTheClubRoomsMedal) {
+    Journey game({.prepare = [](Server::Context& context) {
+        // A member title of a member who is not in the club is not offered.
+        context.account.charas.erase(16);
+        context.account.emblems[LeaderTitleOfGo] = {.emblemId = LeaderTitleOfGo};
+    }});
+    game.Tap("@ButtonMenu");
+    game.Tap("称号");
+    game.WaitForScreen(SceneName::Emblem);
+    const auto list = Scenes::Find<Scene::EmblemScene>()->ListView();
+    EXPECT_THAT(ListedIds(*list), AllOf(Not(Contains(OutOfPeriod)), Not(Contains(LeaderTitleOfGo)), Contains(1)));
+    game.Look("titles");
+
+    game.Tap("取得数");
+    game.WaitForText("個");
+    game.Look("titles_rarity");
+    game.Tap("閉じる");
+
+    game.Tap("絞り込み");
+    for (const char* rarity : {"ブロンズ", "シルバー", "プラチナ"}) game.Tap(rarity);
+    game.RunFrames(30);
+    game.Look("titles_filter");
+    game.Tap("設定する");
+    game.RunFrames(10);
+
+    // The first owned gold title that the profile does not show yet.
+    const auto& rows = list->Rows();
+    const auto gold = std::ranges::find_if(rows, [](const View::EmblemObject& row) {
+        return row.Rarity() == 3 && row.Emblem() && row.EmblemId() != Store().UserEmblem()->EmblemId();
+    });
+    ASSERT_NE(gold, rows.end());
+    const std::string name = gold->Name();
+    EXPECT_FALSE(game.Shows("ブロンズ"));
+    game.Tap(name);
+    game.WaitForText("変更");
+    game.Look("titles_detail");
+    game.Tap("変更");
+    game.WaitForText("称号を変更しました！");
+    EXPECT_EQ(game.LastRequest("emblem/set_user").request["setEmblemId"], gold->EmblemId());
+    EXPECT_EQ(Store().UserEmblem()->EmblemId(), gold->EmblemId());
+    game.Tap("閉じる");
+
+    game.Tap(name);
+    game.WaitForText("設定中");
+    EXPECT_FALSE(game.CanPress("設定中"));
+    game.Tap("戻る");
+
+    game.ClearRequests();
+    game.Tap("@ButtonBack");
+    game.WaitForScreen(SceneName::Clubroom);
+    game.WaitForRequest("emblem/new_look");
+    game.Tap("@ButtonUserRank");
+    game.WaitForText(name);
+    game.Look("titles_profile");
+}
+
+TEST(Titles, TheFilterCountsBeforeItIsSetAndClosingLeavesTheGridAlone) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Emblem);
+    const auto list = Scenes::Find<Scene::EmblemScene>()->ListView();
+    const int all = static_cast<int>(list->Rows().size());
+    const int owned = static_cast<int>(
+        std::ranges::count_if(list->Rows(), [](const auto& row) { return static_cast<bool>(row.Emblem()); }));
+
+    game.Tap("絞り込み");
+    game.WaitForText(fmt::format("{}/{}", owned, all));
+    game.Tap("未所持");
+    game.WaitForText(fmt::format("{}/{}", owned, owned));
+    game.Tap("所持");
+    game.WaitForText("0/0");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    // Reopened, the panel starts again from the grid's flags.
+    game.Tap("絞り込み");
+    game.WaitForText(fmt::format("{}/{}", owned, all));
+}
+
+void OpenFriends(Game& game) {
+    game.Tap("@ButtonMenu");
+    game.Tap("フレンド");
+    game.WaitForScreen(SceneName::Friend);
+}
+
+// Two devices on one server: one asks, the other accepts, and both lists show it; then a greeting for all.
+TEST(Friends, ARequestFromOneDeviceIsAcceptedOnTheOtherAndGreetedOnceADay) {
+    Journey first;
+    Journey second({.prepare = [](Server::Context& context) { context.account.user.name = "となりの監督"; },
+                    .server = first.SharedServer()});
+    const auto accountOf = [](Journey& game) {
+        const Runtime::Scope scope(game.GetEngine().GetRuntime());
+        return game.Account();
+    };
+    const Server::Account firstAccount = accountOf(first), secondAccount = accountOf(second);
+    const int firstViewId = firstAccount.user.viewId, secondViewId = secondAccount.user.viewId;
+    {
+        const Runtime::Scope scope(first.GetEngine().GetRuntime());
+        OpenFriends(first);
+        // The sample coaches stand in every state.
+        EXPECT_TRUE(first.Shows("しおかぜ監督"));
+        first.Look("friends");
+        first.Tap("@TabSearch");
+        first.WaitForText(fmt::format("あなたのID\n{}", firstViewId));
+        first.Tap("@ViewIdField");
+        first.Type(std::to_string(secondViewId));
+        first.Tap("@ButtonSearchViewId");
+        first.WaitForText("申請");
+        first.Look("friends_detail");
+        first.Tap("申請");
+        first.WaitForText("フレンド申請しました");
+        first.Tap("閉じる");
+        first.Tap("@TabRequestTo");
+        first.WaitForText(secondAccount.user.name);
+    }
+    {
+        const Runtime::Scope scope(second.GetEngine().GetRuntime());
+        OpenFriends(second);
+        second.Tap("@TabRequestFrom");
+        second.WaitForText(firstAccount.user.name);
+        second.Tap(firstAccount.user.name);
+        second.WaitForText("承認");
+        second.Tap("承認");
+        second.WaitForText("フレンドになりました");
+        second.Tap("閉じる");
+        second.Tap("@TabFriend");
+        second.WaitForText(firstAccount.user.name);
+    }
+    {
+        const Runtime::Scope scope(first.GetEngine().GetRuntime());
+        first.Goto(SceneName::Clubroom);
+        OpenFriends(first);
+        first.WaitForText(secondAccount.user.name);
+        const int cp = first.Account().user.cp;
+        first.Tap("まとめてあいさつ");
+        first.WaitForRequest("friend/greet_all");
+        first.RunFrames(30);
+        EXPECT_GT(first.Account().user.cp, cp);
+        EXPECT_FALSE(first.CanTap("まとめてあいさつ"));
+        EXPECT_FALSE(first.CanTap("あいさつ"));
+        first.Look("friends_greeted");
+        // The next greeting day begins at 03:59:59.
+        first.SetClock(first.Now() + 24 * 3600);
+        first.Goto(SceneName::Clubroom);
+        OpenFriends(first);
+        EXPECT_TRUE(first.CanTap("まとめてあいさつ"));
+    }
+}
+
+TEST(Friends, ASearchByMemberFindsOtherCoachesOnlyAndAMissShowsTheEmptyNotice) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Friend);
+    game.Tap("@TabSearch");
+    EXPECT_TRUE(game.Shows("該当するユーザーがいません"));
+    game.Pick("CharaDropDown", "みなと");
+    game.RunFrames(5);
+    game.Tap("@ButtonSearchCharaId");
+    game.WaitForText("ほしぞら監督");
+    EXPECT_EQ(game.LastRequest("friend/search_chara_id").request["charaId"], 8);
+    game.Look("friends_search");
+    // A selected tab cannot be pressed again.
+    game.Tap("@TabFriend");
+    game.Tap("@TabSearch");
+    game.Tap("@ViewIdField");
+    game.Type("123");
+    game.Tap("@ButtonSearchViewId");
+    game.WaitForText("該当するユーザーがいません");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

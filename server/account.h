@@ -5,8 +5,8 @@
 
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
-#include "api/records/gacha.h"
 #include "api/records/friends.h"
+#include "api/records/gacha.h"
 #include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"

@@ -177,6 +177,12 @@ TEST(Gacha, ARetryGachaNeverOffersItsLastCandidateAgainAndSendsTheOneKept) {
     EXPECT_EQ(game.LastRequest("gacha/execute").request["selectIndex"].AsInt(), offered.back());
     EXPECT_EQ(Count(game.Requests(), "gacha/execute"), 1);
     EXPECT_EQ(game.Account().sstar.paySStar, 900);
+
+    // Its contents are told by its page, as for the other kinds.
+    game.Tap("閉じる");
+    game.WaitUntil("the result to close", [&] { return !game.Shows("ガチャ結果"); });
+    game.Tap("内容確認");
+    game.WaitForText("直前に出た3つは");
 }
 
 TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
@@ -191,7 +197,11 @@ TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     read(1);
     game.Look("gacha-lesson");
     read(2);
-    EXPECT_FALSE(game.CanTap("@ButtonPrev"));
+    // Only the lesson's gacha can be drawn meanwhile.
+    game.WaitFor("1回ガチャ");
+    EXPECT_TRUE(game.CanPress("1回ガチャ"));
+    EXPECT_FALSE(game.CanPress("@ButtonNext"));
+    EXPECT_FALSE(game.CanPress("@Tab1"));
     game.ClearRequests();
     game.Tap("1回ガチャ");
     EXPECT_FALSE(game.CanTap("やめる"));

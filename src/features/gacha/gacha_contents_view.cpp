@@ -117,7 +117,8 @@ void GachaContentListView::FillCell(GachaContentView& cell, const int& contentIn
 
 void GachaContentsView::Initialize(Ref<GachaScene> root) {
     _scene = std::move(root);
-    _webView = WebView::Create(*GetNode().Parent(), "ガチャの内容");
+    // Beside the contents screen rather than in it, as that closes when the page opens.
+    _webView = WebView::Create(*GetNode().Parent()->Parent(), "ガチャの内容");
     _webView->Initialize();
 }
 

@@ -206,6 +206,9 @@ TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     game.Tap("1回ガチャ");
     EXPECT_FALSE(game.CanTap("やめる"));
     game.Tap("1回ガチャ！");
+    game.WaitFor("スキップ");
+    game.RunFrames(15);
+    game.Look("gacha-lesson-promote");
     game.Tap("スキップ");
     read(3);
     read(4);

@@ -45,7 +45,7 @@ AnimationClip PromoteClip(int boxes) {
         clip.Animate(path + "/Close", Keyed::Active, {{0, 1}, {open, 0}});
         clip.Animate(path + "/Open", Keyed::Active, {{0, 0}, {open, 1}});
         clip.Animate(path + "/Open", Keyed::Scale, {{open, 1.35f}, {open + 0.2f, 1, Ease::OutBack}});
-        clip.Animate(path + "/Flash", Keyed::Alpha, {{0, 0}, {open, 1}, {open + 0.3f, 0}});
+        clip.Animate(path + "/Flash", Keyed::Alpha, {{0, 0}, {open, 0}, {open + 0.05f, 1}, {open + 0.35f, 0}});
         clip.Raise({open, "PlaySE", DefineSE::GACHA_POP});
     }
     return clip;

@@ -9,6 +9,7 @@
 #include "features/clubroom/members/club_member_scene.h"
 #include "features/clubroom/members/costume_scene.h"
 #include "features/clubroom/members/skill_scene.h"
+#include "features/collection/book/book_scene.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
 #include "features/gacha/gacha_scene.h"
@@ -27,6 +28,7 @@
 namespace Orvane::App {
 
 void RegisterFeatures() {
+    Scenes::Register<Scene::BookScene>(SceneName::Book);
     Scenes::Register<Scene::ClubMemberListScene>(SceneName::ClubMemberList);
     Scenes::Register<Scene::ClubMemberScene>(SceneName::Clubmember);
     Scenes::Register<Scene::ClubroomScene>(SceneName::Clubroom);

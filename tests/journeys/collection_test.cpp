@@ -5,12 +5,18 @@
 #include "domain/social/friend.h"
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
+#include "features/collection/book/book_scene.h"
+#include "features/collection/book/book_views.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/emblem/emblem_views.h"
 #include "features/collection/friend/friend_scene.h"
 #include "master/tables/challenge_tables.h"
+#include "master/tables/chara_tables.h"
+#include "master/tables/costume_tables.h"
+#include "server/shared/rewards.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
+#include "ui/widgets/scroll_manager.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -191,6 +197,83 @@ TEST(Friends, ASearchByMemberFindsOtherCoachesOnlyAndAMissShowsTheEmptyNotice) {
     game.Type("123");
     game.Tap("@ButtonSearchViewId");
     game.WaitForText("該当するユーザーがいません");
+}
+
+// The first costume in the book that the account lacks.
+int MissingCostume(const Server::Account& account) {
+    for (const auto& costume : Domain::Tables().MasterCostume()->FindAll())
+        if (!account.costumes.contains(costume->costumeId)) return costume->costumeId;
+    return 0;
+}
+
+TEST(Book, CostumesStandUnderTheirMembersAndAReceivedOneRaisesTheCount) {
+    Journey game;
+    game.Tap("@ButtonMenu");
+    game.Tap("図鑑");
+    game.WaitForScreen(SceneName::Book);
+    game.Tap("衣装");
+    auto book = Scenes::Find<Scene::BookScene>()->ListView();
+    const std::vector<int> entries = book->Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_LT(entries.front(), 0) << "the first member's heading comes first";
+    const auto [owned, listed] = book->Counts();
+    EXPECT_LT(owned, listed);
+    EXPECT_TRUE(game.Shows(fmt::format("/{}", listed)));
+    EXPECT_TRUE(game.Shows("?"));
+    game.Look("book_costumes");
+
+    // One member's costumes, without headings.
+    game.Tap("@CharaFilter");
+    const std::string name = Domain::Tables().MasterChara()->Find(2)->Name;
+    game.Tap(name);
+    game.RunFrames(10);
+    std::vector<int> shown = book->Entries();
+    std::erase(shown, 0);
+    ASSERT_FALSE(shown.empty());
+    for (const int id : shown) EXPECT_EQ(Domain::Tables().MasterCostume()->Find(id)->charaId, 2) << id;
+    game.Look("book_filtered");
+
+    // An owned costume opens its detail; one that is not owned cannot be opened.
+    const auto cell = book->Grid().GetObjectFromObjectIndex<View::Book::BookView>(0);
+    ASSERT_TRUE(cell);
+    if (cell->IsOwnedLook()) {
+        game.Tap(cell->GetNode());
+        game.WaitForText("閉じる");
+        game.Look("book_detail");
+        game.Tap("閉じる");
+    }
+
+    const int missing = MissingCostume(game.Account());
+    ASSERT_NE(missing, 0);
+    game.LocalServer().Game().EditAccount(game.UserId(), [&](Server::Account& account) { account.posts.clear(); });
+    game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+        Server::SendPresent(context, {ObjectType::Costume, missing, 1}, "衣装のおくりもの");
+    });
+    game.Goto(SceneName::Post);
+    game.Tap("一括受け取り");
+    game.Tap("受け取る");
+    game.WaitForText("以下のものを受け取りました");
+    game.Tap("閉じる");
+    game.Goto(SceneName::Book);
+    game.Tap("衣装");
+    book = Scenes::Find<Scene::BookScene>()->ListView();
+    EXPECT_EQ(book->Counts().first, owned + 1);
+}
+
+TEST(Book, EachCategoryKeepsItsScrollAndTheRoomItemsOfNobodyHaveNoHeading) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Book);
+    const auto book = Scenes::Find<Scene::BookScene>()->ListView();
+    EXPECT_EQ(book->SelectCategory(), ObjectType::Item);
+    game.Tap("スキル");
+    book->Grid().SetScrollPos(0.5f);
+    game.Tap("差し入れ");
+    game.Tap("スキル");
+    EXPECT_NEAR(book->Grid().GetScrollRate(), 0.5f, 0.01f);
+    game.Tap("部屋アイテム");
+    const std::vector<int> entries = book->Entries();
+    if (!entries.empty()) EXPECT_GT(entries.front(), 0);
+    game.Look("book_room_items");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
 #include "api/records/friends.h"
+#include "api/records/gacha.h"
 #include "api/records/rewards.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
@@ -95,6 +96,9 @@ struct Account {
     STORED(PurchaseLimitResponse, purchaseLimit);
     STORED(ById<PurchaseCountResponse>, purchaseCounts);
     STORED(int64_t, dailyGachaTime, Unchanged);
+    // By gacha, and the paid-only draws by pay group.
+    STORED(ById<GachaResponse>, gachas);
+    STORED(ById<GachaPayDailyResponse>, gachaPayDailies);
 
     // Friends. Both sides of a link keep it, each by the other's user id.
     STORED(int, friendNewNum);

@@ -21,6 +21,7 @@ void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -42,6 +43,7 @@ RuleBook AllRules() {
     AddMatchRules(rules);
     AddSystemRules(rules);
     AddTeamRules(rules);
+    AddGachaRules(rules);
     return rules;
 }
 

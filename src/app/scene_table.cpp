@@ -13,6 +13,7 @@
 #include "features/collection/book/book_scene.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
+#include "features/gacha/gacha_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
 }
 
 }  // namespace Orvane::App

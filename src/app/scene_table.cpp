@@ -13,6 +13,7 @@
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
+#include "features/minigame/confirm/soccer_game_confirm_scene.h"
 #include "features/minigame/soccer_game_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
+    Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
 }
 
 }  // namespace Orvane::App

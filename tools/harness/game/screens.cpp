@@ -65,6 +65,12 @@ void MeetRival(Game&) {
     SetArgument(SceneArg::SoccerGame_Cost, 1);
 }
 
+void ChooseRival(Game&) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, encounters.back()->ManId());
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -80,6 +86,7 @@ constexpr Need Needs[] = {
     {SceneName::SoccerLoad2, KickOff},
     {SceneName::SoccerResult, [](Game& game) { OpenScene(game, SceneName::SoccerLoad2); }},
     {SceneName::SoccerGame, MeetRival},
+    {SceneName::SoccerGameConfirm, ChooseRival},
 };
 
 bool DrawsNothing(Image& image) {

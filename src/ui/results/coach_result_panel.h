@@ -44,9 +44,6 @@ protected:
     void EndCountUp();
     int NowRank() const { return _nowRank; }
 
-    // For a derived panel's own lines and buttons.
-    Ref<Node> Gains() const { return _gains; }
-
 private:
     struct SkillSlot {
         Ref<Button> button;
@@ -68,7 +65,7 @@ private:
 
     Ref<Slider> _userLvSlider;
     Ref<Text> _userLvText, _detailScoreExpText, _detailScoreMPText, _detailScoreEMPText;
-    Ref<Node> _detailEMPObject, _gains;
+    Ref<Node> _detailEMPObject;
     Ref<SoccerResultUserLvCutIn> _userLvCutInView;
     Ref<LeaderCutInView> _leaderCutInView;
     std::array<SkillSlot, FieldSkillSlots + 1> _skillSlots;

@@ -36,7 +36,6 @@ void CoachResultPanel::BuildRank(Node& panel) {
 void CoachResultPanel::BuildGains(Node& panel) {
     constexpr float Width = (CardsWidth - 16) / 3, Height = 88;
     const auto row = kit::Row(panel, "Gains", 8, Anchor::Center).Box(CardsLeft, Top + 104, CardsWidth, Height);
-    _gains = row;
     const auto tile = [&](std::string name, std::string caption, Color color) {
         const auto card = kit::Panel(row, std::move(name)).Size(Width, Height);
         kit::Chip(card, "Caption", std::move(caption), color).FillTop(26, {12, 10, 12, 0});

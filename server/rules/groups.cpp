@@ -20,6 +20,7 @@ void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
+void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 
@@ -42,6 +43,7 @@ RuleBook AllRules() {
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);
+    AddSoccerGameRules(rules);
     AddTeamRules(rules);
     AddGachaRules(rules);
     return rules;

@@ -24,9 +24,7 @@ std::string Number(float value) {
 }  // namespace
 
 SdCharaController::SdCharaController(int charaNum)
-    : _typeCnt(Runtime::Random().Range(0, 6)),
-      _charaNum(charaNum),
-      _overlapPointMask(Layer::Mask(Layer::SdCharaWall)) {
+    : _typeCnt(Runtime::Random().Range(0, 6)), _charaNum(charaNum), _overlapPointMask(Layer::Mask(Layer::SdCharaWall)) {
     _ground->situation.EntryController();
     SetupAlignmentPos();
     LoadGroundMember();
@@ -50,7 +48,8 @@ void SdCharaController::Entry(SdCharaView& sdCharaView, Template baseScript, Sha
     if (!_baseScript) _baseScript = baseScript;
     const bool isInGroundAreaPop = charaId != -1 && _practiceMemberPos && _practiceMemberPos->contains(charaId);
     _entering.emplace_back(&sdCharaView);
-    belong.StartRoutine(sdCharaView.Entry(*this, std::move(baseScript), charaId, std::move(sdTexture), isInGroundAreaPop,
+    belong.StartRoutine(sdCharaView.Entry(*this, std::move(baseScript), charaId, std::move(sdTexture),
+                                          isInGroundAreaPop,
                                           {&sdCharaView, [this](SdCharaView& view) { OnEntryEnd(view); }}));
 }
 
@@ -108,14 +107,13 @@ int SdCharaController::SearchTouchSdChara(Vec2 touchPos, bool isOriginCheck) con
     float frontZ = 0;
     for (int index = 0; index < static_cast<int>(_charaViewList.size()); ++index) {
         const Ref<SdCharaView>& view = _charaViewList.at(static_cast<size_t>(index));
-        if (!view || view->IsHide() || !view->GetNode().IsActiveInHierarchy() || !view->searchHeadTransform())
-            continue;
+        if (!view || view->IsHide() || !view->GetNode().IsActiveInHierarchy() || !view->searchHeadTransform()) continue;
         const Vec3 head = view->searchHeadTransform()->WorldPosition();
         const float headDistance = glm::distance(Vec2(head), touchPos);
-        const bool isHit = isOriginCheck ? glm::distance(Vec2(view->GetNode().WorldPosition()), touchPos) <
-                                                   OriginTouchReach ||
-                                               headDistance < HeadTouchReach
-                                         : headDistance < TouchReach;
+        const bool isHit = isOriginCheck
+                               ? glm::distance(Vec2(view->GetNode().WorldPosition()), touchPos) < OriginTouchReach ||
+                                     headDistance < HeadTouchReach
+                               : headDistance < TouchReach;
         if (isHit && (found == -1 || head.z < frontZ)) {
             found = index;
             frontZ = head.z;
@@ -353,8 +351,8 @@ int SdCharaController::GetCharaIndex(int charaId) const {
 }
 
 int SdCharaController::GetCharaNumInGroundArea() const {
-    return static_cast<int>(
-        std::ranges::count_if(_charaViewList, [](const Ref<SdCharaView>& view) { return view && view->IsInGroundArea(); }));
+    return static_cast<int>(std::ranges::count_if(
+        _charaViewList, [](const Ref<SdCharaView>& view) { return view && view->IsInGroundArea(); }));
 }
 
 std::optional<std::array<Ref<SdCharaView>, 3>> SdCharaController::GetCharaViewArrayInGroundArea(bool isShuffle) const {

@@ -99,8 +99,8 @@ private:
     std::vector<Ref<SdCharaView>> _charaViewList;
     int _typeCnt = 0;
     int _charaNum;
-    std::array<Vec2, 6> _popUpBasePos{Vec2(-512.5f, 9), Vec2(-267, 58.5f), Vec2(33.5f, 64),
-                                      Vec2(271.5f, 62),  Vec2(-443, -177.5f), Vec2(-153, -173)};
+    std::array<Vec2, 6> _popUpBasePos{Vec2(-512.5f, 9), Vec2(-267, 58.5f),   Vec2(33.5f, 64),
+                                      Vec2(271.5f, 62), Vec2(-443, -177.5f), Vec2(-153, -173)};
     std::array<Vec2, 2> _groundReturnBasePos{Vec2(583, -187), Vec2(351, -246)};
     Vec2 _alignmentBasePos{-1219, 20};
     std::vector<Vec2> _alignmentPosArray;

@@ -144,7 +144,8 @@ void SdCharaView::ActionUpdate() {
     if (_circleColl->IsEnabled()) {
         const ConvexShape circle = _circleColl->WorldShapes().front();
         const Vec2 from = circle.points.front();
-        const Vec2 to = Physics2D::PushOut(from, circle.radius, Orvane::Layer::Mask(Orvane::Layer::AnimationWall), &*_circleColl);
+        const Vec2 to =
+            Physics2D::PushOut(from, circle.radius, Orvane::Layer::Mask(Orvane::Layer::AnimationWall), &*_circleColl);
         if (to != from) {
             const Node& parent = *GetNode().Parent();
             const Vec2 shift = parent.WorldToLocal(to) - parent.WorldToLocal(from);

@@ -77,7 +77,7 @@ public:
     void AreaOverInReturn() override;
 
 private:
-    static constexpr float FigureScale = 0.62f;
+    static constexpr float FigureScale = 0.52f;
 
     struct Pending {
         Template root;

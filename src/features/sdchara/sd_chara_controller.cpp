@@ -313,7 +313,8 @@ void SdCharaController::ChangeMemberCreateEntry(SdCharaView& sdCharaView, Shared
     _entering.emplace_back(&sdCharaView);
     // The same rig as the first figures; a member change never lands in the ground area.
     belong.StartRoutine(sdCharaView.Entry(*this, _baseScript, charaId, std::move(sdTexture), false,
-                                          {&sdCharaView, [this](SdCharaView& view) { OnChangeMemberEntryEnd(view); }}));
+                                          {&sdCharaView, [this](SdCharaView& view) { OnChangeMemberEntryEnd(view); }},
+                                          true));
 }
 
 void SdCharaController::OnChangeMemberEntryEnd(SdCharaView& /*view*/) {

@@ -237,6 +237,30 @@ TEST(PracticeGround, TheLastMemberCannotBeTakenOff) {
     EXPECT_TRUE(game.Shows("部室に入れる人数 : あと13人"));
 }
 
+// Where every figure stands and what it does, every few frames of a long run. Run under ThreadSanitizer, it is also
+// the check that workers and frames share nothing unguarded.
+std::vector<std::string> TraceOfARun(uint64_t seed) {
+    Journey game({.scene = "Practice", .seed = seed});
+    WaitForGround(game, MostOnTheGround);
+    std::vector<std::string> trace;
+    for (int frame = 0; frame < 3000; frame += 50) {
+        game.RunFrames(50);
+        std::string line;
+        for (const auto& view : Ground().CharaViewList()) {
+            const Vec3 at = view->LocalPosition();
+            line += fmt::format("{}:{:.2f},{:.2f},{} ", view->CharaId(), at.x, at.y, static_cast<int>(StateOf(*view)));
+        }
+        trace.push_back(std::move(line));
+    }
+    return trace;
+}
+
+TEST(PracticeGround, ThreeThousandFramesReplayExactlyFromASeed) {
+    const auto first = TraceOfARun(11);
+    EXPECT_EQ(TraceOfARun(11), first);
+    EXPECT_NE(TraceOfARun(12), first);
+}
+
 TEST(PracticeGround, TheEncounterListCountsItsTimeDownHere) {
     Journey game({.scene = "Practice"});
     WaitForGround(game, 1);

@@ -243,6 +243,8 @@ void SdCharaController::SetupAlignmentPos() {
 
 void SdCharaController::MoveAlignment() {
     const std::scoped_lock lock(_ground->lock);
+    // The slots follow the member count, which a figure arriving late may have changed.
+    SetupAlignmentPos();
     size_t slot = 0;
     for (const Ref<SdCharaView>& view : _charaViewList) {
         if (!view || view->CharaId() == 0) continue;

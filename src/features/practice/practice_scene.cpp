@@ -13,6 +13,7 @@
 #include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/practice_chara_list_preference.h"
 #include "features/practice/practice_view.h"
 #include "foundation/preference_store.h"
@@ -163,7 +164,16 @@ void PracticeScene::DispatchTouch() {
 
     const TouchInfo touch = _touchManager->GetTouchInfo();
     const Vec2 position = Camera::Main().ScreenToWorld(_touchManager->GetTouchPosition());
-    if (_practiceView->IsLittlePresentMode()) return;
+    if (_practiceView->IsLittlePresentMode()) {
+        if (_practiceView->ItemNumSelectPopup()->IsDisplay()) return;
+        switch (touch) {
+            case TouchInfo::Moved: _practiceView->MoveCancelItemSelect(); break;
+            case TouchInfo::Ended: _practiceView->CancelItemSelect(); break;
+            case TouchInfo::Stationary: _practiceView->CheckItemSelect(position.x, position.y); break;
+            default: break;
+        }
+        return;
+    }
     switch (touch) {
         case TouchInfo::Began: {
             const int index = _controller->ReserveTouchSdChara(position);
@@ -247,6 +257,11 @@ void PracticeScene::UpdateSoccerGameEncounter() {
 }
 
 void PracticeScene::OpenSoccerGameEncounterWindow() { _encounterPopupWindow->Open(); }
+
+void PracticeScene::RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData,
+                                                    int itemUseNum) {
+    _practiceView->RequestPracticeLittlePresentAPI(itemData, itemUseNum);
+}
 
 void PracticeScene::OnDestroy() {
     _controller.reset();

@@ -21,6 +21,9 @@ class ScreenFrame;
 namespace Orvane::View::Practice {
 class PracticeView;
 }
+namespace Orvane::View::Practice::LittlePresent {
+struct ItemData;
+}
 
 namespace Orvane::Scene {
 
@@ -52,6 +55,7 @@ public:
     Ref<View::ScreenFrame> Frame() const { return _frame; }
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
+    void RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
 
 private:
     // practice_layout.cpp

@@ -1,0 +1,64 @@
+// How many of the item to hand over: the item and its owned count, the member's bond with what the gift would add,
+// a slider with minus and plus, and the buttons to give or to cancel. Giving sends the gift and plays the member's
+// receiving animation; the pop-up closes without waiting for the server.
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "features/practice/little_present/practice_item_data.h"
+#include "foundation/view_component.h"
+
+namespace Orvane::Scene {
+class PracticeScene;
+}
+
+namespace Orvane::View::Practice {
+class PracticeStatusOrvaneView;
+}
+
+namespace Orvane::View::Practice::LittlePresent {
+
+class PracticeItemNumSelectPopupController : public ViewComponent {
+public:
+    static constexpr int ScaleFrames = 5;
+
+    void Build(Node& root, Scene::PracticeScene* scene);
+
+    void Setup();
+    void DisplayPopup(Ref<Image> itemImage, Shared<Sprite> sdTexture, ItemData& itemData, bool isTutorial);
+    void HidePopUp();
+    bool IsDisplay() const;
+
+    void OnClickCancel();
+    void OnClickLittlePresent();
+    void OnValueChanged(float value);
+    void OnPointerDownValueDown();
+    void OnPointerDownValueUp();
+    int GetUseItemNum() const { return static_cast<int>(std::lround(_valueSlider->Value())); }
+    int GetAddParam(int addOneUse, bool isFavorite) const;
+    Ref<Button> LittlePresentButton() const { return _littlePresentButton; }
+
+private:
+    void OnUpdate() override;
+    Routine Scale(bool isIn);
+    void UpdateOrvaneView();
+
+    Scene::PracticeScene* _practiceScene = nullptr;
+    Ref<Node> _overlay, _windowRect;
+    Ref<OpacityGroup> _group;
+    Ref<Image> _itemImage;
+    Ref<Text> _itemNameText, _itemHaveNumText, _handOverNumText;
+    Ref<PracticeStatusOrvaneView> _orvaneView;
+    Ref<Slider> _valueSlider;
+    Ref<Button> _cancelButton, _littlePresentButton;
+    ItemData* _itemData = nullptr;
+    int _selectableNum = 0;
+    float _nowValue = 0, _backValue = 0;
+    bool isPlaySe = false, _isTutorial = false, _isShown = false;
+    Vec3 _windowScaleSpeed{0.2f}, _maxScale{1}, _minScale{0};
+    float _groupAlpha = 0;
+};
+
+}  // namespace Orvane::View::Practice::LittlePresent

@@ -1,11 +1,13 @@
 // Gifts on the practice ground by taps: an item held, dragged onto a member, counted and given; and a member whom the
 // item can no longer raise.
 #include "config/define.h"
+#include "domain/chara/chara_orvane.h"
 #include "domain/common/sources.h"
 #include "domain/reward/item.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
 #include "features/practice/practice_scene.h"
+#include "master/tables/chara_tables.h"
 #include "server/shared/members.h"
 #include "tests/support/journey/journey.h"
 
@@ -78,6 +80,29 @@ TEST(PracticeGifts, AnItemCarriedOntoAMemberIsCountedGivenAndItsGainsRise) {
     // Member 1 likes it: three uses of 25 at the favourite rate, rounded up each.
     game.WaitForText("+114");
     EXPECT_TRUE(game.Shows("2個"));
+}
+
+TEST(PracticeGifts, ASecondMemberFromTheListSharesTheGiftAndTheirBondRises) {
+    Journey game({.scene = "Practice", .prepare = Stock});
+    OpenGround(game);
+    const int before = Store().CharaOrvaneList()->GetOrvane(1, 4);
+    game.Tap("差し入れ");
+    game.WaitForText("からあげ");
+    CarryOnto(game, "からあげ", 1);
+    game.WaitForText("所持数 : 5");
+    game.Tap("二人に渡す");
+    const std::string partner = Domain::Tables().MasterChara()->Find(4)->Name;
+    game.WaitForText(partner);
+    // The receiver himself is not offered.
+    EXPECT_FALSE(game.CanTap(Domain::Tables().MasterChara()->Find(1)->Name));
+    game.Look("practice-gift-partner");
+    game.Tap(partner);
+    game.WaitForText(partner + "と二人で");
+    game.Tap("渡す");
+    game.WaitForRequest("practice/little_present2");
+    game.WaitUntil("the reply", [] { return Owned(FriedChicken) == 4; });
+    // Member 1 likes it, so the pair has the favourite rate: 38 for one use.
+    EXPECT_EQ(Store().CharaOrvaneList()->GetOrvane(1, 4), before + 38);
 }
 
 TEST(PracticeGifts, AMemberWhoseBondIsAtItsCapGetsTheAlertAndNoRequestIsSent) {

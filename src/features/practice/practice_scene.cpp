@@ -263,6 +263,11 @@ void PracticeScene::RequestPracticeLittlePresentAPI(const View::Practice::Little
     _practiceView->RequestPracticeLittlePresentAPI(itemData, itemUseNum);
 }
 
+void PracticeScene::RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData,
+                                                     int itemUseNum) {
+    _practiceView->RequestPracticeLittlePresent2API(itemData, itemUseNum);
+}
+
 void PracticeScene::OnDestroy() {
     _controller.reset();
     _charaIdArray.clear();

@@ -56,6 +56,7 @@ public:
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
     void RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
+    void RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
 
 private:
     // practice_layout.cpp

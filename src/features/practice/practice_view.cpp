@@ -108,8 +108,35 @@ Routine PracticeView::WaitLittlePresent(int charaIndex) {
     if (auto* controller = _scene->SdController())
         _littlePresentResultParamView.at(0)->SetLittlePresentResult(*result,
                                                                     *controller->GetCharaTransform(charaIndex));
+    EndLessonGift();
+}
+
+void PracticeView::RequestPracticeLittlePresent2API(const LittlePresent::ItemData& itemData, int itemUseNum) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::CreateInstance();
+    gift->Init();
+    gift->RequestPracticeLittlePresent2API(itemData.onePersonCharaId, itemData.twoPersonCharaId, itemData.itemId,
+                                           itemUseNum);
+    StartRoutine(WaitLittlePresent2(itemData.onePersonCharaIndex, itemData.twoPersonCharaIndex));
+}
+
+Routine PracticeView::WaitLittlePresent2(int charaIndex0, int charaIndex1) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::Instance();
+    co_await Until([gift] { return gift->IsEndAPI(); });
+    const auto result = gift->PracticeResult2Data();
+    if (const auto& item = result->Item()) _littlePresentView->UpdateItemList(item->itemId, item->itemNum);
+    auto* controller = _scene->SdController();
+    const std::array<int, 2> indices{charaIndex0, charaIndex1};
+    for (int k = 0; controller && k < std::min(result->PersonNum(), 2); ++k)
+        if (indices.at(static_cast<size_t>(k)) != -1)
+            _littlePresentResultParamView.at(static_cast<size_t>(k))
+                ->SetLittlePresent2Result(k, *result,
+                                          *controller->GetCharaTransform(indices.at(static_cast<size_t>(k))));
+    EndLessonGift();
+}
+
+// A lesson's gift ends gift mode, which nothing else in the lesson could close.
+void PracticeView::EndLessonGift() {
     if (_scene->TutorialState() == State::LittlePresentEnd) _scene->SetTutorialState(State::Block);
-    // A lesson's gift ends gift mode, which nothing else in the lesson could close.
     if (_scene->IsTutorial()) OnLittlePresentClose();
 }
 

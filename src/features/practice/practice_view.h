@@ -77,6 +77,7 @@ public:
     void MoveCancelItemSelect();
     void CancelItemSelect();
     void RequestPracticeLittlePresentAPI(const LittlePresent::ItemData& itemData, int itemUseNum);
+    void RequestPracticeLittlePresent2API(const LittlePresent::ItemData& itemData, int itemUseNum);
     Ref<LittlePresent::PracticeItemNumSelectPopupController> ItemNumSelectPopup() const {
         return _itemNumSelectPopupController;
     }
@@ -113,6 +114,8 @@ private:
     void OnLateUpdate() override;
     Routine OpenChangeMember();
     Routine WaitLittlePresent(int charaIndex);
+    Routine WaitLittlePresent2(int charaIndex0, int charaIndex1);
+    void EndLessonGift();
 
     PracticeScene* _scene = nullptr;
     Ref<PracticeButtonView> _buttonView;

@@ -2,6 +2,7 @@
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/little_present/practice_select_item_view.h"
+#include "features/practice/member_lists/practice_chara_list_view.h"
 #include "kit/kit.h"
 #include "ui/bonds/practice_status_orvane_view.h"
 
@@ -77,7 +78,11 @@ void PracticeItemNumSelectPopupController::Build(Node& root, Scene::PracticeScen
     _itemImage = kit::Picture(window, "ItemImage").Box(32, 64, 112, 112);
     _itemNameText = kit::FittedLabel(window, "ItemName", kit::Heading).Box(160, 72, 260, 36);
     _itemHaveNumText = kit::Label(window, "HaveNum", kit::Body).Box(160, 116, 260, 30);
-    _orvaneView = window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(430, 40, 160, 160).Scaled(0.8f);
+    _twoPersonText = kit::Label(window, "TwoPerson", kit::Body.In(kit::Sky)).Box(160, 150, 260, 30);
+    _showCharaListButton = kit::ToneButton(window, "ButtonShowCharaList", "二人に渡す", kit::Tone::Sky, "group_add")
+                               .Box(PopUpSize.x - 196, 16, 172, 44)
+                               .OnClick({this, &PracticeItemNumSelectPopupController::OnShowCharaList});
+    _orvaneView = window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(430, 56, 160, 160).Scaled(0.75f);
 
     kit::Label(window, "Caption", kit::Body, "渡す数").Box(32, 208, 100, 30);
     _handOverNumText = kit::Label(window, "HandOverNum", kit::Heading).Box(PopUpSize.x - 112, 204, 80, 36).Centered();
@@ -96,7 +101,48 @@ void PracticeItemNumSelectPopupController::Build(Node& root, Scene::PracticeScen
     _littlePresentButton = kit::PrimaryButton(window, "ButtonLittlePresent", "渡す")
                                .Box(PopUpSize.x / 2 + 16, PopUpSize.y - 76, 180, 52)
                                .OnClick({this, &PracticeItemNumSelectPopupController::OnClickLittlePresent});
+    _charaListView = root.Create<PracticeCharaListView>("CharaList").Fill();
     Setup();
 }
 
 }  // namespace Orvane::View::Practice::LittlePresent
+
+namespace Orvane::View::Practice {
+namespace {
+
+constexpr Vec2 PartnerRowSize{300, 80}, PartnerWindowSize{680, 440};
+
+}  // namespace
+
+void PracticeCharaListLayoutView::Build(Node& root) {
+    Place(root).Size(PartnerRowSize.x, PartnerRowSize.y);
+    const auto card = kit::CardButton(root, "Card").Fill().OnClick({this, &PracticeCharaListLayoutView::OnCharaSelect});
+    _charaIconImage = kit::Thumbnail(card, "FirstIcon", 10).Box(8, 20, 40, 40);
+    _charaImage = kit::Thumbnail(card, "CharaIcon", 10).Box(54, 8, 64, 64);
+    _charaNameText = kit::FittedLabel(card, "Name", kit::Strong).Box(126, 24, 100, 30);
+    _orvaneView = card->GetNode()
+                      .Create<PracticeStatusOrvaneView>("Orvane")
+                      .Box(PartnerRowSize.x - 118, -40, 160, 160)
+                      .Scaled(0.4f);
+    Init();
+}
+
+void PracticeCharaListView::Build(Node& root) {
+    Place(root).Fill();
+    _group = root.Add<OpacityGroup>();
+    kit::Scrim(root, "Overlay").Fill();
+    const auto window = kit::Panel(root, "Window").Size(PartnerWindowSize.x, PartnerWindowSize.y);
+    kit::SectionTitle(window, "Title", "一緒に渡す部員").Box(24, 16, 400, 32);
+    const auto list = kit::ScrollArea(window, "Rows").Box(24, 60, PartnerWindowSize.x - 48, PartnerWindowSize.y - 140);
+    list->Content().Add<GridLayout>(
+        GridOptions{.cellSize = PartnerRowSize, .spacing = {16, 10}, .columns = 2, .fitsHeight = true});
+    const auto row = list->Content().Create<PracticeCharaListLayoutView>("Row0");
+    row->SetList(*this);
+    _layoutViewList.emplace_back(row);
+    _backButton = kit::SecondaryButton(window, "ButtonBack", "閉じる")
+                      .Box((PartnerWindowSize.x - 168) / 2, PartnerWindowSize.y - 68, 168, 48)
+                      .OnClick({this, &PracticeCharaListView::OnBackButton});
+    Show(false);
+}
+
+}  // namespace Orvane::View::Practice

@@ -4,7 +4,9 @@
 #include "core/audio/sounds.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
+#include "features/practice/member_lists/practice_chara_list_view.h"
 #include "features/practice/practice_scene.h"
+#include "master/tables/chara_tables.h"
 #include "ui/bonds/practice_status_orvane_view.h"
 
 namespace Orvane::View::Practice::LittlePresent {
@@ -15,6 +17,7 @@ constexpr int OpenSe = 7, StepSe = 14;
 }  // namespace
 
 void PracticeItemNumSelectPopupController::Setup() {
+    _charaListView->Setup(*_practiceScene, this);
     _itemNameText->SetText("");
     _itemHaveNumText->SetText("");
     _handOverNumText->SetText("");
@@ -30,16 +33,14 @@ void PracticeItemNumSelectPopupController::DisplayPopup(Ref<Image> itemImage, Sh
     _itemImage->SetSprite(itemImage ? itemImage->GetSprite() : nullptr);
     _itemNameText->SetText(itemData.itemName);
     _itemHaveNumText->SetText(fmt::format("所持数 : {}", itemData.itemNum));
-    _selectableNum = itemData.GetSelectableNum(itemData.onePersonCharaId, -1);
-    const float least = static_cast<float>(_selectableNum < 1 ? _selectableNum : 1);
+    _twoPersonCharaId = -1;
+    _twoPersonText->SetText("");
     _valueSlider->SetWholeNumbers(true);
-    _valueSlider->SetRange(least, static_cast<float>(std::max(itemData.itemNum, 1)));
-    _valueSlider->SetValue(least);
-    _handOverNumText->SetText(fmt::format("{}", static_cast<int>(least)));
-    _nowValue = _backValue = least;
-    _littlePresentButton->SetInteractable(_selectableNum > 0);
+    _valueSlider->SetRange(1, static_cast<float>(std::max(itemData.itemNum, 1)));
+    UpdateSelectable();
+    _showCharaListButton->SetActive(itemData.oneOnly == 0);
+    _charaListView->SetCharaList();
     _cancelButton->SetInteractable(!isTutorial);
-    UpdateOrvaneView();
     _isShown = true;
     StartRoutine(Scale(true));
 }
@@ -73,6 +74,29 @@ Routine PracticeItemNumSelectPopupController::Scale(bool isIn) {
     if (!isIn) HidePopUp();
 }
 
+// The count starts at the least that can be given, or at what is left when nothing more can rise.
+void PracticeItemNumSelectPopupController::UpdateSelectable() {
+    _selectableNum = _itemData->GetSelectableNum(_itemData->onePersonCharaId, _twoPersonCharaId);
+    const float least = static_cast<float>(_selectableNum < 1 ? _selectableNum : 1);
+    _valueSlider->SetMinValue(least);
+    _valueSlider->SetValue(least);
+    _handOverNumText->SetText(fmt::format("{}", static_cast<int>(least)));
+    _nowValue = _backValue = least;
+    _littlePresentButton->SetInteractable(_selectableNum > 0);
+    UpdateOrvaneView();
+}
+
+void PracticeItemNumSelectPopupController::OnShowCharaList() {
+    PlaySE(DefineSE::CONFIRM);
+    _charaListView->Display(_itemData->onePersonCharaId, _isTutorial);
+}
+
+void PracticeItemNumSelectPopupController::SelectTwoPerson(int charaId) {
+    _twoPersonCharaId = charaId;
+    _twoPersonText->SetText(fmt::format("{}と二人で", Domain::Tables().MasterChara()->Find(charaId)->Name));
+    UpdateSelectable();
+}
+
 int PracticeItemNumSelectPopupController::GetAddParam(int addOneUse, bool isFavorite) const {
     const int uses = GetUseItemNum();
     if (!isFavorite) return addOneUse * uses;
@@ -82,8 +106,13 @@ int PracticeItemNumSelectPopupController::GetAddParam(int addOneUse, bool isFavo
 
 void PracticeItemNumSelectPopupController::UpdateOrvaneView() {
     if (!_itemData) return;
-    const bool isFavorite = _itemData->favoriteCharaId == _itemData->onePersonCharaId;
-    _orvaneView->UpdateView(_itemData->onePersonCharaId, GetAddParam(_itemData->orvane, isFavorite), true);
+    const int favorite = _itemData->favoriteCharaId;
+    const bool isFavorite = favorite == _itemData->onePersonCharaId || (favorite != 0 && favorite == _twoPersonCharaId);
+    const int gain = GetAddParam(_itemData->orvane, isFavorite);
+    if (_twoPersonCharaId == -1)
+        _orvaneView->UpdateView(_itemData->onePersonCharaId, gain, true);
+    else
+        _orvaneView->UpdateView(_itemData->onePersonCharaId, _twoPersonCharaId, gain, true);
 }
 
 // A count above what can still raise something snaps back.
@@ -129,11 +158,18 @@ void PracticeItemNumSelectPopupController::OnClickCancel() {
 
 void PracticeItemNumSelectPopupController::OnClickLittlePresent() {
     ItemData& data = *_itemData;
-    data.twoPersonCharaId = -1;
+    data.twoPersonCharaId = _twoPersonCharaId;
     const int uses = GetUseItemNum();
-    _practiceScene->RequestPracticeLittlePresentAPI(data, uses);
-    if (auto* controller = _practiceScene->SdController())
-        controller->littlePresent(data.onePersonCharaIndex, _itemImage->GetSprite());
+    auto* controller = _practiceScene->SdController();
+    if (_twoPersonCharaId == -1) {
+        _practiceScene->RequestPracticeLittlePresentAPI(data, uses);
+        if (controller) controller->littlePresent(data.onePersonCharaIndex, _itemImage->GetSprite());
+    } else {
+        data.twoPersonCharaIndex = controller ? controller->GetCharaIndex(_twoPersonCharaId) : -1;
+        _practiceScene->RequestPracticeLittlePresent2API(data, uses);
+        if (controller)
+            controller->littlePresent2(data.onePersonCharaIndex, data.twoPersonCharaIndex, _itemImage->GetSprite());
+    }
     StartRoutine(Scale(false));
 }
 

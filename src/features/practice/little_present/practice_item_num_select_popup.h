@@ -15,8 +15,9 @@ class PracticeScene;
 }
 
 namespace Orvane::View::Practice {
+class PracticeCharaListView;
 class PracticeStatusOrvaneView;
-}
+}  // namespace Orvane::View::Practice
 
 namespace Orvane::View::Practice::LittlePresent {
 
@@ -32,7 +33,11 @@ public:
     bool IsDisplay() const;
 
     void OnClickCancel();
+    // Gives to the receiver alone, or shares the gift with the member chosen from the list.
     void OnClickLittlePresent();
+    void OnShowCharaList();
+    void SelectTwoPerson(int charaId);
+    int TwoPersonCharaId() const { return _twoPersonCharaId; }
     void OnValueChanged(float value);
     void OnPointerDownValueDown();
     void OnPointerDownValueUp();
@@ -44,6 +49,7 @@ private:
     void OnUpdate() override;
     Routine Scale(bool isIn);
     void UpdateOrvaneView();
+    void UpdateSelectable();
 
     Scene::PracticeScene* _practiceScene = nullptr;
     Ref<Node> _overlay, _windowRect;
@@ -52,7 +58,10 @@ private:
     Ref<Text> _itemNameText, _itemHaveNumText, _handOverNumText;
     Ref<PracticeStatusOrvaneView> _orvaneView;
     Ref<Slider> _valueSlider;
-    Ref<Button> _cancelButton, _littlePresentButton;
+    Ref<Button> _cancelButton, _littlePresentButton, _showCharaListButton;
+    Ref<Text> _twoPersonText;
+    Ref<PracticeCharaListView> _charaListView;
+    int _twoPersonCharaId = -1;
     ItemData* _itemData = nullptr;
     int _selectableNum = 0;
     float _nowValue = 0, _backValue = 0;

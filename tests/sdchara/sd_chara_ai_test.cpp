@@ -2,8 +2,8 @@
 #include "features/sdchara/ai/sd_chara_ai.h"
 
 #include <gmock/gmock.h>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "config/sd_chara_animation_info.h"
 #include "engine/runtime/runtime.h"

@@ -67,6 +67,8 @@ void PracticeScene::Build(Node& root) {
     _frame = View::ScreenFrame::Create(screen, {.title = "練習", .hasCP = true, .hasSStar = true});
     _changeMemberListParent = kit::Group(screen, "ChangeMemberListParent").Fill();
     _encounterPopupWindow = screen.Create<View::EncounterListPopUpWindowView>("EncounterList");
+    _generalComentRewardBandInfoBarParent = kit::Group(screen, "NoticeParent").Fill();
+    _emblemNotice.CreatePopUpBase(*_generalComentRewardBandInfoBarParent);
 }
 
 void PracticeScene::BuildGround(Node& ground) {

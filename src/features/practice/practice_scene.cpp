@@ -6,8 +6,10 @@
 #include "assets/pictures.h"
 #include "config/define_audio.h"
 #include "config/preference_key.h"
+#include "config/scene_arg.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/loading/loading.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
@@ -18,7 +20,9 @@
 #include "features/practice/practice_view.h"
 #include "foundation/preference_store.h"
 #include "foundation/touch/touch_manager.h"
+#include "master/tables/challenge_tables.h"
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
+#include "ui/frame/info_bands.h"
 #include "ui/frame/screen_frame.h"
 
 namespace Orvane::Scene {
@@ -140,6 +144,31 @@ Routine PracticeScene::WaitAllData() {
     SetIsLoaded(true);
     _encounterPopupWindow->Init({this, &PracticeScene::UpdateSoccerGameEncounter});
     UpdateSoccerGameEncounter();
+    co_await ShowEmblemNotice();
+    const int reward =
+        Core::OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::Practice_GeneralComentReward, 0);
+    if (reward == 1) StartRoutine(ShowRewardBand());
+}
+
+// Titles earned by bonds, those of the members first.
+Routine PracticeScene::ShowEmblemNotice() {
+    _emblemNotice.SetNoticeEmblem(Master::EmblemConditionId::CHARA_ORVANE_NUM);
+    _emblemNotice.SetNoticeEmblem(Master::EmblemConditionId::COSTUME_ORVANE_NUM);
+    _emblemNotice.Prep();
+    co_await NextFrame();
+    _emblemNotice.Show();
+    co_await While([this] { return _emblemNotice.IsNotice(); });
+}
+
+Routine PracticeScene::ShowRewardBand() {
+    if (!_generalComentRewardBandInfoBar) {
+        _generalComentRewardBandInfoBar =
+            _generalComentRewardBandInfoBarParent->Create<View::BandInfoBar>("RewardBand");
+        co_await NextFrame();
+    }
+    _generalComentRewardBandInfoBar->SetInfoText("監督総評の報酬がポストに届きました");
+    co_await Seconds(0.75f);
+    _generalComentRewardBandInfoBar->ShowBandInfoBar();
 }
 
 void PracticeScene::OnUpdate() {

@@ -6,7 +6,10 @@
 #include "domain/reward/item.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/practice_view.h"
+#include "features/sdchara/sd_chara_pop_up_view.h"
 #include "master/tables/chara_tables.h"
 #include "server/shared/members.h"
 #include "tests/support/journey/journey.h"
@@ -69,6 +72,30 @@ TEST(PracticeGifts, AnItemCarriedOntoAMemberIsCountedGivenAndItsGainsRise) {
     game.Look("practice-gift-window");
     CarryOnto(game, "からあげ", 1);
     game.WaitForText("所持数 : 5");
+
+    // The receiver's figure: a tap plays a reaction, a flick spins him round, and he ends tired and then appeals again.
+    const auto popup = Scenes::Find<Scene::PracticeScene>()->GetPracticeView()->ItemNumSelectPopup();
+    game.WaitUntil("the pop-up", [&] { return popup->IsDisplay(); });
+    auto& preview = *popup->OnePersonPopUpView();
+    const Vec2 figure = Camera::Main().WorldToScreen(Vec2(preview.GetNode().WorldPosition()));
+    game.Tap({figure.x, figure.y});
+    game.RunFrames(2);
+    EXPECT_THAT((std::vector{78, 92, 81, 76}), Contains(preview.Root()->AnimationNumber()));
+    Input::Press(figure);
+    game.RunFrames(1);
+    Input::Move(figure + Vec2(40, 0));
+    game.RunFrames(1);
+    Input::Move(figure + Vec2(160, 0));
+    game.RunFrames(1);
+    // The touch's last step carries it two world units sideways.
+    Input::Release(figure + Vec2(160, 0));
+    game.RunFrames(2);
+    EXPECT_TRUE(preview.IsRotating());
+    EXPECT_GE(preview.RotateNum(), 3);
+    game.WaitUntil("the spin", [&] { return !preview.IsRotating(); });
+    EXPECT_EQ(preview.Root()->AnimationNumber(), 92);
+    game.WaitUntil("the appeal", [&] { return preview.Root()->AnimationNumber() == 80; });
+
     game.Tap("@ButtonValueUp");
     game.Tap("@ButtonValueUp");
     game.RunFrames(3);

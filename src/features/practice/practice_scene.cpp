@@ -102,6 +102,7 @@ Routine PracticeScene::LoadAssets() {
     if (!figure) co_return;
     _sdFigure = figure->build;
     _controller = std::make_unique<SdCharaController>(_viewListNum);
+    _practiceView->ItemNumSelectPopup()->SetPreviewFigure(figure->build);
     StartRoutine(LoadSdTextures(figure->build));
 
     using Core::BgAssetManager;

@@ -3,13 +3,16 @@
 #include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/little_present/practice_select_item_view.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
+#include "features/sdchara/sd_chara_pop_up_view.h"
 #include "kit/kit.h"
 #include "ui/bonds/practice_status_orvane_view.h"
 
 namespace Orvane::View::Practice::LittlePresent {
 namespace {
 
-constexpr Vec2 CellSize{248, 104}, WindowSize{1000, 136}, PopUpSize{600, 400};
+constexpr Vec2 CellSize{248, 104}, WindowSize{1000, 136}, PopUpSize{720, 400};
+// The receiver stands at the window's left.
+constexpr float Side = 150;
 // The window waits this far below the screen, and rests 220 higher.
 constexpr float WindowHiddenY = -288 + kit::FooterHeight + WindowSize.y / 2 + 8 - 220;
 
@@ -75,31 +78,36 @@ void PracticeItemNumSelectPopupController::Build(Node& root, Scene::PracticeScen
     _windowRect = window;
     _group = root.Add<OpacityGroup>();
     kit::SectionTitle(window, "Title", "差し入れ").Box(24, 16, 300, 32);
-    _itemImage = kit::Picture(window, "ItemImage").Box(32, 64, 112, 112);
-    _itemNameText = kit::FittedLabel(window, "ItemName", kit::Heading).Box(160, 72, 260, 36);
-    _itemHaveNumText = kit::Label(window, "HaveNum", kit::Body).Box(160, 116, 260, 30);
-    _twoPersonText = kit::Label(window, "TwoPerson", kit::Body.In(kit::Sky)).Box(160, 150, 260, 30);
+    kit::Well(window, "Stage").Box(24, 60, Side - 12, 240);
+    _sdCharaOnePersonPopUpView = window->GetNode()
+                                     .Create<SdChara::SdCharaPopUpView>("SdCharaOnePersonPopUp", Vec2(Side - 12, 240))
+                                     .Box(24, 60, Side - 12, 240);
+    _itemImage = kit::Picture(window, "ItemImage").Box(Side + 24, 64, 112, 112);
+    _itemNameText = kit::FittedLabel(window, "ItemName", kit::Heading).Box(Side + 152, 72, 240, 36);
+    _itemHaveNumText = kit::Label(window, "HaveNum", kit::Body).Box(Side + 152, 116, 240, 30);
+    _twoPersonText = kit::Label(window, "TwoPerson", kit::Body.In(kit::Sky)).Box(Side + 152, 150, 240, 30);
     _showCharaListButton = kit::ToneButton(window, "ButtonShowCharaList", "二人に渡す", kit::Tone::Sky, "group_add")
                                .Box(PopUpSize.x - 196, 16, 172, 44)
                                .OnClick({this, &PracticeItemNumSelectPopupController::OnShowCharaList});
-    _orvaneView = window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(430, 56, 160, 160).Scaled(0.75f);
+    _orvaneView =
+        window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(PopUpSize.x - 180, 56, 160, 160).Scaled(0.75f);
 
-    kit::Label(window, "Caption", kit::Body, "渡す数").Box(32, 208, 100, 30);
+    kit::Label(window, "Caption", kit::Body, "渡す数").Box(Side + 32, 208, 100, 30);
     _handOverNumText = kit::Label(window, "HandOverNum", kit::Heading).Box(PopUpSize.x - 112, 204, 80, 36).Centered();
     kit::IconButton(window, "ButtonValueDown", "remove")
-        .Box(32, 248, 48, 48)
+        .Box(Side + 32, 248, 48, 48)
         .OnClick({this, &PracticeItemNumSelectPopupController::OnPointerDownValueDown});
-    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(96, 256, PopUpSize.x - 192, 32);
+    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(Side + 96, 256, PopUpSize.x - Side - 192, 32);
     _valueSlider->OnValueChanged().Add({this, &PracticeItemNumSelectPopupController::OnValueChanged});
     kit::IconButton(window, "ButtonValueUp", "add")
         .Box(PopUpSize.x - 80, 248, 48, 48)
         .OnClick({this, &PracticeItemNumSelectPopupController::OnPointerDownValueUp});
 
     _cancelButton = kit::SecondaryButton(window, "ButtonCancel", "キャンセル")
-                        .Box(PopUpSize.x / 2 - 196, PopUpSize.y - 76, 180, 52)
+                        .Box(Side + (PopUpSize.x - Side) / 2 - 196, PopUpSize.y - 76, 180, 52)
                         .OnClick({this, &PracticeItemNumSelectPopupController::OnClickCancel});
     _littlePresentButton = kit::PrimaryButton(window, "ButtonLittlePresent", "渡す")
-                               .Box(PopUpSize.x / 2 + 16, PopUpSize.y - 76, 180, 52)
+                               .Box(Side + (PopUpSize.x - Side) / 2 + 16, PopUpSize.y - 76, 180, 52)
                                .OnClick({this, &PracticeItemNumSelectPopupController::OnClickLittlePresent});
     _charaListView = root.Create<PracticeCharaListView>("CharaList").Fill();
     Setup();

@@ -4,8 +4,10 @@
 #include "core/audio/sounds.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
+#include "engine/animation/sprite_player.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
 #include "features/practice/practice_scene.h"
+#include "features/sdchara/sd_chara_pop_up_view.h"
 #include "master/tables/chara_tables.h"
 #include "ui/bonds/practice_status_orvane_view.h"
 
@@ -24,7 +26,15 @@ void PracticeItemNumSelectPopupController::Setup() {
     GetNode().SetActive(false);
 }
 
-void PracticeItemNumSelectPopupController::DisplayPopup(Ref<Image> itemImage, Shared<Sprite> /*sdTexture*/,
+void PracticeItemNumSelectPopupController::SetPreviewFigure(const Template& rig) {
+    constexpr float FigureScale = 0.6f;
+    // The spin mirrors the figure's own node, so its size and place belong to the node above it.
+    Node& stand = _sdCharaOnePersonPopUpView->GetNode().AddChild("Stand").At(0, -108).Scaled(FigureScale);
+    Node& figure = stand.Instantiate("Figure", rig);
+    _sdCharaOnePersonPopUpView->SetRoot(&figure.Get<SpritePlayer>());
+}
+
+void PracticeItemNumSelectPopupController::DisplayPopup(Ref<Image> itemImage, Shared<Sprite> sdTexture,
                                                         ItemData& itemData, bool isTutorial) {
     _itemData = &itemData;
     _isTutorial = isTutorial;
@@ -42,6 +52,7 @@ void PracticeItemNumSelectPopupController::DisplayPopup(Ref<Image> itemImage, Sh
     _charaListView->SetCharaList();
     _cancelButton->SetInteractable(!isTutorial);
     _isShown = true;
+    _sdCharaOnePersonPopUpView->SetTexture(std::move(sdTexture), true);
     StartRoutine(Scale(true));
 }
 
@@ -51,6 +62,7 @@ bool PracticeItemNumSelectPopupController::IsDisplay() const {
 
 void PracticeItemNumSelectPopupController::HidePopUp() {
     _isShown = false;
+    _sdCharaOnePersonPopUpView->HidePopUp();
     _overlay->SetActive(false);
     GetNode().SetActive(false);
 }

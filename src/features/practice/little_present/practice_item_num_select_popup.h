@@ -14,6 +14,9 @@ namespace Orvane::Scene {
 class PracticeScene;
 }
 
+namespace Orvane::View::SdChara {
+class SdCharaPopUpView;
+}
 namespace Orvane::View::Practice {
 class PracticeCharaListView;
 class PracticeStatusOrvaneView;
@@ -28,6 +31,9 @@ public:
     void Build(Node& root, Scene::PracticeScene* scene);
 
     void Setup();
+    // The receiver's figure, from the rig once it has loaded.
+    void SetPreviewFigure(const Template& rig);
+    Ref<SdChara::SdCharaPopUpView> OnePersonPopUpView() const { return _sdCharaOnePersonPopUpView; }
     void DisplayPopup(Ref<Image> itemImage, Shared<Sprite> sdTexture, ItemData& itemData, bool isTutorial);
     void HidePopUp();
     bool IsDisplay() const;
@@ -61,6 +67,7 @@ private:
     Ref<Button> _cancelButton, _littlePresentButton, _showCharaListButton;
     Ref<Text> _twoPersonText;
     Ref<PracticeCharaListView> _charaListView;
+    Ref<SdChara::SdCharaPopUpView> _sdCharaOnePersonPopUpView;
     int _twoPersonCharaId = -1;
     ItemData* _itemData = nullptr;
     int _selectableNum = 0;

@@ -23,6 +23,7 @@ void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
+void AddLittlePresentRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -46,6 +47,7 @@ RuleBook AllRules() {
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
     AddGachaRules(rules);
+    AddLittlePresentRules(rules);
     return rules;
 }
 

@@ -21,6 +21,7 @@
 #include "features/minigame/confirm/soccer_game_confirm_scene.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/soccer_game_scene.h"
+#include "features/practice/practice_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
@@ -59,6 +60,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
     Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
+    Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
 }
 
 }  // namespace Orvane::App

@@ -6,6 +6,7 @@
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
 #include "api/records/rewards.h"
+#include "api/records/shop.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
 
@@ -13,6 +14,13 @@ namespace Orvane::Server {
 
 // Rules speak of little else than the wire's records.
 using namespace WebAPI;
+
+// How often an offer of the exchange was taken since its last reset, and when it was last taken.
+struct ExchangeTaken : JsonModel {
+    int num{};
+    int64_t takenAt{};
+    JSON_FIELDS(num, takenAt)
+};
 
 struct Account {
     STORED_STRUCT()
@@ -94,6 +102,9 @@ struct Account {
     STORED(PurchaseLimitResponse, purchaseLimit);
     STORED(ById<PurchaseCountResponse>, purchaseCounts);
     STORED(int64_t, dailyGachaTime, Unchanged);
+    // The login bonuses that bought packs have started, and the offers of the exchange that were taken.
+    STORED(ById<ProductLoginBonusResponse>, productLoginBonuses);
+    STORED(ById<ExchangeTaken>, exchangeTaken);
 
     // Friends.
     STORED(int, friendNewNum);

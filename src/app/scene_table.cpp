@@ -9,6 +9,7 @@
 #include "features/clubroom/members/club_member_scene.h"
 #include "features/clubroom/members/costume_scene.h"
 #include "features/clubroom/members/skill_scene.h"
+#include "features/exchange/exchange_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -17,6 +18,7 @@
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
+#include "features/shop/shop_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -43,6 +45,8 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::ShopScene>(SceneName::Shop);
+    Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
 }
 
 }  // namespace Orvane::App

@@ -23,7 +23,7 @@ using View::Exchange::ExchangeItemView;
 constexpr int Day = 86'400;
 // The map event's round ends a fortnight after the harness's first midnight; its results follow.
 constexpr int64_t InTheResults = Game::StartTime + 15 * Day;
-constexpr int DailyDrinks = 2;
+constexpr int DailyDrinks = 2, WithCondition = 12, SkillOffer = 13;
 
 Scene::ExchangeScene& Exchange() { return *Scenes::Find<Scene::ExchangeScene>(); }
 
@@ -44,10 +44,14 @@ std::function<void(Server::Context&)> Holding(int points, int emp) {
     };
 }
 
-void Take(Game& game, int exchangeId, int times) {
+void Open(Game& game, int exchangeId) {
     game.WaitUntil("the offer", [&] { return CellOf(exchangeId) != nullptr; });
     game.Tap(*CellOf(exchangeId));
-    game.WaitFor("交換する");
+    game.WaitFor("@ButtonClose");
+}
+
+void Take(Game& game, int exchangeId, int times) {
+    Open(game, exchangeId);
     for (int more = 1; more < times; ++more) game.Tap("@ButtonIncrement");
     game.Tap("交換する");
     game.WaitForRequest("exchange/execute");
@@ -106,6 +110,9 @@ TEST(ExchangeJourney, AnOfferTakenThreeTimesArrivesInThePresentBox) {
     game.Goto(SceneName::Exchange);
     game.Look("exchange");
     const auto offer = Server::RequireExchangeOffer(game.Now(), DailyDrinks);
+    Open(game, DailyDrinks);
+    game.Look("exchange_detail");
+    game.Tap("@ButtonClose");
     Take(game, DailyDrinks, 3);
     EXPECT_TRUE(game.Shows(fmt::format("「スポーツドリンク {}個」×3を交換しました！", offer.objectNum)));
     EXPECT_EQ(game.LastRequest("exchange/execute").request["exchangeNum"].AsInt(), 3);
@@ -139,6 +146,22 @@ TEST(ExchangeJourney, ATabKeepsItsPlaceAfterAnExchangeAndAcrossTabs) {
     EXPECT_NEAR(grid.GetScrollRate(), 0, 0.01f);
     game.Tap("@Tab1");
     EXPECT_NEAR(grid.GetScrollRate(), rate, 0.01f);
+}
+
+// Two copies of a costume are asked for; the player has none, so the offer shows why and cannot be taken.
+TEST(ExchangeJourney, AnUnmetConditionShowsItsMarkAndNoExchangeButton) {
+    Journey game({.scene = "", .prepare = Holding(5000, 0)});
+    game.Goto(SceneName::Exchange);
+    game.Tap("@Tab2");
+    Open(game, WithCondition);
+    game.WaitForText("×");
+    game.Look("exchange_condition");
+    EXPECT_FALSE(game.CanTap("交換する"));
+    game.Tap("@ButtonClose");
+
+    Open(game, SkillOffer);
+    game.Look("exchange_skill");
+    EXPECT_TRUE(game.CanPress("交換する"));
 }
 
 TEST(ExchangeJourney, TheBackButtonReturnsToTheEventMapWhenItLedHere) {

@@ -1,5 +1,6 @@
 #include "features/exchange/exchange_item_detail_view.h"
 
+#include "base/strings.h"
 #include "config/define_audio.h"
 #include "config/text_replacer.h"
 #include "core/audio/sounds.h"
@@ -28,6 +29,13 @@ using Domain::GlobalData;
 using Halvery::StringUtility::LineBreakString;
 
 constexpr int WrapLength = 18;
+
+// Each line of the table's text is wrapped by itself.
+std::string Wrap(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(text, '\n')) lines.push_back(LineBreakString(line, WrapLength));
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
 
 std::string OwnerName(int charaId) {
     if (const auto chara = GlobalData::Instance()->CharaList()->GetChara(charaId)) return chara->Name();
@@ -98,8 +106,7 @@ void ExchangeItemDetailView::SetItem() {
     _item.window->SetActive(true);
     _itemDetailImage->UpdateView(_objectType, _objectId, _masterExchange->ObjectNum(), false);
     _item.name->SetText(Domain::RewardObject::getObjectName(_objectType, _objectId));
-    _item.description->SetText(
-        LineBreakString(Domain::RewardObject::getObjectText(_objectType, _objectId), WrapLength));
+    _item.description->SetText(Wrap(Domain::RewardObject::getObjectText(_objectType, _objectId)));
 }
 
 void ExchangeItemDetailView::SetCostume() {

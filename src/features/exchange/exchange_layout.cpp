@@ -41,21 +41,26 @@ void ExchangeItemView::Build(Node& root) {
     const auto button = kit::CardButton(root, "Button").Fill();
     _button = button;
     Node& face = kit::FaceOf(*button);
+    constexpr float IconScale = 0.72f, Left = 104, Right = 8;
     const auto icon = kit::Group(face, "Icon").Dock(Anchor::Left, CommonObjectView::CellSize, {6, 0});
-    icon->SetLocalScale(0.84f);
+    icon->SetLocalScale(IconScale);
     _commonObjectView = icon->Create<CommonObjectView>("Object").Fill();
-    constexpr float Left = 118;
-    _itemNameText = kit::FittedLabel(face, "Name", kit::Strong.Sized(17)).FillTop(26, {Left, 8, 10, 0});
-    const auto cost = kit::Pill(face, "Cost", kit::Navy).Box(Left, 38, 118, 28);
+    _exchangePointShortageText =
+        kit::Chip(face, "Shortage", "交換P不足", kit::Coral).Dock(Anchor::TopLeft, {86, 22}, {8, 6});
+
+    _itemNameText = kit::FittedLabel(face, "Name", kit::Strong.Sized(17)).FillTop(24, {Left, 6, Right, 0});
+    const auto cost = kit::Pill(face, "Cost", kit::Navy).Box(Left, 34, 112, 26);
     kit::Label(cost, "Caption", kit::Caption.In(kit::Sun).Bold(), "交換P").FillLeft(44, {10, 0, 0, 0});
     _exchangePointText =
         kit::Label(cost, "Value", kit::Strong.Sized(16).In(kit::White)).Fill({0, 0, 10, 0}).RightAligned();
     _exchangeNumText =
-        kit::Label(face, "Remain", kit::Strong.Sized(15)).Box(Left + 126, 38, 168 - Left + 8, 28).RightAligned();
-    _resetTimeText = kit::Label(face, "Reset", kit::Caption).FillTop(20, {Left, 72, 8, 0});
-    _exchangeEndTimeText = kit::Label(face, "End", kit::Caption).FillTop(20, {Left, 94, 8, 0});
-    _exchangePointShortageText =
-        kit::Chip(face, "Shortage", "交換Pが足りません", kit::Coral).Dock(Anchor::BottomLeft, {110, 22}, {8, 6});
+        kit::FittedLabel(face, "Remain", kit::Strong.Sized(14)).FillTop(26, {Left + 118, 34, Right, 0}).RightAligned();
+    _resetTimeText = kit::FittedLabel(face, "Reset", kit::Caption.Sized(13))
+                         .FillTop(18, {Left + 4, 66, Right, 0})
+                         .Aligned(Anchor::Left);
+    _exchangeEndTimeText = kit::FittedLabel(face, "End", kit::Caption.Sized(13))
+                               .FillTop(18, {Left + 4, 88, Right, 0})
+                               .Aligned(Anchor::Left);
 }
 
 void ExchangeItemListView::Build(Node& root) {

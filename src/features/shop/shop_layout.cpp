@@ -11,7 +11,7 @@
 namespace Orvane::View::Shop {
 namespace {
 
-constexpr Vec2 CellSize{228, 344};
+constexpr Vec2 CellSize{228, 320};
 constexpr float PageTop = kit::HeaderHeight + 12, PageBottom = kit::FooterHeight + 12;
 constexpr kit::TextLook OnNavy = kit::Strong.Sized(16).In(kit::White);
 
@@ -82,23 +82,23 @@ void ProductCellView::Build(Node& root) {
     Place(root).Size(CellSize.x, CellSize.y);
     const auto card = kit::Card(root, "Card").Fill();
     _nameText = kit::FittedLabel(card, "Name", kit::Strong.Sized(18)).FillTop(32, {10, 10, 10, 0}).Centered();
-    const auto well = kit::Box(card, "Well", kit::Ice, 14).FillTop(132, {12, 46, 12, 0});
+    const auto well = kit::Box(card, "Well", kit::Ice, 14).FillTop(110, {12, 44, 12, 0});
     _blisterImage = kit::Picture(well, "Blister").Fill(6);
-    _sstarImage = kit::Picture(well, "SStar").Dock(Anchor::BottomRight, {52, 52}, {4, 4});
+    _sstarImage = kit::Picture(well, "SStar").Dock(Anchor::BottomRight, {48, 48}, {4, 4});
     _defaultBlisterSprite = kit::BuiltInSprite("Textures/UI/Shop/ui_shop_blister_pack");
     _defaultSStarSprite = kit::BuiltInSprite("Textures/icon_sstar");
     _blisterImage->SetSprite(_defaultBlisterSprite);
     _sstarImage->SetSprite(_defaultSStarSprite);
-    _RibbonImage = kit::Pill(card, "Ribbon", kit::Coral).Dock(Anchor::TopLeft, {120, 30}, {-6, 40});
+    _RibbonImage = kit::Pill(card, "Ribbon", kit::Coral).Dock(Anchor::TopLeft, {112, 28}, {-6, 38});
     _ribbonText = kit::Label(*_RibbonImage, "Text", kit::Strong.Sized(15).In(kit::White)).Fill().Centered();
     _sstarText =
-        kit::Label(card, "SStar", kit::Heading.Sized(28).In(kit::Amber)).FillTop(40, {8, 182, 8, 0}).Centered();
-    _freeSStarGroup = kit::Pill(card, "Detail", kit::Navy).FillTop(28, {14, 224, 14, 0});
+        kit::Label(card, "SStar", kit::Heading.Sized(26).In(kit::Amber)).FillTop(34, {8, 158, 8, 0}).Centered();
+    _freeSStarGroup = kit::Pill(card, "Detail", kit::Navy).FillTop(26, {14, 194, 14, 0});
     _sstarDetailText = kit::Label(*_freeSStarGroup, "Text", OnNavy).Fill({6, 0}).Centered();
-    _priceImage = kit::Group(card, "Price").FillTop(30, {8, 256, 8, 0});
+    _priceImage = kit::Group(card, "Price").FillBottom(28, {8, 0, 8, 60});
     _priceText = kit::Label(*_priceImage, "Text", kit::Strong.Sized(20)).Fill().Centered();
-    _buyButton = kit::PrimaryButton(card, "ButtonBuy", "購入").FillBottom(48, {16, 0, 16, 10});
-    _nextTimeObject = kit::Group(card, "NextTime").FillBottom(48, {8, 0, 8, 8});
+    _buyButton = kit::PrimaryButton(card, "ButtonBuy", "購入").FillBottom(46, {16, 0, 16, 10});
+    _nextTimeObject = kit::Group(card, "NextTime").FillBottom(46, {8, 0, 8, 10});
     _nextTimeText = kit::Label(*_nextTimeObject, "Text", kit::Strong.Sized(14).In(kit::Coral)).Fill().Centered();
 }
 
@@ -136,7 +136,7 @@ void ShopBuyDetailWindow::Build(Node& root) {
     const auto dialog = kit::Dialog(root, {800, 500}, "");
     _windowTitleText = dialog.title;
     Node& content = dialog.content;
-    _productCellView = content.Create<ProductCellView>("Cell").Dock(Anchor::Left, {228, 344});
+    _productCellView = content.Create<ProductCellView>("Cell").Dock(Anchor::Left, CellSize);
 
     _msgGroupLayout = kit::Column(content, "Message", 10).Fill({248, 0, 0, 0});
     _detailImageObject = kit::Group(*_msgGroupLayout, "Banner").Size(500, 100);

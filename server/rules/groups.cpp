@@ -24,6 +24,7 @@ void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
+void AddExchangeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -48,6 +49,7 @@ RuleBook AllRules() {
     AddTeamRules(rules);
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
+    AddExchangeRules(rules);
     return rules;
 }
 

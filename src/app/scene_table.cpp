@@ -14,6 +14,7 @@
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
 #include "features/gacha/gacha_scene.h"
+#include "features/exchange/exchange_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -26,6 +27,7 @@
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
+#include "features/shop/shop_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -61,6 +63,8 @@ void RegisterFeatures() {
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
     Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
     Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
+    Scenes::Register<Scene::ShopScene>(SceneName::Shop);
+    Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
 }
 
 }  // namespace Orvane::App

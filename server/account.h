@@ -30,6 +30,8 @@ struct PracticeMatch : JsonModel {
     int dribbleResult = -1, passResult = -1, shootResult = -1, defenceResult = -1;
     JSON_FIELDS(manId, teamId, enemyTeamId, costCp, startReply, endReply, isEnded, placedItems, dribbleResult,
                 passResult, shootResult, defenceResult)
+};
+
 // How often an offer of the exchange was taken since its last reset, and when it was last taken.
 struct ExchangeTaken : JsonModel {
     int num{};

@@ -1,7 +1,7 @@
 // A scene has a few dozen colliders and its code moves them freely, so queries go through all of them as they stand.
 #include <box2d/b2_distance.h>
 
-#include "engine/physics/colliders.h"
+#include "engine/physics/shared.h"
 #include "engine/runtime/runtime.h"
 
 namespace Orvane {
@@ -14,7 +14,7 @@ struct EnabledColliders {
     std::vector<Ref<Collider2D>> all;
 };
 
-std::vector<Ref<Collider2D>>& Enabled() { return Runtime::State<EnabledColliders>().all; }
+using PhysicsShared::Enabled;
 
 Rect Bounds(const ConvexShape& shape) {
     Rect bounds{shape.points.front(), shape.points.front()};
@@ -28,7 +28,7 @@ std::vector<b2Vec2> Vertices(const ConvexShape& shape) {
     return vertices;
 }
 
-bool Touch(const ConvexShape& a, const ConvexShape& b) {
+bool TouchPiece(const ConvexShape& a, const ConvexShape& b) {
     if (Bounds(a).Inset(-2 * Tolerance).Intersection(Bounds(b).Inset(-2 * Tolerance)).IsEmpty()) return false;
 
     // Unlike Box2D's polygons, its distance proxies take any number of points and add no skin.
@@ -45,12 +45,7 @@ bool Touch(const ConvexShape& a, const ConvexShape& b) {
     return output.distance <= Tolerance;
 }
 
-bool Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>& those) {
-    for (const ConvexShape& a : these)
-        for (const ConvexShape& b : those)
-            if (Touch(a, b)) return true;
-    return false;
-}
+using PhysicsShared::Touch;
 
 std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask,
                                    const Collider2D* except) {
@@ -65,8 +60,24 @@ std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32
 
 }  // namespace
 
-void Collider2D::OnEnable() { Enabled().emplace_back(this); }
-void Collider2D::OnDisable() { std::erase(Enabled(), Ref(this)); }
+std::vector<Ref<Collider2D>>& PhysicsShared::Enabled() { return Runtime::State<EnabledColliders>().all; }
+
+bool PhysicsShared::Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>& those) {
+    for (const ConvexShape& a : these)
+        for (const ConvexShape& b : those)
+            if (TouchPiece(a, b)) return true;
+    return false;
+}
+
+void Collider2D::OnEnable() {
+    Enabled().emplace_back(this);
+    PhysicsShared::StartContacts();
+}
+
+void Collider2D::OnDisable() {
+    std::erase(Enabled(), Ref(this));
+    PhysicsShared::EndContactsOf(*this);
+}
 
 Rect Collider2D::WorldBounds() const {
     const std::vector<ConvexShape> shapes = WorldShapes();

@@ -9,6 +9,7 @@ namespace Orvane::View::SoccerGame {
 
 class ArrowObjectView : public ViewComponent {
 public:
+    void Build(Node& root);
     void SetUp(Image& image) { _thisImage = image; }
 
     void Initialize();

@@ -32,6 +32,8 @@ public:
     static constexpr float OUT_AREA_X = 520, OUT_AREA_Y = 300;
     static constexpr float SPIN = 100;
 
+    void Build(Node& root);
+
     void SetUp(Node& ball, Rigidbody2D& body);
 
     void Initialize(PassGameField& gameView);
@@ -59,6 +61,8 @@ class PassIconTargetView : public IconObjectView {
 public:
     static constexpr float OUT_AREA_X = 520;
     static constexpr float MOVE_SPEED = 6;
+
+    void Build(Node& root);
     // A receiver runs only for a crossing point nearer than this.
     static constexpr float REACH = 300;
 
@@ -89,6 +93,8 @@ class PassIconEnemyView : public IconObjectView {
 public:
     static constexpr float MOVE_SPEED = 3;
     static constexpr float MIN_RAD = 32;
+
+    void Build(Node& root);
 
     void SetUp(SdCharaObjectView& figure, Text& statusText);
 

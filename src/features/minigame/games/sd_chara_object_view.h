@@ -34,6 +34,9 @@ public:
 
     static constexpr const char* BodySheetFolder = "Textures/UI/SoccerGame/";
 
+    // Head, body and shadow; the action pair only where the figure takes a second pose.
+    void Build(Node& root, bool withAction);
+
     // Set by the layout; the action pair may be left out.
     void SetUp(Image& head, Image& body, Image& shadow, Image* actionHead = nullptr, Image* actionBody = nullptr);
 

@@ -1,7 +1,7 @@
 // The figures of the touch games on a field of their own, with the real pictures and contacts.
 #include "engine/core/built.h"
 #include "engine/core/scenes.h"
-#include "features/minigame/games/pass_figures.h"
+#include "features/minigame/games/pass/pass_figures.h"
 #include "features/minigame/games/soccer_game_rules.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"

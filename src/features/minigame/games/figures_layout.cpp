@@ -1,6 +1,6 @@
 // The figures of the touch games, each centred on its node; field units are canvas units.
 #include "features/minigame/games/arrow_object_view.h"
-#include "features/minigame/games/pass_figures.h"
+#include "features/minigame/games/pass/pass_figures.h"
 #include "features/minigame/games/sd_chara_object_view.h"
 #include "kit/kit.h"
 #include "kit/pictures/built_in.h"

@@ -1,8 +1,14 @@
-#include "features/minigame/mini_game_view.h"
+#include "features/minigame/games/pass/pass_game_view.h"
 
 namespace Orvane::View::SoccerGame {
 
-// The games are not part of this build yet; the server starts every match at its end.
-Ref<MiniGameView> BuildGameView(Node& /*parent*/, Domain::SoccerGame::SoccerGameType /*type*/) { return nullptr; }
+using Domain::SoccerGame::SoccerGameType;
+
+Ref<MiniGameView> BuildGameView(Node& parent, SoccerGameType type) {
+    switch (type) {
+        case SoccerGameType::PASS_PHASE: return Ref<MiniGameView>(parent.Create<PassGameView>("PassGame"));
+        default: return nullptr;
+    }
+}
 
 }  // namespace Orvane::View::SoccerGame

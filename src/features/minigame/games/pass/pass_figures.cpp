@@ -1,4 +1,4 @@
-#include "features/minigame/games/pass_figures.h"
+#include "features/minigame/games/pass/pass_figures.h"
 
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/text.h"

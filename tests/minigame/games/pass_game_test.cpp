@@ -3,6 +3,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/text.h"
 #include "features/minigame/games/pass/pass_game_view.h"
+#include "tests/minigame/games/fake_host.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {
@@ -11,35 +12,6 @@ namespace {
 using namespace testing;
 using namespace View::SoccerGame;
 using namespace Domain::SoccerGame;
-
-// Plays no technique, so that both of its calls come at once, as the scene does for a member without one.
-class FakeHost : public Component, public SoccerGameHost {
-public:
-    SoccerGameData& GetGameData() override { return data; }
-    void SaveGameData(const SoccerGameData& gameData, bool isNotNextGame) override {
-        saves.push_back(
-            fmt::format("{} next {}", isNotNextGame ? "keep" : "save", static_cast<int>(gameData.GameType())));
-    }
-    void StartSoccerMangaWaza(int wazaId, Callback<> callStart, Callback<> callEnd) override {
-        log.push_back(fmt::format("waza {}", wazaId));
-        callStart();
-        callEnd();
-    }
-    bool IsTutorial() const override { return isTutorial; }
-    Routine RetryMassage() override {
-        log.push_back("retry");
-        co_await Frames(5);
-    }
-    void UpdateStateDribble() override { log.push_back("state dribble"); }
-    void UpdateStatePass() override { log.push_back("state pass"); }
-    void UpdateStateShoot() override { log.push_back("state shoot"); }
-    void UpdateStateEnd() override { log.push_back("state end"); }
-    std::weak_ptr<const void> Life() const override { return Component::Life(); }
-
-    SoccerGameData data;
-    bool isTutorial = false;
-    std::vector<std::string> saves, log;
-};
 
 constexpr Vec2 BallAt{0, -200}, Target1{-280, 130}, Target2{280, 130};
 

@@ -11,7 +11,8 @@ inline constexpr Vec2 FieldSize{1040, 600};
 
 // Mown stripes and the white lines of the half before a goal, which stands at the top.
 void Pitch(Node& root);
-// Over everything else of the field, so that a flick can start anywhere; the trail is drawn beneath it.
-Ref<SoccerGameFlickView> FlickArea(Node& root);
+// Over everything else of the field, so that a flick can start anywhere; the trail is drawn beneath it. The dots take
+// the name, and with `isSolid` a trigger that the ball can meet.
+Ref<SoccerGameFlickView> FlickArea(Node& root, std::string dotName = "TrajectoryPoint", bool isSolid = false);
 
 }  // namespace Orvane::View::SoccerGame

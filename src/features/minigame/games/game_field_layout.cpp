@@ -1,14 +1,16 @@
 #include "features/minigame/games/game_field.h"
 
+#include "engine/physics/colliders.h"
 #include "kit/kit.h"
 #include "kit/pictures/built_in.h"
 
 namespace Orvane::View::SoccerGame {
 namespace {
 
-void BuildDot(Node& dot) {
+void BuildDot(Node& dot, bool isSolid) {
     Place(dot).Size(24, 24).With<Image>().PassThrough()->SetSprite(
         kit::BuiltInSprite("Textures/UI/SoccerGame/ui_soccergame_dot"));
+    if (isSolid) dot.Add<CircleCollider2D>(12.0f).SetIsTrigger(true);
 }
 
 }  // namespace
@@ -30,10 +32,10 @@ void Pitch(Node& root) {
     kit::Box(pitch, "Spot", line, 6).Size(12, 12).At(0, 120);
 }
 
-Ref<SoccerGameFlickView> FlickArea(Node& root) {
+Ref<SoccerGameFlickView> FlickArea(Node& root, std::string dotName, bool isSolid) {
     const auto trail = kit::Group(root, "Trail").Fill();
     const auto area = root.AddChild("TouchArea").Fill().With<Image>().Colored(Colors::Clear);
-    Node& dot = trail->Instantiate("TrajectoryPoint", &BuildDot).Hidden();
+    Node& dot = trail->Instantiate(std::move(dotName), [isSolid](Node& node) { BuildDot(node, isSolid); }).Hidden();
     const Ref<SoccerGameFlickView> flick = area.GetNode().Add<SoccerGameFlickView>();
     flick->SetUp(area, dot, trail);
     return flick;

@@ -1,3 +1,4 @@
+#include "features/minigame/games/defense/defense_game_view.h"
 #include "features/minigame/games/pass/pass_game_view.h"
 
 namespace Orvane::View::SoccerGame {
@@ -7,6 +8,7 @@ using Domain::SoccerGame::SoccerGameType;
 Ref<MiniGameView> BuildGameView(Node& parent, SoccerGameType type) {
     switch (type) {
         case SoccerGameType::PASS_PHASE: return Ref<MiniGameView>(parent.Create<PassGameView>("PassGame"));
+        case SoccerGameType::DEFENSE_PHASE: return Ref<MiniGameView>(parent.Create<DefenseGameView>("DefenseGame"));
         default: return nullptr;
     }
 }

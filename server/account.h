@@ -6,6 +6,7 @@
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
 #include "api/records/rewards.h"
+#include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
 
@@ -13,6 +14,20 @@ namespace Orvane::Server {
 
 // Rules speak of little else than the wire's records.
 using namespace WebAPI;
+
+// The practice match last started, kept from its start until the next one, so that a client cut off can resume it
+// and, after its end, read the end again.
+struct PracticeMatch : JsonModel {
+    int manId{}, teamId{}, enemyTeamId{}, costCp{};
+    std::string startReply, endReply;
+    bool isEnded{};
+    // The items laid out on the dribble course, which are all that the end can grant.
+    std::vector<SoccerGameDribbleItemResponse> placedItems;
+    // The last results the client reported.
+    int dribbleResult = -1, passResult = -1, shootResult = -1, defenceResult = -1;
+    JSON_FIELDS(manId, teamId, enemyTeamId, costCp, startReply, endReply, isEnded, placedItems, dribbleResult,
+                passResult, shootResult, defenceResult)
+};
 
 struct Account {
     STORED_STRUCT()
@@ -69,6 +84,8 @@ struct Account {
     STORED(std::string, lastMatchReply);
     STORED(ById<int>, winsByLeader);
     STORED(std::vector<SoccerGameEncounterResponse>, encounters);
+    STORED(int, lastEncounterManId);
+    STORED(PracticeMatch, practiceMatch);
 
     // Presents, challenges and the login bonus.
     STORED(ById<PostResponse>, posts);

@@ -18,6 +18,7 @@ void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
+void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 
 RuleBook AllRules() {
@@ -37,6 +38,7 @@ RuleBook AllRules() {
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);
+    AddSoccerGameRules(rules);
     AddTeamRules(rules);
     return rules;
 }

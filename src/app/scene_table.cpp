@@ -13,6 +13,8 @@
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
+#include "features/minigame/confirm/soccer_game_confirm_scene.h"
+#include "features/minigame/soccer_game_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
@@ -43,6 +45,8 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
+    Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
 }
 
 }  // namespace Orvane::App

@@ -53,7 +53,9 @@ void SoccerGameSkillCutInGroupController::Build(Node& root) {
     const auto window =
         kit::Group(root, "Window").Size(CardSize.x + 40, 4 * SoccerGameSkillCutInView::CUTIN_WINDOW_HEIGHT + 24);
     window.With<Clip>();
-    kit::Label(root, "Heading", kit::Title.Outlined(), "発動スキル").Dock(Anchor::Top, {480, 48}, {0, 8}).Centered();
+    kit::Label(root, "Heading", kit::Title.Outlined(), "発動スキル")
+        .Dock(Anchor::TopLeft, {200, 48}, {16, 16})
+        .Centered();
     for (size_t index = 0; index < _skillCutInView.size(); ++index)
         _skillCutInView.at(index) = window->Create<SoccerGameSkillCutInView>(fmt::format("SkillCutIn{0}", index));
 }

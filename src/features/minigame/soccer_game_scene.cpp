@@ -207,7 +207,13 @@ Routine SoccerGameScene::SkillCutIn() {
 Routine SoccerGameScene::ChangeGame(SoccerGameType type) {
     const auto view = ViewOf(type);
     if (!view) {
-        // A game this build cannot play counts as failed, so that the match still comes to its end.
+        // A game this build cannot play counts as failed on the touch, and the match comes to its end.
+        SetDescription(type, true);
+        TouchObjectOf(type)->SetActive(true);
+        co_await Until([this] { return _isStartTouch; });
+        TouchObjectOf(type)->SetActive(false);
+        _isStartTouch = false;
+        _descriptionTextView->Init();
         _gameData.SaveGameResult(type, ResultFailed);
         _gameData.SetPlayGameType(Type::RESULT);
         UpdateGame();

@@ -5,6 +5,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/event/master_event.h"
+#include "domain/match/encounter.h"
 #include "domain/story/adv.h"
 #include "domain/story/scenario.h"
 #include "engine/widgets/image.h"
@@ -55,6 +56,21 @@ void DueLoginBonus(Game& game) {
                                           [](Server::Account& account) { account.loginBonusNextTime = 0; });
 }
 
+// A rival who waits for good, played at the lowest cost.
+void MeetRival(Game&) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    SetArgument(SceneArg::SoccerGame_TeamId, 1);
+    SetArgument(SceneArg::SoccerGame_EncounterManId, encounters.front()->ManId());
+    SetArgument(SceneArg::SoccerGame_Cost, 1);
+}
+
+void ChooseRival(Game&) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, encounters.back()->ManId());
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -69,6 +85,8 @@ constexpr Need Needs[] = {
     {SceneName::SoccerLoad, KickOff},
     {SceneName::SoccerLoad2, KickOff},
     {SceneName::SoccerResult, [](Game& game) { OpenScene(game, SceneName::SoccerLoad2); }},
+    {SceneName::SoccerGame, MeetRival},
+    {SceneName::SoccerGameConfirm, ChooseRival},
 };
 
 bool DrawsNothing(Image& image) {

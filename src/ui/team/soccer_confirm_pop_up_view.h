@@ -1,8 +1,8 @@
 // The confirm screen's details, one kind at a time: a team's members, its skills, or the rewards.
 #pragma once
 
-#include "features/match/confirm/soccer_confirm_details.h"
 #include "ui/dialogs/pop_up_window.h"
+#include "ui/team/soccer_confirm_details.h"
 
 namespace Orvane {
 class GridLayout;
@@ -21,6 +21,7 @@ public:
     void UpdatePopUpToEnemy(const Domain::OpponentTeam& team);
     void UpdatePopUpToSkill(int teamIndex);
     void UpdatePopUpToReward();
+    void UpdatePopUpToReward(const Domain::TeamSoccerGameEnemy& enemyTeam);
 
 private:
     void BuildMembers(Node& content);

@@ -1,7 +1,7 @@
-#include "features/match/confirm/soccer_confirm_pop_up_view.h"
 #include "kit/kit.h"
 #include "ui/match/chara_skill_view.h"
 #include "ui/objects/object_marks.h"
+#include "ui/team/soccer_confirm_pop_up_view.h"
 
 namespace Orvane::View {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/match/confirm/soccer_confirm_details.h"
+#include "ui/team/soccer_confirm_details.h"
 
 #include "config/define.h"
 #include "core/objects/object_pictures.h"
@@ -96,6 +96,15 @@ void SoccerConfirmRewardView::Initialize() {
     _nullText->SetActive(isEmpty);
     _afterRewardText->SetActive(isCleared && !isEmpty);
     _firstRewardText->SetActive(!isCleared && !isEmpty);
+}
+
+void SoccerConfirmRewardView::Initialize(const Domain::TeamSoccerGameEnemy& enemyTeam) {
+    if (std::exchange(_isInit, true)) return;
+    GenerateRewardObject(SplitRewardObject(enemyTeam.Reward()));
+    const bool isEmpty = _contetns->ChildCount() == 0;
+    _nullText->SetActive(isEmpty);
+    _firstRewardText->SetActive(false);
+    _afterRewardText->SetActive(!isEmpty);
 }
 
 std::vector<RewardObject> SoccerConfirmRewardView::SplitRewardObject(const std::string& rewardText) {

@@ -1,4 +1,4 @@
-#include "features/match/confirm/soccer_confirm_pop_up_view.h"
+#include "ui/team/soccer_confirm_pop_up_view.h"
 
 #include "domain/common/sources.h"
 #include "domain/team/team.h"
@@ -55,6 +55,11 @@ void SoccerConfirmPopUpView::UpdatePopUpToSkill(int teamIndex) {
 
 void SoccerConfirmPopUpView::UpdatePopUpToReward() {
     _rewardInfomationView->Initialize();
+    Open("報酬情報", _rewardInfomationView->GetNode());
+}
+
+void SoccerConfirmPopUpView::UpdatePopUpToReward(const Domain::TeamSoccerGameEnemy& enemyTeam) {
+    _rewardInfomationView->Initialize(enemyTeam);
     Open("報酬情報", _rewardInfomationView->GetNode());
 }
 

@@ -8,6 +8,7 @@
 namespace Orvane::Domain {
 class OpponentTeam;
 class Team;
+class TeamSoccerGameEnemy;
 struct RewardObject;
 }  // namespace Orvane::Domain
 
@@ -59,12 +60,14 @@ private:
     Ref<Text> _rewardNameText, _rewardNumText;
 };
 
-// The rewards of the story being played: all that a first win brings, or those that a later one may.
+// The rewards of the story being played (all that a first win brings, or those that a later one may), or those that a
+// practice opponent may give.
 class SoccerConfirmRewardView : public ViewComponent {
 public:
     void Build(Node& root);
     // Only the first call does anything.
     void Initialize();
+    void Initialize(const Domain::TeamSoccerGameEnemy& enemyTeam);
     // What it takes to show the rows without scrolling.
     float PreferredHeight() const;
 

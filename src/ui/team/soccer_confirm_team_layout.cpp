@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
-#include "features/match/confirm/soccer_confirm_team.h"
 #include "kit/kit.h"
 #include "ui/members/chara_detail_long_press.h"
+#include "ui/team/soccer_confirm_team.h"
 #include "ui/team/team_marks.h"
 
 namespace Orvane::View {

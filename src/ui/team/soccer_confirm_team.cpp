@@ -1,4 +1,4 @@
-#include "features/match/confirm/soccer_confirm_team.h"
+#include "ui/team/soccer_confirm_team.h"
 
 #include "assets/pictures.h"
 #include "domain/team/team.h"

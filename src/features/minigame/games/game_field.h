@@ -9,8 +9,8 @@ namespace Orvane::View::SoccerGame {
 // The field is 1040 by 600 units about its centre, as large as the screen and a little more.
 inline constexpr Vec2 FieldSize{1040, 600};
 
-// Mown stripes and the white lines of the half before a goal, which stands at the top.
-void Pitch(Node& root);
+// Mown stripes, and unless left out the white lines of the area before a goal, which stands at the top.
+void Pitch(Node& root, bool hasGoalLines = true);
 // Over everything else of the field, so that a flick can start anywhere; the trail is drawn beneath it. The dots take
 // the name, and with `isSolid` a trigger that the ball can meet.
 Ref<SoccerGameFlickView> FlickArea(Node& root, std::string dotName = "TrajectoryPoint", bool isSolid = false);

@@ -15,7 +15,7 @@ void BuildDot(Node& dot, bool isSolid) {
 
 }  // namespace
 
-void Pitch(Node& root) {
+void Pitch(Node& root, bool hasGoalLines) {
     const auto pitch = kit::Group(root, "Pitch").Size(FieldSize.x, FieldSize.y);
     constexpr int Stripes = 8;
     for (int i = 0; i < Stripes; ++i) {
@@ -24,6 +24,7 @@ void Pitch(Node& root) {
             .Size(FieldSize.x / Stripes, FieldSize.y)
             .At(-FieldSize.x / 2 + FieldSize.x / Stripes * (i + 0.5f), 0);
     }
+    if (!hasGoalLines) return;
     const Color line = kit::White.WithAlpha(0.75f);
     const ShapeStyle outline{.fill = {Colors::Clear, Colors::Clear}, .borderWidth = 5, .borderColor = line};
     kit::Box(pitch, "PenaltyArea", outline).Size(560, 200).At(0, 200);

@@ -83,8 +83,9 @@ TEST(PracticeMatch, OpensWithTheSkillCardsAndWaitsForTheTouch) {
     game.Look("practice-match-touch");
     EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 0) << "nothing ends before the touch";
     game.Tap("タップでスタート");
-    game.WaitForScene(SceneName::SoccerGameResult);
-    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "no game was played";
+    game.WaitForText("相手をかわして、ゴール前まで運ぼう！");
+    game.RunFrames(30);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "the dribble waits for its path";
 }
 
 TEST(PracticeMatch, AResumeNeitherChargesNorGrantsAgain) {

@@ -69,6 +69,52 @@ protected:
         });
     }
 
+    // A path that winds to and fro short of the goal until its budget of dots is spent.
+    void LoseTheDribble() {
+        DribbleGameView& view = TouchToStart<DribbleGameView>();
+        const Vec3 at = view.Player().GetNode().LocalPosition();
+        std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
+        for (int leg = 0; leg < 10; ++leg) legs.push_back({{leg % 2 == 0 ? 300.0f : -350.0f, -140.0f + 30 * leg}, 8});
+        game.DragAlong({at.x, at.y}, legs);
+        game.WaitUntil("the dribble to be lost", [&] { return !view.GetNode().IsActiveInHierarchy(); });
+    }
+
+    // Waits until neither defender stands near the ball's way to the first receiver, and flicks along it.
+    void PassToTheFirstReceiver() {
+        PassGameView& view = TouchToStart<PassGameView>();
+        const Vec2 ball(view.Ball().GetNode().LocalPosition()), to(view.Receiver(0).GetNode().LocalPosition());
+        const auto isClear = [&] {
+            for (const char* name : {"Enemy1", "Enemy2"}) {
+                const Node* enemy = view.GetNode().FindChild(name);
+                const Vec2 at(enemy->LocalPosition());
+                const Vec2 along = glm::normalize(to - ball);
+                const float side = std::abs(along.x * (at.y - ball.y) - along.y * (at.x - ball.x));
+                if (enemy->IsActiveSelf() && side < 110) return false;
+            }
+            return true;
+        };
+        game.WaitUntil("a clear way", isClear);
+        game.Flick({ball.x, ball.y}, glm::normalize(to - ball) * 150.0f, 3);
+    }
+
+    void ShootAtTheKeeper() {
+        ShootGameView& view = TouchToStart<ShootGameView>();
+        const Vec3 ball = view.Ball().GetNode().LocalPosition();
+        game.Flick({ball.x, ball.y}, {0, 150}, 3);
+    }
+
+    void Defend(bool isBlocked) {
+        DefenseGameView& view = TouchToStart<DefenseGameView>();
+        game.WaitUntil("the ball to come near", [&] {
+            return view.Ball().GetNode().LocalScale().x >= 1.4f &&
+                   std::abs(view.Ball().GetNode().LocalPosition().y) < 240;
+        });
+        if (!isBlocked) return;
+        game.Look("match-defense");
+        const Vec3 at = view.Ball().GetNode().LocalPosition();
+        game.Flick({at.x - 130, at.y - 20}, {260, 40}, 2);
+    }
+
     void ShootAtTheHint() {
         ShootGameView& view = TouchToStart<ShootGameView>();
         const Vec3 ball = view.Ball().GetNode().LocalPosition(), hint = view.HintPoint();
@@ -103,6 +149,36 @@ TEST_F(PracticeMatchGames, ThreeStretchesOfDribbleWithAnItemThenTheGoalScoreTheO
     EXPECT_EQ(end.defense, 0);
     EXPECT_THAT(end.items, MatchesRegex(R"((\|[0-9]+,[0-9]+,[0-9]+\|){3,})"));
     EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 2) << "the dribble and the shot";
+}
+
+TEST_F(PracticeMatchGames, ALostDribbleThePassAndTheCatchersDribbleThenASaveAndABlockScoreTheDefenseOnly) {
+    Start();
+    LoseTheDribble();
+    PassToTheFirstReceiver();
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    EXPECT_EQ(dribble.Phase(), Domain::SoccerGame::DribblePhaseType::PHASE3);
+    DribbleStretch(dribble);
+    ShootAtTheKeeper();
+    Defend(true);
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_GT(end.defense, 0);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 5);
+}
+
+TEST_F(PracticeMatchGames, WhenEverythingFailsTheEndCarriesNoScore) {
+    Start();
+    LoseTheDribble();
+    PassGameView& pass = TouchToStart<PassGameView>();
+    const Vec3 ball = pass.Ball().GetNode().LocalPosition();
+    game.Flick({ball.x, ball.y}, {150, -20}, 3);
+    Defend(false);
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_EQ(end.defense, 0);
+    EXPECT_EQ(end.items, "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // mini-games; the client plays them, reports each result, and at the end its scores and the items it picked up, from
 // which the outcome follows. The match is kept, so that a client cut off can resume it and read its end again.
 #include "api/records/serializer.h"
+#include "config/tutorial_progress.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/practice_tables.h"
 #include "master/tables/skill_tables.h"
@@ -188,9 +189,37 @@ bool IsResume(const PracticeMatch& open, const SoccerGameStartAPIRequest& reques
     return isBlank || isSame;
 }
 
+// The lesson's match: against the first rival, free, with or without an encounter waiting, and with member 1 in
+// every list, since the lesson hands the ball to him.
+constexpr int LessonMatch = -1, LessonTeam = 1, LessonRival = 1, LessonMember = 1;
+
+template <class Entry, class Id>
+void PutMemberIn(std::vector<Entry>& list, Id Entry::* id) {
+    if (list.empty() || std::ranges::find(list, LessonMember, id) != list.end()) return;
+    list.back().*id = LessonMember;
+}
+
+SoccerGameStartAPIResponse StartLesson(Context& context, const SoccerGameStartAPIRequest& request) {
+    Account& account = context.account;
+    Require(request.teamId == LessonTeam && request.costCp == 1, "練習試合が見つかりません");
+    PracticeMatch& open = account.practiceMatch;
+    if (open.manId == LessonMatch && !open.isEnded) return FromJson<SoccerGameStartAPIResponse>(open.startReply);
+    const TeamResponse team = RequireOwned(account.teams, LessonTeam, "チームが見つかりません");
+    PracticeMatch match{.manId = LessonMatch, .teamId = team.teamId, .enemyTeamId = LessonRival, .costCp = 0};
+    SoccerGameStartAPIResponse reply = LayOut(context, team, LessonRival, match.placedItems);
+    PutMemberIn(reply.dribbleData->dribbleCharaList, &SoccerGameDribbleCharaResponse::dribbleCharaId);
+    PutMemberIn(reply.passData->passCharacterList, &SoccerGamePassCharaResponse::charaId);
+    PutMemberIn(reply.shootData->shootCharaList, &SoccerGameShootCharaResponse::shootCharaId);
+    match.startReply = ToJson(reply);
+    open = std::move(match);
+    return reply;
+}
+
 SoccerGameStartAPIResponse Start(Context& context, const SoccerGameStartAPIRequest& request) {
     Account& account = context.account;
     PracticeMatch& open = account.practiceMatch;
+    if (request.encounterManId == 0 && account.tutorialProgress == TutorialProgress::SoccerGame)
+        return StartLesson(context, request);
     if (IsResume(open, request)) {
         if (open.isEnded) return {.startGame = ResultGame, .enemyTeamId = open.enemyTeamId};
         return FromJson<SoccerGameStartAPIResponse>(open.startReply);
@@ -218,7 +247,7 @@ SoccerGameStartAPIResponse Start(Context& context, const SoccerGameStartAPIReque
 // Kept for the end; the outcome never rests on these alone, since one may come late or never.
 SoccerGameSaveAPIResponse Save(Context& context, const SoccerGameSaveAPIRequest& request) {
     PracticeMatch& open = context.account.practiceMatch;
-    Require(open.manId > 0 && !open.isEnded, "練習試合が見つかりません");
+    Require(open.manId != 0 && !open.isEnded, "練習試合が見つかりません");
     open.dribbleResult = request.dribbleResult;
     open.passResult = request.passResult;
     open.shootResult = request.shootResult;
@@ -294,7 +323,8 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
     const auto start = FromJson<SoccerGameStartAPIResponse>(open.startReply);
     const Side side = UserSide(context, team);
 
-    SoccerGameEndAPIResponse reply{.gameResult = Outcome(open, request),
+    // The lesson is won whatever the score.
+    SoccerGameEndAPIResponse reply{.gameResult = open.manId == LessonMatch ? 1 : Outcome(open, request),
                                    .dribbleResult = open.dribbleResult,
                                    .passResult = open.passResult,
                                    .shootResult = open.shootResult,
@@ -364,7 +394,7 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
 // The same match ends once: a repeat gets the kept reply.
 SoccerGameEndAPIResponse End(Context& context, const SoccerGameEndAPIRequest& request) {
     PracticeMatch& open = context.account.practiceMatch;
-    Require(open.manId > 0, "練習試合が見つかりません");
+    Require(open.manId != 0, "練習試合が見つかりません");
     if (open.isEnded) return FromJson<SoccerGameEndAPIResponse>(open.endReply);
     SoccerGameEndAPIResponse reply = PlayEnd(context, request);
     open.isEnded = true;

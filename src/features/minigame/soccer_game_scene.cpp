@@ -306,6 +306,7 @@ Routine SoccerGameScene::ShowResult() {
 
 Routine SoccerGameScene::EndGame() {
     Loading::Instance()->Show(0);
+    if (IsTutorial()) co_return co_await EndTutorialMatch();
     const auto end = Domain::GlobalSoccerGameEnd::CreateInstance();
     if (end->IsEndAPI()) end->Reset();
     end->RequestSoccerGameEndAPI(1, _gameData.GetOffenseScore(), _gameData.GetDefenseScore(),

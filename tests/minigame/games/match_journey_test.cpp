@@ -4,12 +4,14 @@
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/match/soccer_game_end.h"
+#include "domain/user/account.h"
 #include "features/minigame/games/defense/defense_game_view.h"
 #include "features/minigame/games/dribble/dribble_game_view.h"
 #include "features/minigame/games/pass/pass_game_view.h"
 #include "features/minigame/games/shoot/shoot_game_view.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -26,6 +28,8 @@ View& Find() {
 
 class PracticeMatchGames : public Test {
 protected:
+    explicit PracticeMatchGames(GameOptions options = {.scene = ""}) : game(std::move(options)) {}
+
     void Start() {
         Scenes::Register<BareScene>(SceneName::SoccerGameResult);
         int manId = 0;
@@ -72,16 +76,22 @@ protected:
     // A path that winds to and fro short of the goal until its budget of dots is spent.
     void LoseTheDribble() {
         DribbleGameView& view = TouchToStart<DribbleGameView>();
+        WindTheDribbleAway(view);
+        game.WaitUntil("the dribble to be lost", [&] { return !view.GetNode().IsActiveInHierarchy(); });
+    }
+
+    void WindTheDribbleAway(DribbleGameView& view) {
         const Vec3 at = view.Player().GetNode().LocalPosition();
         std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
         for (int leg = 0; leg < 10; ++leg) legs.push_back({{leg % 2 == 0 ? 300.0f : -350.0f, -140.0f + 30 * leg}, 8});
         game.DragAlong({at.x, at.y}, legs);
-        game.WaitUntil("the dribble to be lost", [&] { return !view.GetNode().IsActiveInHierarchy(); });
+        game.WaitUntil("the path to be spent", [&] { return view.IsEndGame(); });
     }
 
     // Waits until neither defender stands near the ball's way to the first receiver, and flicks along it.
-    void PassToTheFirstReceiver() {
-        PassGameView& view = TouchToStart<PassGameView>();
+    void PassToTheFirstReceiver() { Pass(TouchToStart<PassGameView>()); }
+
+    void Pass(PassGameView& view) {
         const Vec2 ball(view.Ball().GetNode().LocalPosition()), to(view.Receiver(0).GetNode().LocalPosition());
         const auto isClear = [&] {
             for (const char* name : {"Enemy1", "Enemy2"}) {
@@ -103,8 +113,9 @@ protected:
         game.Flick({ball.x, ball.y}, {0, 150}, 3);
     }
 
-    void Defend(bool isBlocked) {
-        DefenseGameView& view = TouchToStart<DefenseGameView>();
+    void Defend(bool isBlocked) { Defend(TouchToStart<DefenseGameView>(), isBlocked); }
+
+    void Defend(DefenseGameView& view, bool isBlocked) {
         game.WaitUntil("the ball to come near", [&] {
             return view.Ball().GetNode().LocalScale().x >= 1.4f &&
                    std::abs(view.Ball().GetNode().LocalPosition().y) < 240;
@@ -115,8 +126,10 @@ protected:
         game.Flick({at.x - 130, at.y - 20}, {260, 40}, 2);
     }
 
-    void ShootAtTheHint() {
-        ShootGameView& view = TouchToStart<ShootGameView>();
+    void ShootAtTheHint() { Shoot(TouchToStart<ShootGameView>()); }
+
+    void Shoot(ShootGameView& view) {
+        game.WaitUntil("the shot to be free", [&] { return !view.IsEndGame(); });
         const Vec3 ball = view.Ball().GetNode().LocalPosition(), hint = view.HintPoint();
         game.Flick({ball.x, ball.y}, glm::normalize(Vec2(hint - ball)) * 150.0f, 3);
     }
@@ -130,7 +143,7 @@ protected:
         return {request["offenseScore"].AsInt(), request["defenseScore"].AsInt(), request["itemList"].AsString()};
     }
 
-    Journey game{{.scene = ""}};
+    Journey game;
 };
 
 TEST_F(PracticeMatchGames, ThreeStretchesOfDribbleWithAnItemThenTheGoalScoreTheOffense) {
@@ -179,6 +192,69 @@ TEST_F(PracticeMatchGames, WhenEverythingFailsTheEndCarriesNoScore) {
     EXPECT_EQ(end.offense, 0);
     EXPECT_EQ(end.defense, 0);
     EXPECT_EQ(end.items, "");
+}
+
+class PracticeMatchLesson : public PracticeMatchGames {
+protected:
+    PracticeMatchLesson() : PracticeMatchGames(AtTheLesson()) {}
+
+    static GameOptions AtTheLesson() {
+        return {.scene = "", .prepare = [](Server::Context& context) {
+                    context.account.tutorialProgress = TutorialProgress::SoccerGame;
+                }};
+    }
+
+    // Waits for the guide to have her say, and taps her away.
+    std::string TapTheGuide() {
+        View::TutorialCharaView& guide = Find<View::TutorialCharaView>();
+        game.WaitUntil("the guide", [&] { return guide.IsEnable(); });
+        game.RunFrames(10);
+        const auto texts = game.Texts();
+        game.Tap({0, 0});
+        game.WaitUntil("the guide to go", [&] { return !guide.IsEnable(); });
+        return fmt::format("{}", fmt::join(texts, " "));
+    }
+};
+
+TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
+    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    game.Goto(SceneName::SoccerGame);
+
+    const std::string retry = "いやん！惜しかったわね。";
+    EXPECT_THAT(TapTheGuide(), HasSubstr("まずは守りから"));
+    DefenseGameView& defense = TouchToStart<DefenseGameView>();
+    game.WaitUntil("the ball to get through", [&] { return Find<View::TutorialCharaView>().IsEnable(); });
+    game.Look("lesson-retry");
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Defend(defense, true);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("お次はドリブル"));
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    WindTheDribbleAway(dribble);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    DribbleStretch(dribble);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("パスの番ね"));
+    PassGameView& pass = TouchToStart<PassGameView>();
+    const Vec3 ball = pass.Ball().GetNode().LocalPosition();
+    game.Flick({ball.x, ball.y}, {150, -20}, 3);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Pass(pass);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("最後はシュート"));
+    ShootGameView& shoot = TouchToStart<ShootGameView>();
+    const Vec3 shot = shoot.Ball().GetNode().LocalPosition();
+    game.Flick({shot.x, shot.y}, {0, 150}, 3);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Shoot(shoot);
+
+    game.WaitForScene(SceneName::SoccerGameResult);
+    EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_GT(end.defense, 0);
+    EXPECT_EQ(game.LastRequest("soccer_game/start").request["encounterManId"].AsInt(), 0);
+    EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGame);
 }
 
 }  // namespace

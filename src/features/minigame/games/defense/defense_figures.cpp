@@ -157,7 +157,7 @@ void DefenseBallView::IsFailedDefense() {
     if (_isBlocked || _thisTransform->LocalScale().x < FAILED_SCALE) return;
     _isMove = false;
     // Past the keeper's reach: only the shadow is left on the ground.
-    if (auto* image = _thisTransform->Find<Image>()) image->SetEnabled(false);
+    if (auto* image = _thisTransform->FindInChildren<Image>()) image->SetEnabled(false);
     _transformShadow->SetActive(true);
     _rigitbody->SetAngularVelocity(0);
     _defenseGameView->FailedGame();

@@ -139,7 +139,7 @@ void DefenseGameView::FailedGame() {
 Routine DefenseGameView::RetryTutorial() {
     co_await Host().RetryMassage();
     _defenseBallView->Reset();
-    if (auto* image = _defenseBallView->GetNode().Find<Image>()) image->SetEnabled(true);
+    if (auto* image = _defenseBallView->GetNode().FindInChildren<Image>()) image->SetEnabled(true);
     _defenseEnemyView->Reset();
     _playerStatusText->GetNode().SetActive(true);
     _flickView->Reset();

@@ -344,7 +344,11 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
     for (size_t index = 0; index < carriers.size() && reply.playCharaIdList.size() < 2; ++index)
         if (account.charas.contains(carriers[index].dribbleCharaId))
             reply.playCharaIdList.push_back(carriers[index].dribbleCharaId);
-    reply.addCharaOrvane = gain(row->AddOrvane);
+    // The two draw closer to each other, and each to the coach.
+    constexpr int BondShare = 5;
+    reply.addCharaOrvane = gain(row->AddOrvane) / BondShare;
+    if (reply.playCharaIdList.size() == 2)
+        AddPairBond(account, reply.playCharaIdList[0], reply.playCharaIdList[1], reply.addCharaOrvane);
     for (const int id : reply.playCharaIdList) {
         AddCharaExp(account, id, gain(row->AddExp));
         CostumeResponse& costume = WornCostume(account, id);

@@ -14,6 +14,7 @@
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
 #include "features/minigame/confirm/soccer_game_confirm_scene.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/soccer_game_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
@@ -47,6 +48,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
+    Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
 }
 
 }  // namespace Orvane::App

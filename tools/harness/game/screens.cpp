@@ -1,5 +1,6 @@
 #include "tools/harness/game/screens.h"
 
+#include "api/records/soccer_game.h"
 #include "assets/pictures.h"
 #include "base/errors.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -71,6 +72,16 @@ void ChooseRival(Game&) {
     SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, encounters.back()->ManId());
 }
 
+// A match begun on the server, whose end the screen asks for itself.
+void PlayRival(Game& game) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    const int manId = encounters.front()->ManId();
+    game.LocalServer().Game().Call(
+        game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+    Domain::Store().EncounterList()->Reject(manId);
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -87,6 +98,7 @@ constexpr Need Needs[] = {
     {SceneName::SoccerResult, [](Game& game) { OpenScene(game, SceneName::SoccerLoad2); }},
     {SceneName::SoccerGame, MeetRival},
     {SceneName::SoccerGameConfirm, ChooseRival},
+    {SceneName::SoccerGameResult, PlayRival},
 };
 
 bool DrawsNothing(Image& image) {

@@ -1,4 +1,4 @@
-#include "features/match/result/soccer_result_character.h"
+#include "ui/results/soccer_result_character.h"
 
 #include "assets/pictures.h"
 #include "domain/chara/chara.h"
@@ -9,7 +9,7 @@
 #include "engine/widgets/text.h"
 #include "master/tables/chara_tables.h"
 
-namespace Orvane::View::Match {
+namespace Orvane::View {
 namespace {
 
 using Domain::Costume;
@@ -66,4 +66,4 @@ RoutineHandle SoccerResultMob::Initialize(int charaId) {
     return Core::Pictures::ShowCharaIcon(_charaIconImage, charaId);
 }
 
-}  // namespace Orvane::View::Match
+}  // namespace Orvane::View

@@ -12,7 +12,7 @@ class Costume;
 class ResultCharacter;
 }  // namespace Orvane::Domain
 
-namespace Orvane::View::Match {
+namespace Orvane::View {
 
 class SoccerResultCharacter : public ViewComponent {
 public:
@@ -45,4 +45,4 @@ private:
     Ref<Text> _nameText;
 };
 
-}  // namespace Orvane::View::Match
+}  // namespace Orvane::View

@@ -15,7 +15,7 @@
 namespace Orvane::Server {
 namespace {
 
-constexpr int ResultGame = 99, FirstGame = 0;
+constexpr int ResultGame = 99;
 constexpr std::array Costs{1, 3, 5};
 // A start whose limit passed while the coach chose the cost is still taken.
 constexpr int64_t LimitGrace = 5 * 60;
@@ -133,7 +133,7 @@ SoccerGameStartAPIResponse LayOut(Context& context, const TeamResponse& team, in
     const std::vector<int> carriers = Carriers(context, side);
     const auto status = [&](int id, Status which) { return MemberStatuses(context, id)[which]; };
 
-    SoccerGameStartAPIResponse reply{.startGame = context.isMiniGameSkipped ? ResultGame : FirstGame,
+    SoccerGameStartAPIResponse reply{.startGame = context.isMiniGameSkipped ? ResultGame : context.firstMiniGame,
                                      .enemyTeamId = enemyTeamId};
     reply.dribbleData = LayCourse(context, side, carriers, opponent, placed);
 

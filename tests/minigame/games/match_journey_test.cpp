@@ -194,6 +194,42 @@ TEST_F(PracticeMatchGames, WhenEverythingFailsTheEndCarriesNoScore) {
     EXPECT_EQ(end.items, "");
 }
 
+// A match that the server starts with one game, which then leads on as its result decides.
+class PracticeMatchFrom : public PracticeMatchGames, public WithParamInterface<int> {
+protected:
+    PracticeMatchFrom() : PracticeMatchGames({.scene = "", .firstMiniGame = GetParam()}) {}
+};
+
+TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
+    Start();
+    switch (GetParam()) {
+        case 1: {
+            DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+            for (int stretch = 0; stretch < 3 && dribble.GetNode().IsActiveInHierarchy(); ++stretch) {
+                game.WaitUntil("the stretch to begin",
+                               [&] { return !dribble.IsEndGame() || !dribble.GetNode().IsActiveInHierarchy(); });
+                DribbleStretch(dribble);
+            }
+            ShootAtTheHint();
+            break;
+        }
+        case 2: {
+            PassToTheFirstReceiver();
+            DribbleStretch(TouchToStart<DribbleGameView>());
+            ShootAtTheHint();
+            break;
+        }
+        case 3: ShootAtTheHint(); break;
+        case 4: Defend(true); break;
+    }
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense > 0, GetParam() != 4);
+    EXPECT_EQ(end.defense > 0, GetParam() == 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PracticeMatchFrom, Values(1, 2, 3, 4));
+
 class PracticeMatchLesson : public PracticeMatchGames {
 protected:
     PracticeMatchLesson() : PracticeMatchGames(AtTheLesson()) {}

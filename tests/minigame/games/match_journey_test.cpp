@@ -194,6 +194,43 @@ TEST_F(PracticeMatchGames, WhenEverythingFailsTheEndCarriesNoScore) {
     EXPECT_EQ(end.items, "");
 }
 
+TEST_F(PracticeMatchGames, AMatchCutOffMidwayResumesFromTheTitleChargingAndGrantingOnce) {
+    const auto held = [this] {
+        std::pair<int, int> cpAndMp;
+        game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+            cpAndMp = {context.account.user.cp, context.account.user.mp};
+        });
+        return cpAndMp;
+    };
+    const auto before = held();
+    Start();
+    DribbleGameView& first = TouchToStart<DribbleGameView>();
+    DribbleStretch(first);
+
+    game.Restart();
+    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    game.Tap("タップしてスタート");
+    game.WaitFor("はい");
+    EXPECT_TRUE(game.Shows("練習試合中です。"));
+    game.Tap("はい");
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    EXPECT_EQ(dribble.Phase(), Domain::SoccerGame::DribblePhaseType::PHASE1) << "the match starts again from its reply";
+    for (int stretch = 0; stretch < 3 && dribble.GetNode().IsActiveInHierarchy(); ++stretch) {
+        game.WaitUntil("the stretch to begin",
+                       [&] { return !dribble.IsEndGame() || !dribble.GetNode().IsActiveInHierarchy(); });
+        DribbleStretch(dribble);
+    }
+    ShootAtTheHint();
+    game.WaitForScene(SceneName::SoccerGameResult);
+
+    const auto after = held();
+    EXPECT_EQ(before.first - after.first, 1) << "charged once";
+    EXPECT_GT(after.second, before.second);
+    const auto& traffic = game.LocalServer().Traffic();
+    EXPECT_EQ(std::ranges::count(traffic, "soccer_game/end", &Server::Exchange::path), 1);
+    EXPECT_EQ(std::ranges::count(traffic, "soccer_game/start", &Server::Exchange::path), 2);
+}
+
 // A match that the server starts with one game, which then leads on as its result decides.
 class PracticeMatchFrom : public PracticeMatchGames, public WithParamInterface<int> {
 protected:

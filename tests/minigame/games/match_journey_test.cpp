@@ -5,6 +5,7 @@
 #include "domain/match/encounter.h"
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
+#include "engine/widgets/text.h"
 #include "features/minigame/games/defense/defense_game_view.h"
 #include "features/minigame/games/dribble/dribble_game_view.h"
 #include "features/minigame/games/pass/pass_game_view.h"
@@ -273,7 +274,7 @@ protected:
 
     static GameOptions AtTheLesson() {
         return {.scene = "", .prepare = [](Server::Context& context) {
-                    context.account.tutorialProgress = TutorialProgress::SoccerGame;
+                    context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
                 }};
     }
 
@@ -282,16 +283,35 @@ protected:
         View::TutorialCharaView& guide = Find<View::TutorialCharaView>();
         game.WaitUntil("the guide", [&] { return guide.IsEnable(); });
         game.RunFrames(10);
-        const auto texts = game.Texts();
+        const auto said = [&guide] {
+            std::string words;
+            for (const Ref<Text>& text : guide.GetNode().FindAllInChildren<Text>()) words += text->GetText() + " ";
+            return words;
+        };
+        const std::string texts = said();
         game.Tap({0, 0});
-        game.WaitUntil("the guide to go", [&] { return !guide.IsEnable(); });
-        return fmt::format("{}", fmt::join(texts, " "));
+        game.WaitUntil("the guide to go on", [&] { return !guide.IsEnable() || said() != texts; });
+        // She fades out before the field takes touches again.
+        if (!guide.IsEnable()) game.WaitUntil("the guide to fade", [&] { return !game.Shows("マネージャー"); });
+        return texts;
     }
 };
 
 TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
     Scenes::Register<BareScene>(SceneName::SoccerGameResult);
-    game.Goto(SceneName::SoccerGame);
+    game.Goto(SceneName::SoccerGameConfirm);
+    EXPECT_THAT(TapTheGuide(), HasSubstr("練習試合ですって"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("4つのミニゲーム"));
+    EXPECT_FALSE(game.CanPress("@ButtonEdit"));
+    EXPECT_THAT(game.Texts(), Contains("制限時間なし"));
+    game.Look("lesson-confirm");
+    game.Tap("試合開始");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("CPを使う"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("1CPで行きましょ"));
+    EXPECT_FALSE(game.CanPress("@ButtonCost3"));
+    game.Tap("@ButtonCost1");
+    game.WaitForScreen(SceneName::SoccerGame);
+    EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGame);
 
     const std::string retry = "いやん！惜しかったわね。";
     EXPECT_THAT(TapTheGuide(), HasSubstr("まずは守りから"));

@@ -1,6 +1,7 @@
 // The figures of the touch games on a field of their own, with the real pictures and contacts.
 #include "engine/core/built.h"
 #include "engine/core/scenes.h"
+#include "features/minigame/games/chara_status_views.h"
 #include "features/minigame/games/pass/pass_figures.h"
 #include "features/minigame/games/soccer_game_rules.h"
 #include "kit/kit.h"
@@ -168,6 +169,25 @@ TEST_F(PassFigures, AFigureWearsItsSchoolsKitAndShowsItsBodyOnlyWithItsHead) {
     EXPECT_EQ(memberBody.GetSprite()->name, "chara_body_00001_5");
     game.RunFrames(3);
     game.Look("pass-figures-kits");
+}
+
+TEST_F(PassFigures, TheStatusPanelsNameTheirStatusAndShowTheMembersIcon) {
+    const Ref<DribbleCharaStatusView> dribble = field->Create<DribbleCharaStatusView>("Dribble").At(0, 100);
+    const Ref<PassCharaStatusView> pass = field->Create<PassCharaStatusView>("Pass").At(0, 20);
+    const Ref<ShootCharaStatusView> shoot = field->Create<ShootCharaStatusView>("Shoot").At(0, -60);
+    const Ref<DefenseCharaStatusView> defense = field->Create<DefenseCharaStatusView>("Defense").At(0, -140);
+    dribble->SetDribbleStatus(120);
+    pass->SetPassStatus(80);
+    shoot->SetShootStatus(1043);
+    defense->SetDefenseStatus(7);
+    for (const Ref<CharaStatusPanel>& panel : {Ref<CharaStatusPanel>(dribble), Ref<CharaStatusPanel>(pass),
+                                               Ref<CharaStatusPanel>(shoot), Ref<CharaStatusPanel>(defense)}) {
+        panel->SetCharaName("ひろと");
+        panel->LoadCharaIcon(1);
+    }
+    game.RunFrames(5);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"ドリブル  120", "パス  80", "シュート  1043", "ディフェンス  7"}));
+    game.Look("status-panels");
 }
 
 TEST(SoccerGameRules, TheBodyRuleAndTheCountUpStep) {

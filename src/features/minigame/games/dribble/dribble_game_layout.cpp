@@ -99,10 +99,9 @@ void DribbleGameView::Build(Node& root) {
                       .At(-330, 0);
     kit::Box(edge, "Board", kit::Navy.WithAlpha(0.5f)).Size(FieldSize.x, 40).At(0, -268);
 
-    const auto panel = kit::Pill(root, "Dribbler", kit::Navy.WithAlpha(0.75f)).Size(320, 64).At(-330, -244);
+    const auto panel = kit::Pill(root, "Dribbler", kit::Navy.WithAlpha(0.75f)).Size(280, 64).At(-350, -244);
     _charaIcon = panel.GetNode().Create<SdCharaObjectView>("Chara", false).At(-120, 6).Scaled(0.5f);
-    _charaNameText = kit::FittedLabel(panel, "Name", kit::Strong.In(kit::White)).Size(140, 28).At(0, 0);
-    _scoreText = kit::Label(panel, "Score", kit::Heading.Outlined(kit::Sun)).Size(80, 30).At(100, 0).RightAligned();
+    _charaNameText = kit::FittedLabel(panel, "Name", kit::Strong.In(kit::White)).Size(180, 28).At(20, 0);
 }
 
 }  // namespace Orvane::View::SoccerGame

@@ -39,7 +39,6 @@ void DribbleGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& re
 
     if (const auto master = Master::MasterDataManager::Instance()->MasterChara()->TryFind(_charaData->DribbleCharaId()))
         _charaNameText->SetText(master->Name);
-    _scoreText->SetText(std::to_string(data.Score()));
     _charaIcon->LoadSdCharaImage(_charaData->DribbleCharaId(), false, false);
     _countSet = COUNT_SET_INIT;
     _isWazaInvoke = false;
@@ -205,7 +204,6 @@ void DribbleGameView::ClearGame() {
 }
 
 Routine DribbleGameView::PhaseClear() {
-    _scoreText->SetText(std::to_string(Host().GetGameData().Score()));
     _phase = _phase == DribblePhaseType::PHASE1 ? DribblePhaseType::PHASE2 : DribblePhaseType::PHASE3;
     _goalView->GetNode().SetActive(false);
     InitObject();

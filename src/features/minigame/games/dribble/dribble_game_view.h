@@ -57,7 +57,7 @@ private:
     Ref<Node> _playerTarget1, _playerTarget2;
     std::array<Ref<DribbleIconItemView>, ITEM_SLOTS> _itemViewList;
     Ref<DribbleIconPlayerView> _playerView;
-    Ref<Text> _charaNameText, _scoreText;
+    Ref<Text> _charaNameText;
     Ref<SdCharaObjectView> _charaIcon;
     Ref<DribbleGoalView> _goalView;
     std::optional<Domain::SoccerGame::DribbleCharaData> _charaData;

@@ -77,6 +77,26 @@ TEST(SoccerGameRecords, ReadTheReplyAndThePositionRows) {
     EXPECT_EQ(dribble.GetMasterDribblePosition(DribblePhaseType::PHASE2).Target2Position, Vec2(1, 2));
 }
 
+TEST(SoccerGameRecords, NameTheShooterAndTheLeaderOfTheFirstGames) {
+    const auto shoot = [](std::string_view json) {
+        return ShootData(WebAPI::FromJson<WebAPI::SoccerGameShootResponse>(json));
+    };
+    EXPECT_EQ(shoot(R"({"shootCharaList": [{"shootCharaId": 3}, {"shootCharaId": 7}]})").PickShooter(7), 7);
+    EXPECT_EQ(shoot(R"({"shootCharaList": [{"shootCharaId": 3}, {"shootCharaId": 7}]})").PickShooter(9), 3);
+    EXPECT_EQ(shoot("{}").PickShooter(7), 0);
+
+    const DribbleData dribble(WebAPI::FromJson<WebAPI::SoccerGameDribbleResponse>(
+        R"({"dribbleFirstCharaId": 7, "dribbleCharaList": [{"dribbleCharaId": 7}]})"));
+    const DribbleData noDribbler(WebAPI::FromJson<WebAPI::SoccerGameDribbleResponse>(R"({"dribbleFirstCharaId": 7})"));
+    const PassData passers(
+        WebAPI::FromJson<WebAPI::SoccerGamePassResponse>(R"({"passCharacterList": [{"charaId": 3}, {"charaId": 7}]})"));
+    const PassData others(
+        WebAPI::FromJson<WebAPI::SoccerGamePassResponse>(R"({"passCharacterList": [{"charaId": 3}]})"));
+    EXPECT_TRUE(CanKickOff(dribble, passers));
+    EXPECT_FALSE(CanKickOff(noDribbler, passers));
+    EXPECT_FALSE(CanKickOff(dribble, others));
+}
+
 struct PracticeMatchEnd : SignedIn {};
 
 TEST_F(PracticeMatchEnd, ReadsShortEntriesAsNothing) {

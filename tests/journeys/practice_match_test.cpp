@@ -7,6 +7,7 @@
 #include "domain/match/encounter.h"
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/user.h"
+#include "features/minigame/soccer_game_scene.h"
 #include "foundation/preference_store.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
@@ -82,10 +83,41 @@ TEST(PracticeMatch, OpensWithTheSkillCardsAndWaitsForTheTouch) {
     game.WaitForText("タップでスタート");
     game.Look("practice-match-touch");
     EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 0) << "nothing ends before the touch";
+    // A game reports once per play; one that reports while none is played tells the server nothing.
+    auto* scene = Scenes::ActiveRoot().FindInChildren<Scene::SoccerGameScene>();
+    scene->SaveGameData(scene->GetGameData(), false);
+    game.RunFrames(5);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0);
     game.Tap("タップでスタート");
     game.WaitForText("相手をかわして、ゴール前まで運ぼう！");
     game.RunFrames(30);
     EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "the dribble waits for its path";
+}
+
+TEST(PracticeMatch, AKillDuringTheMatchResumesFromTheTitleWithOneCharge) {
+    Journey game({.scene = ""});
+    const Held before = HeldBy(game);
+    const auto scenes = Core::OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, 1);
+    scenes->AddSceneArg(SceneArg::SoccerGame_EncounterManId, LimitedEncounter());
+    scenes->AddSceneArg(SceneArg::SoccerGame_Cost, 3);
+    game.Goto(SceneName::SoccerGame);
+    game.WaitForText("タップでスタート");
+
+    game.Restart();
+    game.WaitFor("タップしてスタート");
+    game.Tap("タップしてスタート");
+    game.WaitForText("練習試合中です。\n試合に戻りますか？");
+    game.Tap("はい");
+    game.WaitForScene(SceneName::SoccerGame);
+    game.WaitForText("タップでスタート");
+    game.Tap("タップでスタート");
+    game.WaitForScene(SceneName::SoccerGameResult);
+    game.WaitFor("@User/Panel/ButtonNext");
+    const Held after = HeldBy(game);
+    EXPECT_EQ(before.cp - after.cp, 3) << "charged once";
+    EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
+    EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::MINI_GAME_SOCCER_RESULT_ID)) << "the result has been seen";
 }
 
 TEST(PracticeMatch, AResumeNeitherChargesNorGrantsAgain) {

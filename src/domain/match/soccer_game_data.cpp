@@ -94,6 +94,20 @@ void ShootData::SetDiffStatus(float charaStatus) {
     _statusDiff = std::max(0.0f, static_cast<float>(EnemyDefenseStatus()) - charaStatus);
 }
 
+int ShootData::PickShooter(int dribbleCharaId) const {
+    if (_shootCharaList.empty()) return 0;
+    const bool isListed =
+        std::ranges::find(_shootCharaList, dribbleCharaId, &ShootCharaData::ShootCharaId) != _shootCharaList.end();
+    return isListed ? dribbleCharaId : _shootCharaList.front().ShootCharaId();
+}
+
+bool CanKickOff(const DribbleData& dribble, const PassData& pass) {
+    const int first = dribble.FirstCharaId();
+    const auto& passers = pass.CharacterDataList();
+    return dribble.GetCharaData(first) &&
+           std::ranges::find(passers, first, &PassCharacterData::CharaId) != passers.end();
+}
+
 void DefenseData::SetMasterDefense(const Master::MasterSoccerGameDefenseBallPositionRecord& record) {
     for (const std::string& part : Split(record.enemyBallPosition, ','))
         if (const auto id = TryParseInt(part)) _positionList.push_back(*id);

@@ -210,6 +210,8 @@ public:
     float StatusDiff() const { return _statusDiff; }
     // How far the keeper outclasses the shooter; never below 0.
     void SetDiffStatus(float charaStatus);
+    // For a match that begins with the shot: the dribbler when listed, else the first; 0 for an empty list.
+    int PickShooter(int dribbleCharaId) const;
 
 private:
     WebAPI::SoccerGameShootResponse _shoot;
@@ -237,5 +239,8 @@ private:
     std::vector<int> _positionList;
     float _statusDiff = 0;
 };
+
+// Whether the first dribbler is listed to dribble and to pass, as the first games need.
+bool CanKickOff(const DribbleData& dribble, const PassData& pass);
 
 }  // namespace Orvane::Domain::SoccerGame

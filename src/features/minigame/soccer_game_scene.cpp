@@ -113,27 +113,13 @@ bool SoccerGameScene::CheckPlayable(const WebAPI::SoccerGameStartAPIResponse& re
     _records.pass->SetMasterPassPosition(*pass);
     _records.defense->SetMasterDefense(*defense);
 
-    // The first dribbler leads the dribble and passes the ball in the pass game.
-    const int first = _records.dribble->FirstCharaId();
-    const auto& passers = _records.pass->CharacterDataList();
-    if (!_records.dribble->GetCharaData(first)) return false;
-    if (std::ranges::find(passers, first, &Domain::SoccerGame::PassCharacterData::CharaId) == passers.end())
-        return false;
+    if (!Domain::SoccerGame::CanKickOff(*_records.dribble, *_records.pass)) return false;
+    // A match that begins with the shot names no shooter.
     if (_gameData.GameType() == Type::SHOOT_PHASE) {
-        PickShooter();
+        _gameData.SetShootCharaId(_records.shoot->PickShooter(_gameData.DribbleCharaId()));
         if (_gameData.ShootCharaId() == 0) return false;
     }
     return true;
-}
-
-// A match that begins with the shot names no shooter: the dribbler takes it when listed, else the first.
-void SoccerGameScene::PickShooter() {
-    const auto& shooters = _records.shoot->ShootCharaList();
-    if (shooters.empty()) return;
-    const int dribbler = _gameData.DribbleCharaId();
-    const bool isListed =
-        std::ranges::find(shooters, dribbler, &Domain::SoccerGame::ShootCharaData::ShootCharaId) != shooters.end();
-    _gameData.SetShootCharaId(isListed ? dribbler : shooters.front().ShootCharaId());
 }
 
 void SoccerGameScene::ShowError() {

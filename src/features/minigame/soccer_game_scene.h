@@ -67,7 +67,6 @@ private:
     void ApplyStart(const WebAPI::SoccerGameStartAPIResponse& reply, int encounterManId);
     // What a match needs before its first game; false when the reply lacks it.
     bool CheckPlayable(const WebAPI::SoccerGameStartAPIResponse& reply);
-    void PickShooter();
     void LoadWazaScenes();
     Routine LoadWaza(int wazaId, int costumeId);
 

@@ -1,4 +1,4 @@
-#include "features/match/lesson_step.h"
+#include "ui/tutorial/lesson_step.h"
 
 #include "api/account.h"
 #include "core/advertise/advertise.h"

@@ -1,4 +1,4 @@
-// The way out of a lesson, which the screens of a match have in common.
+// The way out of a lesson, which the screens of story and practice matches have in common.
 #pragma once
 
 #include <string>

@@ -53,6 +53,9 @@ public:
     // A quick swipe: a short drag by this much, in screen units, over a few frames.
     void Flick(const Target& from, Vec2 movement, int frames = 3);
     void Wheel(float notches, const Target& over = {0, 0});
+    // Opens the drop-down of that name, scrolls its list with the wheel to the option whose text, without its tags,
+    // is this one (or else contains it), and taps it.
+    void Pick(const std::string& dropDownName, const std::string& option);
 
     // Into the field that was tapped last; throws when none has the keyboard. "\b" is Backspace and "\n" Enter.
     void Type(const std::string& text);

@@ -1,8 +1,5 @@
 // The confirm screen's step of the lesson: the guide explains the practice match, points at kick-off and at the cost,
 // and leaves every other control shut. The rival is the lesson's own, who waits without a limit.
-#include "api/account.h"
-#include "core/advertise/advertise.h"
-#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/user/account.h"
@@ -13,6 +10,7 @@
 #include "master/tables/user_tables.h"
 #include "ui/frame/global_menu_view.h"
 #include "ui/frame/screen_frame.h"
+#include "ui/tutorial/lesson_step.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 #include "ui/widgets/switch_buttons.h"
 
@@ -105,18 +103,6 @@ void SoccerGameConfirmScene::HideSupportIcon() {
 }
 
 // Instead of the match itself: the step is reported, and the lesson goes where its next step is played.
-void SoccerGameConfirmScene::StartTutorialNext() {
-    const auto apply = [](const WebAPI::TutorialUpdateAPIResponse& reply) {
-        Store().UpdateUserTutorial(reply.tutorial);
-    };
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>(
-        {.progress = _progress}, apply,
-        {this, [] {
-             AdvertiseOfferWall::GetInstance()->TrackEvent(AdvertiseOfferWall::CATEGORY_ORVANE,
-                                                           "tutorial_soccer_game_start", 1);
-             const auto step = Domain::Tables().MasterTutorialProgress()->Find(Store().UserTutorial()->Progress());
-             Core::OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
-         }});
-}
+void SoccerGameConfirmScene::StartTutorialNext() { FinishLessonStep(this, _progress, "tutorial_soccer_game_start"); }
 
 }  // namespace Orvane::Scene

@@ -95,7 +95,8 @@ TEST(PracticeMatch, OpensWithTheSkillCardsAndWaitsForTheTouch) {
 }
 
 TEST(PracticeMatch, AKillDuringTheMatchResumesFromTheTitleWithOneCharge) {
-    Journey game({.scene = ""});
+    // The defense alone, which ends by itself when nobody swipes.
+    Journey game({.scene = "", .firstMiniGame = 4});
     const Held before = HeldBy(game);
     const auto scenes = Core::OrvaneSceneManager::Instance();
     scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, 1);

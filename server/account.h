@@ -5,6 +5,8 @@
 
 #include "api/records/account.h"
 #include "api/records/bond_map.h"
+#include "api/records/friends.h"
+#include "api/records/gacha.h"
 #include "api/records/rewards.h"
 #include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
@@ -111,9 +113,16 @@ struct Account {
     STORED(PurchaseLimitResponse, purchaseLimit);
     STORED(ById<PurchaseCountResponse>, purchaseCounts);
     STORED(int64_t, dailyGachaTime, Unchanged);
+    // By gacha, and the paid-only draws by pay group.
+    STORED(ById<GachaResponse>, gachas);
+    STORED(ById<GachaPayDailyResponse>, gachaPayDailies);
 
-    // Friends.
+    // Friends. Both sides of a link keep it, each by the other's user id.
     STORED(int, friendNewNum);
+    STORED(int64_t, lastPlayedAt);
+    STORED(ById<FriendResponse>, friends);
+    STORED(ById<GreetResponse>, greets);
+    STORED(bool, hasMetSampleCoaches);
 };
 
 struct World {
@@ -124,6 +133,8 @@ struct World {
     STORED(int, lastUserId);
     // The store's transactions that have been credited, to whichever account.
     STORED(std::set<std::string>, creditedTransactions);
+    // The coaches whom every player meets on the friend screen; made when somebody first opens it.
+    STORED(std::vector<int>, sampleCoachIds);
 };
 
 }  // namespace Orvane::Server

@@ -7,10 +7,12 @@ void AddAccountRules(RuleBook& rules);
 void AddBondMapRules(RuleBook& rules);
 void AddChallengeRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
+void AddCollectionRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddEventRules(RuleBook& rules);
+void AddFriendRules(RuleBook& rules);
 void AddLoginBonusRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostRules(RuleBook& rules);
@@ -20,6 +22,7 @@ void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -27,10 +30,12 @@ RuleBook AllRules() {
     AddBondMapRules(rules);
     AddChallengeRules(rules);
     AddClubroomRules(rules);
+    AddCollectionRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
     AddEventRules(rules);
+    AddFriendRules(rules);
     AddLoginBonusRules(rules);
     AddMemberRules(rules);
     AddPostRules(rules);
@@ -40,6 +45,7 @@ RuleBook AllRules() {
     AddSystemRules(rules);
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
+    AddGachaRules(rules);
     return rules;
 }
 

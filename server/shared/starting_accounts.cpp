@@ -29,6 +29,7 @@ constexpr int StartingItems = 3;
 constexpr int VeteranRank = 15;
 constexpr int VeteranItems = 20;
 constexpr int LastSaveId = 6;
+constexpr int PhotoDayScenario = 100010200;
 
 int UnusedViewId(const Context& context) {
     for (;;) {
@@ -98,6 +99,9 @@ void ClearStory(Context& context, const Master::MasterStoryRecord& story) {
 // The first chapter is behind the veteran, so that there is both something to replay and something to reach.
 void PlayFirstChapter(Context& context) {
     MarkScenarioRead(context, Define::OPENING_ADV_ID);
+    // The day of photographs, which the first member's album keeps beside his first outfit.
+    UnlockScenario(context.account, PhotoDayScenario);
+    MarkScenarioRead(context, PhotoDayScenario);
     for (const auto& story : context.tables.MasterStory()->FindAll()) {
         if (story->StoryId == Define::OPENING_STORY_ID || story->PartId != 1 || story->ChapterId != 1) continue;
         ClearStory(context, *story);

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
 #include "foundation/preference_store.h"
@@ -92,6 +93,24 @@ const std::vector<std::string> PracticeMatchButtons = {
     // The news after a start at the title.
     "@ButtonClose"};
 
+// A ten-draw of the coat's gacha, from wherever the player is to the gacha screen with all that it brought closed.
+constexpr int CoatGacha = 1, TenDraw = 10;
+
+bool GoesToTheGacha(Game&) {
+    if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered()) return false;
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Gacha);
+    return true;
+}
+
+bool HasDrawnTen(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Gacha || !Game::IsUncovered() || game.Shows("ガチャ結果") ||
+        game.CanPress("閉じる"))
+        return false;
+    const auto gachas = game.Account().gachas;
+    const auto coat = gachas.find(CoatGacha);
+    return coat != gachas.end() && coat->second.rollCount >= TenDraw;
+}
+
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
     for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
@@ -131,6 +150,10 @@ const std::vector<Trip>& Trips() {
          .buttons = PracticeMatchButtons,
          .act = OpensTheRivals,
          .isDone = IsBackFromThePracticeMatch},
+        {.name = "gacha",
+         .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
+         .act = GoesToTheGacha,
+         .isDone = HasDrawnTen},
     };
     return trips;
 }

@@ -357,13 +357,13 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
         if (hasWaza && AddCostumeExp(costume, gain(row->AddExp))) reply.releaseWazaCharaIdList.push_back(id);
     }
 
+    int fieldSkills = 0;
     for (const Player& player : side.players)
         for (const EquippedSkill& skill : player.fieldSkills)
-            if (player.IsMember() && skill.row->SkillId > 0 && std::ssize(reply.invokeWazaIdList) < FieldSkillsAtMost) {
+            if (player.IsMember() && skill.row->SkillId > 0 && fieldSkills < FieldSkillsAtMost) {
                 reply.invokeSkillListString += fmt::format("0,{},{}|", player.charaId, skill.row->SkillId);
-                reply.invokeWazaIdList.push_back(skill.row->SkillId);
+                ++fieldSkills;
             }
-    reply.invokeWazaIdList.clear();
     for (const Player& player : side.bench)
         if (player.IsMember() && player.benchSkill.row->SkillId > 0) {
             reply.invokeSkillListString += fmt::format("1,{},{}|", player.charaId, player.benchSkill.row->SkillId);

@@ -55,10 +55,10 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
-    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
     Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
+    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
 }
 
 }  // namespace Orvane::App

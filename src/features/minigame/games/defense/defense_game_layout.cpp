@@ -38,10 +38,8 @@ void DefenseGameView::Build(Node& root) {
     const auto arrowHolder = kit::Group(root, "ArrowHolder").Size(80, 24).Rotated(45);
     _arrowObjectView = arrowHolder->Create<ArrowObjectView>("Arrow").Scaled(0.5f);
 
-    const auto panel = kit::Pill(root, "Defender", kit::Navy.WithAlpha(0.75f)).Size(300, 72).At(-340, -232);
-    _charaObjectView = panel.GetNode().Create<SdCharaObjectView>("Chara", false).At(-110, 8).Scaled(0.6f);
-    _charaNameText = kit::FittedLabel(panel, "Name", kit::Strong.In(kit::White)).Size(140, 28).At(10, 14);
-    _playerStatusText = kit::Label(panel, "Status", kit::Heading.Outlined(kit::Sun)).Size(140, 30).At(10, -16);
+    _charaStatusView = root.Create<CharaScoreView>("CharaStatus").Dock(Anchor::BottomLeft, {248, 72}, {16, 16});
+    _playerStatusText = kit::Label(root, "PlayerStatus", kit::Heading.Outlined(kit::Sun)).Size(140, 32).At(-380, -160);
 
     _flickView = FlickArea(root, DefenseBallView::DotPrefix, true);
     // The swipe bar stretches from where the swipe began toward where it ended.

@@ -25,8 +25,9 @@ void DefenseGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& re
 
     if (const auto chara =
             Master::MasterDataManager::Instance()->MasterChara()->TryFind(_defenseData->DefenseCharaId()))
-        _charaNameText->SetText(chara->Name);
-    _charaObjectView->LoadSdCharaImage(_defenseData->DefenseCharaId(), false, true);
+        _charaStatusView->SetCharaName(chara->Name);
+    _charaStatusView->SetScore(Host().GetGameData().Score());
+    _charaStatusView->LoadCharaIcon(_defenseData->DefenseCharaId(), false, true);
 
     _flickView->Initialize({this, &DefenseGameView::GetFlickVector}, GetNode().LocalPosition(), 0);
     _flickView->Reset();
@@ -43,7 +44,7 @@ void DefenseGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& re
 }
 
 Routine DefenseGameView::Ready() {
-    co_await Until([this] { return _defenseEnemyView->IsLoadSD() && _charaObjectView->IsLoad(); });
+    co_await Until([this] { return _defenseEnemyView->IsLoadSD() && _charaStatusView->IsLoadChara(); });
     _isReady = true;
 }
 

@@ -3,6 +3,7 @@
 // plays the defender's technique, knocks the ball away and clears the game; a ball that grows past its limit fails it.
 #pragma once
 
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/games/arrow_object_view.h"
 #include "features/minigame/games/defense/defense_figures.h"
 #include "features/minigame/games/soccer_game_flick_view.h"
@@ -39,8 +40,7 @@ private:
     Ref<SoccerGameFlickView> _flickView;
     Ref<DefenseEnemyView> _defenseEnemyView;
     Ref<DefenseBallView> _defenseBallView;
-    Ref<SdCharaObjectView> _charaObjectView;
-    Ref<Text> _charaNameText;
+    Ref<CharaScoreView> _charaStatusView;
     Ref<ArrowObjectView> _arrowObjectView;
     Ref<Node> _flickColliderTransform;
     Ref<BoxCollider2D> _flickCollider;

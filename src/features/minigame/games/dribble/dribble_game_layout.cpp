@@ -99,9 +99,7 @@ void DribbleGameView::Build(Node& root) {
                       .At(-330, 0);
     kit::Box(edge, "Board", kit::Navy.WithAlpha(0.5f)).Size(FieldSize.x, 40).At(0, -268);
 
-    const auto panel = kit::Pill(root, "Dribbler", kit::Navy.WithAlpha(0.75f)).Size(280, 64).At(-350, -244);
-    _charaIcon = panel.GetNode().Create<SdCharaObjectView>("Chara", false).At(-120, 6).Scaled(0.5f);
-    _charaNameText = kit::FittedLabel(panel, "Name", kit::Strong.In(kit::White)).Size(180, 28).At(20, 0);
+    _charaStatusView = root.Create<CharaScoreView>("CharaStatus").Dock(Anchor::BottomLeft, {248, 72}, {16, 44});
 }
 
 }  // namespace Orvane::View::SoccerGame

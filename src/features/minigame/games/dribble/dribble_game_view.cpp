@@ -38,8 +38,9 @@ void DribbleGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& re
     ShowObject();
 
     if (const auto master = Master::MasterDataManager::Instance()->MasterChara()->TryFind(_charaData->DribbleCharaId()))
-        _charaNameText->SetText(master->Name);
-    _charaIcon->LoadSdCharaImage(_charaData->DribbleCharaId(), false, false);
+        _charaStatusView->SetCharaName(master->Name);
+    _charaStatusView->SetScore(data.Score());
+    _charaStatusView->LoadCharaIcon(_charaData->DribbleCharaId(), false, false);
     _countSet = COUNT_SET_INIT;
     _isWazaInvoke = false;
     StartRoutine(Ready());
@@ -101,7 +102,7 @@ Routine DribbleGameView::Ready() {
         if (!_playerView->IsLoad()) return false;
         for (int i = 0; i < ItemCount(); ++i)
             if (!_itemViewList.at(i)->IsLoad()) return false;
-        return _charaIcon->IsLoad();
+        return _charaStatusView->IsLoadChara();
     });
     _isReady = true;
 }
@@ -204,6 +205,7 @@ void DribbleGameView::ClearGame() {
 }
 
 Routine DribbleGameView::PhaseClear() {
+    _charaStatusView->SetScore(Host().GetGameData().Score());
     _phase = _phase == DribblePhaseType::PHASE1 ? DribblePhaseType::PHASE2 : DribblePhaseType::PHASE3;
     _goalView->GetNode().SetActive(false);
     InitObject();

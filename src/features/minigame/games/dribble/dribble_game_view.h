@@ -3,6 +3,7 @@
 // a stretch of the course; after the third, or with the points or the path used up, the game ends.
 #pragma once
 
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/games/dribble/dribble_figures.h"
 #include "features/minigame/mini_game_view.h"
 
@@ -57,8 +58,7 @@ private:
     Ref<Node> _playerTarget1, _playerTarget2;
     std::array<Ref<DribbleIconItemView>, ITEM_SLOTS> _itemViewList;
     Ref<DribbleIconPlayerView> _playerView;
-    Ref<Text> _charaNameText;
-    Ref<SdCharaObjectView> _charaIcon;
+    Ref<CharaScoreView> _charaStatusView;
     Ref<DribbleGoalView> _goalView;
     std::optional<Domain::SoccerGame::DribbleCharaData> _charaData;
     Shared<Domain::SoccerGame::DribbleData> _dribbleData;

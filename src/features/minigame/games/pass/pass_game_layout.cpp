@@ -17,9 +17,8 @@ void PassGameView::Build(Node& root) {
     const auto passer = kit::Group(root, "PassPlayer").Size(200, 120).At(-70, -226);
     _passPlayerObjectView = passer->Create<SdCharaObjectView>("Chara", false);
     _passPlayerStatusText = kit::Label(passer, "Status", kit::Heading.Outlined()).Size(96, 32).At(-100, 10).Centered();
-    _passPlayerNameText =
-        kit::FittedLabel(passer, "Name", kit::Strong.Outlined()).Size(120, 28).At(-100, -20).Centered();
     _ballView = root.Create<PassIconBallView>("Ball").At(0, -200);
+    _statusView = root.Create<CharaScoreView>("StatusView").Dock(Anchor::BottomLeft, {248, 72}, {16, 16});
     _flickView = FlickArea(root);
 }
 

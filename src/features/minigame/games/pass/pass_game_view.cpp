@@ -53,7 +53,9 @@ void PassGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& recor
     _passPlayerStatusText->SetText(std::to_string(_passCharacter->PassStatusBefore()));
     _passPlayerStatusText->SetColor(kit::White);
     if (const auto chara = Master::MasterDataManager::Instance()->MasterChara()->TryFind(_passCharacter->CharaId()))
-        _passPlayerNameText->SetText(chara->Name);
+        _statusView->SetCharaName(chara->Name);
+    _statusView->SetScore(Host().GetGameData().Score());
+    _statusView->LoadCharaIcon(_passCharacter->CharaId(), false, false);
 
     _flickView->Initialize({this, &PassGameView::CallFlickBallMove}, _ballView->GetNode().LocalPosition(),
                            FLICK_INTERVAL);
@@ -82,7 +84,7 @@ Routine PassGameView::Ready() {
         if (!_passPlayerObjectView->IsLoad()) return false;
         for (const auto& target : {_target1View, _target2View})
             if (target->GetNode().IsActiveSelf() && !target->IsLoad()) return false;
-        return true;
+        return _statusView->IsLoadChara();
     });
     _isReady = true;
 }

@@ -4,6 +4,7 @@
 // technique and the count-up of the pass status, which hold the game.
 #pragma once
 
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/games/arrow_object_view.h"
 #include "features/minigame/games/pass/pass_figures.h"
 #include "features/minigame/games/soccer_game_flick_view.h"
@@ -48,7 +49,8 @@ private:
     Ref<PassIconBallView> _ballView;
     Ref<SoccerGameFlickView> _flickView;
     Ref<SdCharaObjectView> _passPlayerObjectView;
-    Ref<Text> _passPlayerStatusText, _passPlayerNameText;
+    Ref<Text> _passPlayerStatusText;
+    Ref<CharaScoreView> _statusView;
     std::array<Ref<PassIconEnemyView>, 2> _enemyViews;
     Ref<PassIconTargetView> _target1View, _target2View;
     Ref<ArrowObjectView> _arrowTarget1, _arrowTarget2;

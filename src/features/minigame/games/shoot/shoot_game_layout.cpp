@@ -62,12 +62,12 @@ void ShootGameView::Build(Node& root) {
     const auto shooter = kit::Group(root, "Shooter").Size(200, 120).At(-90, -200);
     _shooterObjectView = shooter->Create<SdCharaObjectView>("Chara", false);
     _playerStatusText = kit::Label(shooter, "Status", kit::Heading.Outlined()).Size(96, 32).At(-100, 10).Centered();
-    _shooterNameText = kit::FittedLabel(shooter, "Name", kit::Strong.Outlined()).Size(120, 28).At(-100, -20).Centered();
 
     _arrowObjectView = root.Create<ArrowObjectView>("Arrow").At(0, -200);
     const auto shadow = kit::Box(root, "BallShadow", kit::Navy.WithAlpha(0.3f), 30).Size(60, 60).At(0, -207);
     _ballView = root.Create<ShootIconBallView>("Ball", Ref<Node>(shadow.GetNode()), Ref<Node>(targetLine.GetNode()))
                     .At(0, -200);
+    _statusView = root.Create<CharaScoreView>("StatusView").Dock(Anchor::BottomLeft, {248, 72}, {16, 16});
     _flickView = FlickArea(root);
 }
 

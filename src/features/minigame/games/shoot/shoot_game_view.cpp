@@ -34,7 +34,9 @@ void ShootGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& reco
     _enemyView->Initialize(*this, *_shootData);
 
     if (const auto chara = Master::MasterDataManager::Instance()->MasterChara()->TryFind(_shootChara->ShootCharaId()))
-        _shooterNameText->SetText(chara->Name);
+        _statusView->SetCharaName(chara->Name);
+    _statusView->SetScore(Host().GetGameData().Score());
+    _statusView->LoadCharaIcon(_shootChara->ShootCharaId(), false, false);
     _shooterObjectView->LoadSdCharaImage(_shootChara->ShootCharaId(), false, false);
 
     _flickView->Initialize({this, &ShootGameView::CallSetTargetFromMoveVector}, _ballView->GetNode().LocalPosition(),
@@ -51,7 +53,8 @@ void ShootGameView::Initialize(SoccerGameHost& host, const MiniGameRecords& reco
 }
 
 Routine ShootGameView::Ready() {
-    co_await Until([this] { return _enemyView->isLoadSd() && _shooterObjectView->IsLoad(); });
+    co_await Until(
+        [this] { return _enemyView->isLoadSd() && _shooterObjectView->IsLoad() && _statusView->IsLoadChara(); });
     _isReady = true;
 }
 

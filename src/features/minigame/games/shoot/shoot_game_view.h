@@ -3,6 +3,7 @@
 // the goal while the keeper walks or dives for it. A goal clears the game; the keeper's touch or a ball out fails it.
 #pragma once
 
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/games/arrow_object_view.h"
 #include "features/minigame/games/shoot/shoot_figures.h"
 #include "features/minigame/games/soccer_game_flick_view.h"
@@ -45,7 +46,7 @@ private:
     Ref<SoccerGameFlickView> _flickView;
     Ref<ShootIconEnemyView> _enemyView;
     Ref<SdCharaObjectView> _shooterObjectView;
-    Ref<Text> _shooterNameText;
+    Ref<CharaScoreView> _statusView;
     Ref<ShootGoalView> _goalView;
     Ref<ArrowObjectView> _arrowObjectView;
     Ref<Node> _targetCircle;

@@ -52,6 +52,7 @@ Routine SoccerGameScene::Start() {
     co_await Initialize();
     InitializeTutorial();
     PreferenceStore::SetInt(PreferenceKey::MINI_GAME_SOCCER_RESULT_ID, 1);
+    PreferenceStore::Save();
 
     const RoutineHandle background = Core::Pictures::ShowBackground(_ImageBackGround, BackgroundId);
     AudioManager::Instance()->StopAllBGM();

@@ -190,7 +190,10 @@ void PracticeScene::DispatchTouch() {
         return;
     }
     if ((_encounterPopupWindow && _encounterPopupWindow->IsActive()) || !_touchManager) return;
-    if (_state != State::None && _state != State::OneInGroundArea && _state != State::TwoInGroundArea) return;
+    // A lesson step leaves the ground to the finger only while it waits for a member moved or an item handed over.
+    const bool isLessonOpen = _state == State::OneInGroundArea || _state == State::TwoInGroundArea ||
+                              _state == State::LittlePresentChara || _state == State::LittlePresentChara2;
+    if (_state != State::None && !isLessonOpen) return;
 
     const TouchInfo touch = _touchManager->GetTouchInfo();
     const Vec2 position = Camera::Main().ScreenToWorld(_touchManager->GetTouchPosition());

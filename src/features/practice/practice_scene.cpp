@@ -183,7 +183,7 @@ void PracticeScene::OnLateUpdate() {
 }
 
 void PracticeScene::DispatchTouch() {
-    const bool isCovered = _practiceView->IsCanNotTouch() || _frame->IsCovering();
+    const bool isCovered = _practiceView->IsCanNotTouch() || _emblemNotice.IsNotice() || _frame->IsCovering();
     if (isCovered) {
         _controller->EndTouchSdChara();
         _practiceAreaObj->SetActive(false);

@@ -23,6 +23,8 @@ void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
+void AddLittlePresentRules(RuleBook& rules);
+void AddExchangeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -46,6 +48,8 @@ RuleBook AllRules() {
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
     AddGachaRules(rules);
+    AddLittlePresentRules(rules);
+    AddExchangeRules(rules);
     return rules;
 }
 

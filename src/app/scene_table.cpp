@@ -17,6 +17,7 @@
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
+#include "features/room/room_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::RoomScene>(SceneName::Room);
 }
 
 }  // namespace Orvane::App

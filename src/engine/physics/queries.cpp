@@ -52,11 +52,12 @@ bool Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>
     return false;
 }
 
-std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask,
-                                   const Collider2D* except) {
+std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask, const Collider2D* except,
+                                   const Node* ignoreWithin) {
     std::vector<Ref<Collider2D>> found;
     for (const Ref<Collider2D>& collider : Enabled()) {
         if (!collider || collider.Get() == except || !(layerMask >> collider->GetNode().Layer() & 1)) continue;
+        if (ignoreWithin && collider->GetNode().IsWithin(*ignoreWithin)) continue;
         if (Touch(probe, collider->WorldShapes())) found.push_back(collider);
     }
     std::ranges::stable_sort(found, {}, [](const auto& collider) { return collider->GetNode().WorldPosition().z; });
@@ -86,16 +87,16 @@ Ref<Collider2D> OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
 }
 
 std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
-    return Query({{.points = {worldPoint}}}, layerMask, nullptr);
+    return Query({{.points = {worldPoint}}}, layerMask, nullptr, nullptr);
 }
 
-std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask) {
+std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask, const Node* ignoreWithin) {
     if (!collider.IsActiveAndEnabled()) return {};
-    return Query(collider.WorldShapes(), layerMask, &collider);
+    return Query(collider.WorldShapes(), layerMask, &collider, ignoreWithin);
 }
 
-bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask) {
-    return !OverlapCollider(collider, layerMask).empty();
+bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask, const Node* ignoreWithin) {
+    return !OverlapCollider(collider, layerMask, ignoreWithin).empty();
 }
 
 }  // namespace Physics2D

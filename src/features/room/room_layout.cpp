@@ -1,0 +1,157 @@
+#include "assets/pictures.h"
+#include "config/layers.h"
+#include "features/room/room_geometry.h"
+#include "features/room/room_scene.h"
+#include "kit/kit.h"
+#include "ui/frame/screen_frame.h"
+
+namespace Orvane::View::Room {
+namespace {
+
+namespace G = Geometry;
+using Room::Object::RoomInteriorController;
+
+constexpr Vec2 CellSize{96, 132};
+
+// Furniture sorts at order 0 by its depth; the interior lies behind all of it.
+constexpr int InteriorOrder = -3, WindowOrder = -2, BackdropOrder = -10;
+
+Built<Image> WorldPicture(Node& parent, std::string name, Vec2 center, Vec2 size, int order) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetSize(size);
+    node.SetLocalPosition({center, 0});
+    auto& image = node.Add<Image>();
+    image.SetSortingOrder(order);
+    image.SetBlocksPointer(false);
+    image.SetBlankWithoutSprite(true);
+    return {image, node};
+}
+
+void Area(Node& parent, std::string name, int layer, std::vector<Vec2> outline) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetLayer(layer);
+    node.Add<PolygonCollider2D>(std::move(outline));
+}
+
+// A band outside the edge from `from` to `to`, which runs anticlockwise round the area it borders.
+void Band(Node& parent, std::string name, int layer, Vec2 from, Vec2 to) {
+    const Vec2 along = glm::normalize(to - from), out = Vec2(along.y, -along.x) * G::Band;
+    Area(parent, std::move(name), layer, {from, to, to + out, from + out});
+}
+
+void Areas(Node& parent) {
+    Node& areas = parent.AddChild("Areas");
+    Area(areas, "Floor", Layer::CollectionRoomFloorArea, {G::Front, G::Right, G::Back, G::Left});
+    Band(areas, "WallFrontRight", Layer::AnimationWall, G::Front, G::Right);
+    Band(areas, "WallBackRight", Layer::AnimationWall, G::Right, G::Back);
+    Band(areas, "WallBackLeft", Layer::AnimationWall, G::Back, G::Left);
+    Band(areas, "WallFrontLeft", Layer::AnimationWall, G::Left, G::Front);
+    Area(areas, "WallRight", Layer::CollectionRoomWallAreaRight,
+         {G::Back, G::Right, G::Right + G::Up, G::Back + G::Up});
+    Area(areas, "WallLeft", Layer::CollectionRoomWallAreaLeft, {G::Left, G::Back, G::Back + G::Up, G::Left + G::Up});
+    Band(areas, "OverRightSide", Layer::CollectionRoomWallAreaOver, G::Right, G::Right + G::Up);
+    Band(areas, "OverRightTop", Layer::CollectionRoomWallAreaOver, G::Right + G::Up, G::Back + G::Up);
+    Band(areas, "OverLeftTop", Layer::CollectionRoomWallAreaOver, G::Back + G::Up, G::Left + G::Up);
+    Band(areas, "OverLeftSide", Layer::CollectionRoomWallAreaOver, G::Left + G::Up, G::Left);
+}
+
+Ref<Node> Marker(Node& parent, std::string name, Vec2 at) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetLocalPosition({at, 0});
+    return &node;
+}
+
+}  // namespace
+
+Built<Button> RoomCharaSelectController::MemberButton(Node& parent, int charaId, const std::string& name) {
+    const auto button = kit::PlainButton(parent, fmt::format("Chara{}", charaId)).Size(CellSize.x, CellSize.y);
+    const auto well = kit::Box(button, "Well", kit::Ice, 16).Dock(Anchor::Top, {88, 88}, {0, 4});
+    Core::Pictures::ShowCharaIcon(kit::Picture(well, "Icon").Fill(4), charaId);
+    kit::Label(button, "Name", kit::Small.Bold(), name).FillBottom(32).Centered();
+    const auto mark = kit::Box(well, "NoRoom", kit::Navy.WithAlpha(0.7f), 16).Fill().Hidden();
+    kit::Label(mark, "Text", kit::Caption.In(kit::White).Bold(), "部屋なし").Fill().Centered();
+    return button;
+}
+
+void RoomCharaSelectController::Build(Node& root) {
+    Place(root).Fill({24, kit::HeaderHeight + 12, 24, kit::FooterHeight + 12});
+    const auto panel = kit::Panel(root, "Panel").Fill();
+    kit::SectionTitle(panel, "Title", "部屋を見る部員を選んでください").FillTop(40, {20, 14, 20, 0});
+    _content =
+        kit::Grid(panel, "Members", {.cellSize = CellSize, .spacing = {8, 16}, .columns = 9, .alignment = Anchor::Top})
+            .Fill({16, 70, 16, 16});
+}
+
+}  // namespace Orvane::View::Room
+
+namespace Orvane::Scene {
+
+using namespace View::Room;
+
+void RoomScene::Build(Node& root) {
+    namespace G = Geometry;
+    Node& world = root.AddChild("World");
+
+    const auto backdrop = Canvas::Create(world, "Backdrop", BackdropOrder);
+    backdrop->SetCamera(&Camera::Main());
+    _bgImage = kit::Backdrop(backdrop);
+    _bgImage->SetBlocksPointer(false);
+
+    Node& interior = world.AddChild("Interior");
+    RoomInteriorController::Parts parts{
+        .floor = WorldPicture(interior, "Floor", {0, (G::Front.y + G::Back.y) / 2},
+                              {G::Right.x - G::Left.x, G::Back.y - G::Front.y}, InteriorOrder),
+        .wall = WorldPicture(interior, "Wall", {0, (G::Left.y + G::Back.y + G::WallHeight) / 2},
+                             {G::Right.x - G::Left.x, G::Back.y + G::WallHeight - G::Left.y}, InteriorOrder),
+        .window = WorldPicture(interior, "Window", {-3.2f, 1.4f}, {2.4f, 2.8f}, WindowOrder),
+    };
+    const auto interiorController = &interior.Add<RoomInteriorController>(parts);
+    Areas(world);
+
+    Node& lattice = world.AddChild("Lattice");
+    Marker(lattice, "T3", G::Front);
+    const auto spaceData = &lattice.Add<RoomSpaceDataManager>(
+        Marker(lattice, "T1", G::Left), Marker(lattice, "T2", G::Back), Marker(lattice, "T4", G::Right));
+
+    Node& uiCameraNode = root.AddChild("UiCamera");
+    _uiCamera = &uiCameraNode.Add<Camera>();
+    _uiCamera->SetDepth(1);
+    _uiCamera->SetMask(0);
+
+    Node& canvas = Canvas::Create(root, "Ui");
+    canvas.Get<Canvas>().SetCamera(_uiCamera);
+    _frame = View::ScreenFrame::Create(
+        canvas, {.title = "ルーム", .onBack = {this, &RoomScene::OnClickBack}, .hasCP = true, .hasSStar = true});
+
+    const auto info =
+        kit::DarkPanel(canvas, "InstallInfo").Dock(Anchor::Top, {360, 96}, {0, kit::HeaderHeight + 16}).Hidden();
+    const auto ng = kit::Paragraph(info, "Ng", kit::Strong.In(kit::Coral.WithAlpha(1)).Sized(18)).Fill(8).Centered();
+    const auto ok = kit::Label(info, "Ok", kit::Heading.In(kit::White), "設置できます").Fill(8).Centered();
+    const auto installInfo = &info->GetNode().Add<SelectObjectInstallInfo>(ng, ok);
+
+    Node& managerNode = world.AddChild("ObjectManager");
+    const auto manager = &managerNode.Add<RoomObjectManager>(RoomObjectManager::Links{
+        .installInfo = installInfo, .interiorController = interiorController, .spaceDataManager = spaceData});
+
+    Node& figure = world.AddChild("OwnerFigure");
+    _ownerSdCharaView = &figure.Add<RoomStandInFigure>();
+    figure.SetActive(false);
+
+    const auto select = canvas.Create<RoomCharaSelectController>("CharaSelect");
+    const auto normal = kit::Group(canvas, "NormalView").Fill().Hidden();
+    const auto plate = kit::Pill(normal, "NamePlate", kit::Navy.WithAlpha(0.85f))
+                           .Dock(Anchor::TopLeft, {300, 48}, {24, kit::HeaderHeight + 16});
+    const auto roomName = kit::Label(plate, "RoomName", kit::Strong.In(kit::White)).Fill({20, 0, 20, 0}).Centered();
+    kit::SecondaryButton(normal, "ButtonCharaSelect", "部員を選ぶ")
+        .Dock(Anchor::BottomRight, {200, 56}, {24, kit::FooterHeight + 16})
+        .OnClick({this, [this] { _view->OnClickCharaSelect(); }});
+
+    _view = &root.AddChild("View")->Add<RoomView>();
+    _view->SetParts({.manager = manager,
+                     .charaSelect = select,
+                     .charaSelectView = &select->GetNode(),
+                     .normalView = normal,
+                     .roomName = roomName});
+}
+
+}  // namespace Orvane::Scene

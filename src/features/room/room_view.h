@@ -1,0 +1,90 @@
+// The room screen's view: which of its modes it is in, the member selection, and what a touch in the plain room does.
+#pragma once
+
+#include "domain/room/room_load.h"
+#include "features/room/room_object_manager.h"
+#include "foundation/view_component.h"
+
+namespace Orvane::Scene {
+class RoomScene;
+}
+
+namespace Orvane::View::Room {
+
+// A button for each member, in the club's order; a member without a room has his button switched off and marked.
+class RoomCharaSelectController : public ViewComponent {
+public:
+    void Build(Node& root);
+    void LoadCharaSelectData(const Domain::RoomLoad& roomLoad);
+    void SetOnSelect(Callback<int> onSelect) { _onSelect = std::move(onSelect); }
+    Ref<Button> ButtonOf(int charaId) const;
+
+private:
+    static Built<Button> MemberButton(Node& parent, int charaId, const std::string& name);
+
+    Ref<Node> _content;
+    std::map<int, Ref<Button>> _buttons;
+    Callback<int> _onSelect;
+};
+
+class RoomView : public ViewComponent {
+public:
+    enum class Mode {
+        CharaSelect,
+        Normal,
+        Edit,
+        Item,
+        Install,
+        Interior,
+        UpAreaEdit,
+        UpAreaItem,
+        UpAreaInstall,
+        Cg,
+        Areat
+    };
+
+    struct Parts {
+        Ref<RoomObjectManager> manager;
+        Ref<RoomCharaSelectController> charaSelect;
+        Ref<Node> charaSelectView, normalView;
+        Ref<Text> roomName;
+    };
+
+    void SetParts(Parts parts) { _parts = std::move(parts); }
+    // The room item table is part of the master data, which is at hand by now.
+    void LoadData() { _isLoadEnd = true; }
+    bool IsLoadEnd() const { return _isLoadEnd; }
+    void Init(Ref<Scene::RoomScene> scene);
+
+    Mode GetMode() const { return _mode; }
+    void ChangeMode(Mode mode);
+    // True in the first frame after each change of mode, so that the touch that made it does nothing more.
+    bool IsDisbleTouch() const;
+    bool IsTouchObject() const { return _isTouchObject; }
+    bool IsItemSelectMode() const { return false; }
+
+    void NormalModeTouchBegan() {}
+    void NormalModeTouchCancel() {}
+    // Whether the tap reached the room rather than a control over it.
+    bool NormalModeTouchEnded(Vec2 touchPos, Vec2 touchUiPos);
+
+    // The member whose room is shown; 0 in member selection.
+    int ShownCharaId() const { return _shownCharaId; }
+    RoomObjectManager& Manager() const { return *_parts.manager; }
+    RoomCharaSelectController& CharaSelect() const { return *_parts.charaSelect; }
+
+    void OnSelectChara(int charaId);
+    void OnClickCharaSelect();
+
+private:
+    Routine SelectRoomRoutine(int charaId);
+
+    Parts _parts;
+    Ref<Scene::RoomScene> _scene;
+    Mode _mode = Mode::CharaSelect;
+    int64_t _modeChangeFrame = -1;
+    bool _isLoadEnd = false, _isTouchObject = false, _isSelecting = false, _isFigureEntered = false;
+    int _shownCharaId = 0;
+};
+
+}  // namespace Orvane::View::Room

@@ -296,8 +296,6 @@ Svg DrawRoomFloor(std::string_view name) {
         }
     }
     if (isTurf) inside.Stroke("M345.6 40L640 187.2", {White, 0.8f}, 3);
-    // Light from the window falls on the left.
-    inside.Polygon({left, back, front}, Paint::Vertical(White, White, 0.12f, 0));
     return Svg().AddInside(outline, inside).Stroke(outline, Darker(isTurf ? 0x3aa866 : 0xd9a46a, 0.4f), 3);
 }
 

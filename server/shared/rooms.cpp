@@ -37,11 +37,15 @@ struct Spot {
     float first, second;
     // A wall piece on the left wall, or a floor piece turned.
     bool isTurned = false;
-    // The index, in the layout, of the piece this one stands on.
+    // The index, in the layout, of the piece this one stands on, and how high its top is.
     int standsOn = -1;
     // On a wall.
     bool isOnWall = false;
+    float lift = 0;
 };
+
+// The low table's top, in room units.
+constexpr float TableTop = 0.68f;
 
 constexpr float FrontX = 0, FrontY = -4.6f, BackY = 1.4f;
 
@@ -50,7 +54,7 @@ Vec2 OnWall(float along, float height, bool isLeft) { return {(isLeft ? -6 : 6) 
 
 Spot Floor(int id, float u, float v, bool isTurned = false) { return {id, u, v, isTurned}; }
 Spot Wall(int id, float along, float height, bool isLeft = false) { return {id, along, height, isLeft, -1, true}; }
-Spot On(int id, float u, float v, int standsOn) { return {id, u, v, false, standsOn}; }
+Spot On(int id, float u, float v, int standsOn, float lift) { return {id, u, v, false, standsOn, false, lift}; }
 
 struct Layout {
     int floor = PlainFloor, wall = PlainWall, window = PlainWindow;
@@ -88,7 +92,7 @@ Layout Study() {
     return {PlainFloor,
             SkyWall,
             MorningWindow,
-            {Floor(LowTable, 0.45f, 0.55f), On(Trophy, 0.45f, 0.55f, 0), Floor(Bench, 0.70f, 0.30f),
+            {Floor(LowTable, 0.45f, 0.55f), On(Trophy, 0.45f, 0.55f, 0, TableTop), Floor(Bench, 0.70f, 0.30f),
              Wall(Clock, 0.40f, 2.0f), Floor(Plant, 0.85f, 0.85f)}};
 }
 
@@ -107,7 +111,8 @@ void Furnish(Context& context, RoomResponse& room, const Layout& layout) {
     room.windowRoomItemId = layout.window;
     for (int index = 0; const Spot& spot : layout.spots) {
         const Vec2 at =
-            spot.isOnWall ? OnWall(spot.first, spot.second, spot.isTurned) : OnFloor(spot.first, spot.second);
+            (spot.isOnWall ? OnWall(spot.first, spot.second, spot.isTurned) : OnFloor(spot.first, spot.second)) +
+            Vec2(0, spot.lift);
         context.account.roomPlaces.push_back({.userId = room.userId,
                                               .roomId = room.roomId,
                                               .serialId = ++index,

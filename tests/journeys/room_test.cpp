@@ -2,6 +2,7 @@
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
+#include "features/room/object_adjustment_view.h"
 #include "features/room/room_scene.h"
 #include "server/shared/rooms.h"
 #include "tests/support/journey/journey.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace testing;
 using Scene::RoomScene;
 using View::Room::Object::RoomObjectView;
+using ObjectAdjustment = View::Room::ObjectAdjustmentView;
 
 constexpr int Lounge = 1, Storeroom = 2;
 constexpr int Desk = 10000005, Board = 20000001, LowTable = 10000004, RoundRug = 70000002;
@@ -39,6 +41,36 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 }
 
 float Depth(const Node& node) { return node.WorldPosition().z; }
+
+// Clear of the edit bar, which covers the front of the room.
+constexpr int Sofa = 10000008, BallBasket = 10000002;
+
+Target OnScreen(Vec2 world) {
+    const Vec2 screen = Room().RoomCamera().WorldToScreen(world);
+    return {screen.x, screen.y};
+}
+Vec2 Where(const Ref<RoomObjectView>& piece) { return Vec2(piece->GetNode().WorldPosition()); }
+
+// Picks the piece up by its middle and lets it go where its foot lands on `to`; the piece stands below the finger.
+void DragPiece(Game& game, const Ref<RoomObjectView>& piece, Vec2 to) {
+    const float below = 2 * Room().RoomCamera().Size() / Camera::DefaultSize;
+    game.Drag(OnScreen(Where(piece) + Vec2(0, 0.2f)), OnScreen(to + Vec2(0, below)), 12);
+    game.RunFrames(3);
+}
+
+void StartEditing(Game& game) {
+    game.Tap("模様替え");
+    game.WaitUntil("edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+const Server::RoomPlaceResponse& SavedPlace(const Server::Account& account, int roomId, int roomItemId) {
+    return *std::ranges::find_if(account.roomPlaces, [&](const auto& place) {
+        return place.roomId == roomId && place.roomItemId == roomItemId;
+    });
+}
+
+MATCHER_P(NearPoint, point, "") { return glm::distance(arg, point) < 0.01f; }
 
 TEST(Room, AMemberChosenFromTheMenuShowsHisRoomAsSavedWithHimStandingInIt) {
     Journey game;
@@ -132,6 +164,84 @@ TEST(Room, ANewClubHasAPlainRoomForEveryMember) {
     EXPECT_THAT(Manager().Entries(), IsEmpty());
     EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), Server::PlainFloor);
     game.Look("room_plain");
+}
+
+TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    game.Look("room_edit");
+    const Vec2 target{-2.5f, -2.6f};
+    DragPiece(game, PieceOf(BallBasket), target);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_TRUE(game.Shows("ボールかご"));
+    EXPECT_TRUE(game.Shows("設置できます"));
+    game.Look("room_install");
+    // A nudge to the right, then the piece is installed.
+    game.Tap("@ButtonMoveRight");
+    game.RunFrames(2);
+    const Vec2 nudged = target + Vec2(ObjectAdjustment::BUTTON_MOVE_VALUE, 0);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+    game.Tap("@ButtonInstall");
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Normal);
+    const Server::RoomPlaceResponse& saved = SavedPlace(game.Account(), 1, BallBasket);
+    EXPECT_THAT(Vec2(saved.x, saved.y) / 10000.0f, NearPoint(nudged));
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+}
+
+TEST(RoomEditing, ACancelPutsEveryPieceBackAsSavedAndSendsNothing) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 sofa = Where(PieceOf(Sofa)), basket = Where(PieceOf(BallBasket));
+    const size_t pieces = Manager().Entries().size();
+    StartEditing(game);
+    game.ClearRequests();
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(sofa + Vec2(0, 0.2f)));
+    game.RunFrames(2);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(2);
+    EXPECT_EQ(Manager().Entries().size(), pieces - 1);
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+    EXPECT_EQ(Manager().Entries().size(), pieces);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+    EXPECT_THAT(Where(PieceOf(Sofa)), NearPoint(sofa));
+
+    // What a drag let go off the floor returns to is the saved place, not the one that the cancel undid.
+    StartEditing(game);
+    DragPiece(game, PieceOf(BallBasket), {9, -6});
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+}
+
+TEST(RoomEditing, APieceMovedAndPutAwayComesBackWhereItWasSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 sofa = Where(PieceOf(Sofa));
+    StartEditing(game);
+    DragPiece(game, PieceOf(Sofa), {-3.5f, -1.8f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(2);
+    EXPECT_FALSE(PieceOf(Sofa));
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(Where(PieceOf(Sofa)), NearPoint(sofa));
 }
 
 }  // namespace

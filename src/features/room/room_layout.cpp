@@ -1,8 +1,11 @@
 #include "assets/pictures.h"
 #include "config/layers.h"
+#include "engine/widgets/pointer.h"
+#include "features/room/object_adjustment_view.h"
 #include "features/room/room_geometry.h"
 #include "features/room/room_scene.h"
 #include "kit/kit.h"
+#include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/screen_frame.h"
 
 namespace Orvane::View::Room {
@@ -73,6 +76,52 @@ Built<Button> RoomCharaSelectController::MemberButton(Node& parent, int charaId,
     return button;
 }
 
+Built<Button> ObjectAdjustmentView::MoveButton(Node& parent, std::string name, std::string icon, Vec2 step) {
+    const auto button = kit::IconButton(parent, std::move(name), std::move(icon), kit::Tone::Paper).Size(48, 48);
+    auto& events = button->GetNode().Add<PointerEvents>();
+    events.On(PointerAction::Down, {this, [this, step](const PointerEvent&) { OnDownButtonMove(step); }});
+    events.On(PointerAction::Up, {this, [this](const PointerEvent&) { OnUpButtonMove(); }});
+    return button;
+}
+
+void ObjectAdjustmentView::Build(Node& root) {
+    Place(root).Dock(Anchor::Left, {280, 368}, {24, 44});
+    const auto panel = kit::Panel(root, "Panel").Fill();
+    _itemNameText = kit::Label(panel, "ItemName", kit::Strong).FillTop(32, {16, 12, 16, 0}).Centered();
+    const auto count = kit::Row(panel, "Count", 6, Anchor::Center).FillTop(24, {16, 44, 16, 0});
+    kit::Icon(count, "Icon", "chair", 18, kit::Slate).Size(20, 20);
+    _objectNumInstallModeText = kit::Label(count, "Num", kit::Caption.Bold()).Size(80, 24);
+    _objectNumEditModeText = _objectNumInstallModeText;
+
+    const auto pad = kit::Group(panel, "Pad").Dock(Anchor::Top, {160, 152}, {0, 76});
+    MoveButton(pad, "ButtonMoveUp", "keyboard_arrow_up", {0, BUTTON_MOVE_VALUE}).At(0, 52);
+    MoveButton(pad, "ButtonMoveDown", "keyboard_arrow_down", {0, -BUTTON_MOVE_VALUE}).At(0, -52);
+    MoveButton(pad, "ButtonMoveLeft", "keyboard_arrow_left", {-BUTTON_MOVE_VALUE, 0}).At(-56, 0);
+    MoveButton(pad, "ButtonMoveRight", "keyboard_arrow_right", {BUTTON_MOVE_VALUE, 0}).At(56, 0);
+    _turnButton = kit::IconButton(pad, "ButtonTurn", "flip", kit::Tone::Sky)
+                      .Size(48, 48)
+                      .OnClick({this, &ObjectAdjustmentView::OnButtonTurn});
+
+    const auto buttons = kit::Group(panel, "Buttons").FillBottom(148, {12, 0, 12, 12});
+    _installButton =
+        kit::PrimaryButton(buttons, "ButtonInstall", "設置").Box(0, 0, 124, 44).OnClick({this, [this] {
+                                                                                             _actions.install();
+                                                                                         }});
+    _installAndItemButton = kit::SecondaryButton(buttons, "ButtonInstallAndItem", "続けて置く")
+                                .Box(132, 0, 124, 44)
+                                .OnClick({this, [this] { _actions.installAndItem(); }});
+    kit::ToneButton(buttons, "ButtonDelete", "しまう", kit::Tone::Coral)
+        .Box(0, 52, 124, 44)
+        .OnClick({this, [this] { _actions.remove(); }});
+    _cancelButton =
+        kit::SecondaryButton(buttons, "ButtonCancel", "戻す").Box(132, 52, 124, 44).OnClick({this, [this] {
+                                                                                                 _actions.cancel();
+                                                                                             }});
+    _upAreaEditButton = kit::ToneButton(buttons, "ButtonUpAreaEdit", "上に置く", kit::Tone::Sun)
+                            .Box(0, 104, 256, 44)
+                            .OnClick({this, [this] { _actions.upAreaEdit(); }});
+}
+
 void RoomCharaSelectController::Build(Node& root) {
     Place(root).Fill({24, kit::HeaderHeight + 12, 24, kit::FooterHeight + 12});
     const auto panel = kit::Panel(root, "Panel").Fill();
@@ -129,9 +178,15 @@ void RoomScene::Build(Node& root) {
     const auto ok = kit::Label(info, "Ok", kit::Heading.In(kit::White), "設置できます").Fill(8).Centered();
     const auto installInfo = &info->GetNode().Add<SelectObjectInstallInfo>(ng, ok);
 
+    const Ref<ObjectAdjustmentView> adjustment = canvas.Create<ObjectAdjustmentView>("AdjustmentView");
+    adjustment->GetNode().SetActive(false);
     Node& managerNode = world.AddChild("ObjectManager");
-    const auto manager = &managerNode.Add<RoomObjectManager>(RoomObjectManager::Links{
-        .installInfo = installInfo, .interiorController = interiorController, .spaceDataManager = spaceData});
+    const auto manager =
+        &managerNode.Add<RoomObjectManager>(RoomObjectManager::Links{.installInfo = installInfo,
+                                                                     .interiorController = interiorController,
+                                                                     .spaceDataManager = spaceData,
+                                                                     .adjustmentView = adjustment});
+    manager->SetOnSaved({this, &RoomScene::UpdateRoomLoad});
 
     Node& figure = world.AddChild("OwnerFigure");
     _ownerSdCharaView = &figure.Add<RoomStandInFigure>();
@@ -146,12 +201,34 @@ void RoomScene::Build(Node& root) {
         .Dock(Anchor::BottomRight, {200, 56}, {24, kit::FooterHeight + 16})
         .OnClick({this, [this] { _view->OnClickCharaSelect(); }});
 
+    kit::PrimaryButton(normal, "ButtonEdit", "模様替え")
+        .Dock(Anchor::BottomRight, {200, 56}, {240, kit::FooterHeight + 16})
+        .OnClick({this, [this] { _view->OnEditModeButton(); }});
+
+    const auto edit = kit::Group(canvas, "EditView").Fill().Hidden();
+    const auto bar = kit::DarkPanel(edit, "Bar").Dock(Anchor::Bottom, {1000, 72}, {0, kit::FooterHeight + 8});
+    kit::PrimaryButton(bar, "ButtonSave", "保存")
+        .Dock(Anchor::Right, {168, 52}, {16, 0})
+        .OnClick({this, [this] { _view->OnEditSaveButton(); }});
+    kit::SecondaryButton(bar, "ButtonEditCancel", "やめる")
+        .Dock(Anchor::Right, {168, 52}, {196, 0})
+        .OnClick({this, [this] { _view->OnEditCancelButton(); }});
+    kit::ToneButton(bar, "ButtonDeleteAll", "全部しまう", kit::Tone::Coral)
+        .Dock(Anchor::Left, {184, 52}, {16, 0})
+        .OnClick({this, [this] { _view->OnDeleteAllButton(); }});
+    kit::Label(bar, "Hint", kit::Small.In(kit::White), "家具を長押しするか動かすと持ち上げられます")
+        .Dock(Anchor::Left, {420, 52}, {216, 0});
+
+    const auto alert = View::PopUpWindow::Create(canvas);
     _view = &root.AddChild("View")->Add<RoomView>();
     _view->SetParts({.manager = manager,
                      .charaSelect = select,
                      .charaSelectView = &select->GetNode(),
                      .normalView = normal,
-                     .roomName = roomName});
+                     .editView = edit,
+                     .roomName = roomName,
+                     .adjustmentView = adjustment,
+                     .alert = alert});
 }
 
 }  // namespace Orvane::Scene

@@ -1,8 +1,10 @@
 #include "features/room/room_object_manager.h"
 
+#include "api/room.h"
 #include "assets/loaders/room_asset_manager.h"
 #include "base/log.h"
 #include "domain/common/sources.h"
+#include "domain/user/user.h"
 #include "master/tables/master_tables.h"
 
 namespace Orvane::View::Room {
@@ -48,7 +50,9 @@ std::vector<Vec2> UpAreaTestPoints(const Collider2D& collider) {
 }  // namespace
 
 void RoomObjectManager::OnEnable() {
-    if (!_arrangementCheckData) _arrangementCheckData.emplace();
+    if (_arrangementCheckData) return;
+    _arrangementCheckData.emplace();
+    if (_links.adjustmentView) _links.adjustmentView->Setup(_maxObjectNum);
 }
 
 void RoomObjectManager::InstantiateList() {
@@ -156,6 +160,7 @@ bool RoomObjectManager::EntryObject(Ref<RoomObjectView> entryView, bool isEntryS
     _selectIndex = static_cast<int>(_entryObjectInfoList.size()) - 1;
     if (entryView->ObjectInfo().SerialId() == 0) entryView->SetSerialId(static_cast<int>(_entryObjectInfoList.size()));
     if (isArrangementCheck) StartArrangementCheck(entryView, true);
+    SetText();
     return true;
 }
 
@@ -195,8 +200,9 @@ void RoomObjectManager::SelectCancel() {
     _selectIndex = -1;
 }
 
-void RoomObjectManager::StartArrangementCheck(Ref<RoomObjectView> objectView, bool /*isDisplayView*/) {
+void RoomObjectManager::StartArrangementCheck(Ref<RoomObjectView> objectView, bool isDisplayView) {
     _arrangementCheckData->Start(std::move(objectView));
+    if (isDisplayView) DisplayAdjustmentView();
 }
 
 void RoomObjectManager::StopArrangementCheck(bool isInstallInfoHide) {
@@ -234,6 +240,8 @@ void RoomObjectManager::ArrangementCheck() {
     check.IsOnWall = check.IsOnObj = isHit;
     if (isOnOtherWall) check.ReverseWall();
     if (_links.installInfo) _links.installInfo->DisplayUpdate(check.IsOnArea, check.IsOnObj, check.isFloorObject);
+    if (_links.adjustmentView)
+        _links.adjustmentView->UpdateDisplay(IsCanInstall(), static_cast<int>(_entryObjectInfoList.size()));
 }
 
 void RoomObjectManager::ArrangementCheckUpArea() {
@@ -249,6 +257,8 @@ void RoomObjectManager::ArrangementCheckUpArea() {
     }
     check.IsOnArea = isInside;
     if (_links.installInfo) _links.installInfo->DisplayUpdate(check.IsOnArea, check.IsOnObj, check.isFloorObject);
+    if (_links.adjustmentView)
+        _links.adjustmentView->UpdateDisplay(IsCanInstall(), static_cast<int>(_entryObjectInfoList.size()));
 }
 
 void RoomObjectManager::AnimationLateUpdate() {
@@ -368,8 +378,202 @@ void RoomObjectManager::DeleteEntryObjectAll(bool isCanRecover, const std::funct
         if (deleteCallBack) deleteCallBack(itemId);
     }
     _entryObjectInfoList.clear();
+    SetText();
     StopArrangementCheck(true);
+    HideAdjustmentView();
     _selectIndex = -1;
+}
+
+void RoomObjectManager::DeleteSelectObject(int index) {
+    if (index == -1) index = _selectIndex;
+    if (index < 0 || index >= std::ssize(_entryObjectInfoList)) return;
+    EntryObjectInfo& entry = _entryObjectInfoList[index];
+    if (entry.isSave) {
+        entry.Delete();
+        _deleteBuckupObjectInfoList.push_back(entry);
+    } else {
+        Destroy(entry.view->GetNode());
+    }
+    _entryObjectInfoList.erase(_entryObjectInfoList.begin() + index);
+    SetText();
+    if (index == _selectIndex) _selectIndex = -1;
+    if (_selectIndex > index) --_selectIndex;
+}
+
+void RoomObjectManager::DiscardObjectsNotSaved(const std::function<void(int)>& deleteCallback) {
+    InstantiateList();
+    for (size_t index = 0; index < _entryObjectInfoList.size();) {
+        EntryObjectInfo& entry = _entryObjectInfoList[index];
+        if (entry.isSave) {
+            entry.RevertOrigin();
+            // The place to return to after the next drag is the saved one too, not the place the cancel undid.
+            entry.Backup();
+            ++index;
+            continue;
+        }
+        if (deleteCallback) deleteCallback(entry.view->ObjectInfo().ItemId());
+        Destroy(entry.view->GetNode());
+        _entryObjectInfoList.erase(_entryObjectInfoList.begin() + static_cast<ptrdiff_t>(index));
+    }
+    _selectIndex = -1;
+}
+
+void RoomObjectManager::RestorationDeleteObjectsSaved(const std::function<void(int)>& restorationCallback) {
+    InstantiateList();
+    for (EntryObjectInfo& entry : _deleteBuckupObjectInfoList) {
+        if (restorationCallback) restorationCallback(entry.view->ObjectInfo().ItemId());
+        entry.Restoratio();
+        // Back where the server has it, however it was moved before it was put away.
+        entry.RevertOrigin();
+        entry.Backup();
+        _entryObjectInfoList.push_back(entry);
+    }
+    _deleteBuckupObjectInfoList.clear();
+    SetText();
+}
+
+void RoomObjectManager::RevertInterior() {
+    if (!_interiorInfo) return;
+    const Room::Object::EntryInteriorInfo before = *_interiorInfo;
+    _interiorInfo->Revert();
+    const bool isFloor = before.FloorRoomItemId() != _interiorInfo->FloorRoomItemId(),
+               isWall = before.WallRoomItemId() != _interiorInfo->WallRoomItemId(),
+               isWindow = before.WindowRoomItemId() != _interiorInfo->WindowRoomItemId();
+    if (isFloor || isWall || isWindow || before.BgId() != _interiorInfo->BgId())
+        StartRoutine(LoadInteriorItem(isFloor, isWall, isWindow));
+}
+
+void RoomObjectManager::SetText() {
+    if (_links.adjustmentView)
+        _links.adjustmentView->SetInstallObjectNum(static_cast<int>(_entryObjectInfoList.size()));
+}
+
+void RoomObjectManager::DisplayAdjustmentView() {
+    const auto piece = GetSelectObjectView();
+    if (!piece || !_links.adjustmentView) return;
+    piece->SetObjectModeAdjustment();
+    SetText();
+    _links.adjustmentView->Display(piece, _isNewEntryObject);
+}
+
+void RoomObjectManager::HideAdjustmentView() {
+    if (_links.adjustmentView) _links.adjustmentView->Hide();
+}
+
+void RoomObjectManager::OnButtonInstall() {
+    if (const auto piece = GetSelectObjectView()) _entryObjectInfoList[_selectIndex].Backup();
+    StopArrangementCheck(true);
+    if (_links.adjustmentView) _links.adjustmentView->OnButtonInstall();
+    _isNewEntryObject = false;
+    EndUpAreaEdit();
+}
+
+void RoomObjectManager::OnButtonInstallAndItem() {
+    if (const auto piece = GetSelectObjectView()) _entryObjectInfoList[_selectIndex].Backup();
+    StopArrangementCheck(true);
+    if (_links.adjustmentView) _links.adjustmentView->OnButtonInstallAndItem();
+    _isNewEntryObject = false;
+}
+
+void RoomObjectManager::OnCancelInstall() {
+    if (!GetSelectObjectView()) return;
+    if (!IsCanInstall()) return OnButtonCancel();
+    _entryObjectInfoList[_selectIndex].Backup();
+    StopArrangementCheck(false);
+    if (_links.adjustmentView) _links.adjustmentView->OnButtonInstall();
+    _isNewEntryObject = false;
+}
+
+void RoomObjectManager::OnButtonCancel() {
+    const auto piece = GetSelectObjectView();
+    if (piece) {
+        if (!_links.adjustmentView || !_links.adjustmentView->IsDisplay()) piece->SetObjectModeEdit();
+        _entryObjectInfoList[_selectIndex].Revert();
+    }
+    StopArrangementCheck(true);
+    if (_links.adjustmentView) _links.adjustmentView->OnButtonCancel();
+    _isNewEntryObject = false;
+    EndUpAreaEdit();
+}
+
+void RoomObjectManager::OnButtonDelete() {
+    StopArrangementCheck(true);
+    if (_links.adjustmentView) _links.adjustmentView->OnButtonDelete();
+    DeleteSelectObject(-1);
+    _isNewEntryObject = false;
+    EndUpAreaEdit();
+}
+
+void RoomObjectManager::OnButtonUpAreaInstall() {
+    const auto piece = GetSelectObjectView();
+    if (!piece) return;
+    _entryObjectInfoList[_selectIndex].Backup();
+    StopArrangementCheck(false);
+    HideAdjustmentView();
+    if (_links.installInfo) _links.installInfo->Hide();
+    _isNewEntryObject = false;
+    _upAreaParentIndex = _selectIndex;
+    _selectIndex = -1;
+    SetObjectModeNormal();
+    piece->SetObjectModeUpAreaParent();
+}
+
+void RoomObjectManager::OnButtonEndUpAreaEdit() {
+    if (GetSelectObjectView()) _entryObjectInfoList[_selectIndex].Backup();
+    StopArrangementCheck(false);
+    HideAdjustmentView();
+    if (_links.installInfo) _links.installInfo->Hide();
+    _isNewEntryObject = false;
+    _selectIndex = _upAreaParentIndex = -1;
+    SetObjectModeEdit();
+}
+
+void RoomObjectManager::EndUpAreaEdit() {
+    if (!IsUpAreaEdit()) return;
+    if (const auto parent = GetUpAreaParentObjectView()) parent->SetObjectModeEdit();
+    _upAreaParentIndex = -1;
+}
+
+Routine RoomObjectManager::SaveObjects() {
+    const auto user = Domain::Store().User();
+    if (!_selectRoomLoadData || !user || user->UserId() != _selectRoomLoadData->UserId()) co_return;
+    EndUpAreaEdit();
+    const Domain::RoomLoadData& room = *_selectRoomLoadData;
+    WebAPI::RoomUpdateAPIRequest request;
+    request.room = WebAPI::RoomRequest{.userId = user->UserId(),
+                                       .roomId = room.RoomId(),
+                                       .charaId = room.CharaId(),
+                                       .roomName = room.RoomName(),
+                                       .floorRoomItemId = _interiorInfo->FloorRoomItemId(),
+                                       .wallRoomItemId = _interiorInfo->WallRoomItemId(),
+                                       .windowRoomItemId = _interiorInfo->WindowRoomItemId(),
+                                       .bgId = _interiorInfo->BgId()};
+    for (size_t index = 0; index < _entryObjectInfoList.size(); ++index) {
+        const RoomObjectView& piece = *_entryObjectInfoList[index].view;
+        // What a piece stands on goes by its place in this request, which numbers the pieces afresh.
+        int parentSerialId = 0;
+        if (const auto parent = piece.UpAreaParent()) {
+            const auto found = std::ranges::find(_entryObjectInfoList, parent, &EntryObjectInfo::view);
+            if (found != _entryObjectInfoList.end())
+                parentSerialId = static_cast<int>(found - _entryObjectInfoList.begin()) + 1;
+        }
+        request.roomPlaces.push_back({.userId = user->UserId(),
+                                      .roomId = room.RoomId(),
+                                      .serialId = static_cast<int>(index) + 1,
+                                      .surfaceType = piece.ObjectInfo().SurfaceType(),
+                                      .x = piece.GetNode().WorldPosition().x * 10000,
+                                      .y = piece.GetNode().WorldPosition().y * 10000,
+                                      .dir = piece.IsReverse() ? 1 : 0,
+                                      .roomItemId = piece.ObjectInfo().ItemId(),
+                                      .parentSerialId = parentSerialId});
+    }
+    // Put-away pieces go as the request leaves; a failed save cannot bring them back.
+    for (const EntryObjectInfo& deleted : _deleteBuckupObjectInfoList) Destroy(deleted.view->GetNode());
+    _deleteBuckupObjectInfoList.clear();
+    const auto reply = co_await WebAPI::Send<WebAPI::RoomUpdateAPI>(std::move(request));
+    for (EntryObjectInfo& entry : _entryObjectInfoList) entry.Save();
+    if (_interiorInfo) _interiorInfo->Save();
+    _onSaved(reply);
 }
 
 void RoomObjectManager::SetObjectMode(ObjectMode mode) {

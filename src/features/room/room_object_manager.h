@@ -3,10 +3,12 @@
 // frame, and shows the hit areas in edit mode.
 #pragma once
 
+#include "api/records/room.h"
 #include "domain/room/room_load.h"
 #include "features/room/arrangement_check_data.h"
 #include "features/room/object/entry_object_info.h"
 #include "features/room/object/room_interior_controller.h"
+#include "features/room/object_adjustment_view.h"
 #include "features/room/room_figure.h"
 #include "features/room/room_space_data_manager.h"
 #include "features/room/select_object_install_info.h"
@@ -23,6 +25,7 @@ public:
         Ref<SelectObjectInstallInfo> installInfo;
         Ref<Room::Object::RoomInteriorController> interiorController, interiorControllerPreview;
         Ref<RoomSpaceDataManager> spaceDataManager;
+        Ref<ObjectAdjustmentView> adjustmentView;
     };
 
     explicit RoomObjectManager(Links links, int maxObjectNum = 20)
@@ -67,6 +70,31 @@ public:
     Color HitAreaColor() const { return _selectObjecHitAreaMaterial ? _selectObjecHitAreaMaterial->color : Color{}; }
 
     void DeleteEntryObjectAll(bool isCanRecover, const std::function<void(int)>& deleteCallBack);
+    // Index -1 is the selected piece. A piece of the room as saved is only hidden, so that a cancel brings it back.
+    void DeleteSelectObject(int index);
+    // A cancel: new pieces go, with their items; saved ones return to where they were saved.
+    void DiscardObjectsNotSaved(const std::function<void(int)>& deleteCallback);
+    void RestorationDeleteObjectsSaved(const std::function<void(int)>& restorationCallback);
+    void RevertInterior();
+
+    void SetText();
+    void DisplayAdjustmentView();
+    void HideAdjustmentView();
+    // The buttons of the panel and the view, on the selected piece.
+    void OnButtonInstall();
+    void OnButtonInstallAndItem();
+    void OnCancelInstall();
+    void OnButtonCancel();
+    void OnButtonDelete();
+    void OnButtonUpAreaInstall();
+    void OnButtonEndUpAreaEdit();
+    // Ends the editing of a piece's top wherever the view returns to plain editing.
+    void EndUpAreaEdit();
+
+    // Sends the room as it stands; the pieces count as saved once the reply is there.
+    Routine SaveObjects();
+    void SetOnSaved(Callback<const WebAPI::RoomUpdateAPIResponse&> onSaved) { _onSaved = std::move(onSaved); }
+    const std::vector<Room::Object::EntryObjectInfo>& DeletedBackups() const { return _deleteBuckupObjectInfoList; }
 
     void SetObjectMode(ObjectMode mode);
     void SetObjectModeNormal();
@@ -119,6 +147,7 @@ private:
     std::optional<ArrangementCheckData> _arrangementCheckData;
     int _upAreaParentIndex = -1;
     bool _isLoading = false;
+    Callback<const WebAPI::RoomUpdateAPIResponse&> _onSaved;
 };
 
 }  // namespace Orvane::View::Room

@@ -163,6 +163,7 @@ void RoomScene::OnLateUpdate() {
     const MultiTouchInfo multi = _touchManager->GetMultiTouchInfo();
     if (mode == Mode::CharaSelect || mode == Mode::Interior || mode == Mode::Cg || mode == Mode::Areat) return;
     if (mode == Mode::Normal) RouteNormal(touch, multi);
+    if (mode == Mode::Edit || mode == Mode::Install) RouteEdit(touch);
     if (mode != Mode::UpAreaEdit) PinchZoom(multi);
     CameraScroll(touch, multi, mode);
 }
@@ -177,6 +178,19 @@ void RoomScene::RouteNormal(TouchInfo touch, MultiTouchInfo multi) {
             _touchUiPos = _uiCamera->ScreenToWorld(_touchManager->GetTouchPosition());
             _view->NormalModeTouchEnded(_touchPos, _touchUiPos);
             return;
+        default: return;
+    }
+}
+
+void RoomScene::RouteEdit(TouchInfo touch) {
+    if (touch == TouchInfo::None) return;
+    _touchPos = RoomCamera().ScreenToWorld(_touchManager->GetTouchPosition());
+    _touchUiPos = _uiCamera->ScreenToWorld(_touchManager->GetTouchPosition());
+    switch (touch) {
+        case TouchInfo::Began: return _view->EditModeTouchBegan(_touchPos, _touchUiPos);
+        case TouchInfo::Moved: return _view->EditModeTouchMoved(_touchPos);
+        case TouchInfo::Stationary: return _view->EditModeTouchStationary(_touchPos);
+        case TouchInfo::Ended: return _view->EditModeTouchEnded(_touchPos);
         default: return;
     }
 }

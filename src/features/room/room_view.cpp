@@ -1,6 +1,8 @@
 #include "features/room/room_view.h"
 
+#include "base/strings.h"
 #include "config/define_audio.h"
+#include "config/layers.h"
 #include "core/loading/loading.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
@@ -9,8 +11,15 @@
 #include "features/room/room_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/master_tables.h"
+#include "ui/dialogs/pop_up_window.h"
 
 namespace Orvane::View::Room {
+namespace {
+
+// A piece begins to follow the finger, and is put down.
+constexpr int DragSe = 61, PutDownSe = 27;
+
+}  // namespace
 
 void RoomCharaSelectController::LoadCharaSelectData(const Domain::RoomLoad& roomLoad) {
     DestroyChildren(*_content);
@@ -35,17 +44,21 @@ Ref<Button> RoomCharaSelectController::ButtonOf(int charaId) const {
 void RoomView::Init(Ref<Scene::RoomScene> scene) {
     _scene = std::move(scene);
     _parts.charaSelect->SetOnSelect({this, &RoomView::OnSelectChara});
+    _parts.adjustmentView->SetActions({.install = {this, &RoomView::OnButtonInstall},
+                                       .installAndItem = {this, &RoomView::OnButtonInstall},
+                                       .cancel = {this, &RoomView::OnButtonCancel},
+                                       .remove = {this, &RoomView::OnButtonDelete},
+                                       .upAreaEdit = {}});
     ChangeMode(Mode::CharaSelect);
 }
 
 void RoomView::ChangeMode(Mode mode) {
     _mode = mode;
     _modeChangeFrame = Time::Frame();
-    _isTouchObject = false;
+    const bool isEditing = mode != Mode::CharaSelect && mode != Mode::Normal && mode != Mode::Cg;
     _parts.charaSelectView->SetActive(mode == Mode::CharaSelect);
     _parts.normalView->SetActive(mode == Mode::Normal);
-    if (mode == Mode::CharaSelect) _parts.manager->SetObjectModeCharaSelect();
-    if (mode == Mode::Normal) _parts.manager->SetObjectModeNormal();
+    _parts.editView->SetActive(isEditing);
 }
 
 bool RoomView::IsDisbleTouch() const { return Time::Frame() <= _modeChangeFrame + 1; }
@@ -74,6 +87,8 @@ Routine RoomView::SelectRoomRoutine(int charaId) {
     _isFigureEntered = false;
     _scene->EntryOwnerSdChara(charaId, {this, [this] { _isFigureEntered = true; }});
     co_await Until([this] { return _isFigureEntered; });
+    _parts.manager->SetText();
+    _parts.manager->SetObjectModeNormal();
     ChangeMode(Mode::Normal);
     _scene->StartZoomIn();
     Core::Loading::Instance()->Hide(0.5f);
@@ -86,6 +101,142 @@ void RoomView::OnClickCharaSelect() {
     _shownCharaId = 0;
     _scene->OwnerFigure()->GetNode().SetActive(false);
     ChangeMode(Mode::CharaSelect);
+    _parts.manager->SetObjectModeCharaSelect();
+}
+
+void RoomView::OnEditModeButton() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    _scene->SetActiveGlobalMenu(false);
+    _touchObjectView = nullptr;
+    _scene->OwnerFigure()->GetNode().SetActive(false);
+    _parts.manager->SetObjectModeEdit();
+    ChangeMode(Mode::Edit);
+}
+
+void RoomView::ChangeModeFromEditToNormal() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _scene->SetActiveGlobalMenu(true);
+    _scene->OwnerFigure()->GetNode().SetActive(true);
+    _scene->OwnerFigure()->Place(*_parts.manager);
+    _parts.manager->SetObjectModeNormal();
+    ChangeMode(Mode::Normal);
+}
+
+void RoomView::OnEditSaveButton() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    RoomObjectManager& manager = *_parts.manager;
+    manager.EndUpAreaEdit();
+    manager.UpdateSpaceData();
+    if (!manager.IsActivePointArea()) return ShowAreatPopUp(NoSpaceText);
+    manager.StartRoutine(manager.SaveObjects());
+    ChangeModeFromEditToNormal();
+}
+
+void RoomView::OnEditCancelButton() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    RoomObjectManager& manager = *_parts.manager;
+    manager.EndUpAreaEdit();
+    manager.StopArrangementCheck(true);
+    manager.HideAdjustmentView();
+    manager.DiscardObjectsNotSaved(nullptr);
+    manager.RestorationDeleteObjectsSaved(nullptr);
+    manager.RevertInterior();
+    manager.UpdateSpaceData();
+    ChangeModeFromEditToNormal();
+}
+
+void RoomView::OnDeleteAllButton() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.manager->DeleteEntryObjectAll(true, nullptr);
+}
+
+void RoomView::OnButtonInstall() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    ChangeMode(Mode::Edit);
+    _parts.manager->OnButtonInstall();
+}
+
+void RoomView::OnButtonCancel() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    ChangeMode(Mode::Edit);
+    _parts.manager->OnButtonCancel();
+}
+
+void RoomView::OnButtonDelete() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    ChangeMode(Mode::Edit);
+    _parts.manager->OnButtonDelete();
+}
+
+void RoomView::ShowAreatPopUp(std::string text) {
+    ChangeMode(Mode::Areat);
+    StartRoutine(AlertRoutine(std::move(text)));
+}
+
+Routine RoomView::AlertRoutine(std::string text) {
+    co_await _parts.alert->Tell(std::move(text));
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.manager->EndUpAreaEdit();
+    ChangeMode(Mode::Edit);
+}
+
+Ref<Room::Object::RoomObjectView> RoomView::TouchedObject(Vec2 touchPos) const {
+    const auto touched = Physics2D::OverlapPoint(touchPos, Layer::Mask(Layer::CollectionRoomTouch));
+    return touched ? touched->GetNode().FindInParents<Room::Object::RoomObjectView>() : nullptr;
+}
+
+void RoomView::EditModeTouchBegan(Vec2 touchPos, Vec2 /*touchUiPos*/) {
+    _editTouchPos = touchPos;
+    _touchObjectView = nullptr;
+    _isEditDrag = false;
+    _stationaryFrame = 0;
+    const auto touch = Halvery::TouchManager::Instance();
+    if (touch && Stage::IsWidgetAt(touch->GetTouchPosition())) return;
+    _touchObjectView = TouchedObject(touchPos);
+}
+
+void RoomView::EditModeTouchStationary(Vec2 touchPos) {
+    if (!_touchObjectView) return;
+    if (++_stationaryFrame > MOVE_TO_FRAME) EditModeDragStart(touchPos);
+}
+
+void RoomView::EditModeTouchMoved(Vec2 touchPos) {
+    if (_touchObjectView) EditModeDragStart(touchPos);
+}
+
+void RoomView::EditModeDragStart(Vec2 touchPos) {
+    RoomObjectManager& manager = *_parts.manager;
+    if (!_isEditDrag) {
+        // Pieces are told apart by themselves: serial ids repeat after a piece has been put away.
+        const auto selected = manager.GetSelectObjectView();
+        if (selected && selected != _touchObjectView) manager.OnCancelInstall();
+        manager.SelectObject(*_touchObjectView, false);
+        _isEditDrag = true;
+        _scene->PlaySe(DragSe);
+    }
+    _touchObjectView->SetTouchPos({touchPos, 0});
+}
+
+void RoomView::EditModeTouchEnded(Vec2 /*touchPos*/) {
+    if (!_touchObjectView) return;
+    RoomObjectManager& manager = *_parts.manager;
+    if (_isEditDrag) {
+        if (manager.IsOnArea()) {
+            manager.DisplayAdjustmentView();
+            ChangeMode(Mode::Install);
+        } else {
+            OnButtonCancel();
+        }
+        _scene->PlaySe(PutDownSe);
+    } else {
+        const auto selected = manager.GetSelectObjectView();
+        if (selected && selected != _touchObjectView) manager.OnCancelInstall();
+        manager.SelectObject(*_touchObjectView, true);
+        ChangeMode(Mode::Install);
+        _scene->PlaySe(DefineSE::CONFIRM);
+    }
+    _touchObjectView = nullptr;
+    _isEditDrag = false;
 }
 
 }  // namespace Orvane::View::Room

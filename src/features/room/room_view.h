@@ -9,6 +9,10 @@ namespace Orvane::Scene {
 class RoomScene;
 }
 
+namespace Orvane::View {
+class PopUpWindow;
+}
+
 namespace Orvane::View::Room {
 
 // A button for each member, in the club's order; a member without a room has his button switched off and marked.
@@ -43,11 +47,19 @@ public:
         Areat
     };
 
+    // Stationary frames before a held piece starts to follow the finger.
+    static constexpr int MOVE_TO_FRAME = 10;
+    static constexpr const char* FullText =
+        "これ以上置けません。\n新たに家具を置く場合は\n他の家具を倉庫にしまってください。";
+    static constexpr const char* NoSpaceText = "部屋が狭くて部員が入れません。\n床置き家具を倉庫にしまってください。";
+
     struct Parts {
         Ref<RoomObjectManager> manager;
         Ref<RoomCharaSelectController> charaSelect;
-        Ref<Node> charaSelectView, normalView;
+        Ref<Node> charaSelectView, normalView, editView;
         Ref<Text> roomName;
+        Ref<ObjectAdjustmentView> adjustmentView;
+        Ref<PopUpWindow> alert;
     };
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
@@ -60,7 +72,7 @@ public:
     void ChangeMode(Mode mode);
     // True in the first frame after each change of mode, so that the touch that made it does nothing more.
     bool IsDisbleTouch() const;
-    bool IsTouchObject() const { return _isTouchObject; }
+    bool IsTouchObject() const { return static_cast<bool>(_touchObjectView); }
     bool IsItemSelectMode() const { return false; }
 
     void NormalModeTouchBegan() {}
@@ -73,17 +85,38 @@ public:
     RoomObjectManager& Manager() const { return *_parts.manager; }
     RoomCharaSelectController& CharaSelect() const { return *_parts.charaSelect; }
 
+    void EditModeTouchBegan(Vec2 touchPos, Vec2 touchUiPos);
+    void EditModeTouchMoved(Vec2 touchPos);
+    void EditModeTouchStationary(Vec2 touchPos);
+    void EditModeTouchEnded(Vec2 touchPos);
+
     void OnSelectChara(int charaId);
     void OnClickCharaSelect();
+    void OnEditModeButton();
+    void OnEditSaveButton();
+    void OnEditCancelButton();
+    void OnDeleteAllButton();
+    void OnButtonInstall();
+    void OnButtonCancel();
+    void OnButtonDelete();
 
 private:
     Routine SelectRoomRoutine(int charaId);
+    Routine AlertRoutine(std::string text);
+    void ShowAreatPopUp(std::string text);
+    void EditModeDragStart(Vec2 touchPos);
+    void ChangeModeFromEditToNormal();
+    Ref<Room::Object::RoomObjectView> TouchedObject(Vec2 touchPos) const;
 
     Parts _parts;
     Ref<Scene::RoomScene> _scene;
     Mode _mode = Mode::CharaSelect;
     int64_t _modeChangeFrame = -1;
-    bool _isLoadEnd = false, _isTouchObject = false, _isSelecting = false, _isFigureEntered = false;
+    bool _isLoadEnd = false, _isSelecting = false, _isFigureEntered = false;
+    Ref<Room::Object::RoomObjectView> _touchObjectView;
+    Vec2 _editTouchPos{0};
+    bool _isEditDrag = false;
+    int _stationaryFrame = 0;
     int _shownCharaId = 0;
 };
 

@@ -31,7 +31,8 @@ public:
     void ChangeReverse() { SetReverse(!_isReverse); }
     // Only x and y count: the depth follows from the height.
     void SetPos(Vec3 pos);
-    void RefreshPos() { SetPos(_position); }
+    // Where the piece stands now, which a revert may have changed without SetPos.
+    void RefreshPos() { SetPos(GetNode().WorldPosition()); }
     // While dragged, the piece stands a little below the finger, so that the finger does not hide it.
     void SetTouchPos(Vec3 touchPos);
 

@@ -50,6 +50,7 @@ void RoomView::Init(Ref<Scene::RoomScene> scene) {
                                        .remove = {this, &RoomView::OnButtonDelete},
                                        .upAreaEdit = {}});
     ChangeMode(Mode::CharaSelect);
+    _parts.manager->SetObjectModeCharaSelect();
 }
 
 void RoomView::ChangeMode(Mode mode) {

@@ -1,5 +1,6 @@
 // The members' rooms, played by taps: choosing a member, his room with its furniture in depth, and the camera.
 #include "config/scene_name.h"
+#include "domain/user/account.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
 #include "features/room/object_adjustment_view.h"
@@ -43,7 +44,7 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 float Depth(const Node& node) { return node.WorldPosition().z; }
 
 // Clear of the edit bar, which covers the front of the room.
-constexpr int Sofa = 10000008, BallBasket = 10000002;
+constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001;
 
 Target OnScreen(Vec2 world) {
     const Vec2 screen = Room().RoomCamera().WorldToScreen(world);
@@ -156,14 +157,62 @@ TEST(Room, AFullRoomShowsAllTwentyPiecesAndTheMembersListComesBack) {
     EXPECT_FALSE(Room().OwnerFigure()->GetNode().IsActiveSelf());
 }
 
-TEST(Room, ANewClubHasAPlainRoomForEveryMember) {
+TEST(Room, ANewClubHasAPlainRoomForEveryMemberAndItsTipsOpenOnTheFirstVisitOnly) {
     Journey game({.player = StartAs::Beginner, .prepare = PastTheTutorial});
     game.Goto(SceneName::Room);
     game.WaitUntil("the members", [] { return Room().IsReady(); });
-    EnterRoomOf(game, Lounge);
+    game.Tap(fmt::format("@Chara{}", Lounge));
+    game.WaitForText("ルームの遊び方");
+    game.WaitForRequest("user/save");
+    game.Look("room_tips");
+    EXPECT_THAT(game.Account().saveIds, Contains(Domain::UserSave::ROOM_TIPS));
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_FALSE(game.Shows("ルームの遊び方"));
     EXPECT_THAT(Manager().Entries(), IsEmpty());
     EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), Server::PlainFloor);
     game.Look("room_plain");
+
+    game.RestartIn(SceneName::Clubroom);
+    game.Goto(SceneName::Room);
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+    game.ClearRequests();
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    EXPECT_FALSE(game.Shows("ルームの遊び方"));
+    EXPECT_THAT(game.Requests(), Not(Contains("user/save")));
+}
+
+TEST(Room, ATappedPieceShowsItsCountsAndAStillItsPicture) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(10);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.WaitForText("二人掛けソファ");
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::NormalSelect);
+    const auto& tally = Room().GetRoomLoad()->RoomLoadItemDataList()->DataArray();
+    const auto sofa = *std::ranges::find_if(tally, [](const auto& item) { return item->RoomItemId() == Sofa; });
+    EXPECT_TRUE(game.Shows(fmt::format("{}個", sofa->RoomItemHaveNum())));
+    EXPECT_FALSE(game.CanTap("写真を見る"));
+    game.Look("room_details");
+
+    game.Tap(OnScreen(Where(PieceOf(Still)) + Vec2(0, 0.1f)));
+    game.WaitForText("約束の日の写真ボード");
+    game.WaitFor("写真を見る");
+    game.Tap("写真を見る");
+    game.RunFrames(5);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Cg);
+    game.Look("room_still");
+    game.Tap("@ButtonCgClose");
+    game.RunFrames(5);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Normal);
+
+    // A tap on the bare floor lets the piece go.
+    game.Tap(OnScreen({-1.2f, -0.8f}));
+    game.RunFrames(5);
+    EXPECT_FALSE(game.Shows("約束の日の写真ボード"));
+    EXPECT_EQ(PieceOf(Still)->Mode(), RoomObjectView::ObjectMode::Normal);
 }
 
 TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
@@ -242,6 +291,37 @@ TEST(RoomEditing, APieceMovedAndPutAwayComesBackWhereItWasSaved) {
     game.Tap("やめる");
     game.RunFrames(15);
     EXPECT_THAT(Where(PieceOf(Sofa)), NearPoint(sofa));
+}
+
+TEST(RoomEditing, ARoomWithoutSpaceForItsMemberIsNotSaved) {
+    // Sofas all over the floor of the third member's room.
+    Journey game({.prepare = [](Server::Context& context) {
+        auto& places = context.account.roomPlaces;
+        std::erase_if(places, [](const auto& place) { return place.roomId == 3; });
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 5; ++column) {
+                const float u = 0.1f + 0.2f * column, v = 0.12f + 0.25f * row;
+                places.push_back({.roomId = 3,
+                                  .serialId = row * 5 + column + 1,
+                                  .surfaceType = 1,
+                                  .x = (6 * u - 6 * v) * 10000,
+                                  .y = (-4.6f + 3 * u + 3 * v) * 10000,
+                                  .roomItemId = 10000008});
+            }
+        context.account.roomItems[10000008] = 30;
+    }});
+    OpenRooms(game);
+    EnterRoomOf(game, 3);
+    StartEditing(game);
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForText("部屋が狭くて部員が入れません。");
+    game.Look("room_no_space");
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Areat);
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
 }
 
 }  // namespace

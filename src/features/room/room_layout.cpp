@@ -122,6 +122,33 @@ void ObjectAdjustmentView::Build(Node& root) {
                             .OnClick({this, [this] { _actions.upAreaEdit(); }});
 }
 
+void RoomObjectDetailsView::Build(Node& root) {
+    Place(root).Fill();
+    const auto panel = kit::Panel(root, "Panel").Dock(Anchor::BottomLeft, {320, 236}, {24, kit::FooterHeight + 16});
+    _itemNameText = kit::Label(panel, "ItemName", kit::Strong).FillTop(32, {16, 12, 16, 0});
+    _itemDescriptionText = kit::Paragraph(panel, "Description", kit::Small.In(kit::Slate)).FillTop(52, {16, 46, 16, 0});
+    const auto counts = kit::Row(panel, "Counts", 8).FillTop(56, {16, 104, 16, 0});
+    const auto count = [&](std::string name, std::string caption) {
+        const auto well = kit::Box(counts, name, kit::Ice, 10).Size(88, 56);
+        kit::Label(well, "Caption", kit::Caption, std::move(caption)).FillTop(22, {0, 4, 0, 0}).Centered();
+        return kit::Label(well, "Num", kit::Strong.Sized(18)).FillBottom(28, {0, 0, 0, 4}).Centered();
+    };
+    _itemNumText = count("Num", "所持");
+    _itemUseNumText = count("UseNum", "使用中");
+    _itemHaveNumText = count("HaveNum", "倉庫");
+    _cgDisplayButton = kit::ToneButton(panel, "ButtonCgDisplay", "写真を見る", kit::Tone::Sun, "photo")
+                           .Dock(Anchor::Bottom, {200, 44}, {0, 12})
+                           .OnClick({this, [this] { _onCgDisplay(); }})
+                           .Hidden();
+
+    _cgGroupObj = kit::Group(root, "Cg").Fill().Hidden();
+    kit::Scrim(*_cgGroupObj);
+    _cgImage = kit::Picture(*_cgGroupObj, "CgImage").Dock(Anchor::Center, {768, 432}, {0, 24});
+    kit::SecondaryButton(*_cgGroupObj, "ButtonCgClose", "閉じる")
+        .Dock(Anchor::Bottom, {200, 52}, {0, kit::FooterHeight + 8})
+        .OnClick({this, [this] { _onCgDisplay(); }});
+}
+
 void RoomCharaSelectController::Build(Node& root) {
     Place(root).Fill({24, kit::HeaderHeight + 12, 24, kit::FooterHeight + 12});
     const auto panel = kit::Panel(root, "Panel").Fill();
@@ -219,7 +246,14 @@ void RoomScene::Build(Node& root) {
     kit::Label(bar, "Hint", kit::Small.In(kit::White), "家具を長押しするか動かすと持ち上げられます")
         .Dock(Anchor::Left, {420, 52}, {216, 0});
 
+    const Ref<RoomObjectDetailsView> details = canvas.Create<RoomObjectDetailsView>("ObjectDetails");
+    details->GetNode().SetActive(false);
+    details->SetOnCgDisplay({this, [this] {
+                                 _view->GetMode() == Mode::Cg ? _view->OnObjectDetailsCgCloase()
+                                                              : _view->OnObjectDetailsCgDisplay();
+                             }});
     const auto alert = View::PopUpWindow::Create(canvas);
+    Node& areatParent = canvas.AddChild("AreatParent");
     _view = &root.AddChild("View")->Add<RoomView>();
     _view->SetParts({.manager = manager,
                      .charaSelect = select,
@@ -228,7 +262,9 @@ void RoomScene::Build(Node& root) {
                      .editView = edit,
                      .roomName = roomName,
                      .adjustmentView = adjustment,
-                     .alert = alert});
+                     .alert = alert,
+                     .details = details,
+                     .areatParent = &areatParent});
 }
 
 }  // namespace Orvane::Scene

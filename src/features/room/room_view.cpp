@@ -1,17 +1,20 @@
 #include "features/room/room_view.h"
 
+#include "api/account.h"
 #include "base/strings.h"
 #include "config/define_audio.h"
 #include "config/layers.h"
 #include "core/loading/loading.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
+#include "domain/user/account.h"
 #include "engine/core/time.h"
 #include "engine/widgets/stage.h"
 #include "features/room/room_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/master_tables.h"
 #include "ui/dialogs/pop_up_window.h"
+#include "ui/tutorial/tutorial_tips_view.h"
 
 namespace Orvane::View::Room {
 namespace {
@@ -62,11 +65,85 @@ void RoomView::ChangeMode(Mode mode) {
     _parts.editView->SetActive(isEditing);
 }
 
-bool RoomView::IsDisbleTouch() const { return Time::Frame() <= _modeChangeFrame + 1; }
+bool RoomView::IsDisbleTouch() const { return _isDisbleTouch || Time::Frame() <= _modeChangeFrame + 1; }
 
-bool RoomView::NormalModeTouchEnded(Vec2 /*touchPos*/, Vec2 /*touchUiPos*/) {
+std::optional<RoomItemData> RoomView::ItemDataOf(int itemId) const {
+    const auto roomLoad = _scene->GetRoomLoad();
+    const auto record = Domain::Tables().MasterRoomItem()->TryFind(itemId);
+    if (!roomLoad || !record) return std::nullopt;
+    for (const auto& item : roomLoad->RoomLoadItemDataList()->DataArray())
+        if (item->RoomItemId() == itemId)
+            return RoomItemData{itemId,
+                                record->Name,
+                                record->Description,
+                                item->RoomItemNum(),
+                                item->RoomItemUseNum(),
+                                item->RoomItemHaveNum()};
+    return std::nullopt;
+}
+
+bool RoomView::NormalModeTouchEnded(Vec2 touchPos, Vec2 /*touchUiPos*/) {
     const auto touch = Halvery::TouchManager::Instance();
-    return touch && !Stage::IsWidgetAt(touch->GetTouchPosition());
+    if (!std::exchange(_isNormalObjectTouch, false) || !touch || Stage::IsWidgetAt(touch->GetTouchPosition()))
+        return false;
+    const auto touched = TouchedObject(touchPos);
+    if (touched && touched == _touchObjectView) return true;
+    if (_touchObjectView) _touchObjectView->SetObjectModeNormal();
+    if (touched) {
+        _touchObjectView = touched;
+        touched->SetObjectModeNormalSelect();
+        // An item that the club's tally does not list has no panel to show.
+        if (const auto data = ItemDataOf(touched->ObjectInfo().ItemId())) {
+            _parts.details->Display(*data, this);
+        } else {
+            _parts.details->Hide();
+        }
+        _scene->PlaySe(DefineSE::CONFIRM);
+    } else {
+        if (_touchObjectView) _scene->PlaySe(DefineSE::CANCEL);
+        _touchObjectView = nullptr;
+        _parts.details->Hide();
+    }
+    return true;
+}
+
+void RoomView::OnObjectDetailsCgDisplay() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    _parts.details->DisplayCg();
+    ChangeMode(Mode::Cg);
+}
+
+void RoomView::OnObjectDetailsCgCloase() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.details->HideCg();
+    ChangeMode(Mode::Normal);
+}
+
+Routine RoomView::DisplayTipsCoroutine() {
+    _isDisbleTouch = true;
+    if (_tipsView) {
+        _tipsView->Show();
+        co_return;
+    }
+    constexpr int TipsSeen = Domain::UserSave::ROOM_TIPS;
+    if (!Domain::Store().UserSaveList()->isSave(TipsSeen)) {
+        co_await WebAPI::Send<WebAPI::UserSaveIdAPI>({.saveId = TipsSeen}, [](const auto& reply) {
+            Domain::Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse);
+        });
+    }
+    _tipsView = TutorialTipsView::Show(TutorialTipsView::Listing(
+        "ルームの遊び方", {{"touch_app", "家具を見る", "家具をタップすると、名前や数がわかります。"},
+                           {"chair", "模様替え", "「模様替え」で家具を動かしたり、しまったりできます。"},
+                           {"pan_tool", "家具を動かす", "家具を長押しするか、そのまま動かすと持ち上げられます。"},
+                           {"save", "保存", "部員が入れる広さを残して「保存」しましょう。"}}));
+    co_await NextFrame();
+    _tipsView->Initialize(*_parts.areatParent, {this, &RoomView::OnTipsClosed}, false);
+}
+
+void RoomView::OnTipsClosed() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    _isDisbleTouch = false;
+    _tipsView->Hide();
 }
 
 void RoomView::OnSelectChara(int charaId) {
@@ -91,6 +168,7 @@ Routine RoomView::SelectRoomRoutine(int charaId) {
     _parts.manager->SetText();
     _parts.manager->SetObjectModeNormal();
     ChangeMode(Mode::Normal);
+    if (!Domain::Store().UserSaveList()->isSave(Domain::UserSave::ROOM_TIPS)) StartRoutine(DisplayTipsCoroutine());
     _scene->StartZoomIn();
     Core::Loading::Instance()->Hide(0.5f);
     _isSelecting = false;
@@ -100,6 +178,8 @@ void RoomView::OnClickCharaSelect() {
     if (_isSelecting) return;
     _scene->PlaySe(DefineSE::CANCEL);
     _shownCharaId = 0;
+    _touchObjectView = nullptr;
+    _parts.details->Hide();
     _scene->OwnerFigure()->GetNode().SetActive(false);
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
@@ -108,7 +188,9 @@ void RoomView::OnClickCharaSelect() {
 void RoomView::OnEditModeButton() {
     _scene->PlaySe(DefineSE::CONFIRM);
     _scene->SetActiveGlobalMenu(false);
+    if (_touchObjectView) _touchObjectView->SetObjectModeNormal();
     _touchObjectView = nullptr;
+    _parts.details->Hide();
     _scene->OwnerFigure()->GetNode().SetActive(false);
     _parts.manager->SetObjectModeEdit();
     ChangeMode(Mode::Edit);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domain/room/room_load.h"
+#include "features/room/room_object_details_view.h"
 #include "features/room/room_object_manager.h"
 #include "foundation/view_component.h"
 
@@ -11,7 +12,8 @@ class RoomScene;
 
 namespace Orvane::View {
 class PopUpWindow;
-}
+class TutorialTipsView;
+}  // namespace Orvane::View
 
 namespace Orvane::View::Room {
 
@@ -60,6 +62,8 @@ public:
         Ref<Text> roomName;
         Ref<ObjectAdjustmentView> adjustmentView;
         Ref<PopUpWindow> alert;
+        Ref<RoomObjectDetailsView> details;
+        Ref<Node> areatParent;
     };
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
@@ -75,8 +79,8 @@ public:
     bool IsTouchObject() const { return static_cast<bool>(_touchObjectView); }
     bool IsItemSelectMode() const { return false; }
 
-    void NormalModeTouchBegan() {}
-    void NormalModeTouchCancel() {}
+    void NormalModeTouchBegan() { _isNormalObjectTouch = true; }
+    void NormalModeTouchCancel() { _isNormalObjectTouch = false; }
     // Whether the tap reached the room rather than a control over it.
     bool NormalModeTouchEnded(Vec2 touchPos, Vec2 touchUiPos);
 
@@ -99,8 +103,13 @@ public:
     void OnButtonInstall();
     void OnButtonCancel();
     void OnButtonDelete();
+    void OnObjectDetailsCgDisplay();
+    void OnObjectDetailsCgCloase();
 
 private:
+    Routine DisplayTipsCoroutine();
+    void OnTipsClosed();
+    std::optional<RoomItemData> ItemDataOf(int itemId) const;
     Routine SelectRoomRoutine(int charaId);
     Routine AlertRoutine(std::string text);
     void ShowAreatPopUp(std::string text);
@@ -114,6 +123,8 @@ private:
     int64_t _modeChangeFrame = -1;
     bool _isLoadEnd = false, _isSelecting = false, _isFigureEntered = false;
     Ref<Room::Object::RoomObjectView> _touchObjectView;
+    bool _isNormalObjectTouch = false, _isDisbleTouch = false;
+    Ref<TutorialTipsView> _tipsView;
     Vec2 _editTouchPos{0};
     bool _isEditDrag = false;
     int _stationaryFrame = 0;

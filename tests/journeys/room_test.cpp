@@ -3,7 +3,9 @@
 #include "domain/user/account.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input.h"
 #include "features/room/object_adjustment_view.h"
+#include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
 #include "server/shared/rooms.h"
 #include "tests/support/journey/journey.h"
@@ -44,7 +46,7 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 float Depth(const Node& node) { return node.WorldPosition().z; }
 
 // Clear of the edit bar, which covers the front of the room.
-constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001;
+constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001;
 
 Target OnScreen(Vec2 world) {
     const Vec2 screen = Room().RoomCamera().WorldToScreen(world);
@@ -322,6 +324,72 @@ TEST(RoomEditing, ARoomWithoutSpaceForItsMemberIsNotSaved) {
     game.RunFrames(10);
     EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
     EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+}
+
+int CountOf(const Server::Account& account, int roomId, int roomItemId) {
+    return static_cast<int>(std::ranges::count_if(account.roomPlaces, [&](const auto& place) {
+        return place.roomId == roomId && place.roomItemId == roomItemId;
+    }));
+}
+
+// Holds the finger still on the list's cell until it picks the piece up, then carries it to where its foot lands on
+// `to` and lets go.
+void PlaceFromList(Game& game, int itemId, Vec2 to) {
+    game.WaitUntil("the list", [] { return Room().GetView()->IsItemSelectMode(); });
+    const Vec2 cell = game.WaitFor(fmt::format("@Item{}", itemId));
+    Input::Press(cell);
+    game.RunFrames(10);
+    const Target target = OnScreen(to + Vec2(0, 2));
+    const Vec2 end = *target.position;
+    for (int step = 1; step <= 10; ++step) {
+        Input::Move(cell + (end - cell) * (step / 10.0f));
+        game.RunFrames(1);
+    }
+    game.RunFrames(3);
+    Input::Release(end);
+    game.RunFrames(3);
+}
+
+TEST(RoomEditing, APieceTakenFromTheListIsPlacedCountedAndSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const int benches = CountOf(game.Account(), 1, Bench);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitUntil("the list", [] { return Room().GetView()->IsItemSelectMode(); });
+    const auto counted = [] { return Room().GetView()->Items().GetItemData(Bench)->itemHaveNum; };
+    const int stored = counted();
+    game.Look("room_list");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_EQ(counted(), stored - 1);
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(CountOf(game.Account(), 1, Bench), benches + 1);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(std::ranges::count_if(Manager().Entries(),
+                                    [](const auto& entry) { return entry.view->ObjectInfo().ItemId() == Bench; }),
+              benches + 1);
+}
+
+TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Storeroom);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitForText("これ以上置けません。");
+    game.Look("room_capacity");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/widgets/pointer.h"
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_geometry.h"
+#include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
 #include "kit/kit.h"
 #include "ui/dialogs/pop_up_window.h"
@@ -149,6 +150,32 @@ void RoomObjectDetailsView::Build(Node& root) {
         .OnClick({this, [this] { _onCgDisplay(); }});
 }
 
+void RoomItemListLayoutView::Build(Node& root) {
+    kit::MakeCard(root);
+    Place(root).Size(120, 148);
+    root.SetLayer(Layer::Item);
+    _collider = &root.Add<BoxCollider2D>();
+    _itemImage = kit::Picture(root, "ItemImage").Dock(Anchor::Top, {100, 76}, {0, 8});
+    _itemImage->SetFit(Image::Fit::Contain);
+    _charaIconImage = kit::Thumbnail(root, "CharaIcon").Dock(Anchor::TopRight, {30, 30}, {4, 4}).Hidden();
+    _nameText = kit::FittedLabel(root, "Name", kit::Caption.Bold()).FillBottom(24, {6, 0, 6, 34}).Centered();
+    _valueText = kit::Label(root, "Value", kit::Small.Bold().In(kit::Sky)).FillBottom(28, {0, 0, 0, 6}).Centered();
+    _overlay = kit::Box(root, "Overlay", kit::Navy.WithAlpha(0.5f), 14).Fill().Hidden();
+}
+
+void RoomItemView::Build(Node& root) {
+    Place(root).Dock(Anchor::Bottom, {1000, 204}, {0, kit::FooterHeight + 8});
+    _group = &root.Add<OpacityGroup>();
+    _group->SetAlpha(0);
+    const auto panel = kit::Panel(root, "Panel").Fill();
+    kit::SectionTitle(panel, "Title", "倉庫の家具　長押しで取り出せます").FillTop(36, {16, 8, 160, 0});
+    kit::SecondaryButton(panel, "ButtonItemClose", "閉じる")
+        .Dock(Anchor::TopRight, {120, 40}, {12, 6})
+        .OnClick({this, [this] { _onClose(); }});
+    const auto list = kit::ScrollList(panel, "List", Horizontal, 8).Fill({12, 48, 12, 4});
+    _content = &list->Content();
+}
+
 void RoomCharaSelectController::Build(Node& root) {
     Place(root).Fill({24, kit::HeaderHeight + 12, 24, kit::FooterHeight + 12});
     const auto panel = kit::Panel(root, "Panel").Fill();
@@ -243,8 +270,12 @@ void RoomScene::Build(Node& root) {
     kit::ToneButton(bar, "ButtonDeleteAll", "全部しまう", kit::Tone::Coral)
         .Dock(Anchor::Left, {184, 52}, {16, 0})
         .OnClick({this, [this] { _view->OnDeleteAllButton(); }});
-    kit::Label(bar, "Hint", kit::Small.In(kit::White), "家具を長押しするか動かすと持ち上げられます")
-        .Dock(Anchor::Left, {420, 52}, {216, 0});
+    kit::ToneButton(bar, "ButtonItemFloor", "床の家具", kit::Tone::Grass, "chair")
+        .Dock(Anchor::Left, {168, 52}, {216, 0})
+        .OnClick({this, [this] { _view->OnDisplayItemWindowFloor(); }});
+    kit::ToneButton(bar, "ButtonItemWall", "壁の家具", kit::Tone::Sky, "wallpaper")
+        .Dock(Anchor::Left, {168, 52}, {396, 0})
+        .OnClick({this, [this] { _view->OnDisplayItemWindowWall(); }});
 
     const Ref<RoomObjectDetailsView> details = canvas.Create<RoomObjectDetailsView>("ObjectDetails");
     details->GetNode().SetActive(false);
@@ -252,6 +283,11 @@ void RoomScene::Build(Node& root) {
                                  _view->GetMode() == Mode::Cg ? _view->OnObjectDetailsCgCloase()
                                                               : _view->OnObjectDetailsCgDisplay();
                              }});
+    const Ref<RoomItemView> items = canvas.Create<RoomItemView>("ItemView");
+    items->GetNode().SetActive(false);
+    items->SetOnClose({this, [this] { _view->OnHideItemWindow(); }});
+    Node& carrierNode = world.AddChild("SelectItem");
+    items->SetCarrier(&carrierNode.Add<RoomSelectItemView>(manager));
     const auto alert = View::PopUpWindow::Create(canvas);
     Node& areatParent = canvas.AddChild("AreatParent");
     _view = &root.AddChild("View")->Add<RoomView>();
@@ -264,6 +300,7 @@ void RoomScene::Build(Node& root) {
                      .adjustmentView = adjustment,
                      .alert = alert,
                      .details = details,
+                     .items = items,
                      .areatParent = &areatParent});
 }
 

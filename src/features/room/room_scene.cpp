@@ -164,6 +164,7 @@ void RoomScene::OnLateUpdate() {
     if (mode == Mode::CharaSelect || mode == Mode::Interior || mode == Mode::Cg || mode == Mode::Areat) return;
     if (mode == Mode::Normal) RouteNormal(touch, multi);
     if (mode == Mode::Edit || mode == Mode::Install) RouteEdit(touch);
+    if ((mode == Mode::Item || mode == Mode::UpAreaItem) && _view->IsItemSelectMode()) RouteItem(touch);
     if (mode != Mode::UpAreaEdit) PinchZoom(multi);
     CameraScroll(touch, multi, mode);
 }
@@ -191,6 +192,17 @@ void RoomScene::RouteEdit(TouchInfo touch) {
         case TouchInfo::Moved: return _view->EditModeTouchMoved(_touchPos);
         case TouchInfo::Stationary: return _view->EditModeTouchStationary(_touchPos);
         case TouchInfo::Ended: return _view->EditModeTouchEnded(_touchPos);
+        default: return;
+    }
+}
+
+void RoomScene::RouteItem(TouchInfo touch) {
+    switch (touch) {
+        case TouchInfo::Moved: return _view->MoveCancelItemSelect();
+        case TouchInfo::Ended: return _view->HandOverItem();
+        case TouchInfo::Stationary:
+            _touchPos = _uiCamera->ScreenToWorld(_touchManager->GetTouchPosition());
+            return _view->CheckItemSelect(_touchPos);
         default: return;
     }
 }

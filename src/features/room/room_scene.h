@@ -54,6 +54,7 @@ private:
 
     void RouteNormal(Halvery::TouchInfo touch, Halvery::MultiTouchInfo multi);
     void RouteEdit(Halvery::TouchInfo touch);
+    void RouteItem(Halvery::TouchInfo touch);
     void PinchZoom(Halvery::MultiTouchInfo multi);
     void CameraScroll(Halvery::TouchInfo touch, Halvery::MultiTouchInfo multi, Mode mode);
     void ScrollStep();

@@ -48,12 +48,79 @@ void RoomView::Init(Ref<Scene::RoomScene> scene) {
     _scene = std::move(scene);
     _parts.charaSelect->SetOnSelect({this, &RoomView::OnSelectChara});
     _parts.adjustmentView->SetActions({.install = {this, &RoomView::OnButtonInstall},
-                                       .installAndItem = {this, &RoomView::OnButtonInstall},
+                                       .installAndItem = {this, &RoomView::OnButtonInstallAndItem},
                                        .cancel = {this, &RoomView::OnButtonCancel},
                                        .remove = {this, &RoomView::OnButtonDelete},
                                        .upAreaEdit = {}});
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
+    _parts.items->SetItemList(this, _scene->GetRoomLoad());
+}
+
+bool RoomView::IsItemSelectMode() const {
+    return (_mode == Mode::Item || _mode == Mode::UpAreaItem) &&
+           (_parts.items->IsShowItemList() || _selectItemLayoutView);
+}
+
+void RoomView::CheckItemSelect(Vec2 pos) {
+    if (_itemSelectTimeCnt < SELECT_FRAME) {
+        ++_itemSelectTimeCnt;
+        return;
+    }
+    _itemSelectTimeCnt = 0;
+    if (_selectItemLayoutView) return;
+    const auto cell = _parts.items->CellAt(pos);
+    // A cell whose picture has not come cannot be picked.
+    if (!cell || !cell->MainSprite()) return;
+    _selectItemLayoutView = cell;
+    _scene->PlaySe(DragSe);
+    _parts.items->Carrier().SelectItem(*cell);
+    _parts.items->HideWindow();
+}
+
+void RoomView::MoveCancelItemSelect() {
+    if (!_selectItemLayoutView) _itemSelectTimeCnt = 0;
+}
+
+void RoomView::HandOverItem() {
+    _itemSelectTimeCnt = 0;
+    if (!std::exchange(_selectItemLayoutView, nullptr)) return;
+    if (_parts.items->Carrier().HandOverItem()) {
+        ChangeMode(_mode == Mode::UpAreaItem ? Mode::UpAreaInstall : Mode::Install);
+        _parts.items->InstallItem(_parts.manager->GetSelectObjectItemId());
+        _scene->PlaySe(PutDownSe);
+    } else {
+        _scene->PlaySe(DefineSE::CANCEL);
+        OnDisplayItemWindow();
+    }
+}
+
+bool RoomView::CheckEntryCapacityOver() {
+    if (!_parts.manager->IsEntryCapacityOver()) return false;
+    ShowAreatPopUp(FullText);
+    return true;
+}
+
+void RoomView::OpenItemWindow(int installType) {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    if (CheckEntryCapacityOver()) return;
+    _parts.items->DisplayWindow(_shownCharaId, installType);
+    const bool isUpArea = _mode == Mode::UpAreaEdit || _mode == Mode::UpAreaItem || _mode == Mode::UpAreaInstall;
+    ChangeMode(isUpArea ? Mode::UpAreaItem : Mode::Item);
+}
+
+void RoomView::OnDisplayItemWindowFloor() { OpenItemWindow(static_cast<int>(Master::INSTALL_TYPE::FLOOR_OBJECT)); }
+void RoomView::OnDisplayItemWindowWall() { OpenItemWindow(static_cast<int>(Master::INSTALL_TYPE::WALL_OBJECT)); }
+
+bool RoomView::OnDisplayItemWindow() {
+    OpenItemWindow(static_cast<int>(Master::INSTALL_TYPE::NONE));
+    return _mode == Mode::Item || _mode == Mode::UpAreaItem;
+}
+
+void RoomView::OnHideItemWindow() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.items->HideWindow();
+    ChangeMode(_mode == Mode::UpAreaItem ? Mode::UpAreaEdit : Mode::Edit);
 }
 
 void RoomView::ChangeMode(Mode mode) {
@@ -92,8 +159,8 @@ bool RoomView::NormalModeTouchEnded(Vec2 touchPos, Vec2 /*touchUiPos*/) {
     if (touched) {
         _touchObjectView = touched;
         touched->SetObjectModeNormalSelect();
-        // An item that the club's tally does not list has no panel to show.
-        if (const auto data = ItemDataOf(touched->ObjectInfo().ItemId())) {
+        // An item that the list has no cell for has no panel to show.
+        if (const auto data = _parts.items->GetItemData(touched->ObjectInfo().ItemId())) {
             _parts.details->Display(*data, this);
         } else {
             _parts.details->Hide();
@@ -221,8 +288,9 @@ void RoomView::OnEditCancelButton() {
     manager.EndUpAreaEdit();
     manager.StopArrangementCheck(true);
     manager.HideAdjustmentView();
-    manager.DiscardObjectsNotSaved(nullptr);
-    manager.RestorationDeleteObjectsSaved(nullptr);
+    const Ref<RoomItemView> items = _parts.items;
+    manager.DiscardObjectsNotSaved([items](int itemId) { items->DeleteItem(itemId); });
+    manager.RestorationDeleteObjectsSaved([items](int itemId) { items->InstallItem(itemId); });
     manager.RevertInterior();
     manager.UpdateSpaceData();
     ChangeModeFromEditToNormal();
@@ -230,13 +298,25 @@ void RoomView::OnEditCancelButton() {
 
 void RoomView::OnDeleteAllButton() {
     _scene->PlaySe(DefineSE::CANCEL);
-    _parts.manager->DeleteEntryObjectAll(true, nullptr);
+    const Ref<RoomItemView> items = _parts.items;
+    _parts.manager->DeleteEntryObjectAll(true, [items](int itemId) { items->DeleteItem(itemId); });
 }
 
 void RoomView::OnButtonInstall() {
     _scene->PlaySe(DefineSE::CONFIRM);
     ChangeMode(Mode::Edit);
     _parts.manager->OnButtonInstall();
+}
+
+void RoomView::OnButtonInstallAndItem() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    if (_parts.manager->IsEntryCapacityOver()) {
+        _parts.manager->OnButtonInstall();
+        ShowAreatPopUp(FullText);
+        return;
+    }
+    _parts.manager->OnButtonInstallAndItem();
+    OnDisplayItemWindow();
 }
 
 void RoomView::OnButtonCancel() {
@@ -247,6 +327,7 @@ void RoomView::OnButtonCancel() {
 
 void RoomView::OnButtonDelete() {
     _scene->PlaySe(DefineSE::CANCEL);
+    _parts.items->DeleteItem(_parts.manager->GetSelectObjectItemId());
     ChangeMode(Mode::Edit);
     _parts.manager->OnButtonDelete();
 }

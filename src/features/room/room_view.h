@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domain/room/room_load.h"
+#include "features/room/room_item_view.h"
 #include "features/room/room_object_details_view.h"
 #include "features/room/room_object_manager.h"
 #include "foundation/view_component.h"
@@ -63,6 +64,7 @@ public:
         Ref<ObjectAdjustmentView> adjustmentView;
         Ref<PopUpWindow> alert;
         Ref<RoomObjectDetailsView> details;
+        Ref<RoomItemView> items;
         Ref<Node> areatParent;
     };
 
@@ -77,7 +79,14 @@ public:
     // True in the first frame after each change of mode, so that the touch that made it does nothing more.
     bool IsDisbleTouch() const;
     bool IsTouchObject() const { return static_cast<bool>(_touchObjectView); }
-    bool IsItemSelectMode() const { return false; }
+    bool IsItemSelectMode() const;
+    void CheckItemSelect(Vec2 pos);
+    void MoveCancelItemSelect();
+    void HandOverItem();
+    void OnDisplayItemWindowFloor();
+    void OnDisplayItemWindowWall();
+    bool OnDisplayItemWindow();
+    void OnHideItemWindow();
 
     void NormalModeTouchBegan() { _isNormalObjectTouch = true; }
     void NormalModeTouchCancel() { _isNormalObjectTouch = false; }
@@ -88,6 +97,7 @@ public:
     int ShownCharaId() const { return _shownCharaId; }
     RoomObjectManager& Manager() const { return *_parts.manager; }
     RoomCharaSelectController& CharaSelect() const { return *_parts.charaSelect; }
+    RoomItemView& Items() const { return *_parts.items; }
 
     void EditModeTouchBegan(Vec2 touchPos, Vec2 touchUiPos);
     void EditModeTouchMoved(Vec2 touchPos);
@@ -101,12 +111,18 @@ public:
     void OnEditCancelButton();
     void OnDeleteAllButton();
     void OnButtonInstall();
+    void OnButtonInstallAndItem();
     void OnButtonCancel();
     void OnButtonDelete();
     void OnObjectDetailsCgDisplay();
     void OnObjectDetailsCgCloase();
 
+    // Rows are picked up on the stationary frame after this many.
+    static constexpr int SELECT_FRAME = 5;
+
 private:
+    bool CheckEntryCapacityOver();
+    void OpenItemWindow(int installType);
     Routine DisplayTipsCoroutine();
     void OnTipsClosed();
     std::optional<RoomItemData> ItemDataOf(int itemId) const;
@@ -125,6 +141,8 @@ private:
     Ref<Room::Object::RoomObjectView> _touchObjectView;
     bool _isNormalObjectTouch = false, _isDisbleTouch = false;
     Ref<TutorialTipsView> _tipsView;
+    Ref<RoomItemListLayoutView> _selectItemLayoutView;
+    int _itemSelectTimeCnt = 0;
     Vec2 _editTouchPos{0};
     bool _isEditDrag = false;
     int _stationaryFrame = 0;

@@ -46,7 +46,7 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 float Depth(const Node& node) { return node.WorldPosition().z; }
 
 // Clear of the edit bar, which covers the front of the room.
-constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001;
+constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001, Plant = 10000007;
 
 Target OnScreen(Vec2 world) {
     const Vec2 screen = Room().RoomCamera().WorldToScreen(world);
@@ -339,7 +339,7 @@ void PlaceFromList(Game& game, int itemId, Vec2 to) {
     const Vec2 cell = game.WaitFor(fmt::format("@Item{}", itemId));
     Input::Press(cell);
     game.RunFrames(10);
-    const Target target = OnScreen(to + Vec2(0, 2));
+    const Target target = OnScreen(to + Vec2(0, 2 * Room().RoomCamera().Size() / Camera::DefaultSize));
     const Vec2 end = *target.position;
     for (int step = 1; step <= 10; ++step) {
         Input::Move(cell + (end - cell) * (step / 10.0f));
@@ -377,6 +377,48 @@ TEST(RoomEditing, APieceTakenFromTheListIsPlacedCountedAndSaved) {
     EXPECT_EQ(std::ranges::count_if(Manager().Entries(),
                                     [](const auto& entry) { return entry.view->ObjectInfo().ItemId() == Bench; }),
               benches + 1);
+}
+
+TEST(RoomEditing, APiecePutOnATableStaysOnItAfterAReload) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const auto table = PieceOf(LowTable);
+    game.Tap(OnScreen(Where(table) + Vec2(0.3f, 0.3f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonUpAreaEdit");
+    game.RunFrames(3);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::UpAreaEdit);
+    EXPECT_FLOAT_EQ(Room().RoomCamera().Size(), 2);
+    game.Tap("上に置く家具");
+    PlaceFromList(game, Plant, Where(table) + Vec2(0, 0.68f));
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::UpAreaInstall);
+    game.Look("room_up_area");
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    EXPECT_FALSE(Manager().IsUpAreaEdit());
+    // The next piece goes on the floor again, judged by the floor.
+    game.Tap("床の家具");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_FALSE(Manager().GetSelectObjectView()->IsUpAreaChaild());
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(3);
+    Ref<RoomObjectView> onTable;
+    for (const auto& entry : Manager().Entries())
+        if (entry.view->ObjectInfo().ItemId() == Plant && entry.view->IsUpAreaChaild()) onTable = entry.view;
+    ASSERT_TRUE(onTable);
+    EXPECT_EQ(onTable->UpAreaParent().Get(), PieceOf(LowTable).Get());
+    EXPECT_LT(Depth(onTable->GetNode()), Depth(PieceOf(LowTable)->GetNode()));
 }
 
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {

@@ -78,7 +78,7 @@ Built<Button> RoomCharaSelectController::MemberButton(Node& parent, int charaId,
 }
 
 Built<Button> ObjectAdjustmentView::MoveButton(Node& parent, std::string name, std::string icon, Vec2 step) {
-    const auto button = kit::IconButton(parent, std::move(name), std::move(icon), kit::Tone::Paper).Size(48, 48);
+    const auto button = kit::IconButton(parent, std::move(name), std::move(icon), kit::Tone::Paper).Size(44, 44);
     auto& events = button->GetNode().Add<PointerEvents>();
     events.On(PointerAction::Down, {this, [this, step](const PointerEvent&) { OnDownButtonMove(step); }});
     events.On(PointerAction::Up, {this, [this](const PointerEvent&) { OnUpButtonMove(); }});
@@ -86,7 +86,7 @@ Built<Button> ObjectAdjustmentView::MoveButton(Node& parent, std::string name, s
 }
 
 void ObjectAdjustmentView::Build(Node& root) {
-    Place(root).Dock(Anchor::Left, {280, 368}, {24, 44});
+    Place(root).Dock(Anchor::Left, {280, 380}, {24, 30});
     const auto panel = kit::Panel(root, "Panel").Fill();
     _itemNameText = kit::Label(panel, "ItemName", kit::Strong).FillTop(32, {16, 12, 16, 0}).Centered();
     const auto count = kit::Row(panel, "Count", 6, Anchor::Center).FillTop(24, {16, 44, 16, 0});
@@ -261,21 +261,31 @@ void RoomScene::Build(Node& root) {
 
     const auto edit = kit::Group(canvas, "EditView").Fill().Hidden();
     const auto bar = kit::DarkPanel(edit, "Bar").Dock(Anchor::Bottom, {1000, 72}, {0, kit::FooterHeight + 8});
-    kit::PrimaryButton(bar, "ButtonSave", "保存")
+    const auto editGroup = kit::Group(bar, "EditGroup").Fill();
+    kit::PrimaryButton(editGroup, "ButtonSave", "保存")
         .Dock(Anchor::Right, {168, 52}, {16, 0})
         .OnClick({this, [this] { _view->OnEditSaveButton(); }});
-    kit::SecondaryButton(bar, "ButtonEditCancel", "やめる")
+    kit::SecondaryButton(editGroup, "ButtonEditCancel", "やめる")
         .Dock(Anchor::Right, {168, 52}, {196, 0})
         .OnClick({this, [this] { _view->OnEditCancelButton(); }});
-    kit::ToneButton(bar, "ButtonDeleteAll", "全部しまう", kit::Tone::Coral)
+    kit::ToneButton(editGroup, "ButtonDeleteAll", "全部しまう", kit::Tone::Coral)
         .Dock(Anchor::Left, {184, 52}, {16, 0})
         .OnClick({this, [this] { _view->OnDeleteAllButton(); }});
-    kit::ToneButton(bar, "ButtonItemFloor", "床の家具", kit::Tone::Grass, "chair")
+    kit::ToneButton(editGroup, "ButtonItemFloor", "床の家具", kit::Tone::Grass, "chair")
         .Dock(Anchor::Left, {168, 52}, {216, 0})
         .OnClick({this, [this] { _view->OnDisplayItemWindowFloor(); }});
-    kit::ToneButton(bar, "ButtonItemWall", "壁の家具", kit::Tone::Sky, "wallpaper")
+    kit::ToneButton(editGroup, "ButtonItemWall", "壁の家具", kit::Tone::Sky, "wallpaper")
         .Dock(Anchor::Left, {168, 52}, {396, 0})
         .OnClick({this, [this] { _view->OnDisplayItemWindowWall(); }});
+    const auto upAreaGroup = kit::Group(bar, "UpAreaGroup").Fill().Hidden();
+    kit::Label(upAreaGroup, "Hint", kit::Strong.In(kit::White), "家具の上に置くものを選んでください")
+        .Dock(Anchor::Left, {400, 52}, {24, 0});
+    kit::ToneButton(upAreaGroup, "ButtonUpAreaItem", "上に置く家具", kit::Tone::Grass, "chair")
+        .Dock(Anchor::Right, {200, 52}, {196, 0})
+        .OnClick({this, [this] { _view->OnDisplayItemWindowFloor(); }});
+    kit::SecondaryButton(upAreaGroup, "ButtonEndUpAreaEdit", "終わる")
+        .Dock(Anchor::Right, {168, 52}, {16, 0})
+        .OnClick({this, [this] { _view->OnButtonEndUpAreaEdit(); }});
 
     const Ref<RoomObjectDetailsView> details = canvas.Create<RoomObjectDetailsView>("ObjectDetails");
     details->GetNode().SetActive(false);
@@ -296,6 +306,9 @@ void RoomScene::Build(Node& root) {
                      .charaSelectView = &select->GetNode(),
                      .normalView = normal,
                      .editView = edit,
+                     .editBar = bar,
+                     .editGroup = editGroup,
+                     .upAreaGroup = upAreaGroup,
                      .roomName = roomName,
                      .adjustmentView = adjustment,
                      .alert = alert,

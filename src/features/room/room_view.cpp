@@ -9,6 +9,7 @@
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/core/time.h"
+#include "engine/widgets/camera.h"
 #include "engine/widgets/stage.h"
 #include "features/room/room_scene.h"
 #include "master/tables/chara_tables.h"
@@ -21,6 +22,8 @@ namespace {
 
 // A piece begins to follow the finger, and is put down.
 constexpr int DragSe = 61, PutDownSe = 27;
+// How close the camera comes to a piece whose top is being furnished.
+constexpr float UpAreaZoom = 2;
 
 }  // namespace
 
@@ -51,7 +54,7 @@ void RoomView::Init(Ref<Scene::RoomScene> scene) {
                                        .installAndItem = {this, &RoomView::OnButtonInstallAndItem},
                                        .cancel = {this, &RoomView::OnButtonCancel},
                                        .remove = {this, &RoomView::OnButtonDelete},
-                                       .upAreaEdit = {}});
+                                       .upAreaEdit = {this, &RoomView::OnButtonUpAreaEdit}});
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
     _parts.items->SetItemList(this, _scene->GetRoomLoad());
@@ -130,6 +133,34 @@ void RoomView::ChangeMode(Mode mode) {
     _parts.charaSelectView->SetActive(mode == Mode::CharaSelect);
     _parts.normalView->SetActive(mode == Mode::Normal);
     _parts.editView->SetActive(isEditing);
+    // The bar makes way while a piece is being placed or chosen; on a piece's top it offers what may stand there.
+    const bool isBarHidden = mode == Mode::Item || mode == Mode::Install || mode == Mode::Interior ||
+                             mode == Mode::UpAreaItem || mode == Mode::UpAreaInstall;
+    const auto show = [](const Ref<Node>& node, bool isShown) {
+        if (node->IsActiveSelf() != isShown) node->SetActive(isShown);
+    };
+    show(_parts.editBar, !isBarHidden);
+    show(_parts.editGroup, mode != Mode::UpAreaEdit);
+    show(_parts.upAreaGroup, mode == Mode::UpAreaEdit);
+}
+
+void RoomView::OnButtonUpAreaEdit() {
+    const auto piece = _parts.manager->GetSelectObjectView();
+    if (!piece) return;
+    _scene->PlaySe(DefineSE::CONFIRM);
+    Node& camera = _scene->RoomCamera().GetNode();
+    const Vec3 at = piece->GetNode().WorldPosition();
+    camera.SetWorldPosition({at.x, at.y, camera.WorldPosition().z});
+    _scene->RoomCamera().SetSize(UpAreaZoom);
+    ChangeMode(Mode::UpAreaEdit);
+    _parts.manager->OnButtonUpAreaInstall();
+}
+
+void RoomView::OnButtonEndUpAreaEdit() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.manager->OnButtonEndUpAreaEdit();
+    _scene->RoomCamera().SetSize(Camera::DefaultSize);
+    ChangeMode(Mode::Edit);
 }
 
 bool RoomView::IsDisbleTouch() const { return _isDisbleTouch || Time::Frame() <= _modeChangeFrame + 1; }
@@ -304,6 +335,7 @@ void RoomView::OnDeleteAllButton() {
 
 void RoomView::OnButtonInstall() {
     _scene->PlaySe(DefineSE::CONFIRM);
+    if (_parts.manager->IsUpAreaEdit()) _scene->RoomCamera().SetSize(Camera::DefaultSize);
     ChangeMode(Mode::Edit);
     _parts.manager->OnButtonInstall();
 }
@@ -321,6 +353,7 @@ void RoomView::OnButtonInstallAndItem() {
 
 void RoomView::OnButtonCancel() {
     _scene->PlaySe(DefineSE::CANCEL);
+    if (_parts.manager->IsUpAreaEdit()) _scene->RoomCamera().SetSize(Camera::DefaultSize);
     ChangeMode(Mode::Edit);
     _parts.manager->OnButtonCancel();
 }

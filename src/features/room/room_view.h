@@ -59,7 +59,7 @@ public:
     struct Parts {
         Ref<RoomObjectManager> manager;
         Ref<RoomCharaSelectController> charaSelect;
-        Ref<Node> charaSelectView, normalView, editView;
+        Ref<Node> charaSelectView, normalView, editView, editBar, editGroup, upAreaGroup;
         Ref<Text> roomName;
         Ref<ObjectAdjustmentView> adjustmentView;
         Ref<PopUpWindow> alert;
@@ -114,6 +114,8 @@ public:
     void OnButtonInstallAndItem();
     void OnButtonCancel();
     void OnButtonDelete();
+    void OnButtonUpAreaEdit();
+    void OnButtonEndUpAreaEdit();
     void OnObjectDetailsCgDisplay();
     void OnObjectDetailsCgCloase();
 

@@ -421,6 +421,34 @@ TEST(RoomEditing, APiecePutOnATableStaysOnItAfterAReload) {
     EXPECT_LT(Depth(onTable->GetNode()), Depth(PieceOf(LowTable)->GetNode()));
 }
 
+TEST(RoomEditing, TwoPiecesOfOneSerialIdAreToldApart) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const auto basket = PieceOf(BallBasket);
+    StartEditing(game);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(3);
+    game.Tap("床の家具");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    const auto bench = PieceOf(Bench);
+    ASSERT_EQ(bench->ObjectInfo().SerialId(), basket->ObjectInfo().SerialId());
+
+    game.Tap(OnScreen(Where(bench) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    EXPECT_EQ(Manager().GetSelectObjectView().Get(), bench.Get());
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(Where(basket) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    EXPECT_EQ(Manager().GetSelectObjectView().Get(), basket.Get());
+    EXPECT_TRUE(game.Shows("ボールかご"));
+}
+
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
     Journey game;
     OpenRooms(game);

@@ -449,6 +449,34 @@ TEST(RoomEditing, TwoPiecesOfOneSerialIdAreToldApart) {
     EXPECT_TRUE(game.Shows("ボールかご"));
 }
 
+TEST(RoomEditing, AKillBetweenTheSaveAndItsReplyLeavesTheRoomTheServerHolds) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RestartIn(SceneName::Clubroom);
+
+    const Server::Account account = game.Account();
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    // Nothing lost and nothing doubled: the pieces are those that the server holds.
+    EXPECT_EQ(std::ssize(Manager().Entries()),
+              std::ranges::count(account.roomPlaces, 1, &Server::RoomPlaceResponse::roomId));
+    EXPECT_EQ(CountOf(account, 1, Sofa), 0);
+    EXPECT_FALSE(PieceOf(Sofa));
+    const auto& saved = SavedPlace(account, 1, BallBasket);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(Vec2(saved.x, saved.y) / 10000.0f));
+}
+
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
     Journey game;
     OpenRooms(game);

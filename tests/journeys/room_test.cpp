@@ -111,13 +111,13 @@ TEST(Room, TheMemberPassesBehindATableAndStandsInFrontOfARug) {
     ASSERT_TRUE(table && rug);
     const Vec3 at = table->GetNode().WorldPosition();
     // Just behind the table's top edge, and then just before its front.
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(-0.4f, 0.6f + View::Room::RoomFigure::PivotDrop));
+    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(-0.4f, 0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
     game.RunFrames(2);
     const Node& figure = Room().OwnerFigure()->GetNode();
     EXPECT_GT(Depth(figure), Depth(table->GetNode()));
     EXPECT_LT(Depth(figure), Depth(rug->GetNode()));
     game.Look("room_behind_table");
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(0.4f, -0.6f + View::Room::RoomFigure::PivotDrop));
+    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(0.4f, -0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
     game.RunFrames(2);
     EXPECT_LT(Depth(figure), Depth(table->GetNode()));
 }

@@ -9,12 +9,15 @@
 #include "features/room/object/entry_object_info.h"
 #include "features/room/object/room_interior_controller.h"
 #include "features/room/object_adjustment_view.h"
-#include "features/room/room_figure.h"
 #include "features/room/room_space_data_manager.h"
 #include "features/room/select_object_install_info.h"
+#include "features/sdchara/room_floor.h"
 #include "master/tables/item_tables.h"
 
 namespace Orvane::View::Room {
+
+using SdCharaRoom::RoomFigure;
+using SdCharaRoom::RoomFloor;
 
 class RoomObjectManager : public Component, public RoomFloor {
 public:

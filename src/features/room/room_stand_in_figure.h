@@ -4,13 +4,16 @@
 
 #include "engine/core/component.h"
 #include "engine/graphics/texture.h"
-#include "features/room/room_figure.h"
+#include "features/sdchara/room_floor.h"
 
 namespace Orvane {
 class SpritePlayer;
 }
 
 namespace Orvane::View::Room {
+
+using SdCharaRoom::RoomFigure;
+using SdCharaRoom::RoomFloor;
 
 class RoomStandInFigure : public Component, public RoomFigure {
 public:

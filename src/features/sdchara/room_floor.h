@@ -1,10 +1,10 @@
-// What the room asks of a member who walks about in it, and what such a member asks of the room: somewhere free to
-// stand, and how deep to be drawn among the furniture.
+// What a member who walks about a room asks of it, and what the room asks of him: somewhere free to stand, and how
+// deep to be drawn among the furniture. The room's furniture manager is the floor.
 #pragma once
 
 #include "base/geometry.h"
 
-namespace Orvane::View::Room {
+namespace Orvane::View::SdCharaRoom {
 
 class RoomFigure {
 public:
@@ -29,4 +29,4 @@ public:
     virtual void SetCharaPosZ(RoomFigure& figure) const = 0;
 };
 
-}  // namespace Orvane::View::Room
+}  // namespace Orvane::View::SdCharaRoom

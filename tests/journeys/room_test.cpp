@@ -477,6 +477,30 @@ TEST(RoomEditing, AKillBetweenTheSaveAndItsReplyLeavesTheRoomTheServerHolds) {
     EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(Vec2(saved.x, saved.y) / 10000.0f));
 }
 
+TEST(RoomEditing, ANudgeButtonMovesOneStepOnATapAndOnAndFasterWhileHeld) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const auto basket = PieceOf(BallBasket);
+    game.Tap(OnScreen(Where(basket) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    const float step = ObjectAdjustment::BUTTON_MOVE_VALUE;
+    float x = Where(basket).x;
+    // Held for fewer frames than it takes to repeat: one step, on release.
+    game.Hold("@ButtonMoveLeft", ObjectAdjustment::BUTTON_LONG_DOWN_FRAME - 3);
+    game.RunFrames(2);
+    EXPECT_NEAR(Where(basket).x, x - step, 1e-4f);
+    x = Where(basket).x;
+    // Held longer: a step each frame from the fifteenth on, each larger than the last, and none on release.
+    game.Hold("@ButtonMoveLeft", ObjectAdjustment::BUTTON_LONG_DOWN_FRAME + 9);
+    game.RunFrames(2);
+    const float moved = x - Where(basket).x;
+    EXPECT_GT(moved, 9 * step);
+    EXPECT_LT(moved, 13 * step * 1.05f * 1.05f * 1.05f);
+}
+
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
     Journey game;
     OpenRooms(game);

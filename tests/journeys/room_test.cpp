@@ -157,6 +157,12 @@ TEST(Room, AFullRoomShowsAllTwentyPiecesAndTheMembersListComesBack) {
     game.Tap("部員を選ぶ");
     game.WaitForText("部屋を見る部員を選んでください");
     EXPECT_FALSE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    // The same member again: his room is kept, not built anew, and he is placed again.
+    const Ref<RoomObjectView> first = Manager().Entries().front().view;
+    game.ClearRequests();
+    EnterRoomOf(game, Storeroom);
+    EXPECT_EQ(Manager().Entries().front().view.Get(), first.Get());
+    EXPECT_TRUE(Room().OwnerFigure()->GetNode().IsActiveSelf());
 }
 
 TEST(Room, ANewClubHasAPlainRoomForEveryMemberAndItsTipsOpenOnTheFirstVisitOnly) {

@@ -254,9 +254,15 @@ Routine RoomView::SelectRoomRoutine(int charaId) {
     const auto room = _scene->GetRoomLoad()->FindByCharaId(charaId);
     if (!room) co_return;
     _isSelecting = true;
-    Core::Loading::Instance()->Show(0);
-    _parts.manager->DeleteEntryObjectAll(false, nullptr);
-    co_await _parts.manager->SelectRoom(room);
+    // The room shown last is kept as it is for its member; another is built afresh.
+    const bool isRebuilt = room->RoomId() != _selectRoomId && room->CharaId() != _selectCharaId;
+    if (isRebuilt) {
+        Core::Loading::Instance()->Show(0);
+        if (_selectRoomId != 0 || _selectCharaId != 0) _parts.manager->DeleteEntryObjectAll(false, nullptr);
+        co_await _parts.manager->SelectRoom(room);
+    }
+    _selectRoomId = room->RoomId();
+    _selectCharaId = room->CharaId();
     _shownCharaId = charaId;
     const auto record = Domain::Tables().MasterChara()->TryFind(charaId);
     _parts.roomName->SetText(room->RoomName().empty() && record ? record->Name + "の部屋" : room->RoomName());
@@ -268,7 +274,7 @@ Routine RoomView::SelectRoomRoutine(int charaId) {
     ChangeMode(Mode::Normal);
     if (!Domain::Store().UserSaveList()->isSave(Domain::UserSave::ROOM_TIPS)) StartRoutine(DisplayTipsCoroutine());
     _scene->StartZoomIn();
-    Core::Loading::Instance()->Hide(0.5f);
+    if (isRebuilt) Core::Loading::Instance()->Hide(0.5f);
     _isSelecting = false;
 }
 

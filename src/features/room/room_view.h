@@ -148,7 +148,7 @@ private:
     Vec2 _editTouchPos{0};
     bool _isEditDrag = false;
     int _stationaryFrame = 0;
-    int _shownCharaId = 0;
+    int _shownCharaId = 0, _selectRoomId = 0, _selectCharaId = 0;
 };
 
 }  // namespace Orvane::View::Room

@@ -8,6 +8,7 @@
 #include "api/records/friends.h"
 #include "api/records/gacha.h"
 #include "api/records/rewards.h"
+#include "api/records/room.h"
 #include "api/records/shop.h"
 #include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
@@ -88,6 +89,10 @@ struct Account {
     STORED(int, visitedDays);
     STORED(std::string, lastVisitedDay);
     STORED(std::set<int>, usedCodeIds);
+
+    // The members' rooms, by room id, and the furniture placed in them, room by room in the order of the serial ids.
+    STORED(ById<RoomResponse>, rooms);
+    STORED(std::vector<RoomPlaceResponse>, roomPlaces);
 
     // Matches. The reply is the JSON text of the one with that id.
     STORED(int, lastMatchId);

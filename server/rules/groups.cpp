@@ -22,6 +22,8 @@ void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
+void AddRoomRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
@@ -47,6 +49,8 @@ RuleBook AllRules() {
     AddSystemRules(rules);
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
+    AddRoomRules(rules);
+    AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
     AddGachaRules(rules);

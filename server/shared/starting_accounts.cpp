@@ -11,6 +11,7 @@
 #include "server/shared/events.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
+#include "server/shared/rooms.h"
 #include "server/shared/secrets.h"
 #include "server/shared/unlocks.h"
 #include "util/cipher/cipher.h"
@@ -183,6 +184,7 @@ Context OpenAccount(const Context& context) {
                    context.random,         context.now,    context.baseUrl};
     SetUpCoach(opened);
     SetUpClub(opened);
+    BuildRooms(opened, MemberIds(opened.account));
 
     // The opening is played by the tutorial. As a cleared story it stays out of the menu.
     ClearStory(opened, *opened.tables.MasterStory()->Find(Define::OPENING_STORY_ID));
@@ -217,7 +219,15 @@ void MakeVeteran(Context& context) {
 
     PlayFirstChapter(context);
     RecruitAllButTheLast(context);
+    // The newest member has no room yet.
+    std::vector<int> roomless = MemberIds(account);
+    std::erase_if(roomless, [&](int charaId) {
+        return std::ranges::any_of(account.rooms, [&](const auto& room) { return room.second.charaId == charaId; });
+    });
+    if (!roomless.empty()) roomless.pop_back();
+    BuildRooms(context, roomless);
     StockUp(context);
+    FurnishRooms(context);
     Train(context);
     MeetRivals(context);
     // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.

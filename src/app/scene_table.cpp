@@ -27,6 +27,7 @@
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
+#include "features/room/room_scene.h"
 #include "features/shop/shop_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
@@ -65,6 +66,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::ShopScene>(SceneName::Shop);
     Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
     Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
+    Scenes::Register<Scene::RoomScene>(SceneName::Room);
 }
 
 }  // namespace Orvane::App

@@ -7,6 +7,7 @@
 #include "engine/animation/sprite_player.h"
 #include "engine/core/scenes.h"
 #include "engine/engine.h"
+#include "engine/physics/colliders.h"
 #include "engine/widgets/image.h"
 
 namespace Orvane {
@@ -161,6 +162,27 @@ TEST_F(Animation, AMalformedTreeThrowsAndLeavesNothingBehind) {
         EXPECT_ANY_THROW(Grow(json)) << json;
     Step(1);
     EXPECT_EQ(Scenes::ActiveRoot().FindChild("Tree"), nullptr);
+}
+
+TEST_F(Animation, ATreeGivesItsNodesBoxAndPolygonCollidersWithTheirOffsetsAndTriggers) {
+    Node& tree = Grow(R"({"children": [
+        {"name": "Foot", "layer": 5, "components": [{"type": "PolygonCollider", "points": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]],
+          "offset": [1, 0]}, {"type": "ColliderMesh"}]},
+        {"name": "Touch", "size": [4, 2], "components": [{"type": "BoxCollider", "trigger": true}]},
+        {"name": "Small", "components": [{"type": "BoxCollider", "size": [1, 1]}]}]})");
+    const auto& foot = tree.Child(0).Get<PolygonCollider2D>();
+    EXPECT_EQ(foot.Path().size(), 6u);
+    EXPECT_EQ(foot.Offset(), Vec2(1, 0));
+    EXPECT_FALSE(foot.IsTrigger());
+    EXPECT_EQ(tree.Child(0).Layer(), 5);
+    EXPECT_TRUE(tree.Child(0).Find<ColliderMesh>());
+    // Moved one to the right: the upper arm covers 1 to 2 across, and the notch stays empty.
+    EXPECT_TRUE(foot.OverlapPoint({1.5f, 1.5f}));
+    EXPECT_FALSE(foot.OverlapPoint({2.5f, 1.5f}));
+    EXPECT_FALSE(foot.OverlapPoint({0.5f, 0.5f}));
+    EXPECT_TRUE(tree.Child(1).Get<BoxCollider2D>().IsTrigger());
+    EXPECT_TRUE(tree.Child(1).Get<BoxCollider2D>().OverlapPoint({1.9f, 0.9f}));
+    EXPECT_FALSE(tree.Child(2).Get<BoxCollider2D>().OverlapPoint({0.9f, 0}));
 }
 
 }  // namespace

@@ -165,6 +165,17 @@ TEST_F(Widgets, SpritesAndCanvasesSortByOrderThenDepthAndCamerasShowTheirOwnLaye
     EXPECT_EQ(Stage::HitTest({400, 0})->Name(), "overlay");
 }
 
+TEST_F(Widgets, AWidgetTakesThePointerThroughTheSpritesInFrontOfItButNotThroughAGap) {
+    const auto sprite = Scenes::ActiveRoot().AddChild("Sprite").Size(4, 4).With<Image>();
+    sprite.GetNode().SetLocalPosition({0, 0, -5});
+    kit::Card(Screen(), "Button").Size(100, 100);
+    kit::Card(Screen(), "Passing").Size(60, 60).At(300, 0).PassThrough();
+    EXPECT_EQ(Stage::HitTest({0, 0})->Name(), "Sprite");
+    EXPECT_TRUE(Stage::IsWidgetAt({0, 0}));
+    EXPECT_FALSE(Stage::IsWidgetAt({90, 0}));
+    EXPECT_FALSE(Stage::IsWidgetAt({300, 0}));
+}
+
 TEST_F(Widgets, NestedLayoutsFitTheirTextsWithinOneFrame) {
     const auto list = kit::ScrollList(Screen(), "List", Vertical, 10).Size(112, 50);
     const Ref<Text> text = kit::Paragraph(list->Content(), "Text", kit::Body, "あいうえおかきくけこさし");

@@ -224,5 +224,43 @@ TEST_F(Colliders, ASpinTurnsItsNodeOnceAStepByTheAngularVelocity) {
     EXPECT_FLOAT_EQ(ball.GetNode().Rotation(), 9);
 }
 
+TEST_F(Colliders, AThingOfSeveralCollidersDoesNotTouchItselfButOthersOnTheSameLayer) {
+    Node& piece = Scenes::ActiveRoot().AddChild("Piece");
+    for (const float x : {0.0f, 1.5f}) {
+        Node& foot = piece.AddChild(fmt::format("Foot{}", x));
+        foot.SetWorldPosition({x, 0, 0});
+        foot.SetLayer(3);
+        foot.Add<BoxCollider2D>(Vec2(2, 1));
+    }
+    auto& other = Add<BoxCollider2D>("Other", {3, 0, 0}, Vec2(1, 1));
+    other.GetNode().SetLayer(3);
+    const auto& first = piece.Child(0).Get<BoxCollider2D>();
+    const auto& second = piece.Child(1).Get<BoxCollider2D>();
+    const uint32_t layer = 1u << 3;
+    EXPECT_TRUE(Physics2D::IsTouchingLayers(first, layer));
+    EXPECT_FALSE(Physics2D::IsTouchingLayers(first, layer, &piece));
+    EXPECT_THAT(Names(Physics2D::OverlapCollider(second, layer, &piece)), ElementsAre("Other"));
+}
+
+TEST_F(Colliders, AColliderMeshFillsAConcaveOutlineInTheColourItShares) {
+    // An L: its notch must stay empty.
+    auto& polygon =
+        Add<PolygonCollider2D>("L", {0, 0, 0}, std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    auto& mesh = polygon.GetNode().Add<ColliderMesh>();
+    const auto color = MakeShared<SharedColor>();
+    mesh.SetSharedColor(color);
+    const auto drawn = [&] {
+        DrawList list;
+        list.Begin();
+        mesh.Draw(list, Affine::From({0, 0}, 0, Vec2(100)), Colors::White);
+        return list.Vertices().size();
+    };
+    EXPECT_EQ(drawn(), 0u);
+    color->color = {1, 0, 0, 0.45f};
+    EXPECT_GT(drawn(), 0u);
+    EXPECT_FALSE(mesh.BlocksPointer());
+    ExpectCovers(polygon, {{0.5f, 1.5f}, {1.5f, 0.5f}}, {{1.5f, 1.5f}});
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/sprite_player.h"
+#include "engine/physics/colliders.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/camera.h"
@@ -151,6 +152,22 @@ void ReadParticles(const Source& source) {
     AddGraphic<ParticleEmitter>(source, std::move(options));
 }
 
+// Both kinds take `offset` and `trigger`; a box without `size` covers its node's rectangle.
+void ReadCollider(const Source& source, Collider2D& collider) {
+    collider.SetOffset(source.Get("offset", Vec2(0)));
+    collider.SetIsTrigger(source.Get<bool>("trigger"));
+}
+
+void ReadBoxCollider(const Source& source) {
+    auto& box = source["size"].IsNull() ? source.GetNode().Add<BoxCollider2D>()
+                                        : source.GetNode().Add<BoxCollider2D>(source.Get<Vec2>("size"));
+    ReadCollider(source, box);
+}
+
+void ReadPolygonCollider(const Source& source) {
+    ReadCollider(source, source.GetNode().Add<PolygonCollider2D>(ListOf<Vec2>(source["points"])));
+}
+
 struct Registry {
     std::map<std::string, NodeTree::Reader> readers{
         {"Canvas", [](const Source& s) { Canvas::AddTo(s.GetNode(), s.Get<int>("order")); }},
@@ -165,6 +182,10 @@ struct Registry {
         {"Animator", ReadAnimator},
         {"SpritePlayer", ReadSpritePlayer},
         {"Particles", ReadParticles},
+        {"BoxCollider", ReadBoxCollider},
+        {"PolygonCollider", ReadPolygonCollider},
+        {"ColliderMesh", [](const Source& s) { AddGraphic<ColliderMesh>(s); }},
+        {"ColorOverlay", [](const Source& s) { s.GetNode().Add<ColorOverlay>(); }},
     };
 };
 

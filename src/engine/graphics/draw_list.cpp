@@ -82,7 +82,11 @@ void DrawList::Begin(float pixelScale) {
 void DrawList::Add(const Mesh& mesh, const Affine& toCanvas, Color tint, Blend blend) {
     if (mesh.IsEmpty() || tint.a <= 0 || toCanvas.Bounds(mesh.Bounds()).Intersection(Clip()).IsEmpty()) return;
     if (blend != Blend::NeutralGray) {
-        return Append(mesh, toCanvas, tint, blend == Blend::Additive ? Batch::Kind::Additive : Batch::Kind::Normal);
+        Append(mesh, toCanvas, tint, blend == Blend::Additive ? Batch::Kind::Additive : Batch::Kind::Normal);
+        // The same shape once more in the flat colour, so that the picture shows through by what the overlay leaves.
+        if (_overlay.a > 0 && blend == Blend::Normal)
+            Append(mesh, toCanvas, _overlay.WithAlpha(_overlay.a * tint.a), Batch::Kind::Normal, true);
+        return;
     }
     // Vertex colours end at 1, so what lies beyond is added in a second pass.
     const Color doubled = (tint * 2).WithAlpha(tint.a);
@@ -100,13 +104,21 @@ void DrawList::SetStencil(std::vector<Vec2> corners) {
 
 void DrawList::AddSepia() { _batches.push_back({.kind = Batch::Kind::Sepia, .clip = CanvasRect}); }
 
-void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind) {
+void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind, bool isSilhouette) {
     const bool isUpright = IsUpright(toCanvas, mesh.Zoom());
     const Vertex* source = mesh.Vertices().data();
-    for (const Mesh::Run& run : mesh.Runs()) {
+    for (Mesh::Run run : mesh.Runs()) {
+        const Vertex* from = std::exchange(source, source + run.vertexCount);
+        if (isSilhouette) {
+            // The atlas changes as it fills; its shapes take the overlay's colour through their vertices instead.
+            Shared<Texture> silhouette = run.density > 0 ? run.texture->Silhouette() : nullptr;
+            if (!silhouette && run.density > 0) continue;
+            if (silhouette) run.texture = std::move(silhouette);
+        }
         const std::span target(Extend(run, LevelFor(run, toCanvas, _pixelScale), kind), run.vertexCount);
-        std::copy_n(source, run.vertexCount, target.data());
-        source += run.vertexCount;
+        std::copy_n(from, run.vertexCount, target.data());
+        if (isSilhouette && run.density == 0)
+            for (Vertex& vertex : target) vertex.color = glm::u8vec4(255, 255, 255, vertex.color.a);
         Place(target, toCanvas, run.snaps && isUpright ? std::optional(_pixelScale) : std::nullopt);
         if (tint != Colors::White) Tint(target, tint);
         if (!_stencil.empty()) CutToStencil(run);

@@ -37,6 +37,8 @@ public:
     const Rect& Clip() const { return _clips.empty() ? CanvasRect : _clips.back(); }
     // Cuts what is added from now on to a convex polygon in canvas space; no corners lift that.
     void SetStencil(std::vector<Vec2> corners);
+    // Lays this colour over the pictures added from now on, mixing them towards it by its alpha; alpha 0 ends it.
+    void SetOverlay(Color overlay) { _overlay = overlay; }
     // Turns all that was added so far to sepia.
     void AddSepia();
 
@@ -44,7 +46,7 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
 
 private:
-    void Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind);
+    void Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batch::Kind kind, bool isSilhouette = false);
     void CutToStencil(const Mesh::Run& run);
     Vertex* Extend(const Mesh::Run& run, int level, Batch::Kind kind);
 
@@ -56,6 +58,7 @@ private:
     // Anticlockwise.
     std::vector<Vec2> _stencil;
     float _pixelScale = 1;
+    Color _overlay = Colors::Clear;
 };
 
 // What a sepia batch does to pixels.

@@ -195,6 +195,17 @@ const Bitmap& Texture::Pixels(int level) {
     return _levels[level];
 }
 
+Shared<Texture> Texture::Silhouette() {
+    if (_wasUpdated || _pendingPaint) return nullptr;
+    if (!_silhouette) {
+        std::vector<uint8_t> rgba = Pixels().rgba;
+        for (size_t i = 0; i < rgba.size(); i += 4) std::fill_n(&rgba[i], 3, uint8_t{255});
+        _silhouette = FromPixels(_width, _height, std::move(rgba));
+        _silhouette->name = name + "#silhouette";
+    }
+    return _silhouette;
+}
+
 void Texture::Update(std::span<const uint8_t> rgba) { Update(0, 0, _width, _height, rgba); }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> rgba) {

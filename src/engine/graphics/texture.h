@@ -49,6 +49,9 @@ public:
     void UpdateLazily(std::function<void(Bitmap&)> paint);
     // A texture that changes is always drawn from level 0.
     bool WasUpdated() const { return _wasUpdated; }
+    // White wherever this one has colour, with its alpha: what a picture is drawn with to lay a flat colour over it.
+    // Made when first asked for; none for a texture that changes.
+    Shared<Texture> Silhouette();
 
     struct Rows {
         int begin = 0, end = 0;
@@ -61,6 +64,7 @@ private:
     std::string _encoded;
     std::deque<Bitmap> _levels;
     std::function<void(Bitmap&)> _pendingPaint;
+    Shared<Texture> _silhouette;
     Rows _updatedRows;
     bool _wasUpdated = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/widgets/graphic.h"
 
 namespace Orvane {
 
@@ -87,6 +88,8 @@ public:
     explicit PolygonCollider2D(std::vector<Vec2> path) { SetPath(std::move(path)); }
 
     const std::vector<Vec2>& Path() const { return _path; }
+    // The convex pieces of the outline, in the node's own space and before the offset.
+    const std::vector<std::vector<Vec2>>& Pieces() const { return _pieces; }
     // Throws when the points enclose no area that can be cut into convex pieces.
     void SetPath(std::vector<Vec2> path);
     std::vector<ConvexShape> WorldShapes() const override;
@@ -123,6 +126,27 @@ private:
     float _angularVelocity = 0;
 };
 
+// One colour that many graphics read as they draw, so that changing it changes them all at once.
+struct SharedColor {
+    Color color{0, 0, 0, 0};
+};
+
+// Shows the area of the polygon collider on its node, concave or not, by filling its convex pieces in a colour that
+// it shares with others. It draws in the world, like a sprite, and takes no pointer.
+class ColliderMesh : public Graphic {
+public:
+    ColliderMesh() : Graphic(false) {}
+
+    void SetSharedColor(Shared<SharedColor> color) { _sharedColor = std::move(color); }
+    const Shared<SharedColor>& GetSharedColor() const { return _sharedColor; }
+    void Draw(DrawList& list, const Affine& toScreen, Color tint) override;
+
+private:
+    Mesh _mesh;
+    std::vector<std::vector<Vec2>> _builtFrom;
+    Shared<SharedColor> _sharedColor;
+};
+
 // A mask has the bit `1 << layer` for each node layer to look at. Results come front to back (smallest z first), and
 // at equal depth in the order in which they were enabled. A collider beneath a Clip answers only within the clip's
 // bounds, so the cells that a list has scrolled out of sight cannot be hit.
@@ -133,9 +157,11 @@ inline constexpr uint32_t AllLayers = ~uint32_t{0};
 // The frontmost collider at the point, if any.
 Ref<Collider2D> OverlapPoint(Vec2 worldPoint, uint32_t layerMask = AllLayers);
 std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = AllLayers);
-// The others that this collider touches; none while it is itself switched off.
-std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask = AllLayers);
-bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask);
+// The others that this collider touches; none while it is itself switched off. With `ignoreWithin`, colliders on that
+// node or beneath it do not count: a thing made of several colliders does not touch itself.
+std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask = AllLayers,
+                                             const Node* ignoreWithin = nullptr);
+bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask, const Node* ignoreWithin = nullptr);
 
 // Where a circle must go to lie clear of the colliders on these layers: it leaves each one along the contact normal,
 // by the depth, so that only the part of a move that runs into a wall is undone and the rest slides along it. The

@@ -65,11 +65,12 @@ bool Touch(const std::vector<ConvexShape>& probe, const Rect& clip) {
     return std::ranges::any_of(probe, [&](const ConvexShape& shape) { return TouchPiece(shape, box); });
 }
 
-std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask,
-                                   const Collider2D* except) {
+std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask, const Collider2D* except,
+                                   const Node* ignoreWithin) {
     std::vector<Ref<Collider2D>> found;
     for (const Ref<Collider2D>& collider : Enabled()) {
         if (!collider || collider.Get() == except || !(layerMask >> collider->GetNode().Layer() & 1)) continue;
+        if (ignoreWithin && collider->GetNode().IsWithin(*ignoreWithin)) continue;
         if (!Touch(probe, collider->WorldShapes())) continue;
         if (const std::optional<Rect> clip = ClipOf(*collider); clip && !Touch(probe, *clip)) continue;
         found.push_back(collider);
@@ -164,16 +165,16 @@ Ref<Collider2D> OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
 }
 
 std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
-    return Query({{.points = {worldPoint}}}, layerMask, nullptr);
+    return Query({{.points = {worldPoint}}}, layerMask, nullptr, nullptr);
 }
 
-std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask) {
+std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask, const Node* ignoreWithin) {
     if (!collider.IsActiveAndEnabled()) return {};
-    return Query(collider.WorldShapes(), layerMask, &collider);
+    return Query(collider.WorldShapes(), layerMask, &collider, ignoreWithin);
 }
 
-bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask) {
-    return !OverlapCollider(collider, layerMask).empty();
+bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask, const Node* ignoreWithin) {
+    return !OverlapCollider(collider, layerMask, ignoreWithin).empty();
 }
 
 Vec2 PushOut(Vec2 center, float radius, uint32_t layerMask, const Collider2D* except) {

@@ -92,4 +92,18 @@ std::vector<ConvexShape> PolygonCollider2D::WorldShapes() const {
     return shapes;
 }
 
+void ColliderMesh::Draw(DrawList& list, const Affine& toScreen, Color tint) {
+    const auto* polygon = GetNode().Find<PolygonCollider2D>();
+    if (!polygon || !_sharedColor || _sharedColor->color.a <= 0) return;
+    if (_mesh.IsStale() || _builtFrom != polygon->Pieces()) {
+        _builtFrom = polygon->Pieces();
+        _mesh.Clear();
+        for (std::vector<Vec2> piece : _builtFrom) {
+            for (Vec2& point : piece) point += polygon->Offset();
+            _mesh.AddPolygon(piece);
+        }
+    }
+    list.Add(_mesh, toScreen, tint * GetColor() * _sharedColor->color);
+}
+
 }  // namespace Orvane

@@ -109,6 +109,17 @@ Node* HitTest(const std::vector<StagedGraphic>& staged, Vec2 position) {
     return nullptr;
 }
 
+bool IsWidgetAt(Vec2 position) {
+    const std::vector<StagedGraphic> staged = Collect();
+    for (size_t end = staged.size(); Node* hit = HitTest({staged.begin(), staged.begin() + end}, position);) {
+        if (hit->FindInParents<Canvas>()) return true;
+        // A sprite in front: look behind it.
+        end = std::ranges::find(staged, hit, [](const StagedGraphic& item) { return &item.graphic->GetNode(); }) -
+              staged.begin();
+    }
+    return false;
+}
+
 void Draw(DrawList& list) {
     const std::vector<Camera*> cameras = Camera::All();
     const Gatherer gatherer;
@@ -117,7 +128,9 @@ void Draw(DrawList& list) {
             if (item.inherited.tint.a <= 0 || item.toScreen.Determinant() == 0) return;
             if (item.inherited.clip) list.PushClip(*item.inherited.clip);
             if (item.inherited.stencil) list.SetStencil(CornersOnScreen(*item.inherited.stencil, *camera));
+            if (item.inherited.overlay.a > 0) list.SetOverlay(item.inherited.overlay);
             Faults::Guard("drawing", [&] { item.graphic->Draw(list, item.toScreen, item.inherited.tint); });
+            if (item.inherited.overlay.a > 0) list.SetOverlay(Colors::Clear);
             if (item.inherited.stencil) list.SetStencil({});
             if (item.inherited.clip) list.PopClip();
         });

@@ -27,6 +27,9 @@ std::vector<StagedGraphic> Collect();
 // The node of the frontmost graphic that blocks the pointer at this screen position, or null.
 Node* HitTest(Vec2 position);
 Node* HitTest(const std::vector<StagedGraphic>& staged, Vec2 position);
+// Whether a widget, a graphic beneath a canvas, takes the pointer at this screen position: the question that a screen
+// which reads the finger itself asks before it lets a touch reach its world.
+bool IsWidgetAt(Vec2 position);
 void Draw(DrawList& list);
 
 }  // namespace Stage

@@ -16,6 +16,8 @@ struct Inherited {
     std::optional<Rect> clip;
     const Stencil* stencil = nullptr;
     bool blocksPointer = true;
+    // Laid over the pictures, by its alpha.
+    Color overlay = Colors::Clear;
 };
 
 class Visual : public Component {
@@ -49,6 +51,25 @@ private:
     Color _tint;
     bool _isInteractable = true;
     bool _blocksPointer = true;
+};
+
+// Mixes a whole branch towards one colour, by that colour's alpha, and fades it: how a figure made of several pictures
+// is lit up or tinted as one. An overlay further in replaces this one.
+class ColorOverlay : public Visual {
+public:
+    Color OverlayColor() const { return _overlay; }
+    void SetOverlayColor(Color overlay) { _overlay = overlay; }
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = Clamp01(opacity); }
+
+    void HandDown(Inherited& state) const override {
+        if (_overlay.a > 0) state.overlay = _overlay;
+        state.tint.a *= _opacity;
+    }
+
+private:
+    Color _overlay = Colors::Clear;
+    float _opacity = 1;
 };
 
 // Hides, from the eye and from the pointer, whatever lies outside the node's upright bounds.

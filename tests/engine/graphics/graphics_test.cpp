@@ -174,6 +174,29 @@ TEST_F(Drawing, TintsAndBlends) {
     }
 }
 
+TEST_F(Drawing, AnOverlayMixesPicturesTowardsItsColourAndKeepsTheirShape) {
+    // Red on the left half, nothing on the right.
+    std::vector<uint8_t> pixels;
+    for (int x = 0; x < 8; ++x) pixels.insert(pixels.end(), {255, 0, 0, uint8_t(x < 4 ? 255 : 0)});
+    const auto halfRed = SpriteOf(8, 1, pixels);
+    const auto overlaid = [&](Color overlay) {
+        ShootList([&](DrawList& list) {
+            list.SetOverlay(overlay);
+            list.Add(Built([&](Mesh& mesh) { mesh.AddSprite(_square, *halfRed); }));
+            list.SetOverlay(Colors::Clear);
+            list.Add(Flat(Rect::Around({200, 0}, {20, 20}), Color::Hex(0x000080)));
+        });
+    };
+    overlaid({1, 1, 1, 0.5f});
+    EXPECT_EQ(At({-30, 0}), (Rgb{255, 128, 128}));
+    EXPECT_EQ(At({30, 0}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(At({200, 0}), (Rgb{0, 0, 128}));
+    overlaid({0, 0, 1, 1});
+    EXPECT_EQ(At({-30, 0}), (Rgb{0, 0, 255}));
+    overlaid(Colors::Clear);
+    EXPECT_EQ(At({-30, 0}), (Rgb{255, 0, 0}));
+}
+
 TEST_F(Drawing, SepiaSparesWhatComesAfterIt) {
     ShootList([&](DrawList& list) {
         list.Add(Flat(CanvasRect, Color::Hex(0x2080ff)));

@@ -1,0 +1,524 @@
+// The members' rooms, played by taps: choosing a member, his room with its furniture in depth, and the camera.
+#include "config/scene_name.h"
+#include "domain/user/account.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input.h"
+#include "features/room/object_adjustment_view.h"
+#include "features/room/room_item_view.h"
+#include "features/room/room_scene.h"
+#include "server/shared/rooms.h"
+#include "tests/support/journey/journey.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace testing;
+using Scene::RoomScene;
+using View::Room::Object::RoomObjectView;
+using ObjectAdjustment = View::Room::ObjectAdjustmentView;
+
+constexpr int Lounge = 1, Storeroom = 2;
+constexpr int Desk = 10000005, Board = 20000001, LowTable = 10000004, RoundRug = 70000002;
+
+RoomScene& Room() { return *Scenes::Find<RoomScene>(); }
+View::Room::RoomObjectManager& Manager() { return Room().GetView()->Manager(); }
+
+void OpenRooms(Game& game) {
+    game.Tap("@ButtonMenu");
+    game.Tap("@MenuRoom");
+    game.WaitForScreen(SceneName::Room);
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+}
+
+void EnterRoomOf(Game& game, int charaId) {
+    game.Tap(fmt::format("@Chara{}", charaId));
+    game.WaitUntil("the room",
+                   [charaId] { return Room().GetView()->ShownCharaId() == charaId && Game::IsUncovered(); });
+}
+
+Ref<RoomObjectView> PieceOf(int itemId) {
+    for (const auto& entry : Manager().Entries())
+        if (entry.view->ObjectInfo().ItemId() == itemId) return entry.view;
+    return nullptr;
+}
+
+float Depth(const Node& node) { return node.WorldPosition().z; }
+
+// Clear of the edit bar, which covers the front of the room.
+constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001, Plant = 10000007;
+
+Target OnScreen(Vec2 world) {
+    const Vec2 screen = Room().RoomCamera().WorldToScreen(world);
+    return {screen.x, screen.y};
+}
+Vec2 Where(const Ref<RoomObjectView>& piece) { return Vec2(piece->GetNode().WorldPosition()); }
+
+// Picks the piece up by its middle and lets it go where its foot lands on `to`; the piece stands below the finger.
+void DragPiece(Game& game, const Ref<RoomObjectView>& piece, Vec2 to) {
+    const float below = 2 * Room().RoomCamera().Size() / Camera::DefaultSize;
+    game.Drag(OnScreen(Where(piece) + Vec2(0, 0.2f)), OnScreen(to + Vec2(0, below)), 12);
+    game.RunFrames(3);
+}
+
+void StartEditing(Game& game) {
+    game.Tap("模様替え");
+    game.WaitUntil("edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+const Server::RoomPlaceResponse& SavedPlace(const Server::Account& account, int roomId, int roomItemId) {
+    return *std::ranges::find_if(account.roomPlaces, [&](const auto& place) {
+        return place.roomId == roomId && place.roomItemId == roomItemId;
+    });
+}
+
+MATCHER_P(NearPoint, point, "") { return glm::distance(arg, point) < 0.01f; }
+
+TEST(Room, AMemberChosenFromTheMenuShowsHisRoomAsSavedWithHimStandingInIt) {
+    Journey game;
+    OpenRooms(game);
+    EXPECT_THAT(game.Requests(), Contains("room/load"));
+    game.Look("room_members");
+    // The newest member has no room yet.
+    EXPECT_FALSE(game.CanPress("ごう"));
+    EXPECT_TRUE(game.Shows("部屋なし"));
+
+    EnterRoomOf(game, Lounge);
+    const Server::Account account = game.Account();
+    const auto placed = std::ranges::count_if(
+        account.roomPlaces, [&](const auto& place) { return place.roomId == account.rooms.begin()->first; });
+    EXPECT_EQ(std::ssize(Manager().Entries()), placed);
+    EXPECT_TRUE(game.Shows("ひろとの部屋"));
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Lounge);
+    game.Look("room_lounge");
+
+    // Turned pieces: the desk by a picture of its own, the board on the left wall by its mirror image.
+    const auto desk = PieceOf(Desk), board = PieceOf(Board);
+    ASSERT_TRUE(desk && board);
+    EXPECT_TRUE(desk->IsReverse());
+    EXPECT_GT(desk->GetNode().LocalScale().x, 0);
+    EXPECT_THAT(desk->GetNode().FindDescendant("Picture")->Get<Image>().GetSprite()->name, EndsWith("_r"));
+    EXPECT_TRUE(board->IsReverse());
+    EXPECT_LT(board->GetNode().LocalScale().x, 0);
+}
+
+TEST(Room, TheMemberPassesBehindATableAndStandsInFrontOfARug) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const auto table = PieceOf(LowTable), rug = PieceOf(RoundRug);
+    ASSERT_TRUE(table && rug);
+    const Vec3 at = table->GetNode().WorldPosition();
+    // Just behind the table's top edge, and then just before its front.
+    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(-0.4f, 0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    game.RunFrames(2);
+    const Node& figure = Room().OwnerFigure()->GetNode();
+    EXPECT_GT(Depth(figure), Depth(table->GetNode()));
+    EXPECT_LT(Depth(figure), Depth(rug->GetNode()));
+    game.Look("room_behind_table");
+    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(0.4f, -0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    game.RunFrames(2);
+    EXPECT_LT(Depth(figure), Depth(table->GetNode()));
+}
+
+TEST(Room, ZoomAndScrollStayWithinTheRoom) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    Camera& camera = Room().RoomCamera();
+    game.WaitUntil("the entry zoom", [&] { return camera.Size() == Camera::DefaultSize; });
+    for (int turn = 0; turn < 30; ++turn) game.Wheel(-5, {0, 0});
+    game.RunFrames(30);
+    EXPECT_FLOAT_EQ(camera.Size(), RoomScene::MaxZoom);
+    for (int turn = 0; turn < 60; ++turn) game.Wheel(5, {0, 0});
+    game.RunFrames(30);
+    EXPECT_FLOAT_EQ(camera.Size(), RoomScene::MinZoom);
+    game.Look("room_zoomed");
+
+    for (int drag = 0; drag < 6; ++drag) game.Drag({-400, -200}, {400, 200});
+    game.RunFrames(40);
+    const Vec3 far = camera.GetNode().WorldPosition();
+    EXPECT_FLOAT_EQ(far.x, -RoomScene::ScrollLimitX);
+    EXPECT_FLOAT_EQ(far.y, -RoomScene::ScrollLimitY);
+    for (int drag = 0; drag < 6; ++drag) game.Drag({400, 200}, {-400, -200});
+    game.RunFrames(40);
+    EXPECT_FLOAT_EQ(camera.GetNode().WorldPosition().x, RoomScene::ScrollLimitX);
+    EXPECT_FLOAT_EQ(camera.GetNode().WorldPosition().y, RoomScene::ScrollLimitY);
+}
+
+TEST(Room, AFullRoomShowsAllTwentyPiecesAndTheMembersListComesBack) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Storeroom);
+    EXPECT_EQ(std::ssize(Manager().Entries()), Server::MaxRoomPlaces);
+    EXPECT_TRUE(Manager().IsEntryCapacityOver());
+    game.Look("room_full");
+    game.Tap("部員を選ぶ");
+    game.WaitForText("部屋を見る部員を選んでください");
+    EXPECT_FALSE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    // The same member again: his room is kept, not built anew, and he is placed again.
+    const Ref<RoomObjectView> first = Manager().Entries().front().view;
+    game.ClearRequests();
+    EnterRoomOf(game, Storeroom);
+    EXPECT_EQ(Manager().Entries().front().view.Get(), first.Get());
+    EXPECT_TRUE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+}
+
+TEST(Room, ANewClubHasAPlainRoomForEveryMemberAndItsTipsOpenOnTheFirstVisitOnly) {
+    Journey game({.player = StartAs::Beginner, .prepare = PastTheTutorial});
+    game.Goto(SceneName::Room);
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+    game.Tap(fmt::format("@Chara{}", Lounge));
+    game.WaitForText("ルームの遊び方");
+    game.WaitForRequest("user/save");
+    game.Look("room_tips");
+    EXPECT_THAT(game.Account().saveIds, Contains(Domain::UserSave::ROOM_TIPS));
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_FALSE(game.Shows("ルームの遊び方"));
+    EXPECT_THAT(Manager().Entries(), IsEmpty());
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), Server::PlainFloor);
+    game.Look("room_plain");
+
+    game.RestartIn(SceneName::Clubroom);
+    game.Goto(SceneName::Room);
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+    game.ClearRequests();
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    EXPECT_FALSE(game.Shows("ルームの遊び方"));
+    EXPECT_THAT(game.Requests(), Not(Contains("user/save")));
+}
+
+TEST(Room, ATappedPieceShowsItsCountsAndAStillItsPicture) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(10);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.WaitForText("二人掛けソファ");
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::NormalSelect);
+    const auto& tally = Room().GetRoomLoad()->RoomLoadItemDataList()->DataArray();
+    const auto sofa = *std::ranges::find_if(tally, [](const auto& item) { return item->RoomItemId() == Sofa; });
+    EXPECT_TRUE(game.Shows(fmt::format("{}個", sofa->RoomItemHaveNum())));
+    EXPECT_FALSE(game.CanTap("写真を見る"));
+    game.Look("room_details");
+
+    game.Tap(OnScreen(Where(PieceOf(Still)) + Vec2(0, 0.1f)));
+    game.WaitForText("約束の日の写真ボード");
+    game.WaitFor("写真を見る");
+    game.Tap("写真を見る");
+    game.RunFrames(5);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Cg);
+    game.Look("room_still");
+    game.Tap("@ButtonCgClose");
+    game.RunFrames(5);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Normal);
+
+    // A tap on the bare floor lets the piece go.
+    game.Tap(OnScreen({-1.2f, -0.8f}));
+    game.RunFrames(5);
+    EXPECT_FALSE(game.Shows("約束の日の写真ボード"));
+    EXPECT_EQ(PieceOf(Still)->Mode(), RoomObjectView::ObjectMode::Normal);
+}
+
+TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    game.Look("room_edit");
+    const Vec2 target{-2.5f, -2.6f};
+    DragPiece(game, PieceOf(BallBasket), target);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_TRUE(game.Shows("ボールかご"));
+    EXPECT_TRUE(game.Shows("設置できます"));
+    game.Look("room_install");
+    // A nudge to the right, then the piece is installed.
+    game.Tap("@ButtonMoveRight");
+    game.RunFrames(2);
+    const Vec2 nudged = target + Vec2(ObjectAdjustment::BUTTON_MOVE_VALUE, 0);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+    game.Tap("@ButtonInstall");
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Normal);
+    const Server::RoomPlaceResponse& saved = SavedPlace(game.Account(), 1, BallBasket);
+    EXPECT_THAT(Vec2(saved.x, saved.y) / 10000.0f, NearPoint(nudged));
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+}
+
+TEST(RoomEditing, ACancelPutsEveryPieceBackAsSavedAndSendsNothing) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 sofa = Where(PieceOf(Sofa)), basket = Where(PieceOf(BallBasket));
+    const size_t pieces = Manager().Entries().size();
+    StartEditing(game);
+    game.ClearRequests();
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(sofa + Vec2(0, 0.2f)));
+    game.RunFrames(2);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(2);
+    EXPECT_EQ(Manager().Entries().size(), pieces - 1);
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+    EXPECT_EQ(Manager().Entries().size(), pieces);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+    EXPECT_THAT(Where(PieceOf(Sofa)), NearPoint(sofa));
+
+    // What a drag let go off the floor returns to is the saved place, not the one that the cancel undid.
+    StartEditing(game);
+    DragPiece(game, PieceOf(BallBasket), {9, -6});
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+}
+
+TEST(RoomEditing, APieceMovedAndPutAwayComesBackWhereItWasSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 sofa = Where(PieceOf(Sofa));
+    StartEditing(game);
+    DragPiece(game, PieceOf(Sofa), {-3.5f, -1.8f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(2);
+    EXPECT_FALSE(PieceOf(Sofa));
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(Where(PieceOf(Sofa)), NearPoint(sofa));
+}
+
+TEST(RoomEditing, ARoomWithoutSpaceForItsMemberIsNotSaved) {
+    // Sofas all over the floor of the third member's room.
+    Journey game({.prepare = [](Server::Context& context) {
+        auto& places = context.account.roomPlaces;
+        std::erase_if(places, [](const auto& place) { return place.roomId == 3; });
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 5; ++column) {
+                const float u = 0.1f + 0.2f * column, v = 0.12f + 0.25f * row;
+                places.push_back({.roomId = 3,
+                                  .serialId = row * 5 + column + 1,
+                                  .surfaceType = 1,
+                                  .x = (6 * u - 6 * v) * 10000,
+                                  .y = (-4.6f + 3 * u + 3 * v) * 10000,
+                                  .roomItemId = 10000008});
+            }
+        context.account.roomItems[10000008] = 30;
+    }});
+    OpenRooms(game);
+    EnterRoomOf(game, 3);
+    StartEditing(game);
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForText("部屋が狭くて部員が入れません。");
+    game.Look("room_no_space");
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Areat);
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+}
+
+int CountOf(const Server::Account& account, int roomId, int roomItemId) {
+    return static_cast<int>(std::ranges::count_if(account.roomPlaces, [&](const auto& place) {
+        return place.roomId == roomId && place.roomItemId == roomItemId;
+    }));
+}
+
+// Holds the finger still on the list's cell until it picks the piece up, then carries it to where its foot lands on
+// `to` and lets go.
+void PlaceFromList(Game& game, int itemId, Vec2 to) {
+    game.WaitUntil("the list", [] { return Room().GetView()->IsItemSelectMode(); });
+    const Vec2 cell = game.WaitFor(fmt::format("@Item{}", itemId));
+    Input::Press(cell);
+    game.RunFrames(10);
+    const Target target = OnScreen(to + Vec2(0, 2 * Room().RoomCamera().Size() / Camera::DefaultSize));
+    const Vec2 end = *target.position;
+    for (int step = 1; step <= 10; ++step) {
+        Input::Move(cell + (end - cell) * (step / 10.0f));
+        game.RunFrames(1);
+    }
+    game.RunFrames(3);
+    Input::Release(end);
+    game.RunFrames(3);
+}
+
+TEST(RoomEditing, APieceTakenFromTheListIsPlacedCountedAndSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const int benches = CountOf(game.Account(), 1, Bench);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitUntil("the list", [] { return Room().GetView()->IsItemSelectMode(); });
+    const auto counted = [] { return Room().GetView()->Items().GetItemData(Bench)->itemHaveNum; };
+    const int stored = counted();
+    game.Look("room_list");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_EQ(counted(), stored - 1);
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(CountOf(game.Account(), 1, Bench), benches + 1);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(std::ranges::count_if(Manager().Entries(),
+                                    [](const auto& entry) { return entry.view->ObjectInfo().ItemId() == Bench; }),
+              benches + 1);
+}
+
+TEST(RoomEditing, APiecePutOnATableStaysOnItAfterAReload) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const auto table = PieceOf(LowTable);
+    game.Tap(OnScreen(Where(table) + Vec2(0.3f, 0.3f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonUpAreaEdit");
+    game.RunFrames(3);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::UpAreaEdit);
+    EXPECT_FLOAT_EQ(Room().RoomCamera().Size(), 2);
+    game.Tap("上に置く家具");
+    PlaceFromList(game, Plant, Where(table) + Vec2(0, 0.68f));
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::UpAreaInstall);
+    game.Look("room_up_area");
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    EXPECT_FALSE(Manager().IsUpAreaEdit());
+    // The next piece goes on the floor again, judged by the floor.
+    game.Tap("床の家具");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    EXPECT_FALSE(Manager().GetSelectObjectView()->IsUpAreaChaild());
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(3);
+    Ref<RoomObjectView> onTable;
+    for (const auto& entry : Manager().Entries())
+        if (entry.view->ObjectInfo().ItemId() == Plant && entry.view->IsUpAreaChaild()) onTable = entry.view;
+    ASSERT_TRUE(onTable);
+    EXPECT_EQ(onTable->UpAreaParent().Get(), PieceOf(LowTable).Get());
+    EXPECT_LT(Depth(onTable->GetNode()), Depth(PieceOf(LowTable)->GetNode()));
+}
+
+TEST(RoomEditing, TwoPiecesOfOneSerialIdAreToldApart) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const auto basket = PieceOf(BallBasket);
+    StartEditing(game);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(3);
+    game.Tap("床の家具");
+    PlaceFromList(game, Bench, {2.5f, -2.2f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    const auto bench = PieceOf(Bench);
+    ASSERT_EQ(bench->ObjectInfo().SerialId(), basket->ObjectInfo().SerialId());
+
+    game.Tap(OnScreen(Where(bench) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    EXPECT_EQ(Manager().GetSelectObjectView().Get(), bench.Get());
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(Where(basket) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    EXPECT_EQ(Manager().GetSelectObjectView().Get(), basket.Get());
+    EXPECT_TRUE(game.Shows("ボールかご"));
+}
+
+TEST(RoomEditing, AKillBetweenTheSaveAndItsReplyLeavesTheRoomTheServerHolds) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    game.Tap("@ButtonDelete");
+    game.RunFrames(3);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RestartIn(SceneName::Clubroom);
+
+    const Server::Account account = game.Account();
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    // Nothing lost and nothing doubled: the pieces are those that the server holds.
+    EXPECT_EQ(std::ssize(Manager().Entries()),
+              std::ranges::count(account.roomPlaces, 1, &Server::RoomPlaceResponse::roomId));
+    EXPECT_EQ(CountOf(account, 1, Sofa), 0);
+    EXPECT_FALSE(PieceOf(Sofa));
+    const auto& saved = SavedPlace(account, 1, BallBasket);
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(Vec2(saved.x, saved.y) / 10000.0f));
+}
+
+TEST(RoomEditing, ANudgeButtonMovesOneStepOnATapAndOnAndFasterWhileHeld) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const auto basket = PieceOf(BallBasket);
+    game.Tap(OnScreen(Where(basket) + Vec2(0, 0.2f)));
+    game.RunFrames(3);
+    ASSERT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Install);
+    const float step = ObjectAdjustment::BUTTON_MOVE_VALUE;
+    float x = Where(basket).x;
+    // Held for fewer frames than it takes to repeat: one step, on release.
+    game.Hold("@ButtonMoveLeft", ObjectAdjustment::BUTTON_LONG_DOWN_FRAME - 3);
+    game.RunFrames(2);
+    EXPECT_NEAR(Where(basket).x, x - step, 1e-4f);
+    x = Where(basket).x;
+    // Held longer: a step each frame from the fifteenth on, each larger than the last, and none on release.
+    game.Hold("@ButtonMoveLeft", ObjectAdjustment::BUTTON_LONG_DOWN_FRAME + 9);
+    game.RunFrames(2);
+    const float moved = x - Where(basket).x;
+    EXPECT_GT(moved, 9 * step);
+    EXPECT_LT(moved, 13 * step * 1.05f * 1.05f * 1.05f);
+}
+
+TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Storeroom);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitForText("これ以上置けません。");
+    game.Look("room_capacity");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -26,7 +26,6 @@ void AddRoomRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
-void AddGachaRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -53,7 +52,6 @@ RuleBook AllRules() {
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
-    AddGachaRules(rules);
     return rules;
 }
 

@@ -19,6 +19,7 @@ void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
+void AddPracticeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -38,6 +39,7 @@ RuleBook AllRules() {
     AddMatchRules(rules);
     AddSystemRules(rules);
     AddTeamRules(rules);
+    AddPracticeRules(rules);
     return rules;
 }
 

@@ -22,9 +22,8 @@ namespace {
 
 using Domain::Store;
 
-std::pair<int, int> GetLevelExpMinAndMax(int rank, int maxRank) {
-    const auto ranks = Domain::Tables().MasterUserRank();
-    return {ranks->Find(rank)->exp, ranks->Find(std::min(rank + 1, maxRank))->exp};
+std::pair<int, int> GetLevelExpMinAndMax(int rank) {
+    return Domain::Tables().MasterUserRank()->GetLevelExpMinAndMax(rank);
 }
 
 }  // namespace
@@ -47,8 +46,8 @@ void SoccerResultUserView::InitializeUserObject() {
     const int beforeRank = knowsBefore ? _soccerResultData->BeforeUserLv() : user->Rank();
     const int beforeExp = knowsBefore ? _soccerResultData->BeforeUserExp() : user->Exp();
     const int maxRank = Domain::Tables().MasterUserRank()->GetCountRecords();
-    const auto [afterMin, afterMax] = GetLevelExpMinAndMax(user->Rank(), maxRank);
-    const auto [beforeMin, beforeMax] = GetLevelExpMinAndMax(beforeRank, maxRank);
+    const auto [afterMin, afterMax] = GetLevelExpMinAndMax(user->Rank());
+    const auto [beforeMin, beforeMax] = GetLevelExpMinAndMax(beforeRank);
 
     ShowRank(beforeRank);
     _sliderLevelUp.emplace(user->Rank(), user->Exp(), afterMax, afterMin, beforeRank, beforeExp, beforeMax, beforeMin,

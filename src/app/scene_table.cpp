@@ -13,6 +13,7 @@
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
+#include "features/practice/practice_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
+    Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
 }
 
 }  // namespace Orvane::App

@@ -243,6 +243,8 @@ void SdCharaController::SetupAlignmentPos() {
 
 void SdCharaController::MoveAlignment() {
     const std::scoped_lock lock(_ground->lock);
+    // The slots follow the member count, which a figure arriving late may have changed.
+    SetupAlignmentPos();
     size_t slot = 0;
     for (const Ref<SdCharaView>& view : _charaViewList) {
         if (!view || view->CharaId() == 0) continue;
@@ -313,7 +315,8 @@ void SdCharaController::ChangeMemberCreateEntry(SdCharaView& sdCharaView, Shared
     _entering.emplace_back(&sdCharaView);
     // The same rig as the first figures; a member change never lands in the ground area.
     belong.StartRoutine(sdCharaView.Entry(*this, _baseScript, charaId, std::move(sdTexture), false,
-                                          {&sdCharaView, [this](SdCharaView& view) { OnChangeMemberEntryEnd(view); }}));
+                                          {&sdCharaView, [this](SdCharaView& view) { OnChangeMemberEntryEnd(view); }},
+                                          true));
 }
 
 void SdCharaController::OnChangeMemberEntryEnd(SdCharaView& /*view*/) {

@@ -32,10 +32,11 @@ void SdCharaView::Build(Node& root) {
 }
 
 Routine SdCharaView::Entry(SdCharaController& controller, Template root, int charaId, Shared<Sprite> sdTexture,
-                           bool isInGroundAreaPop, Callback<SdCharaView&> entryEndCall) {
+                           bool isInGroundAreaPop, Callback<SdCharaView&> entryEndCall, bool isMemberChange) {
     _controller = &controller;
     _ground = controller.Ground();
-    _pending = Pending{std::move(root), charaId, std::move(sdTexture), isInGroundAreaPop, std::move(entryEndCall)};
+    _pending = Pending{std::move(root),         charaId,       std::move(sdTexture), isInGroundAreaPop,
+                       std::move(entryEndCall), isMemberChange};
     return EntryRoutine();
 }
 
@@ -45,7 +46,7 @@ Routine SdCharaView::EntryRoutine() {
     if (_root) Destroy(_root->GetNode());
     _root = _offset->Instantiate("Root", std::move(pending.root)).GetNode().Get<SpritePlayer>();
     AttachRoot(std::move(pending.sdTexture));
-    _pos = _controller->GetPopUpPos(pending.charaId);
+    _pos = _controller->GetPopUpPos(pending.isInGroundAreaPop || !pending.isMemberChange ? pending.charaId : -1);
     {
         const std::scoped_lock lock(_ground->lock);
         if (!_figure) _figure = &_controller->RegisterView(*this, pending.charaId);
@@ -124,7 +125,8 @@ void SdCharaView::ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture) {
     _root->GetNode().SetLocalPosition({0, 0, 0});
     _root->GetNode().SetLocalScale({1, 1, 1});
     _figure->SetCharaId(charaId);
-    _pos = _controller->GetPopUpPos(charaId);
+    // A member change pops up on the field, never on a saved place in the ground area, where he would not count.
+    _pos = _controller->GetPopUpPos(-1);
     SetUp();
     SetHideForce(false);
 }
@@ -140,8 +142,11 @@ void SdCharaView::ActionUpdate() {
     if (!_figure) return;
     _figure->ActionUpdate();
     if (IsHide() || !Brain()) return;
-    // Walls hold a free figure back; only the part of its move that runs into them is undone.
-    if (_circleColl->IsEnabled()) {
+    // Walls hold a wandering figure back; only the part of its move that runs into them is undone. A figure that the
+    // coach put down stays where it was put.
+    const Ai::WhatOfState state = Brain()->State();
+    const bool isWandering = state == Ai::WhatOfState::Walking || state == Ai::WhatOfState::ApproachWalk;
+    if (isWandering && _circleColl->IsEnabled()) {
         const ConvexShape circle = _circleColl->WorldShapes().front();
         const Vec2 from = circle.points.front();
         const Vec2 to =

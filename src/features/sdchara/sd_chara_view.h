@@ -26,7 +26,7 @@ public:
 
     // Sets the entry up; the routine then enters the figure a frame later and reports.
     Routine Entry(SdCharaController& controller, Template root, int charaId, Shared<Sprite> sdTexture,
-                  bool isInGroundAreaPop, Callback<SdCharaView&> entryEndCall);
+                  bool isInGroundAreaPop, Callback<SdCharaView&> entryEndCall, bool isMemberChange = false);
     void ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture);
     // Stops the worker and waits for it; call without the ground's lock.
     void StopThread();
@@ -85,6 +85,7 @@ private:
         Shared<Sprite> sdTexture;
         bool isInGroundAreaPop;
         Callback<SdCharaView&> entryEndCall;
+        bool isMemberChange;
     };
 
     Routine EntryRoutine();

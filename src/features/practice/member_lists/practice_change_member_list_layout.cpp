@@ -14,10 +14,11 @@ void PracticeChangeMemberListLayoutView::Build(Node& root) {
     const auto card =
         kit::CardButton(root, "Card").Fill().OnClick({this, &PracticeChangeMemberListLayoutView::OnCharaSelect});
     _charaImage = kit::Thumbnail(card, "CharaIcon", 10).Box(8, 6, 64, 64);
-    _charaNameText = kit::FittedLabel(card, "Name", kit::Strong).Box(82, 8, 160, 30);
-    _orvaneView = card->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Scaled(0.42f).Box(248, 4, 160, 160);
-    _orvaneView->GetNode().SetAnchoredPosition({118, 0});
-    _checkMark = kit::Icon(card, "CheckMark", "check_circle", 34, kit::Grass).Box(82, 40, 34, 34);
+    _charaNameText = kit::FittedLabel(card, "Name", kit::Strong).Box(82, 8, 150, 30);
+    // The heart is drawn at 160 and shown at a third of that, centred at the row's right end.
+    _orvaneView =
+        card->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(RowSize.x - 124, -42, 160, 160).Scaled(0.4f);
+    _checkMark = kit::Icon(card, "CheckMark", "check_circle", 30, kit::Grass).Box(82, 40, 30, 30);
 }
 
 void PracticeChangeMemberListView::Build(Node& root) {

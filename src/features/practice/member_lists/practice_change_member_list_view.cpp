@@ -9,6 +9,7 @@
 #include "features/practice/practice_screen.h"
 #include "features/sdchara/sd_chara_controller.h"
 #include "foundation/preference_store.h"
+#include "kit/theme.h"
 #include "master/tables/chara_tables.h"
 #include "ui/bonds/practice_status_orvane_view.h"
 #include "ui/dialogs/pop_up_window.h"
@@ -38,8 +39,9 @@ void PracticeChangeMemberListLayoutView::SetCharaData(int charaId, bool isActive
     Paint();
 }
 
+// The check mark keeps its own colour and takes only the alpha.
 void PracticeChangeMemberListLayoutView::Paint() {
-    _checkMark->SetColor(_isActive ? _activeColor : _hideColor);
+    _checkMark->SetColor(kit::Grass.WithAlpha(_isActive ? _activeColor.a : _hideColor.a));
     _charaImage->SetColor(_isActive ? _activeColor : _disbleColor);
 }
 

@@ -1,16 +1,16 @@
-#include "features/rewards/reward_scene_base.h"
+#include "ui/frame/framed_scene.h"
 
 #include "config/define_audio.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/loading/loading.h"
 #include "ui/frame/screen_frame.h"
 
-namespace Orvane::Scene {
+namespace Orvane::View {
 
 using Core::AudioAssetManager;
 using Halvery::AudioManager;
 
-Routine RewardSceneBase::Open() {
+Routine FramedScene::Open() {
     Core::Loading::Instance()->Show(0);
     co_await Initialize();
     _frame->Initialize();
@@ -18,7 +18,7 @@ Routine RewardSceneBase::Open() {
     if (_changesMusic) StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
 }
 
-Routine RewardSceneBase::Reveal() {
+Routine FramedScene::Reveal() {
     if (_changesMusic) {
         co_await Until([] { return AudioAssetManager::Instance()->IsLoaded(); });
         AudioManager::Instance()->StopAllBGM();
@@ -27,4 +27,4 @@ Routine RewardSceneBase::Reveal() {
     Core::Loading::Instance()->Hide(0.5f);
 }
 
-}  // namespace Orvane::Scene
+}  // namespace Orvane::View

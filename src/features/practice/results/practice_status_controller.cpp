@@ -18,7 +18,10 @@ using Domain::Store;
 void PracticeStatusController::InstantiateStatusViewList() {
     if (!_statusViewList.empty()) return;
     for (int i = 0; i < VIEW_LIST_NUM; ++i) {
-        const auto view = GetNode().Create<PracticeStatusView>(fmt::format("Member{}", i), true);
+        constexpr float Spacing = 336;
+        const auto view = GetNode()
+                              .Create<PracticeStatusView>(fmt::format("Member{}", i), true)
+                              .At(Spacing * static_cast<float>(i - 1), 0);
         view.GetNode().SetActive(false);
         _statusViewList.push_back(view);
     }

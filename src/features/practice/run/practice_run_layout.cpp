@@ -1,10 +1,15 @@
 #include "engine/widgets/visual.h"
 #include "features/practice/results/practice_status_controller.h"
+#include "features/practice/results/practice_status_orvane_result_controller.h"
+#include "features/practice/results/practice_status_user_controller.h"
 #include "features/practice/run/practice_encount_popup_view.h"
 #include "features/practice/run/practice_infomation_view.h"
+#include "features/practice/run/practice_run_view.h"
 #include "features/practice/run/practice_select_popup_view.h"
 #include "features/practice/run/practice_special_controllers.h"
 #include "kit/kit.h"
+#include "ui/emblems/emblem_notice.h"
+#include "ui/results/orvane_map_auto_open_pop_up_window.h"
 #include "ui/specials/skill_special_controller.h"
 #include "ui/specials/special_views.h"
 
@@ -40,7 +45,7 @@ void PracticeEncountPopupView::Build(Node& root) {
     root.SetActive(false);
 }
 
-void PracticeSelectPopupView::Build(Node& root, std::array<Ref<Button>, 4>& kindButtons, Callback<> onCancel) {
+void PracticeSelectPopupView::Build(Node& root, std::array<Ref<Button>, 4>* kindButtons, Callback<> onCancel) {
     const auto dialog = kit::Dialog(root, {720, 430}, "練習メニュー");
     _windowRect = dialog.body;
     _group = Place(dialog.body).With<OpacityGroup>();
@@ -55,12 +60,12 @@ void PracticeSelectPopupView::Build(Node& root, std::array<Ref<Button>, 4>& kind
             kit::TileButton(row, fmt::format("Kind{}", kind + 1), Icons[kind], Names[kind], Tones[kind], {152, 112});
         _addValueTexts[kind] =
             kit::Label(row, fmt::format("Gain{}", kind + 1), kit::Strong.In(kit::Navy)).Size(152, 28).Centered();
-        kindButtons[kind] = button;
+        (*kindButtons)[kind] = button;
     }
     // Gains beneath their buttons.
     for (size_t kind = 0; kind < Names.size(); ++kind) {
         Node& gain = _addValueTexts[kind]->GetNode();
-        gain.SetParent(kindButtons[kind]->GetNode());
+        gain.SetParent((*kindButtons)[kind]->GetNode());
         Place(gain).FillBottom(28, {0, -36, 0, 0});
     }
     _skillSpecialController =
@@ -109,6 +114,39 @@ void PracticeInfomationView::Build(Node& root, std::array<Ref<PlacticeResultPara
     _messageText->SetAlignment(Anchor::TopLeft);
     const auto line = kit::Box(root, "TypingLine", {.fill = kit::Navy, .radii = 10}).FillBottom(36, {8, 0, 8, 8});
     _putMessageText = kit::Label(line, "Typing", kit::Strong.In(kit::Sun)).Fill({12, 0});
+}
+
+// Between the ground and the screen's buttons: the mask, the animation and the panels of a practice.
+void PracticeRunView::Build(Node& root) {
+    Place(root).Fill();
+    _practiceMaskGroup = kit::Scrim(root, "PracticeMask").Fill().PassThrough().Hidden();
+    _practiceAnimationParent = kit::Group(root, "PracticeAnimation").Fill();
+    std::array<Ref<PlacticeResultParamView>, 3> params;
+    for (size_t place = 0; place < params.size(); ++place)
+        params[place] = root.Create<PlacticeResultParamView>(fmt::format("ResultParam{}", place + 1));
+    _infomationView = root.Create<PracticeInfomationView>("Infomation", params)
+                          .Dock(Anchor::BottomLeft, {600, 150}, {112, kit::FooterHeight + 8})
+                          .Hidden();
+    _popUpParent = kit::Group(root, "PopUps").Fill();
+    _practiceStatusController = root.Create<PracticeStatusController>("PracticeStatus", _popUpParent).At(0, -8);
+    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false).Dock(Anchor::Left, {312, 456}, {112, 0});
+    _practiceStatusUserController = root.Create<PracticeStatusUserController>("PracticeStatusUser");
+    _orvaneResultController = root.Create<PracticeStatusOrvaneResultController>(
+        "OrvaneResult", Callback<>{this, &PracticeRunView::OnPracticeMemberOrvaneStatus});
+    _statusOrvanePopUpView = root.Create<PracticeStatusOrvanePopupView>("OrvanePopUp");
+
+    _practiceSelectPopUpView = root.Create<PracticeSelectPopupView>(
+        "PracticeSelect", &_practiceSelectButtons, Callback<>{this, &PracticeRunView::OnPracticeSelectCancel});
+    for (int kind = 0; kind < static_cast<int>(_practiceSelectButtons.size()); ++kind)
+        _practiceSelectButtons[kind]->OnClick().Add({this, [this, kind] { OnPracticeStart(kind); }});
+    _directorRankView = _practiceSelectPopUpView->GetNode()
+                            .Create<PracticeDirectorRankView>("DirectorRank")
+                            .Dock(Anchor::TopRight, {232, 156}, {12, kit::HeaderHeight + 8});
+    _encountPopupView = root.Create<PracticeEncountPopupView>("EncountPopUp");
+    _orvaneMapAutoOpenPopUpWindow = _popUpParent->Create<OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
+    _orvaneMapAutoOpenPopUpWindow->Init();
+    _emblemNotice = std::make_unique<EmblemNotice>();
+    _emblemNotice->CreatePopUpBase(*_popUpParent);
 }
 
 }  // namespace Orvane::View::Practice

@@ -12,7 +12,7 @@ class PracticeSkillSpecialController;
 class PracticeSelectPopupView : public ViewComponent {
 public:
     // `kindButtons` get the four kinds' buttons, shoot first; `onCancel` is the cancel button's.
-    void Build(Node& root, std::array<Ref<Button>, 4>& kindButtons, Callback<> onCancel);
+    void Build(Node& root, std::array<Ref<Button>, 4>* kindButtons, Callback<> onCancel);
 
     void DisplayPopup(bool isTutorial, int charaNum);
     void HidePopUp();

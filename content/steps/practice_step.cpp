@@ -92,7 +92,7 @@ Json Figure(int slot) {
 
 // Where the members stand, by member count.
 std::vector<Vec2> Places(int count) {
-    constexpr float Feet = -150;
+    constexpr float Feet = -70;
     if (count == 1) return {{60, Feet}};
     if (count == 2) return {{-90, Feet}, {200, Feet}};
     return {{-220, Feet}, {20, Feet + 20}, {260, Feet}};
@@ -206,8 +206,8 @@ void Practise(ClipWriter& clip, int status, int count) {
                 const Vec2 feet = places.at(member) + Vec2(-30, 10);
                 ball.push_back(Array{kick - 0.2f, Pair(feet)});
                 ball.push_back(Array{kick, Pair(feet)});
-                ball.push_back(Array{kick + 0.35f, Pair({-390, -40})});
-                ball.push_back(Array{kick + 0.5f, Pair({-360, -130})});
+                ball.push_back(Array{kick + 0.35f, Pair({-390, 40})});
+                ball.push_back(Array{kick + 0.5f, Pair({-360, -50})});
                 clip.Event(kick, "play-se", Se::Shot).Event(kick + 0.35f, "play-se", Se::Net);
                 clip.Track(ClipWriter::MemberPath(member) + "/Body/RightLeg", "rotation",
                            {Array{kick - 0.25f, 10}, Array{kick - 0.08f, -60}, Array{kick, 70}, Array{kick + 0.2f, 5}});
@@ -238,7 +238,7 @@ void Practise(ClipWriter& clip, int status, int count) {
             // The ball goes round them; alone, a member plays it against the board.
             std::vector<Vec2> stops;
             for (const Vec2 place : places) stops.push_back(place + Vec2(-30, 12));
-            if (count == 1) stops.push_back({-330, -140});
+            if (count == 1) stops.push_back({-330, -60});
             const float leg = Length / static_cast<float>(stops.size());
             Array ball;
             for (size_t stop = 0; stop <= stops.size(); ++stop) {
@@ -297,12 +297,12 @@ Json PracticeClip(int status, int count) {
 // The things of the kind, behind the members.
 Array Props(int status, int count) {
     switch (status) {
-        case PracticeKinds::Shoot: return {Picture("Goal", Prop::Goal, {-390, -60}, 1.2f)};
+        case PracticeKinds::Shoot: return {Picture("Goal", Prop::Goal, {-390, 20}, 1.2f)};
         case PracticeKinds::Dribble:
-            return {Picture("Cone1", Prop::Cone, {-160, -150}, 0.8f), Picture("Cone2", Prop::Cone, {20, -130}, 0.8f),
-                    Picture("Cone3", Prop::Cone, {200, -150}, 0.8f)};
-        case PracticeKinds::Pass: return count == 1 ? Array{Picture("Board", Prop::Board, {-360, -100})} : Array{};
-        default: return {Picture("Dummy", Prop::Dummy, {-330, -80}, 0.9f)};
+            return {Picture("Cone1", Prop::Cone, {-160, -70}, 0.8f), Picture("Cone2", Prop::Cone, {20, -50}, 0.8f),
+                    Picture("Cone3", Prop::Cone, {200, -70}, 0.8f)};
+        case PracticeKinds::Pass: return count == 1 ? Array{Picture("Board", Prop::Board, {-360, -20})} : Array{};
+        default: return {Picture("Dummy", Prop::Dummy, {-330, 0}, 0.9f)};
     }
 }
 
@@ -318,11 +318,11 @@ Json PracticeAnimation(int practiceType, int variation) {
         place.Set("scale", Pair(Vec2(0.55f)));
         members.push_back(std::move(place));
     }
-    members.push_back(Picture("Ball", Prop::Ball, {-60, -140}, 0.5f));
+    members.push_back(Picture("Ball", Prop::Ball, {-60, -60}, 0.5f));
     Json camera = Node("Camera_1", {}, std::move(members), {Object{{"type", "OpacityGroup"}}});
     // The second variation plays the other way round.
     if (variation % 2 == 0) camera.Set("scale", Pair({-1, 1}));
-    Json root = Node("Practice", {}, {Picture("Pitch", Prop::Pitch, {0, -150}, 2.2f), camera},
+    Json root = Node("Practice", {}, {Picture("Pitch", Prop::Pitch, {0, -60}, 3.3f), camera},
                      {Object{{"type", "SpritePlayer"}, {"animations", animations}}});
     return root;
 }

@@ -115,7 +115,8 @@ void PracticeStatusUserController::Build(Node& root) {
 
 void PracticeStatusOrvaneResultGroup::Build(Node& root) {
     Place(root).Fill();
-    const auto plate = kit::Pill(root, "TitlePlate", kit::Pink).Dock(Anchor::Top, {440, 56}, {0, 24});
+    const auto plate =
+        kit::Pill(root, "TitlePlate", kit::Pink).Dock(Anchor::Top, {440, 52}, {0, kit::HeaderHeight + 4});
     _titleText = kit::Label(plate, "Title", kit::Heading.In(kit::White)).Fill({16, 0}).Centered();
     for (int members = 1; members <= 3; ++members)
         _practiceOrvaneResultView.at(members - 1) =

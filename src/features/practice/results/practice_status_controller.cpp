@@ -18,10 +18,7 @@ using Domain::Store;
 void PracticeStatusController::InstantiateStatusViewList() {
     if (!_statusViewList.empty()) return;
     for (int i = 0; i < VIEW_LIST_NUM; ++i) {
-        constexpr float Spacing = 336;
-        const auto view = GetNode()
-                              .Create<PracticeStatusView>(fmt::format("Member{}", i), true)
-                              .At(Spacing * static_cast<float>(i - 1), 0);
+        const auto view = GetNode().Create<PracticeStatusView>(fmt::format("Member{}", i), true);
         view.GetNode().SetActive(false);
         _statusViewList.push_back(view);
     }
@@ -39,7 +36,12 @@ void PracticeStatusController::ShowView(const std::vector<int>& charaIdList,
                                         const Shared<Domain::PracticeExecute>& practiceExecute) {
     InstantiateStatusViewList();
     _wazaEntryList.clear();
-    for (size_t index = 0; index < charaIdList.size() && index < _statusViewList.size(); ++index) {
+    const size_t shown = std::min(charaIdList.size(), _statusViewList.size());
+    for (size_t index = 0; index < shown; ++index) {
+        // Side by side, around the middle.
+        constexpr float Spacing = 336;
+        const float offset = static_cast<float>(index) - static_cast<float>(shown - 1) / 2;
+        _statusViewList[index]->GetNode().SetAnchoredPosition({Spacing * offset, 0});
         _statusViewList[index]->SetActive(true);
         _statusViewList[index]->ShowView(charaIdList[index], practiceExecute);
         if (!practiceExecute) continue;

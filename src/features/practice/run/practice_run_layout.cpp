@@ -46,7 +46,7 @@ void PracticeEncountPopupView::Build(Node& root) {
 }
 
 void PracticeSelectPopupView::Build(Node& root, std::array<Ref<Button>, 4>* kindButtons, Callback<> onCancel) {
-    const auto dialog = kit::Dialog(root, {720, 430}, "練習メニュー");
+    const auto dialog = kit::Dialog(root, {720, 500}, "練習メニュー");
     _windowRect = dialog.body;
     _group = Place(dialog.body).With<OpacityGroup>();
     const auto content = dialog.content;
@@ -56,38 +56,37 @@ void PracticeSelectPopupView::Build(Node& root, std::array<Ref<Button>, 4>* kind
     constexpr std::array<kit::Tone, 4> Tones{kit::Tone::Coral, kit::Tone::Grass, kit::Tone::Sky, kit::Tone::Pink};
     const auto row = kit::Row(content, "Kinds", 12, Anchor::Center).FillTop(150, {0, 36, 0, 0});
     for (size_t kind = 0; kind < Names.size(); ++kind) {
-        const auto button =
-            kit::TileButton(row, fmt::format("Kind{}", kind + 1), Icons[kind], Names[kind], Tones[kind], {152, 112});
+        const auto column = kit::Group(row, fmt::format("Kind{}Column", kind + 1)).Size(152, 150);
+        (*kindButtons)[kind] =
+            kit::TileButton(column, fmt::format("Kind{}", kind + 1), Icons[kind], Names[kind], Tones[kind], {152, 112})
+                .FillTop(112);
         _addValueTexts[kind] =
-            kit::Label(row, fmt::format("Gain{}", kind + 1), kit::Strong.In(kit::Navy)).Size(152, 28).Centered();
-        (*kindButtons)[kind] = button;
+            kit::Label(column, fmt::format("Gain{}", kind + 1), kit::Strong.In(kit::Navy)).FillBottom(30).Centered();
     }
-    // Gains beneath their buttons.
-    for (size_t kind = 0; kind < Names.size(); ++kind) {
-        Node& gain = _addValueTexts[kind]->GetNode();
-        gain.SetParent((*kindButtons)[kind]->GetNode());
-        Place(gain).FillBottom(28, {0, -36, 0, 0});
-    }
-    _skillSpecialController =
-        content.GetNode().Create<PracticeSkillSpecialController>("SkillSpecial").FillBottom(44, {120, 0, 120, 44});
+    _skillSpecialController = content.GetNode()
+                                  .Create<PracticeSkillSpecialController>("SkillSpecial")
+                                  .Dock(Anchor::Bottom, {480, 44}, {0, 48});
     _costumeSpecialController = content.GetNode()
                                     .Create<PracticeCostumeSpecialController>("CostumeSpecial", "イベント特効中！{0}")
-                                    .FillBottom(40, {40, 0, 40, 0});
+                                    .Dock(Anchor::Bottom, {560, 40}, {0, 4});
     _cancelButton = kit::SecondaryButton(dialog.buttons, "Cancel", "やめる").OnClick(std::move(onCancel));
+    _directorRankView =
+        content.GetNode().Create<PracticeDirectorRankView>("DirectorRank").FillTop(48, {40, 196, 40, 0});
     root.SetActive(false);
 }
 
+// One strip: the rank, the experience still needed, and the rank's bonus to every practice.
 void PracticeDirectorRankView::Build(Node& root) {
-    Place(root).Size(232, 156);
-    kit::MakeCard(root);
-    const auto medal = kit::Pill(root, "Medal", kit::Navy).Box(12, 12, 56, 56);
-    kit::Icon(medal, "Icon", "emoji_events", 36, kit::Sun);
-    kit::Label(root, "Caption", kit::Caption, "監督ランク").Box(80, 10, 140, 22);
-    _userRankText = kit::Label(root, "Rank", kit::Title.In(kit::Navy)).Box(80, 28, 140, 40);
-    kit::Label(root, "NextCaption", kit::Caption, "次のランクまで").Box(12, 78, 120, 30);
-    _nextUserRankExpText = kit::Label(root, "Next", kit::Strong.In(kit::Navy)).Box(132, 78, 88, 30).RightAligned();
-    kit::Label(root, "BonusCaption", kit::Caption, "ランクボーナス").Box(12, 112, 120, 30);
-    _userRankStatusText = kit::Label(root, "Bonus", kit::Strong.In(kit::Coral)).Box(132, 112, 88, 30).RightAligned();
+    Place(root).Size(640, 48);
+    kit::Box(root, "Strip", {.fill = kit::Paper, .radii = 24}).Fill();
+    const auto medal = kit::Pill(root, "Medal", kit::Navy).Box(6, 6, 36, 36);
+    kit::Icon(medal, "Icon", "emoji_events", 24, kit::Sun);
+    kit::Label(root, "Caption", kit::Caption, "監督ランク").Box(52, 0, 96, 48);
+    _userRankText = kit::Label(root, "Rank", kit::Heading.In(kit::Navy)).Box(140, 0, 60, 48);
+    kit::Label(root, "NextCaption", kit::Caption, "次のランクまで").Box(212, 0, 120, 48);
+    _nextUserRankExpText = kit::Label(root, "Next", kit::Strong.In(kit::Navy)).Box(330, 0, 80, 48).RightAligned();
+    kit::Label(root, "BonusCaption", kit::Caption, "ランクボーナス").Box(436, 0, 120, 48);
+    _userRankStatusText = kit::Label(root, "Bonus", kit::Strong.In(kit::Coral)).Box(556, 0, 64, 48).RightAligned();
 }
 
 void PracticeSkillSpecialController::Build(Node& root) {
@@ -139,9 +138,7 @@ void PracticeRunView::Build(Node& root) {
         "PracticeSelect", &_practiceSelectButtons, Callback<>{this, &PracticeRunView::OnPracticeSelectCancel});
     for (int kind = 0; kind < static_cast<int>(_practiceSelectButtons.size()); ++kind)
         _practiceSelectButtons[kind]->OnClick().Add({this, [this, kind] { OnPracticeStart(kind); }});
-    _directorRankView = _practiceSelectPopUpView->GetNode()
-                            .Create<PracticeDirectorRankView>("DirectorRank")
-                            .Dock(Anchor::TopRight, {232, 156}, {12, kit::HeaderHeight + 8});
+    _directorRankView = _practiceSelectPopUpView->DirectorRankView();
     _encountPopupView = root.Create<PracticeEncountPopupView>("EncountPopUp");
     _orvaneMapAutoOpenPopUpWindow = _popUpParent->Create<OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
     _orvaneMapAutoOpenPopUpWindow->Init();

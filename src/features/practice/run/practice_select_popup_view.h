@@ -7,6 +7,7 @@
 namespace Orvane::View::Practice {
 
 class PracticeCostumeSpecialController;
+class PracticeDirectorRankView;
 class PracticeSkillSpecialController;
 
 class PracticeSelectPopupView : public ViewComponent {
@@ -20,6 +21,7 @@ public:
     bool IsShown() const { return GetNode().IsActiveSelf(); }
 
     const std::array<Ref<Text>, 4>& AddValueTexts() const { return _addValueTexts; }
+    Ref<PracticeDirectorRankView> DirectorRankView() const { return _directorRankView; }
 
 private:
     void Animate(Vec3 target);
@@ -32,6 +34,8 @@ private:
     Ref<Button> _cancelButton;
     Ref<PracticeSkillSpecialController> _skillSpecialController;
     Ref<PracticeCostumeSpecialController> _costumeSpecialController;
+    // The coach's rank block, which the screen refreshes.
+    Ref<PracticeDirectorRankView> _directorRankView;
     Vec3 _windowScaleSpeed{0.2f}, _maxScale{1}, _minScale{0}, _targetScale{0};
     bool _isUpdate = false;
     int _updateTime = 0;

@@ -347,10 +347,10 @@ Json CutIn() {
     for (int member = 0; member < MaxMembers; ++member) {
         const auto [extent, place] = CellOf(Mascot::Piece::Head);
         Json face = Node(
-            fmt::format("Face{}", member + 1), {-360 + 130.0f * static_cast<float>(member), -10},
+            fmt::format("Face{}", member + 1), {-400 + 150.0f * static_cast<float>(member), -20},
             {Piece("Head", Mascot::Piece::Head, member, {0, -extent.Size().y / 2},
                    {Node("Eyes", {0, EyeHeight}, {Piece("Face", FaceOf(static_cast<int>(Mood::Laugh)), member)})})});
-        face.Set("scale", Pair(Vec2(0.9f)));
+        face.Set("scale", Pair(Vec2(0.62f)));
         band.push_back(std::move(face));
     }
     Json words = Node("Words", {170, 0}, {},

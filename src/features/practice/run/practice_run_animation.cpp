@@ -229,6 +229,8 @@ void PracticeRunView::UserDataCallBack(const AnimationEvent& data) {
     } else if (_practiceExecute && _practiceExecute->IsSuccess() && text == "script-cutin") {
         _isPracticeCutInAnimationStart = true;
         _rootCutIn->GetNode().SetActive(true);
+        // Over the practice, which may have been made after it.
+        _rootCutIn->GetNode().SetAsLastSibling();
         _rootCutIn->Play(MemberCount() - 1, 1);
     } else if (_practiceExecute && _practiceExecute->IsSuccess() && text == "script-cutinend") {
         _isPracticeCutInAnimationStart = false;

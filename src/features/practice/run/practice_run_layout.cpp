@@ -16,7 +16,7 @@
 namespace Orvane::View::Practice {
 
 void PracticeEncountPopupView::Build(Node& root) {
-    const auto dialog = kit::Dialog(root, {560, 340});
+    const auto dialog = kit::Dialog(root, {560, 360});
     _windowTopDefaultClor = kit::Sky;
     _windowTopEventClor = kit::Pink;
     _windowTopImage = kit::Box(dialog.body, "WindowTop", {.fill = kit::Sky, .radii = {20, 0}}).FillTop(64);
@@ -27,9 +27,9 @@ void PracticeEncountPopupView::Build(Node& root) {
         kit::Chip(_windowTopImage->GetNode(), "Event", "イベント", kit::Sun).Dock(Anchor::Right, {104, 30}, {16, 0});
     const auto content = dialog.content;
     kit::Label(content, "Lead", kit::Body.In(kit::Slate), "練習中にライバルチームと出会った！")
-        .FillTop(32, {0, 8, 0, 0})
+        .FillTop(32, {0, 72, 0, 0})
         .Centered();
-    const auto card = kit::Box(content, "Card", {.fill = kit::Paper, .radii = 14}).FillTop(80, {24, 48, 24, 0});
+    const auto card = kit::Box(content, "Card", {.fill = kit::Ice, .radii = 14}).FillTop(80, {24, 112, 24, 0});
     const auto rank = kit::Pill(card, "Rank", kit::Navy).Dock(Anchor::Left, {96, 56}, {12, 0});
     kit::Label(rank, "Caption", kit::Caption.In(kit::Steel), "ランク").FillTop(20, {0, 4, 0, 0}).Centered();
     _enemyRankText = kit::Label(rank, "Value", kit::Heading.In(kit::Sun)).FillBottom(30, {0, 0, 0, 2}).Centered();

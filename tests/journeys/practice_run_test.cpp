@@ -17,6 +17,7 @@
 #include "server/shared/encounters.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -105,6 +106,9 @@ TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
     EXPECT_TRUE(game.Shows("消費CP 2"));
     const int cpBefore = Store().User()->GetCP();
     const Statuses before = StoredStatuses(game, members[0]);
+    // A holder left from an earlier practice, whose reply has come, answers nothing for this one.
+    Domain::GlobalPracticeExecute::CreateInstance()->CallbackPracticeExecuteAPI(
+        {.updateCharas = {{.charaId = members[1]}}});
 
     game.Tap("@ButtonPractice");
     game.WaitFor("@Kind3");
@@ -261,6 +265,48 @@ TEST(PracticeRun, ASuccessPlaysTheCutInAndItsStory) {
         game.RunFrames(10);
     }
     game.WaitForScreen("Practice");
+}
+
+// The practice's own request spoilt every way, and a kill while its animation plays: one practice, paid once.
+TEST(PracticeRun, ASpoiltPracticeOrAKillDuringItsAnimationPractisesOnce) {
+    const Trip& trip = FindTrip("practice");
+    struct Outcome {
+        std::string holdings;
+        int cp;
+    };
+    const auto play = [&](const std::function<void(Journey&)>& spoil, bool killsInTheAnimation) {
+        Journey game(trip.options);
+        if (spoil) spoil(game);
+        bool hasKilled = !killsInTheAnimation;
+        Pursue(game, trip, [&](Game& game) {
+            const auto* run = Scenes::Find<View::Practice::PracticeRunView>();
+            if (hasKilled || !run ||
+                run->AnimationMode() == View::Practice::PracticeRunView::PracticeAnimationMode::None)
+                return;
+            hasKilled = true;
+            game.Restart();
+        });
+        EXPECT_TRUE(hasKilled);
+        return Outcome{Holdings(game), game.Account().user.cp};
+    };
+    const Outcome clean = play({}, false);
+    constexpr const char* Path = "practice/execute2";
+    const std::vector<std::pair<std::string, std::function<void(Journey&)>>> spoils{
+        {"stall", [](Journey& game) { game.Http().StallNext(Path); }},
+        {"http 500", [](Journey& game) { game.Http().AnswerNext(Path, 500); }},
+        {"garbage", [](Journey& game) { game.Http().AnswerNext(Path, 200, "garbage"); }},
+        {"lost reply", [](Journey& game) { game.Http().LoseNextReply(Path); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        const Outcome spoilt = play(spoil, false);
+        EXPECT_EQ(spoilt.holdings, clean.holdings);
+        EXPECT_EQ(spoilt.cp, clean.cp);
+    }
+    SCOPED_TRACE("a kill in the animation");
+    const Outcome killed = play({}, true);
+    EXPECT_EQ(killed.holdings, clean.holdings);
+    EXPECT_EQ(killed.cp, clean.cp);
 }
 
 TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {

@@ -84,6 +84,8 @@ UserSigninAPIResponse SignIn(Context& context, const UserSigninAPIRequest& reque
         if (const auto saveId = TryParseInt(part)) account.saveIds.insert(*saveId);
     // Not sooner: a take-over whose reply was lost must work again.
     if (std::exchange(account.isMigrationUsed, false)) account.migration = {};
+    // What friends see as the last play.
+    account.lastPlayedAt = context.now;
 
     UserSigninAPIResponse reply;
     DescribeAccount(context, reply);

@@ -16,18 +16,22 @@ bool CanMeet(const Context& context, const Master::MasterSoccerGameEnemyTeamReco
     return event != events.end() && IsRunning(context, *event);
 }
 
-// Rivals that were played or turned down are gone, and an id is never given twice while one is held.
-int NextManId(const Account& account) {
-    int last = 0;
-    for (const auto& encounter : account.encounters) last = std::max(last, encounter.manId);
-    return last + 1;
-}
-
 }  // namespace
 
+const SoccerGameEncounterResponse& CreateEncounter(Context& context, int enemyTeamId, int64_t limit) {
+    Require(static_cast<bool>(context.tables.MasterSoccerGameEnemyTeam()->TryFind(enemyTeamId)),
+            "練習試合の相手が見つかりません");
+    Account& account = context.account;
+    return account.encounters.emplace_back(SoccerGameEncounterResponse{.manId = ++account.lastEncounterManId,
+                                                                       .encounterEnemyId = enemyTeamId,
+                                                                       .encounterTime = static_cast<int>(context.now),
+                                                                       .soccerGameLimitTime = static_cast<int>(limit)});
+}
+
 bool IsEncounterStockFull(const Context& context) {
-    const auto waiting = std::ranges::count_if(
-        context.account.encounters, [&](const auto& encounter) { return encounter.soccerGameLimitTime > context.now; });
+    const auto waiting = std::ranges::count_if(context.account.encounters, [&](const auto& encounter) {
+        return encounter.soccerGameLimitTime == NoLimit || encounter.soccerGameLimitTime > context.now;
+    });
     return waiting >= EncounterStock;
 }
 
@@ -45,14 +49,7 @@ std::optional<SoccerGameEncounterResponse> MeetRival(Context& context) {
     int draw = context.random.Range(0, totalRate);
     const auto chosen =
         std::ranges::find_if(teams, [&](const auto* team) { return (draw -= team->EncounterRate) < 0; });
-    Account& account = context.account;
-    const SoccerGameEncounterResponse encounter{
-        .manId = NextManId(account),
-        .encounterEnemyId = (*chosen)->EnemyTeamId,
-        .encounterTime = static_cast<int>(context.now),
-        .soccerGameLimitTime = static_cast<int>(context.now + EncounterLimitSeconds)};
-    account.encounters.push_back(encounter);
-    return encounter;
+    return CreateEncounter(context, (*chosen)->EnemyTeamId, context.now + EncounterLimitSeconds);
 }
 
 }  // namespace Orvane::Server

@@ -1,11 +1,16 @@
-// Meeting rival teams, who then wait for a practice match until their time runs out.
+// Rival teams that wait for a practice match: how an account comes to meet one.
 #pragma once
 
 #include "server/context.h"
 
 namespace Orvane::Server {
 
-// How many rivals can wait at once; those whose time has run out do not count.
+inline constexpr int64_t NoLimit = -1;
+
+// Adds an encounter with the opponent, met now and playable until `limit` (or always with NoLimit). Ids start at 1.
+const SoccerGameEncounterResponse& CreateEncounter(Context& context, int enemyTeamId, int64_t limit);
+
+// How many rivals met in practice can wait at once; those whose time has run out do not count.
 inline constexpr int EncounterStock = 5;
 inline constexpr int64_t EncounterLimitSeconds = 24 * 60 * 60;
 

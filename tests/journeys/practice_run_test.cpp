@@ -189,7 +189,8 @@ TEST(PracticeRun, TooLittleCpOffersRecoveryAndFourMembersAreTurnedAwayWithoutARe
 TEST(PracticeRun, ARivalIsOfferedAfterThePanels) {
     Journey game({.scene = "Practice"});
     BringIntoArea(game, 1);
-    std::vector<std::string> answers{"あとで", "断る", "試合する"};
+    // Taken from the back: the match last, since it leaves the practice screen.
+    std::vector<std::string> answers{"試合する", "断る", "あとで"};
     for (int practice = 0; practice < 40 && !answers.empty(); ++practice) {
         game.LocalServer().Game().EditAccount(game.UserId(),
                                               [](Server::Account& account) { account.user.cp = account.user.maxCP; });
@@ -213,8 +214,10 @@ TEST(PracticeRun, ARivalIsOfferedAfterThePanels) {
         }
         if (answer == "試合する") {
             EXPECT_EQ(PreferenceStore::GetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 0), 1);
-            EXPECT_EQ(Core::OrvaneSceneManager::Instance()->GetSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, 0),
-                      manId);
+            game.WaitForScreen("SoccerGameConfirm");
+            const int enemyId = rival["encounterEnemyId"].AsInt();
+            EXPECT_TRUE(game.Shows(Domain::Tables().MasterSoccerGameEnemyTeam()->Find(enemyId)->EnemyTeamName));
+            break;
         }
         game.WaitFor("@ButtonPractice");
     }

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "config/sd_chara_animation_info.h"
 #include "engine/runtime/runtime.h"
 #include "features/sdchara/sd_chara_ai_situation_manager.h"
+#include "features/sdchara/sd_chara_controller.h"
 
 namespace Orvane::View::SdChara {
 namespace {
@@ -267,6 +269,62 @@ TEST_F(Brain, TheSameSeedsReplayTheSameChoices) {
     };
     EXPECT_EQ(run(3), run(3));
     EXPECT_NE(run(3), run(4));
+}
+
+}  // namespace
+}  // namespace Orvane::View::SdChara
+
+namespace Orvane::View::SdChara {
+namespace {
+
+// Workers that really run beside the frames, each holding the ground's lock for its tick, as the figures' workers do.
+TEST(GroundLock, FreeWorkersAndFramesShareTheGroundOnlyUnderItsLock) {
+    Runtime runtime{9};
+    SdCharaGround ground;
+    std::vector<std::unique_ptr<FakeBody>> bodies;
+    for (int charaId = 1; charaId <= 14; ++charaId) {
+        SdCharaFigure& figure = ground.situation.AddFigure();
+        figure.SetUp(charaId, *bodies.emplace_back(std::make_unique<FakeBody>()), 100 + static_cast<uint32_t>(charaId));
+    }
+    ground.situation.EntryEnd();
+    std::atomic<bool> isRunning = true;
+    std::vector<std::thread> workers;
+    for (int index = 0; index < 14; ++index)
+        workers.emplace_back([&, index] {
+            while (isRunning) {
+                {
+                    const std::scoped_lock lock(ground.lock);
+                    ground.situation.Figure(index).AiUpdate();
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    // At least 3,000 frames, and on until most figures have moved: a busy machine may give the workers little time.
+    const auto movedCount = [&] {
+        int moved = 0;
+        for (const auto& body : bodies) moved += glm::length(Vec2(body->position)) > 0;
+        return moved;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 0; frame < 3000 || (movedCount() <= 7 && std::chrono::steady_clock::now() < deadline); ++frame) {
+        const std::scoped_lock lock(ground.lock);
+        for (int index = 0; index < 14; ++index) {
+            SdCharaFigure& figure = ground.situation.Figure(index);
+            figure.progress = std::fmod(static_cast<float>(frame) * 0.05f, 1.0f);
+            figure.ActionUpdate();
+        }
+        if (frame >= 3000) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    isRunning = false;
+    for (std::thread& worker : workers) worker.join();
+    // The figures went about their business, and every pairing left behind points both ways.
+    int moved = 0;
+    for (int index = 0; index < 14; ++index) {
+        const SdCharaFigure& figure = ground.situation.Figure(index);
+        moved += glm::length(Vec2(bodies.at(static_cast<size_t>(index))->position)) > 0;
+        if (figure.IsApproach()) EXPECT_TRUE(ground.situation.Figure(figure.ApproachTargetIndex()).IsApproach());
+    }
+    EXPECT_GT(moved, 7);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST_F(PracticeTest, ASuccessUnlocksAStoryAndAnEncounterNamesARival) {
 
 TEST_F(PracticeTest, AFullStockIsToldAndKeepsWhatItHolds) {
     Edit([&](Account& account) {
+        account.encounters.clear();
         for (int i = 1; i <= EncounterStock; ++i)
             account.encounters.push_back(
                 {.manId = i,

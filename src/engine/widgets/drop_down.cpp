@@ -45,11 +45,11 @@ std::string DropDown::CaptionText() const { return _parts.caption ? _parts.capti
 void DropDown::Show() {
     if (_isExpanded || !_parts.list || !IsInteractable()) return;
     _isExpanded = true;
-    // Just above the screen that holds the control, so that dialogs opened over that screen still cover the list.
+    // Just above the highest canvas that holds the control: its screen, or the dialog that it stands in.
     int order = 0;
     for (const Node* node = &GetNode(); node; node = node->Parent())
         if (const Canvas* canvas = node->Find<Canvas>(); canvas && node != _parts.list.Get())
-            order = canvas->SortingOrder();
+            order = std::max(order, canvas->SortingOrder());
     if (Canvas* own = _parts.list->Find<Canvas>()) own->SetSortingOrder(order + 1);
     _parts.list->SetActive(true);
     PlacePanel();

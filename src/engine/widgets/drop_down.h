@@ -1,5 +1,5 @@
 // A control that shows one of its options and, when tapped, opens a list of all of them to pick from. The list has a
-// canvas of its own, sorted just above the control's screen, so no clip around the control cuts it; a tap beside the
+// canvas of its own, sorted just above the canvases around the control, so no clip cuts it; a tap beside the
 // list closes it. Options are rich texts.
 #pragma once
 

@@ -2,6 +2,9 @@
 #include "engine/physics/colliders.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
+#include "features/practice/little_present/practice_little_present_view.h"
+#include "features/practice/little_present/practice_select_item_view.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/practice_view.h"
 #include "features/practice/run/practice_run_view.h"
@@ -68,6 +71,8 @@ void PracticeScene::Build(Node& root) {
     _frame = View::ScreenFrame::Create(screen, {.title = "練習", .hasCP = true, .hasSStar = true});
     _changeMemberListParent = kit::Group(screen, "ChangeMemberListParent").Fill();
     _encounterPopupWindow = screen.Create<View::EncounterListPopUpWindowView>("EncounterList");
+    _generalComentRewardBandInfoBarParent = kit::Group(screen, "NoticeParent").Fill();
+    _emblemNotice.CreatePopUpBase(*_generalComentRewardBandInfoBarParent);
 }
 
 void PracticeScene::BuildGround(Node& ground) {
@@ -103,6 +108,17 @@ void PracticeView::Build(Node& root, PracticeScene* scene, Ref<PracticeBgView> b
     _scene = scene;
     _bgView = std::move(bgView);
     _buttonView = root.Create<PracticeButtonView>("PracticeButtons", this).Fill();
+
+    using namespace LittlePresent;
+    Node& gifts = kit::Group(root, "LittlePresent").Fill();
+    const auto window = gifts.AddChild("WindowParent");
+    for (auto& view : _littlePresentResultParamView)
+        view = gifts.Create<PlacticeLittlePresentResultParamView>("LittlePresentResultParam");
+    Node& dragged = gifts.AddChild("SelectItemParent");
+    _itemNumSelectPopupController =
+        gifts.Create<PracticeItemNumSelectPopupController>("ItemNumSelectPopup", scene).Fill();
+    _selectItemView = dragged.Create<PracticeSelectItemView>("SelectItem", scene, _itemNumSelectPopupController);
+    _littlePresentView = window->Create<PracticeLittlePresentView>("LittlePresentWindow", _selectItemView);
     _popUpParent = kit::Group(root, "PopUps").Fill();
 }
 
@@ -144,7 +160,7 @@ void PracticeButtonView::Build(Node& root, PracticeView* owner) {
     _practiceStatusUserButton = next("ButtonPracticeUserStatus", "次へ", &PracticeView::OnPracticeUserStatus);
     _practiceOrvaneButton = next("ButtonPracticeOrvane", "次へ", &PracticeView::OnPracticeOrvane);
     _littlePresentCloseButton = kit::SecondaryButton(root, "ButtonLittlePresentClose", "閉じる")
-                                    .Dock(Anchor::BottomLeft, {168, 48}, {16, kit::FooterHeight + 12})
+                                    .Dock(Anchor::TopRight, {168, 48}, {16, kit::HeaderHeight + 12})
                                     .OnClick({&view, &PracticeView::OnLittlePresentClose})
                                     .Hidden();
 }

@@ -6,18 +6,23 @@
 #include "assets/pictures.h"
 #include "config/define_audio.h"
 #include "config/preference_key.h"
+#include "config/scene_arg.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/loading/loading.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/practice_chara_list_preference.h"
 #include "features/practice/practice_view.h"
 #include "foundation/preference_store.h"
 #include "foundation/touch/touch_manager.h"
+#include "master/tables/challenge_tables.h"
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
+#include "ui/frame/info_bands.h"
 #include "ui/frame/screen_frame.h"
 
 namespace Orvane::Scene {
@@ -97,6 +102,7 @@ Routine PracticeScene::LoadAssets() {
     if (!figure) co_return;
     _sdFigure = figure->build;
     _controller = std::make_unique<SdCharaController>(_viewListNum);
+    _practiceView->ItemNumSelectPopup()->SetPreviewFigure(figure->build);
     StartRoutine(LoadSdTextures(figure->build));
 
     using Core::BgAssetManager;
@@ -139,6 +145,31 @@ Routine PracticeScene::WaitAllData() {
     SetIsLoaded(true);
     _encounterPopupWindow->Init({this, &PracticeScene::UpdateSoccerGameEncounter});
     UpdateSoccerGameEncounter();
+    co_await ShowEmblemNotice();
+    const int reward =
+        Core::OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::Practice_GeneralComentReward, 0);
+    if (reward == 1) StartRoutine(ShowRewardBand());
+}
+
+// Titles earned by bonds, those of the members first.
+Routine PracticeScene::ShowEmblemNotice() {
+    _emblemNotice.SetNoticeEmblem(Master::EmblemConditionId::CHARA_ORVANE_NUM);
+    _emblemNotice.SetNoticeEmblem(Master::EmblemConditionId::COSTUME_ORVANE_NUM);
+    _emblemNotice.Prep();
+    co_await NextFrame();
+    _emblemNotice.Show();
+    co_await While([this] { return _emblemNotice.IsNotice(); });
+}
+
+Routine PracticeScene::ShowRewardBand() {
+    if (!_generalComentRewardBandInfoBar) {
+        _generalComentRewardBandInfoBar =
+            _generalComentRewardBandInfoBarParent->Create<View::BandInfoBar>("RewardBand");
+        co_await NextFrame();
+    }
+    _generalComentRewardBandInfoBar->SetInfoText("監督総評の報酬がポストに届きました");
+    co_await Seconds(0.75f);
+    _generalComentRewardBandInfoBar->ShowBandInfoBar();
 }
 
 void PracticeScene::OnUpdate() {
@@ -163,7 +194,16 @@ void PracticeScene::DispatchTouch() {
 
     const TouchInfo touch = _touchManager->GetTouchInfo();
     const Vec2 position = Camera::Main().ScreenToWorld(_touchManager->GetTouchPosition());
-    if (_practiceView->IsLittlePresentMode()) return;
+    if (_practiceView->IsLittlePresentMode()) {
+        if (_practiceView->ItemNumSelectPopup()->IsDisplay()) return;
+        switch (touch) {
+            case TouchInfo::Moved: _practiceView->MoveCancelItemSelect(); break;
+            case TouchInfo::Ended: _practiceView->CancelItemSelect(); break;
+            case TouchInfo::Stationary: _practiceView->CheckItemSelect(position.x, position.y); break;
+            default: break;
+        }
+        return;
+    }
     switch (touch) {
         case TouchInfo::Began: {
             const int index = _controller->ReserveTouchSdChara(position);
@@ -247,6 +287,16 @@ void PracticeScene::UpdateSoccerGameEncounter() {
 }
 
 void PracticeScene::OpenSoccerGameEncounterWindow() { _encounterPopupWindow->Open(); }
+
+void PracticeScene::RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData,
+                                                    int itemUseNum) {
+    _practiceView->RequestPracticeLittlePresentAPI(itemData, itemUseNum);
+}
+
+void PracticeScene::RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData,
+                                                     int itemUseNum) {
+    _practiceView->RequestPracticeLittlePresent2API(itemData, itemUseNum);
+}
 
 void PracticeScene::OnDestroy() {
     _controller.reset();

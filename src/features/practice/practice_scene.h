@@ -10,16 +10,21 @@
 #include "features/practice/practice_screen.h"
 #include "features/practice/practice_tutorial_state.h"
 #include "features/sdchara/sd_chara_controller.h"
+#include "ui/emblems/emblem_notice.h"
 
 namespace Orvane::Halvery {
 class TouchManager;
 }
 namespace Orvane::View {
+class BandInfoBar;
 class EncounterListPopUpWindowView;
 class ScreenFrame;
 }  // namespace Orvane::View
 namespace Orvane::View::Practice {
 class PracticeView;
+}
+namespace Orvane::View::Practice::LittlePresent {
+struct ItemData;
 }
 
 namespace Orvane::Scene {
@@ -52,6 +57,10 @@ public:
     Ref<View::ScreenFrame> Frame() const { return _frame; }
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
+    // Runs until the notice of newly earned bond titles is closed; nothing shows when there are none.
+    Routine ShowEmblemNotice();
+    void RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
+    void RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
 
 private:
     // practice_layout.cpp
@@ -62,6 +71,7 @@ private:
     Routine LoadSdTextures(Template figure);
     Routine LoadChangeMember(int charaId);
     Routine WaitAllData();
+    Routine ShowRewardBand();
     void ChooseMembers();
     void OnUpdate() override;
     void OnLateUpdate() override;
@@ -77,6 +87,9 @@ private:
     Ref<View::SdChara::SdCharaView> _sdCharaViewBase;
     Ref<View::EncounterListPopUpWindowView> _encounterPopupWindow;
     Ref<Node> _changeMemberListParent;
+    Ref<Node> _generalComentRewardBandInfoBarParent;
+    Ref<View::BandInfoBar> _generalComentRewardBandInfoBar;
+    View::EmblemNotice _emblemNotice;
     std::vector<int> _charaIdArray;
     std::unique_ptr<View::SdChara::SdCharaController> _controller;
     Ref<Halvery::TouchManager> _touchManager;

@@ -1,10 +1,16 @@
 #include "features/practice/practice_view.h"
 
 #include "config/define_audio.h"
+#include "config/layers.h"
 #include "config/scene_arg.h"
 #include "config/scene_name.h"
 #include "core/audio/sounds.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "domain/practice/little_present.h"
+#include "engine/physics/colliders.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
+#include "features/practice/little_present/practice_little_present_view.h"
+#include "features/practice/little_present/practice_select_item_view.h"
 #include "features/practice/member_lists/practice_change_member_list_view.h"
 #include "features/practice/practice_scene.h"
 #include "foundation/touch/touch_manager.h"
@@ -17,6 +23,8 @@ using Core::OrvaneSceneManager;
 using State = TutorialPracticeState;
 
 constexpr int ParadeSe = 65;
+// The item under a finger held still comes loose on the frame after these.
+constexpr int ItemHoldFrames = 15;
 
 }  // namespace
 
@@ -24,7 +32,112 @@ void PracticeView::Init() {
     if (Run()) Run()->Init(*this);
     _buttonView->SetInteractableChangeMember(false);
     _buttonView->SetInteractableMemberOrvaneStatus(Run() != nullptr);
-    _buttonView->SetInteractableLittlePresent(false);
+}
+
+bool PracticeView::IsLittlePresentMode() const {
+    return (_littlePresentView && _littlePresentView->IsShowItemList()) || _selectItemLayoutView;
+}
+
+void PracticeView::OnLittlePresent() {
+    PlaySE(DefineSE::CONFIRM);
+    _littlePresentView->SetItemList();
+    if (!_littlePresentView->IsCanShowItemList()) {
+        ShowPracticeAreatPopUp(
+            "差し入れアイテムを持っていません。\n\n差し入れアイテムは\nチャレンジ、ガチャ、一度クリアした試合の報酬\nな"
+            "どから"
+            "手に入ります。");
+        return;
+    }
+    _scene->SetReserveInvalid(true);
+    _buttonView->SetActivePracticeButton(false);
+    _buttonView->SetActiveLittlePresentCloseButton(true);
+    _littlePresentView->DisplayWindow();
+    if (_scene->TutorialState() == State::LittlePresentButton) _scene->SetTutorialState(State::Block);
+}
+
+void PracticeView::OnLittlePresentClose() {
+    _littlePresentView->HideWindow();
+    _buttonView->SetActivePracticeButton(true);
+    _buttonView->SetActiveLittlePresentCloseButton(false);
+    _scene->SetReserveInvalid(false);
+    _selectItemLayoutView = nullptr;
+}
+
+void PracticeView::CheckItemSelect(float posX, float posY) {
+    if (_itemSelectTimeCnt < ItemHoldFrames) {
+        ++_itemSelectTimeCnt;
+        return;
+    }
+    _itemSelectTimeCnt = 0;
+    if (_selectItemLayoutView) return;
+    const auto collider = Physics2D::OverlapPoint({posX, posY}, Layer::Mask(Layer::Item));
+    if (!collider) return;
+    auto* cell = collider->GetNode().Find<LittlePresent::PracticeItemListLayoutView>();
+    if (!cell) return;
+    _selectItemLayoutView = cell;
+    cell->OnSelectItem();
+    _littlePresentView->HideWindow();
+    _buttonView->SetActiveLittlePresentCloseButton(false);
+}
+
+void PracticeView::MoveCancelItemSelect() {
+    if (!_selectItemLayoutView) _itemSelectTimeCnt = 0;
+}
+
+void PracticeView::CancelItemSelect() {
+    _itemSelectTimeCnt = 0;
+    if (!_selectItemLayoutView) return;
+    _selectItemLayoutView->OnSelectChara();
+    _littlePresentView->DisplayWindow();
+    _buttonView->SetActiveLittlePresentCloseButton(true);
+    _selectItemLayoutView = nullptr;
+}
+
+void PracticeView::RequestPracticeLittlePresentAPI(const LittlePresent::ItemData& itemData, int itemUseNum) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::CreateInstance();
+    gift->Init();
+    gift->RequestPracticeLittlePresentAPI(itemData.onePersonCharaId, itemData.itemId, itemUseNum);
+    StartRoutine(WaitLittlePresent(itemData.onePersonCharaIndex));
+}
+
+Routine PracticeView::WaitLittlePresent(int charaIndex) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::Instance();
+    co_await Until([gift] { return gift->IsEndAPI(); });
+    const auto result = gift->PracticeResultData();
+    if (const auto& item = result->Item()) _littlePresentView->UpdateItemList(item->itemId, item->itemNum);
+    if (auto* controller = _scene->SdController())
+        _littlePresentResultParamView.at(0)->SetLittlePresentResult(*result,
+                                                                    *controller->GetCharaTransform(charaIndex));
+    EndLessonGift();
+}
+
+void PracticeView::RequestPracticeLittlePresent2API(const LittlePresent::ItemData& itemData, int itemUseNum) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::CreateInstance();
+    gift->Init();
+    gift->RequestPracticeLittlePresent2API(itemData.onePersonCharaId, itemData.twoPersonCharaId, itemData.itemId,
+                                           itemUseNum);
+    StartRoutine(WaitLittlePresent2(itemData.onePersonCharaIndex, itemData.twoPersonCharaIndex));
+}
+
+Routine PracticeView::WaitLittlePresent2(int charaIndex0, int charaIndex1) {
+    const auto gift = Domain::GlobalPracticeLittlePresent::Instance();
+    co_await Until([gift] { return gift->IsEndAPI(); });
+    const auto result = gift->PracticeResult2Data();
+    if (const auto& item = result->Item()) _littlePresentView->UpdateItemList(item->itemId, item->itemNum);
+    auto* controller = _scene->SdController();
+    const std::array<int, 2> indices{charaIndex0, charaIndex1};
+    for (int k = 0; controller && k < std::min(result->PersonNum(), 2); ++k)
+        if (indices.at(static_cast<size_t>(k)) != -1)
+            _littlePresentResultParamView.at(static_cast<size_t>(k))
+                ->SetLittlePresent2Result(k, *result,
+                                          *controller->GetCharaTransform(indices.at(static_cast<size_t>(k))));
+    EndLessonGift();
+}
+
+// A lesson's gift ends gift mode, which nothing else in the lesson could close.
+void PracticeView::EndLessonGift() {
+    if (_scene->TutorialState() == State::LittlePresentEnd) _scene->SetTutorialState(State::Block);
+    if (_scene->IsTutorial()) OnLittlePresentClose();
 }
 
 bool PracticeView::IsCanNotTouch() const {

@@ -13,6 +13,15 @@ namespace Orvane::Scene {
 class PracticeScene;
 }
 
+namespace Orvane::View::Practice::LittlePresent {
+class PlacticeLittlePresentResultParamView;
+class PracticeItemListLayoutView;
+class PracticeItemNumSelectPopupController;
+class PracticeLittlePresentView;
+class PracticeSelectItemView;
+struct ItemData;
+}  // namespace Orvane::View::Practice::LittlePresent
+
 namespace Orvane::View::Practice {
 
 class PracticeChangeMemberListView;
@@ -62,7 +71,16 @@ public:
     void SetActiveChangeMemberButton() { _buttonView->SetInteractableChangeMember(true); }
     bool IsCanNotTouch() const;
     // Gift mode: the gift window shows its items or one is being dragged.
-    bool IsLittlePresentMode() const { return false; }
+    bool IsLittlePresentMode() const;
+    // In gift mode, from the screen's touches: a touch held still picks the item under it on the 16th frame.
+    void CheckItemSelect(float posX, float posY);
+    void MoveCancelItemSelect();
+    void CancelItemSelect();
+    void RequestPracticeLittlePresentAPI(const LittlePresent::ItemData& itemData, int itemUseNum);
+    void RequestPracticeLittlePresent2API(const LittlePresent::ItemData& itemData, int itemUseNum);
+    Ref<LittlePresent::PracticeItemNumSelectPopupController> ItemNumSelectPopup() const {
+        return _itemNumSelectPopupController;
+    }
     bool IsChangeMemberMode() const;
 
     void ShowCharaStatus(int charaId);
@@ -80,8 +98,8 @@ public:
     void OnParade();
     void OnChangeMember();
     void OnSoccerGame();
-    void OnLittlePresent() {}
-    void OnLittlePresentClose() {}
+    void OnLittlePresent();
+    void OnLittlePresentClose();
     void OnPracticeMemberOrvaneStatus();
     void OnPracticeResultStart();
     void OnPracticeStatus();
@@ -95,6 +113,9 @@ public:
 private:
     void OnLateUpdate() override;
     Routine OpenChangeMember();
+    Routine WaitLittlePresent(int charaIndex);
+    Routine WaitLittlePresent2(int charaIndex0, int charaIndex1);
+    void EndLessonGift();
 
     PracticeScene* _scene = nullptr;
     Ref<PracticeButtonView> _buttonView;
@@ -106,6 +127,13 @@ private:
     Ref<Component> _runOwner;
     PracticeRunControl* _run = nullptr;
     bool _isFirstLateStep = true;
+
+    Ref<LittlePresent::PracticeLittlePresentView> _littlePresentView;
+    Ref<LittlePresent::PracticeSelectItemView> _selectItemView;
+    Ref<LittlePresent::PracticeItemNumSelectPopupController> _itemNumSelectPopupController;
+    std::array<Ref<LittlePresent::PlacticeLittlePresentResultParamView>, 2> _littlePresentResultParamView;
+    Ref<LittlePresent::PracticeItemListLayoutView> _selectItemLayoutView;
+    int _itemSelectTimeCnt = 0;
 };
 
 }  // namespace Orvane::View::Practice

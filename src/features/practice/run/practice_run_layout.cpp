@@ -140,10 +140,7 @@ void PracticeRunView::Build(Node& root) {
         _practiceSelectButtons[kind]->OnClick().Add({this, [this, kind] { OnPracticeStart(kind); }});
     _directorRankView = _practiceSelectPopUpView->DirectorRankView();
     _encountPopupView = root.Create<PracticeEncountPopupView>("EncountPopUp");
-    _orvaneMapAutoOpenPopUpWindow = _popUpParent->Create<OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
-    _orvaneMapAutoOpenPopUpWindow->Init();
     _emblemNotice = std::make_unique<EmblemNotice>();
-    _emblemNotice->CreatePopUpBase(*_popUpParent);
 }
 
 }  // namespace Orvane::View::Practice

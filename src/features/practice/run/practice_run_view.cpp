@@ -68,7 +68,6 @@ void PracticeRunView::Init(PracticeView& view) {
     _practiceView = &view;
     _practiceCharaIndex.reserve(MaxMembers);
     _directorRankView->Setup();
-    StartRoutine(LoadPracriceCutInAssetBundle());
     const std::string path = std::string(Master::MasterDataManager::MasterDataPath) + "m_practice_message.tsv";
     Halvery::LocalFileManager::Instance()->readAsyncFileString(
         path, this, {this, [this](Halvery::ThreadTask& task) {
@@ -159,6 +158,8 @@ void PracticeRunView::PracticeStart(PracticeStatus state) {
     Domain::GlobalPracticeExecute::DestroyInstance();
     Domain::GlobalPracticeExecute::CreateInstance()->RequestPracticeExecute2API(ids[0], ids[1], ids[2],
                                                                                 static_cast<int>(state));
+    // Fetched with the first practice, so that the ground's own downloads come first.
+    StartRoutine(LoadPracriceCutInAssetBundle());
     StartRoutine(BgMove());
     StartRoutine(WaitReply());
     Scene().HideUserCpAndSStar(false);
@@ -317,6 +318,11 @@ Routine PracticeRunView::ShowOrvaneMapNotice(std::vector<WebAPI::OrvaneMapCharaR
                                              std::vector<WebAPI::OrvaneMapCostumeResponse> costumeResponses,
                                              bool isEncount) {
     if (charaResponses.empty() && costumeResponses.empty()) co_return;
+    // Made when first needed.
+    if (!_orvaneMapAutoOpenPopUpWindow) {
+        _orvaneMapAutoOpenPopUpWindow = _popUpParent->Create<OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
+        _orvaneMapAutoOpenPopUpWindow->Init();
+    }
     OrvaneMapAutoOpenPopUpWindow& popUp = *_orvaneMapAutoOpenPopUpWindow;
     popUp.Init();
     // Leaving for the bond map drops the practice's holders, which the story after it no longer needs.

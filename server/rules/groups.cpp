@@ -23,6 +23,7 @@ void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddRoomRules(RuleBook& rules);
+void AddPracticeRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
@@ -49,6 +50,7 @@ RuleBook AllRules() {
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
     AddRoomRules(rules);
+    AddPracticeRules(rules);
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);

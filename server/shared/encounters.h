@@ -10,4 +10,14 @@ inline constexpr int64_t NoLimit = -1;
 // Adds an encounter with the opponent, met now and playable until `limit` (or always with NoLimit). Ids start at 1.
 const SoccerGameEncounterResponse& CreateEncounter(Context& context, int enemyTeamId, int64_t limit);
 
+// How many rivals met in practice can wait at once; those whose time has run out do not count.
+inline constexpr int EncounterStock = 5;
+inline constexpr int64_t EncounterLimitSeconds = 24 * 60 * 60;
+
+bool IsEncounterStockFull(const Context& context);
+
+// An opponent whose story and event conditions the account meets, drawn by the teams' encounter rates, is added to the
+// account's rivals and returned. None when the stock is full or no opponent can be met.
+std::optional<SoccerGameEncounterResponse> MeetRival(Context& context);
+
 }  // namespace Orvane::Server

@@ -128,7 +128,22 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
     game.WaitUntil("the walk back", [&] { return StateOf(wall) != WhatOfState::ReturnNow; });
     EXPECT_FALSE(wall.IsInGroundArea());
 
+    // The drop that ended the first drag showed that member's panel; the next touch only closes it.
+    const auto practice = Scenes::Find<Scene::PracticeScene>();
+    if (practice->IsShowCharaStatus()) {
+        game.Tap({0, 200});
+        game.WaitUntil("the panel to close", [&] { return !practice->IsShowCharaStatus(); });
+    }
+    // One that nobody stands in front of, so that the touch takes him and not a neighbour.
     const SdCharaView& groundWall = *Ground().GetCharaView(2);
+    const auto headAt = [](const SdCharaView& view) { return *HeadOf(view).position; };
+    game.WaitUntil("a member standing apart", [&] {
+        for (int index = 0; index < Ground().CharaViewNum(); ++index) {
+            const SdCharaView& other = *Ground().GetCharaView(index);
+            if (&other != &groundWall && glm::distance(headAt(other), headAt(groundWall)) < 150) return false;
+        }
+        return StateOf(groundWall) == WhatOfState::FreeTime || StateOf(groundWall) == WhatOfState::Walking;
+    });
     game.Drag(HeadOf(groundWall), HoldAbove(groundWall, {450, -60}), 12);
     EXPECT_TRUE(groundWall.IsInGroundArea());
     game.WaitUntil("the pose", [&] {

@@ -31,6 +31,18 @@ TEST(Lookups, MobsAndPlayableMembers) {
     EXPECT_ANY_THROW(table.Find(3));
 }
 
+// Both result screens fill their rank gauges from this, also for a rank that the table does not know.
+TEST(Lookups, ARankGaugeBeyondTheTableReadsTheRowAtItsEnd) {
+    const MasterUserRank ranks(Tsv({"1 0 10 5", "2 100 12 5", "3 250 14 6"}));
+    using Range = std::pair<int, int>;
+    EXPECT_EQ(ranks.GetLevelExpMinAndMax(1), Range(0, 100));
+    EXPECT_EQ(ranks.GetLevelExpMinAndMax(2), Range(100, 250));
+    EXPECT_EQ(ranks.GetLevelExpMinAndMax(3), Range(250, 250));
+    EXPECT_EQ(ranks.GetLevelExpMinAndMax(7), Range(250, 250));
+    EXPECT_EQ(ranks.GetLevelExpMinAndMax(0), Range(0, 100));
+    EXPECT_EQ(MasterUserRank("header\n").GetLevelExpMinAndMax(1), Range(0, 0));
+}
+
 TEST(Lookups, OnlyLaterProfileEntriesCanBeLocked) {
     const MasterCharaProfile table(
         Tsv({"1 2 kana 5 5 ", "1 7 tall 0 0 ", "1 13 family 5 0 ", "1 14 hobby 0 6 ", "1 15 food 0 0 1970-01-02"}));

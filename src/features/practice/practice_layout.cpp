@@ -7,6 +7,7 @@
 #include "features/practice/little_present/practice_select_item_view.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/practice_view.h"
+#include "features/practice/run/practice_run_view.h"
 #include "kit/kit.h"
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
 #include "ui/frame/screen_frame.h"
@@ -60,6 +61,9 @@ void PracticeScene::Build(Node& root) {
     const Ref<PracticeBgView> bg = back.Create<PracticeBgView>("PracticeBg");
     Node& screen = Orvane::Canvas::Create(root, "Screen", 2);
     _practiceView = screen.Create<PracticeView>("PracticeView", this, bg);
+    // A practice plays between the ground and the buttons.
+    Node& run = Orvane::Canvas::Create(root, "PracticeRun", 1);
+    _practiceView->SetRun(*run.Create<PracticeRunView>("Run"));
 
     Node& ground = back.AddChild("Ground").At(GroundOffset.x, GroundOffset.y).Scaled(GroundScale);
     _view = ground;

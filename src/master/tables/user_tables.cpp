@@ -4,6 +4,17 @@
 
 namespace Orvane::Master {
 
+std::pair<int, int> MasterUserRank::GetLevelExpMinAndMax(int rank) const {
+    const int highest = GetCountRecords();
+    if (highest == 0) return {0, 0};
+    const int clamped = std::clamp(rank, 1, highest);
+    const auto expOf = [&](int row) {
+        const auto record = TryFind(row);
+        return record ? record->exp : 0;
+    };
+    return {expOf(clamped), expOf(std::min(clamped + 1, highest))};
+}
+
 TableKey MasterTutorialMessageRecord::Key() const {
     return MasterTutorialMessage::GetKey(tutorial_progress, message_index);
 }

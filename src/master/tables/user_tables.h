@@ -19,6 +19,10 @@ struct MasterUserRankRecord {
 class MasterUserRank : public TolerantTable<MasterUserRankRecord, RowRule::SkipBlankRows> {
 public:
     using TolerantTable::TolerantTable;
+
+    // The totals at which the rank and the next one are reached, for a rank gauge. A rank beyond either end of the
+    // table reads as the row at that end; the highest rank's gauge spans nothing. Both are 0 without rows.
+    std::pair<int, int> GetLevelExpMinAndMax(int rank) const;
 };
 
 struct MasterTutorialProgressRecord {

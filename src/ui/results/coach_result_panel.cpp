@@ -16,9 +16,9 @@ namespace {
 
 using Domain::Store;
 
-std::pair<int, int> GetLevelExpMinAndMax(int rank, int maxRank) {
-    const auto ranks = Domain::Tables().MasterUserRank();
-    return {ranks->Find(rank)->exp, ranks->Find(std::min(rank + 1, maxRank))->exp};
+// The same range as the practice's coach panel reads.
+std::pair<int, int> GetLevelExpMinAndMax(int rank, int /*maxRank*/) {
+    return Domain::Tables().MasterUserRank()->GetLevelExpMinAndMax(rank);
 }
 
 }  // namespace

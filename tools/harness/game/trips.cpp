@@ -1,6 +1,7 @@
 #include "tools/harness/game/trips.h"
 
 #include "base/errors.h"
+#include "config/preference_key.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -10,7 +11,11 @@
 #include "engine/core/scenes.h"
 #include "features/exchange/exchange_item_list_view.h"
 #include "features/exchange/exchange_scene.h"
+#include "features/practice/practice_scene.h"
 #include "foundation/preference_store.h"
+#include "master/tables/story_tables.h"
+#include "server/shared/encounters.h"
+#include "server/shared/unlocks.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -182,6 +187,64 @@ const std::vector<std::string> PracticeMatchButtons = {
     // The news after a start at the title.
     "@ButtonClose"};
 
+// One practice of one member, from the club room back to the practice ground. It brings neither a story nor a rival,
+// so that every run of it ends alike.
+constexpr int PracticedShoot = 100;
+
+void ReadyToPractise(Server::Context& c) {
+    static constexpr int AmpleCp = 100;
+    c.account.user.cp = std::max(c.account.user.cp, AmpleCp);
+    for (auto& [id, chara] : c.account.charas) chara.shoot = PracticedShoot;
+    for (const auto& row : c.tables.MasterScenario()->FindAll()) Server::UnlockScenario(c.account, row->scenario_id);
+    c.account.encounters.clear();
+    for (int man = 1; man <= Server::EncounterStock; ++man)
+        c.account.encounters.push_back({.manId = man, .encounterEnemyId = 1, .soccerGameLimitTime = 2'000'000'000});
+}
+
+bool HasPractised(Game& game) {
+    const auto account = game.Account();
+    return std::ranges::any_of(account.charas, [](const auto& entry) { return entry.second.shoot > PracticedShoot; });
+}
+
+// To the practice ground, with member 1 standing in the ground area, as the ground remembers him from an earlier
+// visit; a drag would take whichever figure a spoilt download had put on top.
+void PlaceMemberInArea() {
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, "|1,470,-220|");
+    PreferenceStore::Save();
+}
+
+bool GoesToPractise(Game& game) {
+    if (!Game::IsUncovered()) return false;
+    if (Scenes::ActiveName() == SceneName::Clubroom) {
+        PlaceMemberInArea();
+        game.Goto(SceneName::Practice);
+        return true;
+    }
+    auto* scene = Scenes::Find<Scene::PracticeScene>();
+    if (!scene || !scene->IsLoadEndAllSdTexture() || HasPractised(game)) return false;
+    if (scene->GetCharaNumInGroundArea() == 0) {
+        PlaceMemberInArea();
+        game.Goto(SceneName::Practice);
+        return true;
+    }
+    if (!game.CanPress("@ButtonPractice")) return false;
+    game.Tap("@ButtonPractice");
+    return true;
+}
+
+bool IsBackFromPractice(Game& game) {
+    return Scenes::ActiveName() == SceneName::Practice && Game::IsUncovered() && game.CanPress("@ButtonPractice") &&
+           HasPractised(game);
+}
+
+const std::vector<std::string> PracticeButtons = {"タップしてスタート",
+                                                  "@WazaPopUps/ButtonClose",
+                                                  "@ButtonPracticeUserStatus",
+                                                  "@ButtonPracticeOrvane",
+                                                  "@ButtonPracticeStatus",
+                                                  "@ButtonPracticeEnd",
+                                                  "@Kind1"};
+
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
     for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
@@ -221,6 +284,11 @@ const std::vector<Trip>& Trips() {
          .buttons = {"タップしてスタート"},
          .act = ShopsAndExchanges,
          .isDone = IsBackFromShopping},
+        {.name = "practice",
+         .options = {.prepare = ReadyToPractise},
+         .buttons = PracticeButtons,
+         .act = GoesToPractise,
+         .isDone = IsBackFromPractice},
         {.name = "gacha",
          .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
          .act = GoesToTheGacha,

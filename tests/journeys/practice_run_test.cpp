@@ -1,0 +1,333 @@
+// A practice by taps: members into the ground area, the checks of the practice button, the choice of kind, the
+// animation and its log, the result panels, and what follows them: the rival's offer and a success's story.
+#include "config/preference_key.h"
+#include "config/scene_arg.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/chara/chara.h"
+#include "domain/common/sources.h"
+#include "domain/match/encounter.h"
+#include "domain/practice/practice_execute.h"
+#include "domain/story/adv.h"
+#include "domain/user/user.h"
+#include "engine/widgets/camera.h"
+#include "features/practice/practice_scene.h"
+#include "features/practice/run/practice_run_view.h"
+#include "foundation/preference_store.h"
+#include "master/tables/all_tables.h"
+#include "server/shared/encounters.h"
+#include "server/shared/unlocks.h"
+#include "tests/support/journey/journey.h"
+#include "tools/harness/game/trips.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Domain::Store;
+using testing::Contains;
+using testing::Not;
+using View::SdChara::SdCharaController;
+using View::SdChara::SdCharaView;
+
+constexpr int PassStatus = 3;
+// Places of the ground area, in the ground's own units.
+constexpr std::array<Vec2, 4> AreaPlaces{{{330, -240}, {470, -180}, {610, -260}, {420, -320}}};
+
+SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
+
+Target HeadOf(const SdCharaView& view) {
+    const Vec2 screen = Camera::Main().WorldToScreen(Vec2(view.searchHeadTransform()->WorldPosition()));
+    return {screen.x, screen.y};
+}
+
+Target HoldAbove(const SdCharaView& view, Vec2 groundFeet) {
+    const Node& ground = *view.GetNode().Parent()->Parent();
+    const Vec2 feet = ground.ToWorld() * groundFeet;
+    const Vec2 touch =
+        feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_Y + SdCharaController::CORRECTION_TO_HEAD_Y);
+    const Vec2 screen = Camera::Main().WorldToScreen(touch);
+    return {screen.x, screen.y};
+}
+
+// Brings that many members into the ground area, the first figures of the ground.
+std::vector<int> BringIntoArea(Journey& game, int count) {
+    game.WaitForScreen("Practice");
+    game.WaitUntil("the figures", [] { return Scenes::Find<Scene::PracticeScene>()->IsLoadEndAllSdTexture(); });
+    game.RunFrames(60);
+    std::vector<int> ids;
+    for (int member = 0; member < count; ++member) {
+        const SdCharaView& view = *Ground().GetCharaView(member);
+        game.Drag(HeadOf(view), HoldAbove(view, AreaPlaces.at(member)), 12);
+        game.RunFrames(40);
+        ids.push_back(view.CharaId());
+    }
+    return ids;
+}
+
+// No story is left to unlock, and the stock of rivals is full: the practice brings neither.
+void NothingToMeet(Server::Context& context) {
+    PastTheTutorial(context);
+    for (const auto& row : context.tables.MasterScenario()->FindAll())
+        Server::UnlockScenario(context.account, row->scenario_id);
+    for (int man = 1; man <= Server::EncounterStock; ++man)
+        context.account.encounters.push_back({.manId = man,
+                                              .encounterEnemyId = 1,
+                                              .encounterTime = static_cast<int>(context.now),
+                                              .soccerGameLimitTime = static_cast<int>(context.now + 86'400 * 30)});
+}
+
+struct Statuses {
+    int shoot, dribble, pass, defense;
+    auto operator<=>(const Statuses&) const = default;
+};
+
+Statuses StoredStatuses(Journey& game, int charaId) {
+    const auto& chara = game.Account().charas.at(charaId);
+    return {chara.shoot, chara.dribble, chara.pass, chara.defense};
+}
+
+Statuses ClientStatuses(int charaId) {
+    const auto chara = Store().CharaList()->GetChara(charaId);
+    return {chara->BaseShoot(), chara->BaseDribble(), chara->BasePass(), chara->BaseDefense()};
+}
+
+// Taps the next button of the chain, once the pop-ups of special moves that it made usable are closed.
+void TapNext(Journey& game, const std::string& button) {
+    for (int frame = 0; frame < 900 && !game.CanTap(button); ++frame) {
+        const bool isWazaPopUp = game.CanTap("@ButtonClose") && game.Shows("の技が開放！");
+        if (isWazaPopUp) game.Tap("@ButtonClose");
+        game.RunFrames(isWazaPopUp ? 15 : 1);
+    }
+    game.Tap(button);
+}
+
+TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    const std::vector<int> members = BringIntoArea(game, 2);
+    EXPECT_TRUE(game.Shows("消費CP 2"));
+    const int cpBefore = Store().User()->GetCP();
+    const Statuses before = StoredStatuses(game, members[0]);
+    // A holder left from an earlier practice, whose reply has come, answers nothing for this one.
+    Domain::GlobalPracticeExecute::CreateInstance()->CallbackPracticeExecuteAPI(
+        {.updateCharas = {{.charaId = members[1]}}});
+
+    game.Tap("@ButtonPractice");
+    game.WaitFor("@Kind3");
+    EXPECT_TRUE(game.Shows("+7（+1）"));
+    game.Look("practice-choice");
+    game.ClearRequests();
+    game.Tap("@Kind3");
+    game.WaitForRequest("practice/execute2");
+    EXPECT_EQ(game.LastRequest("practice/execute2").request["status"].AsInt(), PassStatus);
+    game.RunFrames(12);
+    game.Look("practice-ground-moves-away");
+
+    game.WaitFor("@ButtonPracticeEnd");
+    game.Look("practice-animation");
+    // The log has written its comments and the results meanwhile.
+    game.RunFrames(240);
+    game.Look("practice-log");
+
+    TapNext(game, "@ButtonPracticeEnd");
+    game.WaitFor("@ButtonPracticeStatus");
+    game.Look("practice-growth");
+    // Nothing is applied before the first panel closes.
+    EXPECT_EQ(ClientStatuses(members[0]), before);
+
+    TapNext(game, "@ButtonPracticeStatus");
+    game.WaitFor("@ButtonPracticeOrvane");
+    game.Look("practice-bonds");
+    game.Tap("@ButtonPracticeOrvane");
+    game.WaitFor("@ButtonPracticeUserStatus");
+    game.Look("practice-coach");
+    game.Tap("@ButtonPracticeUserStatus");
+    game.WaitFor("@ButtonPractice");
+    game.Look("practice-back");
+
+    EXPECT_EQ(Store().User()->GetCP(), cpBefore - 2);
+    EXPECT_EQ(game.Account().user.cp, Store().User()->CP());
+    for (const int charaId : members) EXPECT_EQ(ClientStatuses(charaId), StoredStatuses(game, charaId));
+    EXPECT_GT(ClientStatuses(members[0]).pass, before.pass);
+    EXPECT_THAT(game.Requests(), Not(Contains("soccer_game_encounter/reject")));
+    EXPECT_THAT(game.Sounds(), Contains("BGM 2"));
+}
+
+// Runs a practice of that kind from the choice to the ground again, taking every panel; a rival's offer is left open.
+void Practise(Journey& game, int kind) {
+    game.Tap("@ButtonPractice");
+    game.Tap(fmt::format("@Kind{}", kind));
+    for (const char* button :
+         {"@ButtonPracticeEnd", "@ButtonPracticeStatus", "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"})
+        TapNext(game, button);
+}
+
+void LowCp(Server::Context& context) {
+    NothingToMeet(context);
+    context.account.user.cp = 1;
+    context.account.user.cpRecoveryTime = context.now;
+}
+
+TEST(PracticeRun, TooLittleCpOffersRecoveryAndFourMembersAreTurnedAwayWithoutARequest) {
+    Journey game({.scene = "Practice", .prepare = LowCp});
+    BringIntoArea(game, 2);
+    game.ClearRequests();
+    game.Tap("@ButtonPractice");
+    game.WaitForText("CPが足りません");
+    game.Look("practice-too-little-cp");
+    game.Tap("@ButtonFalse");
+    game.RunFrames(10);
+
+    BringIntoArea(game, 4);
+    game.Tap("@ButtonPractice");
+    game.WaitForText("4人以上は同時に練習できません。");
+    EXPECT_TRUE(game.Shows("練習が可能なのは1～3人までです。"));
+    game.Look("practice-four-members");
+    game.Tap("閉じる");
+    EXPECT_THAT(game.Requests(), Not(Contains("practice/execute2")));
+}
+
+// A rival met in practice can be played, kept for later or turned down; the choice comes after the panels.
+TEST(PracticeRun, ARivalIsOfferedAfterThePanels) {
+    Journey game({.scene = "Practice"});
+    BringIntoArea(game, 1);
+    // Taken from the back: the match last, since it leaves the practice screen.
+    std::vector<std::string> answers{"試合する", "断る", "あとで"};
+    for (int practice = 0; practice < 40 && !answers.empty(); ++practice) {
+        game.LocalServer().Game().EditAccount(game.UserId(),
+                                              [](Server::Account& account) { account.user.cp = account.user.maxCP; });
+        Practise(game, 1 + practice % 4);
+        game.RunFrames(30);
+        if (!game.Shows("ライバル出現！")) continue;
+        const auto rival = game.LastRequest("practice/execute2").reply["ret"]["encounters"].AsArray().at(0);
+        const int manId = rival["manId"].AsInt();
+        EXPECT_TRUE(Store().EncounterList()->GetEncounter(manId));
+        const std::string answer = answers.back();
+        answers.pop_back();
+        if (answer == "試合する") game.Look("practice-rival");
+        game.ClearRequests();
+        game.Tap(answer);
+        if (answer == "断る") {
+            game.WaitForRequest("soccer_game_encounter/reject");
+            game.WaitUntil("the rival to go", [&] { return !Store().EncounterList()->GetEncounter(manId); });
+        } else {
+            EXPECT_THAT(game.Requests(), Not(Contains("soccer_game_encounter/reject")));
+            EXPECT_TRUE(Store().EncounterList()->GetEncounter(manId));
+        }
+        if (answer == "試合する") {
+            EXPECT_EQ(PreferenceStore::GetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 0), 1);
+            game.WaitForScreen("SoccerGameConfirm");
+            const int enemyId = rival["encounterEnemyId"].AsInt();
+            EXPECT_TRUE(game.Shows(Domain::Tables().MasterSoccerGameEnemyTeam()->Find(enemyId)->EnemyTeamName));
+            break;
+        }
+        game.WaitFor("@ButtonPractice");
+    }
+    EXPECT_TRUE(answers.empty());
+}
+
+// A success plays the cut-in over the practice, then the story that it unlocked, and leads back to the ground.
+TEST(PracticeRun, ASuccessPlaysTheCutInAndItsStory) {
+    Journey game({.scene = "Practice"});
+    BringIntoArea(game, 2);
+    bool hasSucceeded = false;
+    for (int practice = 0; practice < 40 && !hasSucceeded; ++practice) {
+        game.LocalServer().Game().EditAccount(game.UserId(), [](Server::Account& account) {
+            account.user.cp = account.user.maxCP;
+            // No rival comes between the panels and the story.
+            account.encounters.clear();
+            for (int man = 1; man <= Server::EncounterStock; ++man)
+                account.encounters.push_back(
+                    {.manId = man, .encounterEnemyId = 1, .soccerGameLimitTime = 2'000'000'000});
+        });
+        game.Tap("@ButtonPractice");
+        game.Tap("@Kind2");
+        game.WaitForRequest("practice/execute2");
+        game.WaitUntil("the reply", [] { return Domain::GlobalPracticeExecute::Instance()->IsEndAPI(); });
+        const auto result = Domain::GlobalPracticeExecute::Instance()->PracticeResultData();
+        hasSucceeded = result->IsSuccess();
+        if (hasSucceeded) {
+            const auto* run = Scenes::Find<View::Practice::PracticeRunView>();
+            game.WaitUntil("the cut-in", [run] { return run->CutInAnimation()->GetNode().IsActiveSelf(); });
+            game.RunFrames(12);
+            game.Look("practice-cut-in");
+        }
+        for (const char* button :
+             {"@ButtonPracticeEnd", "@ButtonPracticeStatus", "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"})
+            TapNext(game, button);
+        if (!hasSucceeded) {
+            game.WaitFor("@ButtonPractice");
+            game.ClearRequests();
+            continue;
+        }
+        game.WaitForScreen("Adv");
+        EXPECT_EQ(Store().Adv()->AdvId(), result->GetScenarioId());
+    }
+    ASSERT_TRUE(hasSucceeded);
+    for (int taps = 0; !Store().Adv()->IsFinished(); ++taps) {
+        ASSERT_LT(taps, 200);
+        game.Tap(game.CanTap("スキップ") ? Target("スキップ") : Target{0, 0});
+        game.RunFrames(10);
+    }
+    game.WaitForScreen("Practice");
+}
+
+// The practice's own request spoilt every way, and a kill while its animation plays: one practice, paid once.
+TEST(PracticeRun, ASpoiltPracticeOrAKillDuringItsAnimationPractisesOnce) {
+    const Trip& trip = FindTrip("practice");
+    struct Outcome {
+        std::string holdings;
+        int cp;
+    };
+    const auto play = [&](const std::function<void(Journey&)>& spoil, bool killsInTheAnimation) {
+        Journey game(trip.options);
+        if (spoil) spoil(game);
+        bool hasKilled = !killsInTheAnimation;
+        Pursue(game, trip, [&](Game& game) {
+            const auto* run = Scenes::Find<View::Practice::PracticeRunView>();
+            if (hasKilled || !run ||
+                run->AnimationMode() == View::Practice::PracticeRunView::PracticeAnimationMode::None)
+                return;
+            hasKilled = true;
+            game.Restart();
+        });
+        EXPECT_TRUE(hasKilled);
+        return Outcome{Holdings(game), game.Account().user.cp};
+    };
+    const Outcome clean = play({}, false);
+    constexpr const char* Path = "practice/execute2";
+    const std::vector<std::pair<std::string, std::function<void(Journey&)>>> spoils{
+        {"stall", [](Journey& game) { game.Http().StallNext(Path); }},
+        {"http 500", [](Journey& game) { game.Http().AnswerNext(Path, 500); }},
+        {"garbage", [](Journey& game) { game.Http().AnswerNext(Path, 200, "garbage"); }},
+        {"lost reply", [](Journey& game) { game.Http().LoseNextReply(Path); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        const Outcome spoilt = play(spoil, false);
+        EXPECT_EQ(spoilt.holdings, clean.holdings);
+        EXPECT_EQ(spoilt.cp, clean.cp);
+    }
+    SCOPED_TRACE("a kill in the animation");
+    const Outcome killed = play({}, true);
+    EXPECT_EQ(killed.holdings, clean.holdings);
+    EXPECT_EQ(killed.cp, clean.cp);
+}
+
+TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    game.WaitForScreen("Practice");
+    game.WaitUntil("the figures", [] { return Scenes::Find<Scene::PracticeScene>()->IsLoadEndAllSdTexture(); });
+    game.Tap("@ButtonMemberOrvane");
+    game.WaitForText("グラウンドに部員が居ません。");
+    game.Tap("閉じる");
+    BringIntoArea(game, 2);
+    game.Tap("@ButtonMemberOrvane");
+    game.WaitForText("ふたりのオルヴァネ値");
+    game.Look("practice-bond-check");
+    game.Tap("@ButtonMemberOrvane");
+    game.RunFrames(10);
+    EXPECT_FALSE(game.Shows("ふたりのオルヴァネ値"));
+    EXPECT_THAT(game.Requests(), Not(Contains("practice/execute2")));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

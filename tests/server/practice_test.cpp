@@ -1,0 +1,177 @@
+#include <filesystem>
+
+#include "api/records/practice.h"
+#include "config/define.h"
+#include "config/practice_kinds.h"
+#include "master/tables/all_tables.h"
+#include "server/shared/catalogue.h"
+#include "server/shared/encounters.h"
+#include "tests/server/server_fixture.h"
+
+namespace Orvane::Server {
+namespace {
+
+using testing::ElementsAre;
+
+class PracticeTest : public ServerTest {
+protected:
+    PracticeTest() {
+        BecomeVeteran();
+        for (const auto& [charaId, chara] : Stored().charas) members.push_back(charaId);
+        FillCp();
+    }
+    void FillCp(int cp = 99) {
+        Edit([=](Account& account) { account.user.cp = cp; });
+    }
+    PracticeExecuteResponse Practise(int a, int b, int c, int status) {
+        return Call(PracticeExecute2APIRequest{.charaId0 = a, .charaId1 = b, .charaId2 = c, .status = status});
+    }
+
+    std::vector<int> members;
+    Master::MasterTables tables{ORVANE_CONTENT_DIR "/resources/master"};
+};
+
+TEST_F(PracticeTest, TwoMembersTrainTheChosenSkillAndDrawCloser) {
+    const int first = members.at(0), second = members.at(1);
+    const Account before = Stored();
+    const GameDefineResponse define = GameDefine();
+    const int gain = define.practiceCharaStatusTwo + define.practiceCharaStatusUserRankBonus;
+
+    // An empty place may come first.
+    const PracticeExecuteResponse reply = Practise(0, first, second, PracticeKinds::Pass);
+    const Account after = Stored();
+
+    EXPECT_EQ(after.user.cp, before.user.cp - 2);
+    EXPECT_EQ(reply.cp, after.user.cp);
+    EXPECT_EQ(reply.cpRecoveryTime, after.user.cpRecoveryTime);
+    ASSERT_TRUE(reply.updateUser);
+    EXPECT_EQ(reply.updateUser->exp, before.user.exp + reply.addExp);
+    ASSERT_EQ(reply.updateCharas.size(), 2u);
+    for (const CharaResponse& chara : reply.updateCharas) {
+        const CharaResponse& old = before.charas.at(chara.charaId);
+        const int cap = tables.MasterCharaParameter()->Find(chara.charaId)->PassMax;
+        EXPECT_EQ(chara.pass, std::min(old.pass + gain, std::max(cap, old.pass)));
+        EXPECT_EQ(std::tuple(chara.shoot, chara.dribble, chara.defense),
+                  std::tuple(old.shoot, old.dribble, old.defense));
+        EXPECT_EQ(after.charas.at(chara.charaId).pass, chara.pass);
+    }
+    EXPECT_THAT((std::vector{reply.updateCharas[0].charaId, reply.updateCharas[1].charaId}),
+                ElementsAre(first, second));
+    EXPECT_EQ(PracticeKinds::StatusOfType(reply.practiceType), PracticeKinds::Pass);
+    EXPECT_GE(reply.variation, 1);
+    EXPECT_LE(reply.variation, PracticeKinds::VariationCount);
+
+    // The pair's bond, not the coach's.
+    ASSERT_EQ(reply.updateCharaOrvanes.size(), 1u);
+    EXPECT_EQ(reply.updateCharaOrvanes[0].orvane - reply.addOrvane, [&] {
+        for (const auto& bond : before.bonds)
+            if (bond.charaId == std::min(first, second) && bond.targetCharaId == std::max(first, second))
+                return bond.orvane;
+        return 0;
+    }());
+    EXPECT_EQ(reply.costumeLvUpArrival, 90);
+    EXPECT_EQ(reply.costumeLvMax, 2);
+}
+
+TEST_F(PracticeTest, OneMemberDrawsCloserToTheCoachInHisCostume) {
+    const int member = members.at(0);
+    const Account before = Stored();
+    const PracticeExecuteResponse reply = Practise(member, 0, 0, PracticeKinds::Shoot);
+    const int costumeId = before.charas.at(member).costumeId;
+    EXPECT_EQ(Stored().costumes.at(costumeId).orvane,
+              std::min(before.costumes.at(costumeId).orvane + reply.addOrvane, Define::PARAM_CAP_ORVANE));
+    EXPECT_TRUE(reply.updateCharaOrvanes.empty());
+    EXPECT_EQ(Stored().user.cp, before.user.cp - 1);
+}
+
+TEST_F(PracticeTest, AStatusStopsAtTheMembersCap) {
+    const int member = members.at(0);
+    const int cap = tables.MasterCharaParameter()->Find(member)->ShootMax;
+    Edit([&](Account& account) { account.charas.at(member).shoot = cap - 1; });
+    EXPECT_EQ(Practise(member, 0, 0, PracticeKinds::Shoot).updateCharas.at(0).shoot, cap);
+    EXPECT_EQ(Practise(member, 0, 0, PracticeKinds::Shoot).updateCharas.at(0).shoot, cap);
+}
+
+TEST_F(PracticeTest, AWrongRequestIsRefusedAndCostsNothing) {
+    const int a = members.at(0), b = members.at(1);
+    constexpr int NotOwned = 9999;
+    const struct {
+        int a, b, c, status;
+    } wrong[] = {{0, 0, 0, 1}, {a, NotOwned, 0, 1}, {a, b, a, 1}, {a, 0, 0, 0}, {a, 0, 0, 5}};
+    const Account before = Stored();
+    for (const auto& request : wrong)
+        EXPECT_THROW(Practise(request.a, request.b, request.c, request.status), Refusal) << request.b;
+    FillCp(1);
+    EXPECT_THROW(Practise(a, b, 0, PracticeKinds::Dribble), Refusal);
+    EXPECT_EQ(Stored().charas.at(a).dribble, before.charas.at(a).dribble);
+    EXPECT_EQ(Stored().user.cp, 1);
+    EXPECT_THROW(Call(PracticeExecuteAPIRequest{.charaId0 = a, .charaId1 = b}), Refusal);
+}
+
+// Over many practices, a success brings a story that can be played, an encounter a rival that exists.
+TEST_F(PracticeTest, ASuccessUnlocksAStoryAndAnEncounterNamesARival) {
+    const int a = members.at(0), b = members.at(1), c = members.at(2);
+    int successes = 0, encounters = 0;
+    for (int practice = 0; practice < 120 && !HasFailure(); ++practice) {
+        FillCp();
+        // Rivals are played or turned down now and then, so that the stock is not always full.
+        if (practice % 10 == 0) Edit([](Account& account) { account.encounters.clear(); });
+        const PracticeExecuteResponse reply = Practise(a, b, c, 1 + practice % 4);
+        EXPECT_FALSE(reply.isSuccess && !reply.encounters.empty());
+        if (reply.isSuccess) {
+            ++successes;
+            ASSERT_FALSE(reply.scenarios.empty());
+            const int scenarioId = std::stoi(reply.scenarios.front());
+            EXPECT_TRUE(Stored().scenarios.contains(scenarioId));
+            // A script of its own, which the story player can play.
+            EXPECT_TRUE(std::filesystem::exists(fmt::format(
+                "{}/resources/assetbundles/550/adv/AdvAndroid/adv-script/{}.bundle", ORVANE_CONTENT_DIR, scenarioId)))
+                << scenarioId;
+        }
+        for (const auto& rival : reply.encounters) {
+            ++encounters;
+            EXPECT_TRUE(tables.MasterSoccerGameEnemyTeam()->Contains(rival.encounterEnemyId));
+            EXPECT_EQ(rival.encounterTime, now);
+            EXPECT_EQ(rival.soccerGameLimitTime, now + EncounterLimitSeconds);
+            EXPECT_EQ(Stored().encounters.back().manId, rival.manId);
+        }
+        now += 600;
+    }
+    EXPECT_GT(successes, 0);
+    EXPECT_GT(encounters, 3);
+}
+
+TEST_F(PracticeTest, AFullStockIsToldAndKeepsWhatItHolds) {
+    Edit([&](Account& account) {
+        account.encounters.clear();
+        for (int i = 1; i <= EncounterStock; ++i)
+            account.encounters.push_back(
+                {.manId = i,
+                 .encounterEnemyId = tables.MasterSoccerGameEnemyTeam()->FindAll()[0]->EnemyTeamId,
+                 .encounterTime = static_cast<int>(now),
+                 .soccerGameLimitTime = static_cast<int>(now + 100)});
+    });
+    bool told = false;
+    for (int practice = 0; practice < 40; ++practice) {
+        FillCp();
+        const PracticeExecuteResponse reply = Practise(members.at(0), 0, 0, PracticeKinds::Defense);
+        EXPECT_TRUE(reply.encounters.empty());
+        told = told || reply.isEncountMax == 1;
+    }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Stored().encounters.size(), size_t{EncounterStock});
+}
+
+TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {
+    me = server.CreateAccount(AccountKind::New);
+    std::vector<int> owned;
+    for (const auto& [charaId, chara] : Stored().charas) owned.push_back(charaId);
+    ASSERT_GE(owned.size(), 2u);
+    for (int practice = 0; practice < 60; ++practice) {
+        FillCp();
+        EXPECT_EQ(Practise(owned[0], owned[1], 0, PracticeKinds::Shoot).isSuccess, 0);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Server

@@ -299,6 +299,7 @@ protected:
 
 TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
     Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    const Server::Account before = game.Account();
     game.Goto(SceneName::SoccerGameConfirm);
     EXPECT_THAT(TapTheGuide(), HasSubstr("練習試合ですって"));
     EXPECT_THAT(TapTheGuide(), HasSubstr("4つのミニゲーム"));
@@ -348,6 +349,13 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     EXPECT_GT(end.defense, 0);
     EXPECT_EQ(game.LastRequest("soccer_game/start").request["encounterManId"].AsInt(), 0);
     EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGame);
+
+    // However it was played, the lesson ranks the coach up once and opens a square of member 1's costume.
+    const Server::Account after = game.Account();
+    EXPECT_EQ(after.user.rank, before.user.rank + 1);
+    EXPECT_EQ(after.strategy.strategyPoint, before.strategy.strategyPoint + 1);
+    ASSERT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
+    EXPECT_EQ(after.orvaneMapCostumes.back().charaId, 1);
 }
 
 }  // namespace

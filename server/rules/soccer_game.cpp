@@ -6,8 +6,10 @@
 #include "master/tables/costume_tables.h"
 #include "master/tables/practice_tables.h"
 #include "master/tables/skill_tables.h"
+#include "master/tables/user_tables.h"
 #include "server/match/side.h"
 #include "server/rule_book.h"
+#include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
 #include "server/shared/members.h"
@@ -313,6 +315,32 @@ std::optional<Reward> DrawReward(Context& context, const Master::MasterSoccerGam
     return std::nullopt;
 }
 
+// The lesson's reward: the coach reaches the next rank, with its strategy point, and the first square within reach
+// on the map of a costume that the lesson's member, or else the first owned member, wears opens. Gives the exp added.
+int RewardLesson(Context& context) {
+    Account& account = context.account;
+    int exp = 0;
+    if (const auto next = context.tables.MasterUserRank()->Find(account.user.rank + 1))
+        exp = std::max(next->exp - account.user.exp, 0);
+    AddUserExp(context, exp);
+
+    std::vector<int> members;
+    if (account.charas.contains(LessonMember)) members.push_back(LessonMember);
+    for (const auto& [id, chara] : account.charas)
+        if (id != LessonMember) members.push_back(id);
+    for (const int id : members) {
+        const int costumeId = WornCostume(account, id).costumeId;
+        for (const auto& square : context.tables.MasterOrvaneMapCostume()->FindAll()) {
+            if (square->chara_id != id || square->target_costume_id != costumeId) continue;
+            if (IsOpened(account, *square) || !IsReachable(account, *square)) continue;
+            if (const auto reward = OpenSquare(account, *square))
+                Deliver<SoccerGameEndAPIResponse>(context, *reward, BondMapMessage);
+            return exp;
+        }
+    }
+    return exp;
+}
+
 SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest& request) {
     constexpr int LossSharePercent = 30, DrawSharePercent = 60;
     Account& account = context.account;
@@ -370,8 +398,8 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
             break;
         }
 
-    reply.addExp = gain(row->AddExp);
-    AddUserExp(context, reply.addExp);
+    reply.addExp = open.manId == LessonMatch ? RewardLesson(context) : gain(row->AddExp);
+    if (open.manId != LessonMatch) AddUserExp(context, reply.addExp);
     reply.addMp = gain(row->AddMp);
     Grant(context, {ObjectType::MP, 0, reply.addMp});
     std::vector<Reward> granted = PickedItems(open, request.itemList);

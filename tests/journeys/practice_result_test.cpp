@@ -1,6 +1,7 @@
 // The practice match's result screen: a win that ranks the coach up and brings rewards, and a first loss that
 // points to practice.
 #include "api/records/soccer_game.h"
+#include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
@@ -131,6 +132,17 @@ TEST(PracticeResult, TheFooterNamesTheOutcome) {
     EXPECT_EQ(Scene::InfomationScore(4), "練習試合が終了しました。引き分け。");
     EXPECT_EQ(Scene::InfomationScore(3), "練習試合が終了しました。晴原高校の完全勝利。");
     EXPECT_EQ(Scene::InfomationScore(-1), "練習試合が終了しました。晴原高校の");
+}
+
+TEST(PracticeResult, TheLessonWithoutAKeptEndReportsItsStepAndGoesOn) {
+    Journey game({.scene = "", .prepare = [](Server::Context& context) {
+                      context.account.tutorialProgress = TutorialProgress::SoccerGameResult;
+                  }});
+    Scenes::Register<BareScene>(SceneName::OrvaneMap);
+    game.Goto(SceneName::SoccerGameResult);
+    game.WaitForScene(SceneName::OrvaneMap);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 0) << "nothing is shown, so nothing is asked for";
+    EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGameResult);
 }
 
 }  // namespace

@@ -298,7 +298,8 @@ protected:
 };
 
 TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
-    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    Scenes::Register<BareScene>(SceneName::OrvaneMap);
+    const Server::Account before = game.Account();
     game.Goto(SceneName::SoccerGameConfirm);
     EXPECT_THAT(TapTheGuide(), HasSubstr("練習試合ですって"));
     EXPECT_THAT(TapTheGuide(), HasSubstr("4つのミニゲーム"));
@@ -348,6 +349,35 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     EXPECT_GT(end.defense, 0);
     EXPECT_EQ(game.LastRequest("soccer_game/start").request["encounterManId"].AsInt(), 0);
     EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGame);
+
+    // However it was played, the lesson ranks the coach up once and opens a square of member 1's costume.
+    const Server::Account after = game.Account();
+    EXPECT_EQ(after.user.rank, before.user.rank + 1);
+    EXPECT_EQ(after.strategy.strategyPoint, before.strategy.strategyPoint + 1);
+    ASSERT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
+    EXPECT_EQ(after.orvaneMapCostumes.back().charaId, 1);
+
+    // The result screen shows the rank-up and the opened square, and leaves for the next lesson.
+    game.WaitForText("WIN!");
+    game.WaitFor("@RankUp/ButtonClose");
+    game.Look("lesson-result-rank-up");
+    game.Tap("@RankUp/ButtonClose");
+    for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
+        game.WaitFor(next);
+        game.RunFrames(25);
+        game.Tap(next);
+    }
+    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    game.Tap("@ButtonEnd");
+    game.WaitFor("@Rewards/ButtonClose");
+    game.Tap("@Rewards/ButtonClose");
+    game.WaitFor("@OpenedSquares/ButtonClose");
+    game.Look("lesson-result-square");
+    EXPECT_FALSE(game.CanPress("@OpenedSquares/ButtonClose"));
+    game.Tap("@OpenedSquares/ButtonOrvaneMap");
+    game.WaitForScene(SceneName::OrvaneMap);
+    EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGameResult);
+    EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), 41);
 }
 
 }  // namespace

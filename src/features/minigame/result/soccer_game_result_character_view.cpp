@@ -5,6 +5,7 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
+#include "domain/user/account.h"
 #include "engine/widgets/button.h"
 #include "ui/bonds/practice_status_orvane_result_view.h"
 #include "ui/frame/info_bands.h"
@@ -158,8 +159,13 @@ void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
         Store().StoryUser()->SetDisplayStoryId(Domain::StoryUser::None);
         Store().StoryUser()->SetNewStoryFlag(false);
     };
+    // In the lesson the pop-up stays until its map button is pressed, which leaves the screen as the end would.
+    const auto jump = [dropStoryNotices, callback] {
+        dropStoryNotices();
+        if (Store().UserTutorial()->IsSoccerGameResultTutorial()) callback();
+    };
     OrvaneMapAutoOpenPopUpWindow& popUp = *_orvaneMapAutoOpenPopUpWindow;
-    popUp.SetOnClickOrvaneMapButtonCallback({this, dropStoryNotices});
+    popUp.SetOnClickOrvaneMapButtonCallback({this, jump});
     popUp.CreateOrvaneMapChara(_soccerResultData->OrvaneMapCharas());
     popUp.CreateOrvaneMapCostume(_soccerResultData->OrvaneMapCostumes());
     popUp.SetCloseOnClickCallback(std::move(callback));

@@ -3,6 +3,7 @@
 #include "api/account.h"
 #include "assets/pictures.h"
 #include "config/preference_key.h"
+#include "config/tutorial_progress.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
 #include "core/loading/loading.h"
@@ -17,6 +18,7 @@
 #include "foundation/preference_store.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/footer_info_bar.h"
+#include "ui/tutorial/lesson_step.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -41,6 +43,11 @@ Routine SoccerGameResultScene::Start() {
     PreferenceStore::Save();
 
     const auto end = GlobalSoccerGameEnd::CreateInstance();
+    // The lesson reached without its end has nothing to show: the step is reported and the lesson goes on.
+    if (!end->IsEndAPI() && Store().UserTutorial()->IsSoccerGameResultTutorial()) {
+        EndTutorialSoccerGameResult();
+        co_return;
+    }
     // Entered without the end, as after a resume: the server keeps it, and an end of nothing reads it back.
     if (!end->IsEndAPI()) end->RequestSoccerGameEndAPI(1, 0, 0, "");
     co_await Core::AudioAssetManager::Instance()->LoadBGM(DefineBGM::RESULT, false);
@@ -144,7 +151,13 @@ void SoccerGameResultScene::OnNextScene() {
     _characterResultView->SetCloseCallback({this, &SoccerGameResultScene::EscapeResult});
 }
 
+void SoccerGameResultScene::EndTutorialSoccerGameResult() {
+    GlobalSoccerGameEnd::DestroyInstance();
+    FinishLessonStep(this, TutorialProgress::SoccerGameResult, "tutorial_soccer_game_end");
+}
+
 void SoccerGameResultScene::EscapeResult() {
+    if (Store().UserTutorial()->IsSoccerGameResultTutorial()) return EndTutorialSoccerGameResult();
     const auto story = Store().StoryUser();
     std::string target = story->ReturnSceneName();
     story->ResetReturnSceneName();

@@ -30,6 +30,8 @@ public:
     void OnNextScene();
     void OnNextPractice();
     void EscapeResult();
+    // Reports the lesson's step and goes on to the next one's scene.
+    void EndTutorialSoccerGameResult();
 
     // "練習試合が終了しました。" and the outcome.
     static std::string InfomationScore(int gameResult);

@@ -43,14 +43,26 @@ std::string CutInLines(const Sources& sources, std::string_view occasion) {
 
 // The album replays every club-room line, under the condition on which the club room says it.
 std::string Voices(const Sources& sources) {
-    enum Group { Plain = 1, Released, InCostume };  // both the category and the unlock condition
+    enum Group { Plain = 1, Released, InCostume, Pass, SpecialMove };
+    enum Unlock { Always = 1, WhenReleased, WithCostume, WithSpecialMove };
+    constexpr int SpecialMoveVoices = 13;
     TableText table(
         "voice_id category chara_id target_chara_id unlock_condition unlock_condition_param description next_voice_id");
+    // The first member's first plain line runs on into his second, as a pair of lines said in one breath.
+    std::vector<std::pair<int, std::string>> firstLines;
     for (const SourceRow& line : sources.Rows("tables/m_clubroom_chara_serif.tsv")) {
         const int costumeId = line.Int(7);
-        const int group = line.Int(8) != 0 ? Released : costumeId != 0 ? InCostume : Plain;
+        const Group group = line.Int(8) != 0 ? Released : costumeId != 0 ? InCostume : Plain;
+        if (group == Plain && line.Int(1) == 1 && firstLines.size() < 2)
+            firstLines.emplace_back(line.Int(0), line.Text(9));
+    }
+    const int chained = firstLines.size() == 2 ? firstLines[0].first : 0;
+    for (const SourceRow& line : sources.Rows("tables/m_clubroom_chara_serif.tsv")) {
+        const int costumeId = line.Int(7);
+        const Group group = line.Int(8) != 0 ? Released : costumeId != 0 ? InCostume : Plain;
         const std::string& text = line.Text(9);
-        table.Add(line.Int(0), group, line.Int(1), 0, group, costumeId, text.substr(0, text.find("\\n")), 0);
+        table.Add(line.Int(0), group, line.Int(1), 0, group, costumeId, text.substr(0, text.find("\\n")),
+                  line.Int(0) == chained ? firstLines[1].first : 0);
     }
     // What a member calls out when he passes to one partner, released by the pair's bond map.
     std::vector<std::pair<int, std::string>> members;
@@ -59,8 +71,19 @@ std::string Voices(const Sources& sources) {
     for (const auto& [charaId, name] : members)
         for (const auto& [partnerId, partnerName] : members)
             if (charaId != partnerId)
-                table.Add(VoiceNumber(charaId, PassGroup, partnerId, 0), Released, charaId, partnerId, Released, 0,
+                table.Add(VoiceNumber(charaId, PassGroup, partnerId, 0), Pass, charaId, partnerId, WhenReleased, 0,
                           partnerName + "へのパス", 0);
+    // The shout of each costume's special move, once the costume can use it.
+    std::map<int, std::string> moves;
+    for (const SourceRow& waza : sources.Rows("tables/m_waza.tsv")) moves[waza.Int(0)] = waza.Text(1);
+    for (const SourceRow& costume : sources.Rows("tables/m_costume.tsv")) {
+        const int member = costume.Int(2), wazaId = costume.Int(13);
+        if (wazaId == 0 || !moves.contains(wazaId) ||
+            std::ranges::none_of(members, [&](const auto& known) { return known.first == member; }))
+            continue;
+        table.Add(VoiceNumber(member, SpecialMoveVoices, costume.Int(3), costume.Int(4)), SpecialMove, member, 0,
+                  WithSpecialMove, costume.Int(0), moves.at(wazaId), 0);
+    }
     return table.Text();
 }
 

@@ -83,6 +83,9 @@ UserSigninAPIResponse SignIn(Context& context, const UserSigninAPIRequest& reque
     Account& account = context.account;
     for (const std::string& part : Split(request.user_save_ids, ','))
         if (const auto saveId = TryParseInt(part)) account.saveIds.insert(*saveId);
+    // What friends see as the last play.
+    account.lastPlayedAt = context.now;
+
     UserSigninAPIResponse reply;
     DescribeAccount(context, reply);
     reply.migration = account.migration;

@@ -7,10 +7,12 @@ void AddAccountRules(RuleBook& rules);
 void AddBondMapRules(RuleBook& rules);
 void AddChallengeRules(RuleBook& rules);
 void AddClubroomRules(RuleBook& rules);
+void AddCollectionRules(RuleBook& rules);
 void AddCoachRules(RuleBook& rules);
 void AddEncounterRules(RuleBook& rules);
 void AddEpisodeRules(RuleBook& rules);
 void AddEventRules(RuleBook& rules);
+void AddFriendRules(RuleBook& rules);
 void AddLoginBonusRules(RuleBook& rules);
 void AddMemberRules(RuleBook& rules);
 void AddPostRules(RuleBook& rules);
@@ -18,7 +20,11 @@ void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
+void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
+void AddLittlePresentRules(RuleBook& rules);
+void AddExchangeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -26,10 +32,12 @@ RuleBook AllRules() {
     AddBondMapRules(rules);
     AddChallengeRules(rules);
     AddClubroomRules(rules);
+    AddCollectionRules(rules);
     AddCoachRules(rules);
     AddEncounterRules(rules);
     AddEpisodeRules(rules);
     AddEventRules(rules);
+    AddFriendRules(rules);
     AddLoginBonusRules(rules);
     AddMemberRules(rules);
     AddPostRules(rules);
@@ -37,7 +45,11 @@ RuleBook AllRules() {
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);
+    AddSoccerGameRules(rules);
     AddTeamRules(rules);
+    AddGachaRules(rules);
+    AddLittlePresentRules(rules);
+    AddExchangeRules(rules);
     return rules;
 }
 

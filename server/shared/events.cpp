@@ -24,7 +24,7 @@ const EventPlan Plans[] = {
      .name = "海風カップ",
      .runningDays = 14,
      .resultDays = 3,
-     .openingScenarioId = 400010100,
+     .openingScenarioId = 400010000,
      .members = {.eventId = EventId::SeaBreezeCup,
                  .charaId1 = 1,
                  .costumeId1 = 10601,

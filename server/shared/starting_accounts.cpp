@@ -1,5 +1,7 @@
 #include "server/shared/starting_accounts.h"
 
+#include "server/shared/encounters.h"
+
 #include "config/define.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
@@ -27,6 +29,7 @@ constexpr int StartingItems = 3;
 constexpr int VeteranRank = 15;
 constexpr int VeteranItems = 20;
 constexpr int LastSaveId = 6;
+constexpr int PhotoDayScenario = 100010200;
 
 int UnusedViewId(const Context& context) {
     for (;;) {
@@ -96,6 +99,9 @@ void ClearStory(Context& context, const Master::MasterStoryRecord& story) {
 // The first chapter is behind the veteran, so that there is both something to replay and something to reach.
 void PlayFirstChapter(Context& context) {
     MarkScenarioRead(context, Define::OPENING_ADV_ID);
+    // The day of photographs, which the first member's album keeps beside his first outfit.
+    UnlockScenario(context.account, PhotoDayScenario);
+    MarkScenarioRead(context, PhotoDayScenario);
     for (const auto& story : context.tables.MasterStory()->FindAll()) {
         if (story->StoryId == Define::OPENING_STORY_ID || story->PartId != 1 || story->ChapterId != 1) continue;
         ClearStory(context, *story);
@@ -191,6 +197,15 @@ Context OpenAccount(const Context& context) {
     return opened;
 }
 
+// Rivals wait for a practice match: one for three hours, one for good, and the event's own.
+void MeetRivals(Context& context) {
+    constexpr int64_t ThreeHours = 3 * 60 * 60;
+    constexpr int NearRival = 2, FarRival = 4, EventRival = 7;
+    CreateEncounter(context, FarRival, NoLimit);
+    CreateEncounter(context, EventRival, NoLimit);
+    CreateEncounter(context, NearRival, context.now + ThreeHours);
+}
+
 void MakeVeteran(Context& context) {
     Account& account = context.account;
     account.user.name = "ベテラン監督";
@@ -204,6 +219,7 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    MeetRivals(context);
     // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
     account.offenseScores[EventId::SkillContest] = 5400;
     account.defenseScores[EventId::SkillContest] = 800;

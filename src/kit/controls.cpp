@@ -198,6 +198,44 @@ Built<InputField> TextField(Node& parent, std::string name, std::string placehol
     return field;
 }
 
+Built<DropDown> DropDownBox(Node& parent, std::string name) {
+    constexpr float RowHeight = 44;
+    const auto frame =
+        Box(parent, std::move(name), {.radii = 10, .borderWidth = 2, .borderColor = Steel}).Size(320, 48);
+    const auto dropDown = frame.With<DropDown>();
+    dropDown->SetTints({.pressed = Ice});
+    const auto caption = Label(frame, "Label", Body).Fill({12, 2, 44, 2});
+    Icon(frame, "Arrow", "expand_more", 30, Sky).Dock(Anchor::Right, {30, 30}, {8, 0});
+
+    const auto list = Group(frame, "List");
+    list.GetNode().Add<Canvas>();
+    const auto blocker = list.GetNode().AddChild("Blocker").Size(3 * CanvasSize.x, 3 * CanvasSize.y).With<HitArea>();
+    const ShapeStyle window{.fill = Paper,
+                            .radii = 10,
+                            .borderWidth = 2,
+                            .borderColor = Steel,
+                            .shadowDrop = 4,
+                            .shadowBlur = 8,
+                            .shadowColor = Night.WithAlpha(0.35f)};
+    const auto panel = Box(list, "Panel", window);
+    const auto view = ScrollList(panel, "Options", Vertical, 0).Fill({4, 4, 4, 4});
+    const auto row = [](Node& content) -> Ref<Text> {
+        const auto cell = content.AddChild("Option").Size(0, RowHeight).With<HitArea>();
+        Divider(cell).FillBottom(1, {8, 0});
+        return Label(cell, "Label", Body).Fill({12, 0, 12, 0});
+    };
+    dropDown->SetParts({.caption = caption,
+                        .list = list,
+                        .blocker = blocker,
+                        .panel = panel,
+                        .view = view,
+                        .rowHeight = RowHeight,
+                        .padding = 8,
+                        .visibleRows = 5},
+                       row);
+    return dropDown;
+}
+
 void MakeScrollArea(ScrollView& view, Axis axis, bool hasBar) {
     Place(view.GetNode()).With<HitArea>().With<Clip>();
     const auto content = view.GetNode().AddChild("Content");

@@ -9,6 +9,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout.h"
@@ -122,6 +123,8 @@ Built<Toggle> RadioButton(Node& parent, std::string name, std::string label, Tog
 // Shows a value from 0 to 1. The bar is the Shape of the child "Fill".
 Built<Slider> Gauge(Node& parent, std::string name, Tone tone = Tone::Sun, Color track = Cloud);
 Built<Slider> SliderBar(Node& parent, std::string name);
+// A field that opens a list of options beneath it. Comes 320 by 48; the list shows up to five rows at a time.
+Built<DropDown> DropDownBox(Node& parent, std::string name);
 // Comes 320 by 48.
 Built<InputField> TextField(Node& parent, std::string name, std::string placeholder = {}, int characterLimit = 0,
                             InputField::Content content = InputField::Content::Any);

@@ -349,8 +349,8 @@ TEST(BondMap, TheLessonPlaysTheUniformsFirstScenarioAndLeadsToTheGacha) {
     read(TutorialProgress::OrvaneMapAfterScenario, 5);
     game.Tap("@ButtonMenu");
     game.Tap("@MenuGacha");
-    game.WaitForScreen(SceneName::Clubroom);
-    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::ChallengeButton);
+    game.WaitForScreen(SceneName::Gacha);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Gacha);
 }
 
 }  // namespace

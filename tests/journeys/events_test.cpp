@@ -30,7 +30,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr int Opening = 400010100, BirthdayStart = 1020101;
+constexpr int Opening = 400010000, BirthdayStart = 1020101;
 constexpr const char* MatchEventBanner = "@Banner1";
 constexpr const char* RankingEventBanner = "@Banner3";
 constexpr const char* Bonus = "イベント参加ボーナスで獲得";

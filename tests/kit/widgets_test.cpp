@@ -104,6 +104,44 @@ TEST_F(Widgets, ASliderReportsAChangeMadeFromItsOwnListener) {
     EXPECT_EQ(slider->Value(), 6);
 }
 
+TEST_F(Widgets, ADropDownOpensOverItsClipAndReportsEveryPick) {
+    // Low in a small clipped window, so that its list can only be seen outside the clip, and opens upwards.
+    const auto window = kit::Card(Screen(), "Window").Size(360, 60).At(0, -240).With<Clip>();
+    const Ref<DropDown> dropDown = kit::DropDownBox(window, "Choice");
+    dropDown->OnValueChanged().Add({dropDown, [&](int value) { trace.push_back(fmt::format("{}", value)); }});
+    dropDown->AddOptions({"一", "<b>二</b>", "三", "四", "五", "六", "七", "八"});
+    RunFrames(2);
+    EXPECT_EQ(dropDown->CaptionText(), "一");
+
+    Pick("Choice", "二");
+    EXPECT_EQ(dropDown->Value(), 1);
+    EXPECT_EQ(dropDown->CaptionText(), "<b>二</b>");
+    EXPECT_FALSE(dropDown->IsExpanded());
+    // The shown option again, then one that only the wheel brings into view.
+    Pick("Choice", "二");
+    Pick("Choice", "八");
+    EXPECT_THAT(trace, ElementsAre("1", "1", "7"));
+    EXPECT_GT(dropDown->GetParts().panel->WorldBounds().min.y, dropDown->GetNode().WorldBounds().max.y);
+
+    // A tap beside the open list closes it and picks nothing.
+    Tap("@Choice");
+    EXPECT_TRUE(dropDown->IsExpanded());
+    Tap({400, 250});
+    EXPECT_FALSE(dropDown->IsExpanded());
+    EXPECT_EQ(trace.size(), 3u);
+
+    // A change by code is told only when it changes; clearing leaves an empty caption, refilling shows the first.
+    dropDown->SetValue(7);
+    dropDown->SetValue(3);
+    dropDown->ClearOptions();
+    EXPECT_EQ(dropDown->CaptionText(), "");
+    dropDown->AddOption("十");
+    RunFrames(2);
+    EXPECT_THAT(trace, ElementsAre("1", "1", "7", "3"));
+    EXPECT_EQ(dropDown->CaptionText(), "十");
+    EXPECT_FALSE(CanTap("八"));
+}
+
 TEST_F(Widgets, SpritesAndCanvasesSortByOrderThenDepthAndCamerasShowTheirOwnLayers) {
     const auto sprite = [](std::string name, int order, float z) -> Node& {
         const auto image = Scenes::ActiveRoot().AddChild(std::move(name)).Size(1, 1).With<Image>();

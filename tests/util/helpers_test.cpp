@@ -154,5 +154,25 @@ TEST(WaitForAnimation, EndsAfterOneRoundOrOnAChangeOfState) {
     EXPECT_EQ(reportAfter(1), "in Other");
 }
 
+TEST(WaitForAnimation, EndsWhenItsAnimatorIsHiddenAndNotWhenItIsShownAgain) {
+    Engine engine;
+    Node& shown = Scenes::ActiveRoot().AddChild("Promote");
+    auto& animator = shown.Add<Animator>();
+    auto& report = Scenes::ActiveRoot().Add<Text>();
+    animator.AddState("Loop", AnimationClip(1).Looping());
+    report.StartRoutine(ReportWhenPlayed(animator, report));
+    engine.Step();
+    shown.SetActive(false);
+    engine.Step();
+    EXPECT_EQ(report.GetText(), "in Loop");
+
+    // Shown again, the animator starts over, and a new wait waits for the whole round.
+    UITextExtensions::SetText(report, "");
+    shown.SetActive(true);
+    report.StartRoutine(ReportWhenPlayed(animator, report));
+    for (int frame = 0; frame < Time::FramesPerSecond - 2; ++frame) engine.Step();
+    EXPECT_EQ(report.GetText(), "");
+}
+
 }  // namespace
 }  // namespace Orvane::Halvery

@@ -130,6 +130,11 @@ constexpr Command Commands[] = {
     {"drag", "FROM TO", Drag},
     {"wheel", "N", [](Game& game, Words& words) { game.Wheel(ParseFloat(words.Rest())); }},
     {"type", "TEXT", [](Game& game, Words& words) { game.Type(words.Rest()); }},
+    {"pick", "NODENAME TEXT",
+     [](Game& game, Words& words) {
+         const std::string name = words.Next();
+         game.Pick(name, words.Rest());
+     }},
     {"frames", "N", [](Game& game, Words& words) { game.RunFrames(ParseInt(words.Rest())); }},
     {"wait", "scene NAME | text TEXT", Wait},
     {"arg", "KEY VALUE", SetArgument},

@@ -9,6 +9,7 @@ class Animator;
 class Button;
 class Camera;
 class Canvas;
+class DropDown;
 class Graphic;
 class GridLayout;
 class Image;

@@ -5,10 +5,12 @@
 
 namespace Orvane::Halvery {
 
-// Waits until the state has played once through, or the animator has left it or is gone.
+// Waits until the state has played once through, or the animator has left it, is gone or has been hidden: a hidden
+// animator stands still, and a skipped animation must not keep its waiter for the next one to wake.
 inline Wait WaitForAnimation(Ref<Animator> animator, std::string state) {
     return While([animator, state = std::move(state)] {
-        return animator && animator->StateName() == state && animator->NormalizedTime() < 1;
+        return animator && animator->IsActiveAndEnabled() && animator->StateName() == state &&
+               animator->NormalizedTime() < 1;
     });
 }
 

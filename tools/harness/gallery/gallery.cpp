@@ -110,6 +110,8 @@ void BuildGallery(Node& root) {
     kit::Wallpaper(screen);
     kit::HeaderBar(screen, "ギャラリー");
     kit::TextField(screen, "NameField", "監督の名前").Box(760, 6, 240, 44);
+    const auto grade = kit::DropDownBox(screen, "Grade").Box(560, 6, 188, 44);
+    grade->AddOptions({"1年生", "2年生", "3年生", "<color=#f2564d>監督</color>", "OB", "マネージャー", "コーチ"});
     BuildList(screen);
     BuildControls(kit::Panel(screen, "Controls").Box(560, 72, 440, 196));
     BuildButtons(screen, BuildDialog(screen));

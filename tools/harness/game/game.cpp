@@ -61,7 +61,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .databaseFile = isKept ? _options.dataFolder / "server.sqlite" : "",
             .clock = [clock = _clock] { return *clock / Time::FramesPerSecond; },
             .seed = _options.seed,
-            .isRecording = true});
+            .isRecording = true,
+            .isMiniGameSkipped = _options.isMiniGameSkipped});
     }
 
     if (_options.player == StartAs::Visitor) {

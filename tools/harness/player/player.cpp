@@ -5,7 +5,9 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "tools/harness/player/sight.h"
 
@@ -84,6 +86,33 @@ void Player::Wheel(float notches, const Target& over) {
     Input::Move(WaitFor(over));
     Input::TurnWheel(notches);
     Step();
+}
+
+void Player::Pick(const std::string& dropDownName, const std::string& option) {
+    DropDown* dropDown = nullptr;
+    Scenes::FindNode([&](Node& node) {
+        dropDown = node.Name() == dropDownName && node.IsActiveInHierarchy() ? node.Find<DropDown>() : nullptr;
+        return dropDown != nullptr;
+    });
+    if (!dropDown) Throw("no drop-down {} is shown", dropDownName);
+    if (!dropDown->IsExpanded()) Tap("@" + dropDownName);
+    const DropDown::Parts& parts = dropDown->GetParts();
+    if (!dropDown->IsExpanded() || !parts.view) Throw("the drop-down {} did not open", dropDownName);
+
+    const Node* row = nullptr;
+    for (const bool isExact : {true, false}) {
+        for (const Node& candidate : parts.view->Content().Children()) {
+            const Text* text = candidate.FindInChildren<Text>();
+            if (!row && candidate.IsActiveSelf() && text &&
+                (isExact ? text->PlainText() == option : text->PlainText().find(option) != std::string::npos))
+                row = &candidate;
+        }
+    }
+    if (!row) Throw("the drop-down {} has no option {}", dropDownName, option);
+    const Node& view = parts.view->GetNode();
+    for (int turn = 0; turn < 200 && !CanTap(*row); ++turn)
+        Wheel(row->WorldBounds().Center().y < view.WorldBounds().Center().y ? -1 : 1, view);
+    Tap(*row);
 }
 
 void Player::Type(const std::string& text) {

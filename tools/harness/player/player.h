@@ -43,6 +43,9 @@ public:
     void Hold(const Target& target, int frames = 45);
     void Drag(const Target& from, const Target& to, int frames = 8);
     void Wheel(float notches, const Target& over = {0, 0});
+    // Opens the drop-down of that name, scrolls its list with the wheel to the option whose text, without its tags,
+    // is this one (or else contains it), and taps it.
+    void Pick(const std::string& dropDownName, const std::string& option);
 
     // Into the field that was tapped last; throws when none has the keyboard. "\b" is Backspace and "\n" Enter.
     void Type(const std::string& text);

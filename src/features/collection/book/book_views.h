@@ -1,0 +1,158 @@
+// The collection book's views: the grid of every object released to the book, its member filter, and the detail.
+#pragma once
+
+#include "config/object_type.h"
+#include "domain/reward/reward_object.h"
+#include "engine/widgets/widgets.h"
+#include "foundation/view_component.h"
+
+namespace Orvane::View {
+class CommonObjectView;
+class CostumeDetailImage;
+class DetailImage;
+class ItemDetailImage;
+class ScrollManager;
+class SkillDetailImage;
+}  // namespace Orvane::View
+
+namespace Orvane::View::Book {
+
+class BookDetailView;
+class BookListView;
+
+// One entry of the member filter: all members (-1), the general room items (0) or a member; also the filter button.
+class BookCharaFilterView : public ViewComponent {
+public:
+    static constexpr int All = -1, General = 0;
+
+    void Build(Node& root, bool hasIcon = true);
+    void Initialize(Callback<ObjectType, int> callback) { _callback = std::move(callback); }
+    void SetChara(ObjectType objectType, int charaId);
+    void UpdateImage(Shared<Sprite> sprite);
+    bool IsIconImage() const { return static_cast<bool>(_iconImage); }
+    void OnClickButton();
+    Ref<Image> IconImage() const { return _iconImage; }
+    int CharaId() const { return _charaId; }
+
+private:
+    Ref<Graphic> _image;
+    Ref<Image> _iconImage;
+    Ref<Node> _allIcon;
+    Ref<Text> _nameText;
+    Callback<ObjectType, int> _callback;
+    ObjectType _objectType = ObjectType::None;
+    int _charaId = -1;
+};
+
+class BookCharaFilterListView : public ViewComponent {
+public:
+    void Build(Node& root);
+    void Initialize(Ref<BookListView> parent);
+    void Open(ObjectType type);
+    void Close() { SetActive(false); }
+    void OnClickButtonClose();
+    int GetFilterNum(ObjectType objectType) const;
+    void UpdateCharaFilter(ObjectType objectType, int charaId, BookCharaFilterView& view, bool loadStart);
+    const std::vector<int>& CharaList(ObjectType type) const { return _charaList.at(type); }
+
+private:
+    void AddCharaId(ObjectType objectType, int charaId);
+
+    Ref<ScrollManager> _scrollManager;
+    Ref<BookListView> _parent;
+    ObjectType _type = ObjectType::None;
+    std::map<ObjectType, std::vector<int>> _charaList;
+    std::map<ObjectType, float> _scrollPosition;
+};
+
+// A cell: an owned object, a question mark for one not owned, a member's heading (negative id) or a filler (0).
+class BookView : public ViewComponent {
+public:
+    void Build(Node& root);
+    void Initialize(Ref<BookDetailView> itemDetailView) { _itemDetailView = std::move(itemDetailView); }
+    void SetObject(ObjectType objectType, int objectId);
+    int ObjectId() const { return _objectId; }
+    bool IsOwnedLook() const;
+
+private:
+    void OnClick();
+
+    Ref<Node> _onObject, _offObject, _hatenaObject, _edgeObject;
+    Ref<Button> _button;
+    Ref<Graphic> _backOffImage;
+    Ref<Text> _backText, _underTriangleText;
+    Ref<CommonObjectView> _commonObjectView;
+    Ref<BookDetailView> _itemDetailView;
+    ObjectType _objectType = ObjectType::None;
+    int _objectId = -1;
+};
+
+class BookListView : public ViewComponent {
+public:
+    static constexpr int FilledLines = 7, PoolLines = 11;
+
+    void Build(Node& root);
+    void Initialize(ObjectType category, Ref<BookDetailView> detailView);
+    void SetCategory(ObjectType category);
+    void SetFilter(ObjectType objectType, int filter);
+    void OnClickCharaFilter();
+    void SetFilterViews(Ref<BookCharaFilterView> button, Ref<BookCharaFilterListView> list) {
+        _itemCharaFilter = std::move(button);
+        _itemCharaFilterListView = std::move(list);
+    }
+    void SetCountTexts(Ref<Text> now, Ref<Text> max) {
+        _nowNumText = std::move(now);
+        _maxNumText = std::move(max);
+    }
+    // Null for a category without one.
+    const std::vector<int>* GetCategoryList(ObjectType category) const;
+
+    ObjectType SelectCategory() const { return _selectCategory; }
+    int Filter(ObjectType category) const { return _selectFilter.at(category); }
+    // The grid's entries in order: ids, negative for a member's heading and 0 for a filler.
+    std::vector<int> Entries() const;
+    ScrollManager& Grid() const { return *_scrollManager; }
+    std::pair<int, int> Counts() const { return {_nowNum, _maxNum}; }
+
+private:
+    void AddObject(ObjectType objectType, int objectId);
+    bool HasFilter(ObjectType category) const;
+
+    Ref<ScrollManager> _scrollManager;
+    Ref<Node> _noneObject;
+    Ref<Text> _noneObjectText, _nowNumText, _maxNumText;
+    Ref<BookCharaFilterView> _itemCharaFilter;
+    Ref<BookCharaFilterListView> _itemCharaFilterListView;
+    ObjectType _selectCategory = ObjectType::None;
+    std::map<ObjectType, int> _selectFilter;
+    std::map<ObjectType, std::vector<int>> _categoryList;
+    std::map<ObjectType, float> _scrollPosition;
+    std::map<int, Domain::RewardObject> _objectIndex;
+    int _nowNum = 0, _maxNum = 0;
+};
+
+class BookDetailView : public ViewComponent {
+public:
+    void Build(Node& root);
+    void Initialize() { SetActive(false); }
+    void Open(ObjectType objectType, int objectId);
+    void Close() { SetActive(false); }
+    void OnClickButtonClose();
+    ObjectType ShownType() const { return _objectType; }
+    int ShownId() const { return _objectId; }
+
+private:
+    struct Window {
+        Ref<Node> window;
+        Ref<Text> name, description;
+    };
+
+    Window _itemWindow, _costumeWindow, _skillWindow;
+    Ref<ItemDetailImage> _itemDetailImage;
+    Ref<CostumeDetailImage> _costumeDetailImage;
+    Ref<SkillDetailImage> _skillDetailImage;
+    ObjectType _objectType = ObjectType::None;
+    int _objectId = -1;
+};
+
+}  // namespace Orvane::View::Book

@@ -22,9 +22,9 @@ void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
-void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -47,9 +47,9 @@ RuleBook AllRules() {
     AddSystemRules(rules);
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
-    AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
+    AddGachaRules(rules);
     return rules;
 }
 

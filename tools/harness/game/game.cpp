@@ -62,7 +62,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .clock = [clock = _clock] { return *clock / Time::FramesPerSecond; },
             .seed = _options.seed,
             .isRecording = true,
-            .isMiniGameSkipped = _options.isMiniGameSkipped});
+            .isMiniGameSkipped = _options.isMiniGameSkipped,
+            .firstMiniGame = _options.firstMiniGame});
     }
 
     if (_options.player == StartAs::Visitor) {

@@ -35,6 +35,8 @@ struct GameOptions {
     std::shared_ptr<Server::LocalServer> server;
     // The server starts every practice match at its end.
     bool isMiniGameSkipped = false;
+    // The game that every practice match starts with, 1 to 4 for one alone.
+    int firstMiniGame = 0;
 };
 
 class Game : public Player {

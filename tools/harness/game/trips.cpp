@@ -70,24 +70,6 @@ const std::vector<std::string> ResultButtons = {"@Tips/ButtonClose",
                                                 "@ButtonExit",
                                                 "タップしてスタート"};
 
-// A ten-draw of the coat's gacha, from wherever the player is to the gacha screen with all that it brought closed.
-constexpr int CoatGacha = 1, TenDraw = 10;
-
-bool GoesToTheGacha(Game&) {
-    if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered()) return false;
-    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Gacha);
-    return true;
-}
-
-bool HasDrawnTen(Game& game) {
-    if (Scenes::ActiveName() != SceneName::Gacha || !Game::IsUncovered() || game.Shows("ガチャ結果") ||
-        game.CanPress("閉じる"))
-        return false;
-    const auto gachas = game.Account().gachas;
-    const auto coat = gachas.find(CoatGacha);
-    return coat != gachas.end() && coat->second.rollCount >= TenDraw;
-}
-
 // A practice match against a rival of the list, from the club room to the club room, its games skipped. The menu's
 // list is opened in one go, since the menu also holds the way to the title.
 bool OpensTheRivals(Game& game) {
@@ -110,6 +92,24 @@ const std::vector<std::string> PracticeMatchButtons = {
     "@OpenedSquares/ButtonClose", "@Bond/ButtonNext", "@User/Panel/ButtonNext", "@ButtonEnd", "タップしてスタート",
     // The news after a start at the title.
     "@ButtonClose"};
+
+// A ten-draw of the coat's gacha, from wherever the player is to the gacha screen with all that it brought closed.
+constexpr int CoatGacha = 1, TenDraw = 10;
+
+bool GoesToTheGacha(Game&) {
+    if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered()) return false;
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Gacha);
+    return true;
+}
+
+bool HasDrawnTen(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Gacha || !Game::IsUncovered() || game.Shows("ガチャ結果") ||
+        game.CanPress("閉じる"))
+        return false;
+    const auto gachas = game.Account().gachas;
+    const auto coat = gachas.find(CoatGacha);
+    return coat != gachas.end() && coat->second.rollCount >= TenDraw;
+}
 
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
@@ -145,15 +145,15 @@ const std::vector<Trip>& Trips() {
          .buttons = ResultButtons,
          .act = StartsTheMatch,
          .isDone = IsBackFromTheMatch},
-        {.name = "gacha",
-         .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
-         .act = GoesToTheGacha,
-         .isDone = HasDrawnTen},
         {.name = "practice-match",
          .options = {.isMiniGameSkipped = true},
          .buttons = PracticeMatchButtons,
          .act = OpensTheRivals,
          .isDone = IsBackFromThePracticeMatch},
+        {.name = "gacha",
+         .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
+         .act = GoesToTheGacha,
+         .isDone = HasDrawnTen},
     };
     return trips;
 }

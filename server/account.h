@@ -54,7 +54,6 @@ struct Account {
     STORED(UserAuthResponse, auth);
     STORED(std::string, superUserKey);
     STORED(MigrationResponse, migration);
-    STORED(bool, isMigrationUsed);
 
     // The club. A bond has the smaller member id first.
     STORED(ById<CharaResponse>, charas);

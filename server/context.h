@@ -48,6 +48,11 @@ inline void Require(bool condition, const char* message) {
     if (!condition) throw Refusal(message);
 }
 
+// For input that the player can mend where he is: his screen stays, and may show the message.
+inline void RequireInput(bool condition, const char* message) {
+    if (!condition) throw Refusal(message, INPUT_REFUSED);
+}
+
 // The entry with that id, or a refusal.
 template <class T>
 T& RequireOwned(ById<T>& entries, int id, const char* message) {

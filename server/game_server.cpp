@@ -1,5 +1,6 @@
 #include "server/game_server.h"
 
+#include "api/records/account.h"
 #include "api/records/system.h"
 #include "base/log.h"
 #include "server/shared/badges.h"
@@ -27,10 +28,12 @@ Json Decipher(const UserAuthResponse& keys, const std::string& body) {
     }
 }
 
-// A sign-in starts the counter anew, and a crash report shares its number with the next request.
+// A sign-in starts the counter anew, and a crash report shares its number with the next request. Of the requests
+// without an account only the take-over is kept: it hands out a new key pair once, and a re-send of the same
+// code and password must find that pair again.
 bool IsAnswerKept(const Envelope& envelope) {
-    return envelope.headers.userId != AnonymousUser && envelope.path != UserSigninAPIRequest::Path &&
-           envelope.path != CrashReportRegistAPIRequest::Path;
+    if (envelope.headers.userId == AnonymousUser) return envelope.path == MigrationExecuteAPIRequest::Path;
+    return envelope.path != UserSigninAPIRequest::Path && envelope.path != CrashReportRegistAPIRequest::Path;
 }
 
 }  // namespace

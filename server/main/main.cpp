@@ -34,7 +34,7 @@ int main(int argc, char** argv) try {
     using namespace Orvane;
     // The program lies in build/<preset>/bin.
     const auto buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    std::string content = buildFolder / "content", database = Platform::Folders::Default().data / "server.sqlite",
+    std::string content = buildFolder / "packed", database = Platform::Folders::Default().data / "server.sqlite",
                 settings;
     int port = Platform::Settings::LocalPort;
     Server::ServerOptions options{.seed = std::random_device()()};

@@ -8,6 +8,7 @@
 #include "server/shared/secrets.h"
 #include "server/shared/starting_accounts.h"
 #include "util/calendar.h"
+#include "util/cipher/cipher.h"
 
 namespace Orvane::Server {
 namespace {
@@ -82,8 +83,6 @@ UserSigninAPIResponse SignIn(Context& context, const UserSigninAPIRequest& reque
     Account& account = context.account;
     for (const std::string& part : Split(request.user_save_ids, ','))
         if (const auto saveId = TryParseInt(part)) account.saveIds.insert(*saveId);
-    // Not sooner: a take-over whose reply was lost must work again.
-    if (std::exchange(account.isMigrationUsed, false)) account.migration = {};
     // What friends see as the last play.
     account.lastPlayedAt = context.now;
 
@@ -123,7 +122,6 @@ UserSaveIdAPIResponse SaveFlag(Context& context, const UserSaveIdAPIRequest& req
 
 MigrationCreateAPIResponse CreateMigration(Context& context, const MigrationCreateAPIRequest& request) {
     Require(!request.pass.empty(), "パスワードを入力してください");
-    context.account.isMigrationUsed = false;
     context.account.migration = {.code = NewCode(MigrationCodeLength),
                                  .pass = request.pass,
                                  .validTime = Halvery::Calendar::AddDay(context.now, MigrationDays)};
@@ -137,9 +135,12 @@ MigrationExecuteAPIResponse ExecuteMigration(Context& context, const MigrationEx
         return !code.empty() && IsSameSecret(ToLower(migration.code), code) &&
                IsSameSecret(migration.pass, request.pass);
     });
-    Require(account, "引き継ぎコードまたはパスワードが\n正しくありません");
-    Require(context.now <= account->migration.validTime, "引き継ぎコードの有効期限が切れています");
-    account->isMigrationUsed = true;
+    RequireInput(account, "引き継ぎコードまたはパスワードが\n正しくありません");
+    RequireInput(context.now <= account->migration.validTime, "引き継ぎコードの有効期限が切れています");
+    // The code serves once, and the device that gave it away can no longer speak for the account. A re-send of
+    // this request gets the same answer (game_server.cpp), so a lost reply does not lose the account.
+    account->migration = {};
+    account->auth = {.key = NewKey(Halvery::Cipher::BlockSize), .iv = NewKey(Halvery::Cipher::BlockSize)};
     return {.userId = account->user.userId,
             .viewId = account->user.viewId,
             .key = account->auth.key,

@@ -36,8 +36,13 @@ bool TryReceive(Context& context, const PostResponse& post, PostReceiveAPIRespon
 PostReceiveAPIResponse ReceiveOne(Context& context, const PostReceiveAPIRequest& request) {
     const std::vector<PostResponse> waiting = WaitingPosts(context);
     const auto post = std::ranges::find(waiting, request.no, &PostResponse::no);
-    Require(post != waiting.end(), "このプレゼントは受け取れません");
     PostReceiveAPIResponse reply;
+    // Received on another device, or expired since the list was loaded: the screen says it could not be received.
+    if (post == waiting.end()) {
+        reply.notReceivedNos.push_back(request.no);
+        FillChanges(context, reply);
+        return reply;
+    }
     TryReceive(context, *post, reply);
     // A costume received may open the free squares of its map.
     OpenFreeSquares<PostReceiveAPIResponse>(context);

@@ -140,6 +140,7 @@ void BaseAPI::RequestCallback(const Platform::HttpResponse& response) {
 
     if (common.errorCode != ErrorCode::OK) {
         _errorCode = common.errorCode;
+        _errorMessage = common.errorMessage;
         CheckCommonErrorCode(common.errorCode, common.errorMessage);
         return OnError();
     }

@@ -43,6 +43,8 @@ public:
     bool IsSettled() const { return State() >= RequestState::Completed; }
     // The code that ended the request; OK while there is none, and after a failed transfer.
     ErrorCode GetErrorCode() const { return _errorCode; }
+    // The server's words for that code; often empty.
+    const std::string& GetErrorMessage() const { return _errorMessage; }
 
 protected:
     // The standard request. The special endpoints put theirs together from the parts below.
@@ -102,6 +104,7 @@ private:
     Ref<Component> _dialog;
     RequestState _state = RequestState::NotSent;
     ErrorCode _errorCode = ErrorCode::OK;
+    std::string _errorMessage;
 };
 
 }  // namespace Orvane::WebAPI

@@ -62,6 +62,7 @@ public:
     bool IsCompleted() const { return _api && _api->IsCompleted(); }
     bool IsSettled() const { return _api && _api->IsSettled(); }
     ErrorCode GetErrorCode() const { return _api->GetErrorCode(); }
+    const std::string& GetErrorMessage() const { return _api->GetErrorMessage(); }
     // Throws until there is one.
     const typename API::Reply& GetReply() const { return _api->GetReply(); }
 

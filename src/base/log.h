@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <string>
 #include <string_view>
 
 namespace Orvane::Log {
@@ -12,6 +14,24 @@ enum class Level { Debug, Info, Warning, Error };
 // Messages below the level are dropped; the default is Info.
 void SetLevel(Level level);
 void Write(Level level, std::string_view message);
+
+// For a test of a failure path: while it lives, an error whose message contains the text is one that the test
+// asked for. It is written as expected, at the info level, and counted.
+class ExpectedError {
+public:
+    explicit ExpectedError(std::string text);
+    ~ExpectedError();
+    ExpectedError(const ExpectedError&) = delete;
+    ExpectedError& operator=(const ExpectedError&) = delete;
+
+    int Count() const { return _count; }
+
+private:
+    friend void Write(Level level, std::string_view message);
+
+    std::string _text;
+    std::atomic<int> _count = 0;
+};
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

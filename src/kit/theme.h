@@ -40,9 +40,10 @@ inline constexpr TextLook Caption{15, false, Slate}, Small{17}, Body{20}, Strong
 // The room that the screen frame takes.
 inline constexpr float HeaderHeight = 56, FooterHeight = 32;
 
-// Sorting orders of canvases.
+// Sorting orders of canvases. A notice that comes and goes by itself stays beneath the dialogs, whose questions
+// wait for an answer.
 namespace Order {
-inline constexpr int Background = -100, Screen = 0, Frame = 100, Menu = 150, Dialog = 200, Tutorial = 300;
+inline constexpr int Background = -100, Screen = 0, Frame = 100, Menu = 150, Notice = 180, Dialog = 200, Tutorial = 300;
 // On the overlay camera.
 inline constexpr int Loading = 800, NetworkWait = 900, Alert = 1000;
 }  // namespace Order

@@ -292,11 +292,14 @@ TEST_F(ApiClient, RequestsInFlightKeepTheirOwnKeysAndTheLogHoldsNone) {
     const auto signIn = Send<UserSigninAPI>({});
     const auto takeOver = Run<MigrationExecuteAPI>({.code = code, .pass = "secret"});
     EXPECT_EQ(signIn.GetReply().user->viewId, _me.viewId);
-    EXPECT_EQ(takeOver.GetReply().key, _me.key);
+    // The new device's own pair.
+    const std::string newKey = takeOver.GetReply().key;
+    EXPECT_NE(newKey, _me.key);
+    EXPECT_EQ(newKey, _server.Game().ReadAccount(_me.userId).auth.key);
     EXPECT_EQ(Sends().back(), "migration/execute 0 2 0 0");
 
     for (const auto& exchange : _server.Traffic())
-        for (const std::string& secret : {_me.key, _me.iv, signIn.GetReply().su_key, std::string("secret")})
+        for (const std::string& secret : {_me.key, _me.iv, newKey, signIn.GetReply().su_key, std::string("secret")})
             EXPECT_THAT(exchange.request.Dump() + exchange.reply.Dump(), testing::Not(testing::HasSubstr(secret)));
 }
 

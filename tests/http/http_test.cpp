@@ -1,6 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "base/files.h"
+#include "base/strings.h"
 #include "tests/support/loopback/loopback_server.h"
 
 namespace Orvane::Testing {
@@ -31,6 +37,64 @@ TEST_F(Http, CarriesBytesAndHeadersBothWays) {
     EXPECT_EQ(requests[1].body, "x\0y"s);
     EXPECT_EQ(requests[1].headers.at("X-Count"), "4");
     EXPECT_EQ(requests[2].body, "");
+}
+
+// One request as it came over the wire, read by hand from a loopback socket: a server library would hand over its
+// headers sorted.
+class RawCapture {
+public:
+    RawCapture() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 1) != 0 ||
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no loopback socket");
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { _text = Accept(); });
+    }
+    ~RawCapture() {
+        if (_thread.joinable()) _thread.join();
+        close(_socket);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/raw", _port); }
+    std::string Text() {
+        _thread.join();
+        return _text;
+    }
+
+private:
+    std::string Accept() const {
+        const int peer = accept(_socket, nullptr, nullptr);
+        std::string text;
+        char bytes[4096];
+        for (ssize_t count;
+             text.find("\r\n\r\n") == std::string::npos && (count = read(peer, bytes, sizeof(bytes))) > 0;)
+            text.append(bytes, static_cast<size_t>(count));
+        constexpr std::string_view Answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        if (write(peer, Answer.data(), Answer.size()) < 0) text += "(no answer)";
+        close(peer);
+        return text.substr(0, text.find("\r\n\r\n"));
+    }
+
+    int _socket;
+    int _port = 0;
+    std::thread _thread;
+    std::string _text;
+};
+
+TEST_F(Http, SendsHeadersInTheOrderTheyWereAdded) {
+    RawCapture capture;
+    HttpHeaders headers{{"X-Zulu", "1"}, {"X-Alpha", "2"}, {"X-Mike", "3"}};
+    headers["X-Alpha"] = "4";
+    Fetch({capture.Url(), "", headers});
+
+    std::vector<std::string> sent;
+    for (std::string line : Split(capture.Text(), '\n')) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.starts_with("X-")) sent.push_back(line);
+    }
+    EXPECT_THAT(sent, testing::ElementsAre("X-Zulu: 1", "X-Alpha: 4", "X-Mike: 3"));
 }
 
 TEST_F(Http, FollowsARedirectButNeverOutOfTheWeb) {

@@ -94,6 +94,23 @@ TEST(BondMap, OpeningASquareSpendsMpLightsTheWayOnAndRaisesBothMembers) {
     EXPECT_FALSE(Find("OrvaneMapChara").FindDescendant("Detail")->IsActiveSelf());
 }
 
+TEST(BondMap, ABranchHangsFromItsTrunkSquareByAnElbowWithAFilledCorner) {
+    Journey game(Veteran());
+    ChoosePair(game);
+    const Node& lines = Find("LineGroup");
+    int elbows = 0;
+    for (int i = 0; i + 1 < lines.ChildCount(); ++i) {
+        const auto& down = lines.Child(i).Get<Line>().Points();
+        if (down.at(0).x != down.at(1).x) continue;
+        ++elbows;
+        const auto& across = lines.Child(i + 1).Get<Line>().Points();
+        EXPECT_EQ(across.at(0), down.at(1) - Vec2(OrvaneMapNodeBaseView::LineThickness / 2.0f, 0)) << i;
+        EXPECT_EQ(across.at(0).y, across.at(1).y) << i;
+        EXPECT_GT(across.at(1).x, across.at(0).x) << i;
+    }
+    EXPECT_GT(elbows, 0);
+}
+
 TEST(BondMap, ACostumeMapOpensItsSquaresAndBackLeadsOutStepByStep) {
     Journey game(Veteran());
     game.Tap("衣装のオルヴァネマップ");

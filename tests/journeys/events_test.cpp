@@ -6,6 +6,7 @@
 #include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "domain/event/master_event.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "features/bondmap/event/event_map_detail_view.h"
@@ -24,6 +25,7 @@ namespace {
 using Domain::Store;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -238,6 +240,47 @@ TEST(EventMap, AMapWithoutARootIsEmptyAndThePanelShowsOnlyItsOwnSquaresIcon) {
     map->OnClickNode(1, 0);
     game.RunFrames(30);
     EXPECT_EQ(PanelIcon().GetSprite(), View::BondMap::OrvaneMapSpriteManager::Instance()->GetIconStatusUpShoot());
+
+    // Of the rewards, S-stars, costumes and the loaded kinds have an icon; a member, MP, EMP, a key item and
+    // exchange points none.
+    const struct {
+        const char* reward;
+        bool hasIcon;
+    } rewards[] = {{"1,0,10", true},   {"3,10000,1", true}, {"4,1,3", true},   {"2,5,1", false},
+                   {"5,0,100", false}, {"6,1,10", false},   {"10,1,1", false}, {"11,0,5", false}};
+    for (const auto& [reward, hasIcon] : rewards) {
+        bool isDelivered = false;
+        View::BondMap::OrvaneMapSpriteManager::Instance()->GetIconItem(
+            Domain::RewardObject(reward), {Owner::None(), [&](Shared<Sprite>) { isDelivered = true; }});
+        game.RunFrames(30);
+        EXPECT_EQ(isDelivered, hasIcon) << reward;
+    }
+}
+
+TEST(EventMap, ThePanelsLongTitleKeepsToOneLineAndItsCloseButtonConfirms) {
+    Journey game({.prepare = ReadOpening});
+    EnterPastTheBonus(game);
+    game.Tap("ひろとのイベントマップ");
+    game.Tap("@Node_0_0");
+    auto drinks = MakeShared<Master::MasterEventMapRecord>();
+    drinks->chara_id = 1;
+    drinks->space_kind = Master::OrvaneMapSpaceKind::Item;
+    drinks->space_effect = "4,1,3";
+    Scenes::ActiveRoot().FindDescendant("Detail")->Get<View::BondMap::EventMapDetailView>().UpdateInfo(nullptr, drinks);
+    game.RunFrames(5);
+
+    const Node& panel = *Scenes::ActiveRoot().FindDescendant("Detail");
+    const Text& title = panel.FindDescendant("Title")->Get<Text>();
+    EXPECT_EQ(title.GetText(), "スポーツドリンクプレゼント");
+    EXPECT_EQ(title.Laid().LineCount(), 1);
+    const Rect closeBox = panel.FindDescendant("ButtonDetailClose")->WorldBounds();
+    EXPECT_TRUE(title.GetNode().WorldBounds().Intersection(closeBox).IsEmpty());
+    game.Look("event-panel-long-title");
+
+    game.Sounds().clear();
+    game.Tap("@ButtonDetailClose");
+    EXPECT_THAT(game.Sounds(), ElementsAre("SE 1"));
+    EXPECT_FALSE(MapView()->IsDetailViewActive());
 }
 
 TEST(EventMatch, AStartWithoutAnOpponentTakesTheOverlayAwayAndStays) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/canvas_space.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "features/match/show/soccer_load2_cut_in_view.h"
 #include "master/tables/event_tables.h"
 #include "master/tables/user_tables.h"
 #include "platform/storage/folders.h"
@@ -32,10 +33,10 @@ GameOptions ClubOf(int shootAndDribble, int passAndDefense) {
             }};
 }
 
-void KickOff(Game& game, int storyId) {
+void KickOff(Game& game, int storyId, const char* strategy = "作戦A") {
     game.StartMatch(storyId);
     game.Tap("試合開始");
-    game.Tap("作戦A");
+    game.Tap(strategy);
     game.WaitForScreen(SceneName::SoccerLoad2);
 }
 
@@ -85,6 +86,26 @@ TEST(MatchShow, PlaysFourTurnsAndTheMangaAndLeadsToTheResult) {
     game.Tap("@ButtonExit");
     game.WaitForScene(SceneName::SoccerResult);
     EXPECT_EQ(std::ranges::count(game.Requests(), "soccer/end"), 1);
+}
+
+TEST(MatchShow, EachStrategysPanelHasTheColourBarOfItsParameter) {
+    const struct {
+        const char* strategy;
+        Color bar;
+    } cases[] = {{"作戦A", {1, 0, 0, 1}}, {"作戦C", {0, 1, 1, 1}}};
+    for (const auto& [strategy, bar] : cases) {
+        Journey game(ClubOf(9999, 9999));
+        KickOff(game, FirstRound, strategy);
+        game.WaitForText(strategy);
+        const Node* name = Scenes::FindNode([&](Node& node) {
+            const auto* text = node.Find<Text>();
+            return text && text->GetText() == strategy && node.FindInParents<View::Match::SoccerLoad2CutInView>();
+        });
+        ASSERT_TRUE(name) << strategy;
+        const Node& panel = name->FindInParents<View::Match::SoccerLoad2CutInView>()->GetNode();
+        const Color shown = panel.FindDescendant("ParamColor")->Get<Graphic>().GetColor();
+        EXPECT_EQ(std::tie(shown.r, shown.g, shown.b, shown.a), std::tie(bar.r, bar.g, bar.b, bar.a)) << strategy;
+    }
 }
 
 // Everything a coach sees of one match, and only by taps.

@@ -75,6 +75,13 @@ TEST(Members, FromTheListToAMemberHisFigureAndTheZoomAndBackToTheSameTab) {
 
     game.Tap("全身");
     game.Look("member-zoom");
+    // Upright, and whole.
+    const Node& zoom = Part("Zoom");
+    EXPECT_EQ(zoom.Rotation(), 0);
+    const Rect body = zoom.FindDescendant("Chara")->WorldBounds();
+    const Rect screen = zoom.WorldBounds();
+    EXPECT_EQ(body.Intersection(screen), body);
+    EXPECT_GT(body.Height(), 0.9f * screen.Height());
     EXPECT_FALSE(game.CanTap("@ButtonBack"));
     EXPECT_EQ(tapFigure(), No::Wait);
     game.Tap("上半身");

@@ -15,6 +15,7 @@
 #include "ui/results/costume_waza_use_lv_pop_up.h"
 #include "ui/results/orvane_map_auto_open_pop_up_window.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/results/result_get_object_view.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(ObtainedObjects, CostumesAndSkillsTellWhatEachCopyDid) {
                     "+10に強化！\n最大強化済み。\nアイテムが送られました！\nシュートが3アップ！\nドリブルが2アップ！\n"
                     "パスが1アップ！\nディフェンスが1アップ！\n技発動率が1%アップ！",
                     "止まらない足", "+1に強化！\nスキル効果が2%アップ！"));
+    // A row is as high as its lines, or its icon, or a name with a note, and no higher.
+    std::vector<float> heights;
+    for (const auto& row : dialog->GetNode().FindAllInChildren<ResultGetObjectView>())
+        if (row->GetNode().IsActiveInHierarchy()) heights.push_back(row->GetNode().Size().y);
+    const auto rowHeight = [](float inside) { return inside + 2 * ResultGetObjectView::Padding; };
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_GE(heights[0], rowHeight(3 * ResultGetObjectView::NameLineHeight));
+    EXPECT_EQ(heights[1], rowHeight(8 * ResultGetObjectView::ResultLineHeight));
+    EXPECT_EQ(heights[2], rowHeight(ResultGetObjectView::IconSide));
     Look("obtained-costumes");
 }
 

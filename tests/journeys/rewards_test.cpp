@@ -158,6 +158,39 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     EXPECT_EQ(game.Account().posts.size(), 4);
 }
 
+TEST(Rewards, TheDaysBelowTheGridAreReachedByWheelOrDragAndOnlyATapMovesOn) {
+    Journey game({.player = StartAs::Beginner, .prepare = TutorialOver});
+    game.WaitForScreen(SceneName::LoginBonus);
+    game.WaitUntil("the end of the switch", Game::IsUncovered);
+    const auto scene = Scenes::Find<Scene::LoginBonusScene>();
+    game.Tap("@ButtonNext");
+    game.RunFrames(20);
+    const auto twentyDays = scene->ContentViews().at(1);
+    ASSERT_TRUE(twentyDays->GetNode().IsActiveSelf());
+    const View::ScrollManager& grid = twentyDays->ContentsScrollManager();
+    ASSERT_EQ(grid.ObjectNum(), 20);
+    const auto lastDay = grid.GetObjectFromObjectIndex<View::LoginBonus::LoginBonusObjectView>(19);
+    EXPECT_FLOAT_EQ(grid.GetScrollRate(), 0);
+    game.Look("login_bonus_first_days");
+
+    game.Wheel(-6, grid.GetNode());
+    ComeToRest(game);
+    EXPECT_FLOAT_EQ(grid.GetScrollRate(), 1);
+    EXPECT_TRUE(game.CanTap(lastDay->GetNode()));
+    game.Look("login_bonus_last_days");
+
+    const Vec2 middle = game.WaitFor(grid.GetNode());
+    game.Drag({middle.x, middle.y}, {middle.x, middle.y - 300});
+    ComeToRest(game);
+    EXPECT_FLOAT_EQ(grid.GetScrollRate(), 0);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::LoginBonus);
+    EXPECT_TRUE(twentyDays->GetNode().IsActiveSelf());
+
+    // A tap on the grid, like one anywhere else, moves on: here past the last bonus.
+    game.Tap(*grid.GetObjectFromObjectIndex(0));
+    game.WaitForScreen(SceneName::Clubroom);
+}
+
 TEST(Rewards, ALatePictureLandsOnlyOnTheDayThatItsCellStillShows) {
     Journey game({.player = StartAs::Beginner, .prepare = TutorialOver});
     game.WaitForScreen(SceneName::LoginBonus);

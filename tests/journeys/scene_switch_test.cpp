@@ -109,6 +109,23 @@ TEST(SceneSwitch, TheTutorialAndADueLoginBonusRedirect) {
     EXPECT_EQ(landing(99, SceneName::Clubroom), SceneName::LoginBonus);
 }
 
+// What the driver's goto and wait rely on: an alert that waits for the player ends the wait, and says what it asks.
+TEST(SceneSwitch, AWaitEndsAtAnAlertThatAsksThePlayerAndNamesIt) {
+    Journey game;
+    game.WaitForScreen(SceneName::Clubroom);
+    game.LocalServer().Inject(Server::Fault::Parse("post/load", "code=1"));
+    OrvaneSceneManager::Instance()->LoadScene(SceneName::Post, false);
+    const int64_t start = Time::Frame();
+    const auto alert = game.WaitUnlessAsked("the switch", Game::IsUncovered);
+    ASSERT_TRUE(alert);
+    EXPECT_THAT(*alert, testing::StartsWith("通信エラー | "));
+    EXPECT_THAT(*alert, testing::HasSubstr("タイトルへ"));
+    EXPECT_LT(Time::Frame() - start, 10 * Time::FramesPerSecond);
+
+    game.Tap("タイトルへ");
+    EXPECT_EQ(game.WaitUnlessAsked("the title", [] { return Scenes::ActiveName() == SceneName::Title; }), std::nullopt);
+}
+
 TEST(LoadingOverlay, HidingDuringTheFadeToColourFadesBackAfterIt) {
     Journey game({.scene = ""});
     const auto loading = Loading::Instance();

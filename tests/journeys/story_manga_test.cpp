@@ -1,4 +1,5 @@
 // The episode that ends in a manga: from the menu, through the manga and its replay, to the ending and back.
+#include "config/define.h"
 #include "config/define_audio.h"
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
@@ -17,11 +18,12 @@ using Domain::Store;
 using Domain::Tables;
 using testing::Contains;
 
-constexpr int Episode = 10204;
+constexpr int Episode = 10204, TwelfthTry = 10202;
 
-void ReachEpisode(Server::Context& context) {
+// Every episode before this one has been cleared.
+void ReachEpisode(Server::Context& context, int episode) {
     for (const auto& story : context.tables.MasterStory()->FindAll()) {
-        if (story->StoryId >= Episode) continue;
+        if (story->StoryId >= episode) continue;
         MarkEpisodeCleared(context, FindEpisode(context, story->StoryId));
         MarkScenarioRead(context, story->StartScenarioId);
     }
@@ -38,7 +40,7 @@ void SkipToEnd(Journey& game) {
 }
 
 TEST(StoryManga, PlaysAfterItsEpisodeAndLeadsToTheEnding) {
-    Journey game({.scene = "", .prepare = ReachEpisode});
+    Journey game({.scene = "", .prepare = [](Server::Context& c) { ReachEpisode(c, Episode); }});
     const auto manga = Tables().MasterSoccerMangaData()->Find(Tables().MasterStory()->Find(Episode)->StartScenarioId);
     const std::string technique = Tables().MasterWaza()->Find(manga->WazaId)->Name;
     Store().StoryUser()->SetDisplayStoryId(Episode);
@@ -77,6 +79,34 @@ TEST(StoryManga, PlaysAfterItsEpisodeAndLeadsToTheEnding) {
     SkipToEnd(game);
     game.WaitForScreen(SceneName::Clubroom);
     EXPECT_TRUE(IsStoryCleared(game.Account(), Episode));
+}
+
+// The menu starts no match: an episode that has one goes on, after its opening, to its manga and its ending, and
+// winning there opens the next episode.
+TEST(StoryManga, EveryMatchEpisodeEndsInItsMangaAndItsEnding) {
+    Journey game({.scene = "", .prepare = [](Server::Context& c) { ReachEpisode(c, TwelfthTry); }});
+    for (const auto& story : Tables().MasterStory()->FindAll()) {
+        if (story->TargetTeamId <= 0 || story->StoryId == Define::OPENING_STORY_ID) continue;
+        const auto manga = Tables().MasterSoccerMangaData()->TryFind(story->StartScenarioId);
+        ASSERT_TRUE(manga) << story->StoryId;
+        EXPECT_NE(manga->EndStoryScenarioId, 0) << story->StoryId;
+        EXPECT_EQ(manga->IsFailed, 0) << story->StoryId;
+    }
+
+    Store().StoryUser()->SetDisplayStoryId(TwelfthTry);
+    game.Goto(SceneName::Clubroom);
+    game.Tap("第2話");
+    game.WaitForScreen(SceneName::Adv);
+    SkipToEnd(game);
+    game.WaitFor("次へ");
+    game.Look("story-manga-twelfth-try");
+    game.Tap("次へ");
+    game.WaitFor("スキップ");
+    EXPECT_EQ(Store().Adv()->AdvId(), Tables().MasterStory()->Find(TwelfthTry)->EndScenarioId);
+    SkipToEnd(game);
+    game.WaitForScreen(SceneName::Clubroom);
+    EXPECT_TRUE(IsStoryCleared(game.Account(), TwelfthTry));
+    EXPECT_TRUE(game.Account().stories.contains(TwelfthTry + 1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
+#include "domain/story/scenario.h"
 #include "domain/story/story_user.h"
 #include "features/story/menu/story_view.h"
 #include "foundation/preference_store.h"
@@ -111,8 +112,21 @@ TEST(StoryMenu, LeadsDownToAnEpisodeAndAfterwardsTellsOfItsRewardAndTheNext) {
     EXPECT_FALSE(game.Shows("を入手しました")) << "the host is not ready";
     scene.isReady = true;
     game.WaitForText("を入手しました");
-    game.RunFrames(10);
+    // A question asked meanwhile stands above the notice, which would hide it: here the offer to replay the episode
+    // that the menu has just played.
+    const int opening = Tables().MasterStory()->Find(FirstEpisode)->StartScenarioId;
+    Store().ScenarioList()->UpdateScenarios({fmt::format("{},1", opening)});
+    game.Tap("第1話");
+    game.WaitForText("シナリオを再生しますか？");
+    const std::vector<std::string> backToFront = game.Texts();
+    const auto depth = [&](std::string_view text) {
+        return std::ranges::find_if(backToFront,
+                                    [&](const std::string& shown) { return shown.find(text) != std::string::npos; }) -
+               backToFront.begin();
+    };
+    EXPECT_LT(depth("を入手しました"), depth("シナリオを再生しますか？"));
     game.Look("story-reward");
+    game.Tap("閉じる");
     game.WaitForText(NewStoryNotice);
     game.WaitUntil("the end of the notices", [&] { return !scene.menu->IsBandInfoBar(); });
 

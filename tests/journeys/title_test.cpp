@@ -14,6 +14,7 @@
 #include "foundation/preference_store.h"
 #include "kit/kit.h"
 #include "platform/advertising/local_advertising.h"
+#include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
 #include "server/shared/products.h"
 #include "tests/support/journey/bare_scenes.h"
@@ -418,11 +419,15 @@ TEST(TakeOver, MovesAnAccountIntoASecondDataFolder) {
     game.Look("migration-execute");
     game.Tap("引き継ぐ");
     game.WaitForText("正しくありません");
-    game.Tap("タイトルへ");
-    game.WaitForScreen(SceneName::Title);
+    game.Look("migration-wrong-password");
+    // A typing error is mended where it was made: the dialog stays, and so does what was typed.
+    game.Tap("OK");
+    game.WaitFor("引き継ぐ");
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
+    EXPECT_TRUE(game.Shows(account.migration.code));
     EXPECT_EQ(game.UserId(), formerUser);
 
-    OpenTakeOver(game, account.migration.code, "<b>ひみつ");
+    Fill(game, "@InputPass", std::string(5, '\b') + "<b>ひみつ");
     game.Tap("引き継ぐ");
     game.WaitForText("引き継ぎが完了しました");
     game.Look("migration-done");
@@ -432,6 +437,11 @@ TEST(TakeOver, MovesAnAccountIntoASecondDataFolder) {
     game.Tap("閉じる");
     Enter(game);
     EXPECT_EQ(game.LastRequest("user/signin").headers.userId, account.user.userId);
+
+    // This device has a key pair of its own, and the one that gave the account away holds one that no longer works.
+    const std::string key = Runtime::Service<Platform::ProtectedStorage>().Get(PreferenceKey::CryptKey).value_or("");
+    EXPECT_NE(key, account.auth.key);
+    EXPECT_EQ(key, game.Account().auth.key);
 }
 
 TEST(TakeOver, AValidCodeIsShownAgainUntilItExpires) {

@@ -3,6 +3,7 @@
 
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/global_data.h"
+#include "engine/graphics/canvas_space.h"
 #include "foundation/time_util.h"
 #include "kit/kit.h"
 #include "tests/support/journey/bare_scenes.h"
@@ -33,6 +34,34 @@ TEST(WebView, EveryOpeningTellsTheServerWhoAsksAndWhen) {
         game.Tap("閉じる");
         EXPECT_FALSE(view->IsShown());
         game.RunFrames(60);
+    }
+}
+
+// The page's margins grow with the game's scale: left and right 40, top 60 below the band above the canvas, and the
+// bottom 7 % of the window's height more than the top.
+TEST(WebView, TheMarginsFollowTheWindowsPixels) {
+    Journey game({.scene = ""});
+    const auto view = WebView::Create(NewScreen());
+    view->SetJumpUrl("help/help_top");
+    const struct {
+        Vec2 window;
+        float left, top, bottom;
+    } cases[] = {{{1024, 576}, 40, 60, 100},
+                 {{1280, 800}, 40, 60, 104.8f},
+                 {{1920, 1080}, 40, 60, 100},
+                 {{1600, 720}, 0, 60, 100}};
+    for (const auto& [window, left, top, bottom] : cases) {
+        SCOPED_TRACE(window.x);
+        Runtime::State<ScreenPixels>().size = window;
+        view->OpenWebView();
+        game.RunFrames(2);
+        const Rect whole = view->GetNode().WorldBounds(), page = view->GetNode().FindDescendant("Page")->WorldBounds();
+        const float unit = whole.Width() / CanvasSize.x;
+        EXPECT_NEAR((page.min.x - whole.min.x) / unit, left, 0.01f);
+        EXPECT_NEAR((whole.max.x - page.max.x) / unit, left, 0.01f);
+        EXPECT_NEAR((whole.max.y - page.max.y) / unit, top, 0.01f);
+        EXPECT_NEAR((page.min.y - whole.min.y) / unit, bottom, 0.01f);
+        game.Tap("閉じる");
     }
 }
 

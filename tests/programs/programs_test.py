@@ -23,14 +23,16 @@ PATIENCE = 240  # seconds; only a failure takes that long
 class Display:
     """An X server of the window's own size, on a free number, whose screen can be read from a file."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, size=(WIDTH, HEIGHT)):
         self._screen = folder / "Xvfb_screen0"
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset"],
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-fbdir", folder, "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.name = ":" + self._server.stdout.readline().strip()
 
     def close(self):
+        if self._server.returncode is not None:
+            return
         self._server.terminate()
         self._server.communicate()
 
@@ -131,6 +133,34 @@ class Programs(unittest.TestCase):
         os.kill(int(self.display.xdotool("search", "--name", "^Orvane$", "getwindowpid")), signal.SIGTERM)
         self.assertEqual(run.wait(PATIENCE), 0, log.read_text())
         self.assertNotIn(" error: ", log.read_text())
+
+    def test_full_screen_without_a_window_manager_shows_the_whole_picture(self):
+        # A display larger than the window, with nobody to act on a request for full screen.
+        self.display.close()
+        self.display = self.enterContext(contextlib.closing(Display(self.folder, (1280, 720))))
+        self.environment["DISPLAY"] = self.display.name
+        data, log = self.folder / "data", self.folder / "log"
+        with log.open("w") as output:
+            run = subprocess.Popen([ROOT / "run", "--data", data], env=self.environment, stdout=output,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+        self.addCleanup(self.end_group, run)
+
+        def wait_for(what, condition):
+            deadline = time.monotonic() + PATIENCE
+            while not condition():
+                if run.poll() is not None or time.monotonic() > deadline:
+                    self.fail(f"gave up waiting for {what}:\n{log.read_text()}")
+                time.sleep(0.1)
+
+        # The start prompt's left rim in the centred window, then on the whole screen at 1.25 times the size.
+        wait_for("the start prompt", lambda: self.display.is_sun((128 + 343, 72 + 516)))
+        window = self.display.xdotool("search", "--name", "^Orvane$").split()[0]
+        self.display.xdotool("key", "--window", window, "F11")
+        wait_for("the whole screen", lambda: self.display.is_sun((429, 645)))
+        self.assertIn("Geometry: 1280x720", self.display.xdotool("getwindowgeometry", window))
+        self.display.xdotool("key", "--window", window, "F11")
+        wait_for("the window again", lambda: self.display.is_sun((128 + 343, 72 + 516)))
+        self.assertIn("Geometry: 1024x576", self.display.xdotool("getwindowgeometry", window))
 
     def test_a_kill_at_any_moment_of_the_first_run_loses_nothing(self):
         drive = ROOT / "build" / PRESET / "bin" / "orvane-drive"

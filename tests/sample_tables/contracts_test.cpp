@@ -93,5 +93,18 @@ TEST_F(SampleTableContracts, EveryStoryHasItsPlaceInTheMenu) {
     }
 }
 
+// The resource server serves the packed tree whole, so nothing of the build may lie in it.
+TEST(PackedTree, HoldsNothingButWhatThePackerWrote) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ORVANE_CONTENT_DIR)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.starts_with("CMake") || name.starts_with("cmake") || name.ends_with(".ninja") ||
+                     name == "Makefile")
+            << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+}
+
 }  // namespace
 }  // namespace Orvane::Master

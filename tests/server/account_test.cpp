@@ -108,21 +108,34 @@ TEST_F(ServerTest, ATakeOverNeedsCodePasswordAndTime) {
     const auto execute = [&](std::string code, std::string pass) {
         return server.Call(0, MigrationExecuteAPIRequest{.code = std::move(code), .pass = std::move(pass)});
     };
-    EXPECT_THROW(execute("", ""), Refusal);
+    // Mistyped input leaves the player at the dialog, so it is not a plain server error.
+    const auto expectRefusedInput = [&](std::string code, std::string pass) {
+        try {
+            execute(std::move(code), std::move(pass));
+            ADD_FAILURE() << "accepted";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.Code(), INPUT_REFUSED);
+        }
+    };
+    expectRefusedInput("", "");
     const MigrationResponse migration = *Call(MigrationCreateAPIRequest{.pass = "secret"}).migration;
     EXPECT_EQ(Call(UserSigninAPIRequest{}).migration->code, migration.code);
 
-    EXPECT_THROW(execute(migration.code, "Secret"), Refusal);
-    EXPECT_THROW(execute("WRONG", "secret"), Refusal);
+    expectRefusedInput(migration.code, "Secret");
+    expectRefusedInput("WRONG", "secret");
     now = migration.validTime + 1;
-    EXPECT_THROW(execute(migration.code, "secret"), Refusal);
+    expectRefusedInput(migration.code, "secret");
 
     now = migration.validTime;
-    EXPECT_EQ(execute(migration.code, "secret").key, me.key);
-    // Its reply may have been lost, so the code lasts until the new device has signed in.
-    EXPECT_EQ(execute(ToLower(migration.code), "secret").userId, me.userId);
-    EXPECT_EQ(Call(UserSigninAPIRequest{}).migration->code, "");
-    EXPECT_THROW(execute(migration.code, "secret"), Refusal);
+    const auto taken = execute(ToLower(migration.code), "secret");
+    EXPECT_EQ(taken.userId, me.userId);
+    EXPECT_EQ(taken.key.size(), 32);
+    EXPECT_NE(taken.key, me.key);
+    EXPECT_NE(taken.iv, me.iv);
+    EXPECT_EQ(Stored().auth.key, taken.key);
+    EXPECT_EQ(Stored().migration.code, "");
+    // The code serves once.
+    expectRefusedInput(migration.code, "secret");
 }
 
 TEST_F(ServerTest, TheTutorialMovesOnlyFromTheStoredStep) {

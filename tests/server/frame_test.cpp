@@ -88,6 +88,28 @@ TEST_F(FrameTest, OnlyATrueResendGetsTheKeptAnswer) {
     EXPECT_NE(registerAgain(), registerAgain());
 }
 
+TEST_F(FrameTest, ATakeOverGivesTheNewDeviceItsOwnKeysAndLocksTheOldOneOut) {
+    const std::string code =
+        Post(me, {me.userId, 1}, "migration/create", R"({"pass":"p"})")["ret"]["migration"]["code"].AsString();
+    const std::string execute = fmt::format(R"({{"code":"{}","pass":"p"}})", code);
+    const Json taken = Post(Anonymous, {0, 3}, "migration/execute", execute)["ret"];
+    const Credentials newDevice{
+        .userId = taken["userId"].AsInt(), .key = taken["key"].AsString(), .iv = taken["iv"].AsString()};
+    ASSERT_EQ(newDevice.userId, me.userId);
+    EXPECT_NE(newDevice.key, me.key);
+
+    // Its reply was lost: the re-send finds the same pair, where a fresh try finds the code used up.
+    EXPECT_EQ(Post(Anonymous, {0, 3, 1, 0}, "migration/execute", execute)["ret"], taken);
+    const Json again = Post(Anonymous, {0, 4}, "migration/execute", execute);
+    EXPECT_EQ(CodeOf(again), static_cast<int>(INPUT_REFUSED));
+    EXPECT_FALSE(again.Has("ret"));
+
+    EXPECT_EQ(CodeOf(Post(newDevice, {me.userId, 0}, "user/signin")), 0);
+    EXPECT_EQ(CodeOf(Post(newDevice, {me.userId, 1}, "post/load")), 0);
+    const std::string oldDevice = EncryptRJ256(me.key, me.iv, "{}");
+    EXPECT_EQ(CodeOf(server.Handle({"post/load", {me.userId, 7}, oldDevice}).reply), 5);
+}
+
 TEST_F(FrameTest, TheChallengeCountIsAChangeExceptAtSignIn) {
     Edit([](Account& account) { account.challenges[1] = {.challengeId = 1, .value = 999, .nextTime = Start + Day}; });
     RunAsMe([](Context& context) {

@@ -94,7 +94,12 @@ TEST_F(RewardsRules, ReceivingAllLeavesWhatWouldPassACapAndTellsTotals) {
     EXPECT_THAT(one.notReceivedNos, ElementsAre(2));
     EXPECT_EQ(one.userMP, Unchanged);
     EXPECT_EQ(one.updateSStar, 0);
-    EXPECT_THROW(Call(PostReceiveAPIRequest{.no = 1}), Refusal);
+
+    // Already received (here, or on another device): no refusal, which would send the player to the title.
+    const auto gone = Call(PostReceiveAPIRequest{.no = 1});
+    EXPECT_THAT(gone.receivedNos, IsEmpty());
+    EXPECT_THAT(gone.notReceivedNos, ElementsAre(1));
+    EXPECT_EQ(gone.userMP, Unchanged);
 }
 
 TEST_F(RewardsRules, MatchesCountForTheDayAndTheWeekAndTheDayStartsAfreshAtFour) {

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "foundation/files/local_file_manager.h"
 #include "tests/threads/threaded_client.h"
 
@@ -70,9 +71,12 @@ TEST_F(LocalFiles, WorkThatFailsOrIsDroppedStopsCounting) {
         EXPECT_EQ(files->TotalLoadingNum() + files->WritingNum(), 0) << after;
     };
 
+    const Log::ExpectedError missing("/missing"), notAPicture("Not a whole PNG or JPEG picture");
     Finish(files->readAsyncFileString("missing", host, never));
     Finish(files->writeAsyncFileData("missing/", "f", "x", host, never, false));
     Finish(files->readAsyncFileSprite("f", host, never));
+    EXPECT_EQ(missing.Count(), 2);
+    EXPECT_EQ(notAPicture.Count(), 1);
     Faults::Clear();
     expectNothingCounted("failures");
 

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "tests/threads/threaded_client.h"
 
 namespace Orvane::Halvery {
@@ -114,8 +115,11 @@ TEST_F(ThreadPool, ResultsThatNobodyCollectsDoNotBlockAFullPool) {
 }
 
 TEST_F(ThreadPool, AnExceptionOnEitherSideStillFreesTheSlot) {
+    const Log::ExpectedError onTheWorker("on the worker"), inTheCallback("in the callback");
     Finish(Enter("failing", [](ThreadTask&) { throw std::runtime_error("on the worker"); }));
     Finish(EntryThread(host, {}, {host, [] { throw std::runtime_error("in the callback"); }}));
+    EXPECT_EQ(onTheWorker.Count(), 1);
+    EXPECT_EQ(inTheCallback.Count(), 1);
     EXPECT_THAT(calls, ElementsAre("failing cancel"));
     EXPECT_EQ(TaskNum(), 0);
     EXPECT_EQ(Faults::Logged().size(), 1u);

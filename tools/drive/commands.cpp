@@ -40,10 +40,18 @@ void Print(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) fmt::print("{}\n", ReplaceAll(line, "\n", "\\n"));
 }
 
+// An alert that waits for the player ends the wait early, and is named, so that the script can answer it.
+void WaitUnlessAsked(Game& game, const std::string& what, const std::function<bool()>& condition) {
+    if (const auto alert = game.WaitUnlessAsked(what, condition))
+        fmt::print("alert: {}\n", ReplaceAll(*alert, "\n", "\\n"));
+}
+
 void Wait(Game& game, Words& words) {
-    const std::string kind = words.Next();
-    if (kind == "scene") return game.WaitForScreen(words.Rest());
-    if (kind == "text") return game.WaitForText(words.Rest());
+    const std::string kind = words.Next(), awaited = words.Rest();
+    if (kind == "scene")
+        return WaitUnlessAsked(game, "the screen " + awaited,
+                               [&] { return Scenes::ActiveName() == awaited && Game::IsUncovered(); });
+    if (kind == "text") return WaitUnlessAsked(game, "the text " + awaited, [&] { return game.Shows(awaited); });
     Throw("one waits for a scene or a text");
 }
 
@@ -119,7 +127,8 @@ void SetArgument(Game&, Words& words) {
 void Goto(Game& game, Words& words) {
     const std::string scene = words.Rest();
     if (!Scenes::IsRegistered(scene)) Throw("there is no scene \"{}\"", scene);
-    game.Goto(scene);
+    Core::OrvaneSceneManager::Instance()->LoadScene(scene, false);
+    WaitUnlessAsked(game, "the switch to " + scene, Game::IsUncovered);
 }
 
 struct Command {

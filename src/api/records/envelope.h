@@ -17,6 +17,10 @@ struct HeaderNames {
 // Any other number is a failure without a dialog.
 enum class ErrorCode : int { OK, SERVER_ERROR, MAINTENANCE, APPLICATION_VERSION_UP, SERVER_VERSION_UP, AUTH_ERROR };
 
+// The server's answer to input that the player can mend, such as a mistyped code. Having no dialog of its own, it
+// leaves the player where he is, and the screen that sent it may show the message.
+inline constexpr ErrorCode INPUT_REFUSED = static_cast<ErrorCode>(6);
+
 struct CommonResponse : JsonModel {
     ErrorCode errorCode = ErrorCode::OK;
     std::string errorMessage;

@@ -11,7 +11,7 @@ namespace {
 constexpr float Density = 2;
 
 std::filesystem::path Folder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content" / "built_in";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "packed" / "built_in";
 }
 
 }  // namespace

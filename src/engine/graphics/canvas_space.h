@@ -12,10 +12,17 @@ inline const Rect CanvasRect{{-CanvasSize.x / 2, -CanvasSize.y / 2}, {CanvasSize
 struct Letterbox {
     float pixelScale;
     Vec2 center;
+    // The whole window's.
+    Vec2 pixels;
 
     explicit Letterbox(Vec2 pixels)
         : pixelScale(std::max(std::min(pixels.x / CanvasSize.x, pixels.y / CanvasSize.y), 1 / CanvasSize.y)),
-          center(glm::floor(pixels / 2.0f)) {}
+          center(glm::floor(pixels / 2.0f)),
+          pixels(pixels) {}
+
+    // The height of a black band above and below the canvas, in whole pixels.
+    int BandHeight() const { return static_cast<int>(pixels.y - CanvasSize.y * pixelScale) / 2; }
+    int BandWidth() const { return static_cast<int>(pixels.x - CanvasSize.x * pixelScale) / 2; }
 
     Vec2 ToPixels(Vec2 point) const { return center + Vec2(point.x, -point.y) * pixelScale; }
     Vec2 ToCanvas(Vec2 pixel) const { return Vec2(pixel.x - center.x, center.y - pixel.y) / pixelScale; }
@@ -23,6 +30,11 @@ struct Letterbox {
     Rect ToPixels(const Rect& rect) const {
         return {glm::round(ToPixels(Vec2(rect.min.x, rect.max.y))), glm::round(ToPixels(Vec2(rect.max.x, rect.min.y)))};
     }
+};
+
+// The window's pixels at its last frame. Without a window, as in a screenshot, they are the canvas's own.
+struct ScreenPixels {
+    Vec2 size = CanvasSize;
 };
 
 }  // namespace Orvane

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "base/errors.h"
 #include "platform/window/window.h"
 
@@ -35,11 +37,20 @@ public:
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
         std::vector<Texture*> textures;
+        std::set<const Texture*> waiting;
         for (const DrawList::Batch& batch : list.Batches()) {
-            if (batch.texture) textures.push_back(&*batch.texture);
+            if (!batch.texture) continue;
+            // Until the first whole frame, a picture that is still packed is left out and unpacked aside: the window
+            // shows at once, and the pictures fill in as they come.
+            if (_isStarting && !batch.texture->UnpackAside())
+                waiting.insert(&*batch.texture);
+            else
+                textures.push_back(&*batch.texture);
         }
+        _isStarting = !waiting.empty();
         Texture::UnpackAll(textures);
         for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.texture && waiting.contains(&*batch.texture)) continue;
             const SDL_Rect clip = ToSdl(view.ToPixels(batch.clip));
             if (SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -115,6 +126,7 @@ private:
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
+    bool _isStarting = true;
     std::map<std::pair<const Texture*, int>, Copy> _copies;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _quadIndices;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <mutex>
 #include <thread>
 
 #include "base/errors.h"
@@ -160,16 +161,52 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
     return texture;
 }
 
+namespace {
+
+// The loaders set themselves up on first use, which is not safe to race.
+bool AreLoadersReady() {
+    static const bool isReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    return isReady;
+}
+
+}  // namespace
+
+struct Texture::Aside {
+    std::mutex mutex;
+    std::optional<Bitmap> bitmap;
+};
+
+bool Texture::UnpackAside() {
+    if (!_levels.empty()) return true;
+    if (!_aside) {
+        if (!AreLoadersReady()) return true;
+        _aside = std::make_shared<Aside>();
+        std::thread([aside = _aside, encoded = std::exchange(_encoded, {}), width = _width, height = _height] {
+            Bitmap bitmap = Unpack(encoded, width, height);
+            const std::scoped_lock lock(aside->mutex);
+            aside->bitmap = std::move(bitmap);
+        }).detach();
+    }
+    std::optional<Bitmap> done;
+    {
+        const std::scoped_lock lock(_aside->mutex);
+        if (_aside->bitmap) done = std::move(_aside->bitmap);
+    }
+    if (!done) return false;
+    _aside.reset();
+    _levels.push_back(std::move(*done));
+    return true;
+}
+
 void Texture::UnpackAll(std::span<Texture* const> textures) {
     constexpr unsigned MostLanes = 8;
     std::vector<Texture*> packed;
     for (Texture* texture : textures) {
-        if (texture->_levels.empty() && std::ranges::find(packed, texture) == packed.end()) packed.push_back(texture);
+        if (texture->_levels.empty() && !texture->_aside && std::ranges::find(packed, texture) == packed.end())
+            packed.push_back(texture);
     }
     if (packed.size() < 2) return;
-    // The loaders set themselves up on first use, which is not safe to race.
-    static const bool isReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
-    if (!isReady) return;
+    if (!AreLoadersReady()) return;
     std::atomic<size_t> next = 0;
     const auto unpack = [&] {
         for (size_t at; (at = next++) < packed.size();) {
@@ -185,6 +222,7 @@ void Texture::UnpackAll(std::span<Texture* const> textures) {
 }
 
 const Bitmap& Texture::Pixels(int level) {
+    while (_aside && !UnpackAside()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (_levels.empty()) _levels.push_back(Unpack(std::exchange(_encoded, {}), _width, _height));
     if (_pendingPaint) {
         _levels.resize(1);

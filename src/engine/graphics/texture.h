@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -41,6 +42,9 @@ public:
     // Unpacks those of them that are still packed, side by side on the processor's cores, so that a frame that shows
     // many new pictures waits for the slowest one only. Nothing else may touch them meanwhile.
     static void UnpackAll(std::span<Texture* const> textures);
+    // Whether the pixels are unpacked. If they are not, they are unpacked on a thread of their own meanwhile, for a
+    // window that would rather draw a frame without the picture than wait for it. Pixels() waits for that thread.
+    bool UnpackAside();
 
     // Replaces every pixel, or those of a block whose upper left corner is at x, y.
     void Update(std::span<const uint8_t> rgba);
@@ -60,8 +64,12 @@ public:
     Rows TakeUpdatedRows() { return std::exchange(_updatedRows, {}); }
 
 private:
+    struct Aside;
+
     int _width = 0, _height = 0;
     std::string _encoded;
+    // Shared with the thread that unpacks it, which may outlive the texture.
+    std::shared_ptr<Aside> _aside;
     std::deque<Bitmap> _levels;
     std::function<void(Bitmap&)> _pendingPaint;
     Shared<Texture> _silhouette;

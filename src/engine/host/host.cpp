@@ -78,6 +78,7 @@ void Host::DeliverMouse(const Platform::MouseEvent& event) {
 
 void Host::Present() {
     const Letterbox view = _renderer.View();
+    Runtime::State<ScreenPixels>().size = view.pixels;
     const InputField* field = InputField::Focused();
     _window.SetTextInput(field ? std::optional(view.ToPixels(field->CaretOnScreen())) : std::nullopt);
     _list.Begin(view.pixelScale);

@@ -7,7 +7,8 @@
 namespace Orvane::Halvery {
 
 void WebRequest::AddHeader(const std::string& headerName, std::string value) {
-    if (!_headers->emplace(headerName, std::move(value)).second) Throw("the header {} is set already", headerName);
+    if (_headers->contains(headerName)) Throw("the header {} is set already", headerName);
+    (*_headers)[headerName] = std::move(value);
 }
 
 void WebRequest::Cancel() {

@@ -1,14 +1,13 @@
 // HTTP for a frame loop: transfers run in the background and are polled. The client is a service of the Runtime.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace Orvane::Platform {
+#include "platform/http/http_headers.h"
 
-using HttpHeaders = std::map<std::string, std::string>;
+namespace Orvane::Platform {
 
 struct HttpRequest {
     std::string url;

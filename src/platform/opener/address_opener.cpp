@@ -38,7 +38,8 @@ bool DesktopOpener::Launch(const std::string& address) {
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        Log::Warning("Cannot start {}: {}", program, std::generic_category().message(error));
+        Log::Warning("Nothing here opens web pages or mail: cannot start {} ({})", program,
+                     std::generic_category().message(error));
         return false;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

@@ -4,6 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -172,9 +177,27 @@ private:
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
 };
 
+// The sound system's library tells the terminal of every way to a speaker that it tries. Those lines go to our
+// debug log, and the game says in one line whether it has sound.
+void LogAlsa(const char* file, int line, const char* function, int, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char text[512];
+    std::vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    Log::Debug("sound system: {}:{} ({}) {}", file, line, function, text);
+}
+
+void QuietenSoundLibraries() {
+    snd_lib_error_set_handler(LogAlsa);
+    // This version of OpenAL takes no log callback: it is quiet unless the player asks for its log.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 }  // namespace
 
 std::shared_ptr<SoundDevice> OpenSoundDevice() {
+    QuietenSoundLibraries();
     try {
         return std::make_shared<OpenAlDevice<SoundDevice>>(alcOpenDevice(nullptr), nullptr);
     } catch (const std::exception& error) {

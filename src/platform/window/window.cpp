@@ -1,8 +1,34 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 #include "base/errors.h"
+
+namespace {
+
+// Whether someone acts on a request for full screen. Without a window manager nobody does: the
+// window keeps its size while SDL takes it for the display's, and only its top-left part is seen.
+bool HasWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &left, &data) == Success &&
+                       count > 0;
+    if (data) XFree(data);
+    return found;
+}
+
+}  // namespace
 
 namespace Orvane::Platform {
 namespace {
@@ -104,8 +130,7 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
 std::optional<WindowEvent> Window::TranslateKey(const SDL_Event& event) {
     const SDL_Keysym& pressed = event.key.keysym;
     if (pressed.sym == SDLK_F11 && !event.key.repeat) {
-        const bool isFullScreen = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(_window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        ToggleFullScreen();
     }
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && _textArea) {
         return TextEvent{TakeSdlText(SDL_GetClipboardText())};
@@ -114,6 +139,31 @@ std::optional<WindowEvent> Window::TranslateKey(const SDL_Event& event) {
         if (code == pressed.sym) return KeyEvent{key};
     }
     return std::nullopt;
+}
+
+void Window::ToggleFullScreen() {
+    if (HasWindowManager(_window)) {
+        const bool isFullScreen = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(_window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With nobody to ask, the window covers its display itself, without a border, and goes back to where it was.
+    if (_windowedArea) {
+        const Area area = *std::exchange(_windowedArea, std::nullopt);
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, area.width, area.height);
+        SDL_SetWindowPosition(_window, area.x, area.y);
+        return;
+    }
+    Area area{};
+    SDL_Rect display;
+    SDL_GetWindowPosition(_window, &area.x, &area.y);
+    SDL_GetWindowSize(_window, &area.width, &area.height);
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) != 0) return;
+    _windowedArea = area;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
 }
 
 float Window::Density() const {

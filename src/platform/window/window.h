@@ -29,11 +29,17 @@ public:
 private:
     std::optional<WindowEvent> Translate(const SDL_Event& event);
     std::optional<WindowEvent> TranslateKey(const SDL_Event& event);
+    void ToggleFullScreen();
     // Pixels to one of the desktop's own units.
     float Density() const;
 
     SDL_Window* _window = nullptr;
     std::optional<Rect> _textArea;
+    // Where the window was before it covered the display by itself.
+    struct Area {
+        int x, y, width, height;
+    };
+    std::optional<Area> _windowedArea;
     bool _isMinimized = false;
 };
 

@@ -4,7 +4,7 @@
 namespace Orvane::View {
 
 Node& InfoBand::BuildBand(Node& root, float height) {
-    Canvas::AddTo(root, kit::Order::Dialog + 1);
+    Canvas::AddTo(root, kit::Order::Notice);
     root.SetActive(false);
     const auto ribbon = kit::Box(root, "Ribbon", {.fill = {kit::Dusk, kit::Navy}});
     _group = ribbon.Size(CanvasSize.x, height).With<OpacityGroup>();

@@ -62,7 +62,12 @@ RoutineOf<bool> MigrationExecuteView::IAPCoroutine() {
 Routine MigrationExecuteView::RequestMigrationExecuteAPI() {
     const auto request = WebAPI::Send<WebAPI::MigrationExecuteAPI>(
         {.code = _codeInputField->GetText(), .pass = _passInputField->GetText()}, ReplaceAccount);
-    if (co_await request.Outcome() != WebAPI::RequestState::Completed) co_return;
+    if (co_await request.Outcome() != WebAPI::RequestState::Completed) {
+        // A mistyped code stays in the fields, to be mended.
+        if (request.GetErrorCode() == WebAPI::INPUT_REFUSED)
+            AlertViewController::Show("データ引き継ぎ", request.GetErrorMessage());
+        co_return;
+    }
     ChangeAfterView();
     _callback();
 }

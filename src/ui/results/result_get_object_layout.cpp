@@ -5,7 +5,7 @@
 namespace Orvane::View {
 namespace {
 
-constexpr float WindowWidth = 872, IconSide = 50, Padding = 8, NameWidth = 368, ResultWidth = 368;
+constexpr float WindowWidth = 872, NameWidth = 368, ResultWidth = 368;
 
 }  // namespace
 
@@ -19,9 +19,10 @@ void ResultGetObjectView::Build(Node& root) {
         kit::Label(root, "Result", kit::Small.Bold()).FillRight(ResultWidth, {0, Padding, 16, Padding}).RightAligned();
 }
 
-void ResultGetObjectView::FitHeightToTexts() {
-    const float height = std::max({IconSide, _contentText->PreferredHeight(), _resultText->PreferredHeight()});
-    GetNode().SetSize({GetNode().Size().x, std::ceil(height) + 2 * Padding});
+void ResultGetObjectView::FitHeight(int resultLines, int nameLines) {
+    const float height = std::max(
+        {IconSide, ResultLineHeight * static_cast<float>(resultLines), NameLineHeight * static_cast<float>(nameLines)});
+    GetNode().SetSize({GetNode().Size().x, height + 2 * Padding});
 }
 
 }  // namespace Orvane::View

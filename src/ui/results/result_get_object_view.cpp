@@ -115,7 +115,7 @@ void ResultGetObjectView::SetCostumeData(const Shared<Costume>& beforeCostume, c
     AddParamUpCostumeText(lines, beforeCostume, afterCostume);
     const bool isMember = Domain::Store().CharaList()->IsChara(afterCostume.CharaId());
     Show(ObjectType::Costume, afterCostume.CostumeId(), afterCostume.BaseName() + (isMember ? "" : NotJoinedNote),
-         lines);
+         lines, isMember ? 1 : 3);
 }
 
 void ResultGetObjectView::SetSkillData(const Shared<Skill>& beforeSkill, const Skill& afterSkill, int getNum) {
@@ -128,11 +128,11 @@ void ResultGetObjectView::SetPostData(ObjectType type, int id, int getNum) {
     Show(type, id, type == ObjectType::Skill ? RewardObject::getObjectName(type, id) : NameText(type, id, getNum), {});
 }
 
-void ResultGetObjectView::Show(ObjectType type, int id, std::string name, const Lines& resultLines) {
+void ResultGetObjectView::Show(ObjectType type, int id, std::string name, const Lines& resultLines, int nameLines) {
     _assetLoadCoroutine = _owner->StartRoutine(LoadAsset(type, id));
     _contentText->SetText(std::move(name));
     _resultText->SetText(fmt::format("{}", fmt::join(resultLines, "\n")));
-    FitHeightToTexts();
+    FitHeight(static_cast<int>(resultLines.size()), nameLines);
 }
 
 Routine ResultGetObjectView::LoadAsset(ObjectType objectType, int objectId) {

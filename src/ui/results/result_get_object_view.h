@@ -14,6 +14,10 @@ namespace Orvane::View {
 
 class ResultGetObjectView : public ViewComponent {
 public:
+    // A row is as high as its result lines, its name's box or its icon, whichever is highest, with a margin above
+    // and below.
+    static constexpr float ResultLineHeight = 25, NameLineHeight = 29, IconSide = 50, Padding = 8;
+
     void Build(Node& root);
     // The icon loads on `owner`, since the row is filled while its dialog is hidden.
     void Initialize(Component& owner);
@@ -29,9 +33,11 @@ public:
     void SetPostData(ObjectType type, int id, int getNum);
 
 private:
-    void Show(ObjectType type, int id, std::string name, const std::vector<std::string>& resultLines);
+    // A name with a note beneath it has a box of three lines.
+    void Show(ObjectType type, int id, std::string name, const std::vector<std::string>& resultLines,
+              int nameLines = 1);
     Routine LoadAsset(ObjectType objectType, int objectId);
-    void FitHeightToTexts();
+    void FitHeight(int resultLines, int nameLines);
 
     Ref<Image> _iconImage;
     Ref<Text> _contentText, _resultText;

@@ -41,9 +41,26 @@ void WebView::OpenWebView() {
     SetActive(true);
     _webViewObject->Init({this, &WebView::HtmlCallback}, false, UserAgent);
     _webViewObject->LoadURL(AddressOfThisOpening());
-    const int bottom = _marginVertical + static_cast<int>(CanvasSize.y) * _addMarginBottom / 100;
-    _webViewObject->SetMargins(_marginLeft, _marginVertical, _marginRight, bottom);
+    ApplyMargins();
     _webViewObject->SetVisibility(true);
+}
+
+// The margins are those of a screen whose pixels are the canvas's units, grown with the game's scale; the band
+// above the canvas adds to the top one, and the bottom one adds a share of the window's height, as on a phone.
+void WebView::ApplyMargins() {
+    const Letterbox screen(Runtime::State<ScreenPixels>().size);
+    const float scale = screen.pixelScale;
+    const float top = static_cast<float>(_marginVertical) * scale + static_cast<float>(screen.BandHeight());
+    const float bottom =
+        top +
+        (_addMarginBottom != 0 ? static_cast<float>(static_cast<int>(screen.pixels.y * _addMarginBottom / 100)) : 0.0f);
+    // From the canvas's edges, which lie the bands' width inside the window's.
+    const auto onCanvas = [&](float pixels, int band) {
+        return std::max((pixels - static_cast<float>(band)) / scale, 0.0f);
+    };
+    const float left = onCanvas(static_cast<float>(_marginLeft) * scale, screen.BandWidth());
+    const float right = onCanvas(static_cast<float>(_marginRight) * scale, screen.BandWidth());
+    _webViewObject->SetMargins(left, onCanvas(top, screen.BandHeight()), right, onCanvas(bottom, screen.BandHeight()));
 }
 
 std::string WebView::AddressOfThisOpening() const {

@@ -40,6 +40,7 @@ public:
 
 private:
     std::string AddressOfThisOpening() const;
+    void ApplyMargins();
 
     Ref<kit::WebViewObject> _webViewObject;
     Ref<Button> _closeButton;

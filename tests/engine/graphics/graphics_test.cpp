@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/runtime.h"
 
@@ -56,6 +58,20 @@ TEST_F(Drawing, PicturesKnowTheirSizeAndRefuseBrokenFiles) {
     EXPECT_ANY_THROW(Texture::Decode("<html>Not found</html>"));
     EXPECT_ANY_THROW(Texture::Decode(png.substr(0, png.size() - 20)));
     EXPECT_ANY_THROW(Texture::Decode(png)->Update(2, 0, 2, 1, std::vector<uint8_t>(8)));
+}
+
+TEST_F(Drawing, APictureUnpackedAsideIsTheSameAndPixelsWaitForIt) {
+    const std::string png = EncodePng({3, 2, std::vector<uint8_t>(24, 200)});
+    const auto polled = Texture::Decode(png);
+    while (!polled->UnpackAside()) std::this_thread::yield();
+    EXPECT_EQ(polled->Pixels().rgba, std::vector<uint8_t>(24, 200));
+
+    const auto awaited = Texture::Decode(png);
+    awaited->UnpackAside();
+    EXPECT_EQ(awaited->Pixels().rgba, std::vector<uint8_t>(24, 200));
+    EXPECT_TRUE(awaited->UnpackAside());
+    // One whose thread has not finished may be dropped.
+    Texture::Decode(png)->UnpackAside();
 }
 
 TEST_F(Drawing, SpritesStandUprightAndCanBeCut) {

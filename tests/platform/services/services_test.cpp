@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/opener/address_opener.h"
 #include "platform/settings/settings.h"
+#include "platform/sound/sound_device.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
@@ -156,13 +157,26 @@ TEST_F(PlatformServices, OnlyWebAndMailAddressesAreOpened) {
 TEST_F(PlatformServices, TheDesktopGetsTheAddressAsOneUntouchedArgument) {
     const std::string address = "http://a/?$(echo x); b 'c'";
     SetEnvironment("PATH", _folder);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(DesktopOpener().Open(address));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("Nothing here opens web pages or mail"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 
     WriteFile(_folder / "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.got\"", fs::perms::owner_all);
     ASSERT_TRUE(DesktopOpener().Open(address));
     const auto got = [&] { return TryReadFile(_folder / "xdg-open.got").value_or(""); };
     for (int wait = 0; wait < 2000 && got().empty(); ++wait) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(got(), "1|" + address);
+}
+
+// Without a speaker the sound libraries would tell the terminal of each way they tried; the game says one line.
+TEST_F(PlatformServices, OpeningTheSoundDeviceSaysAtMostOneLine) {
+    testing::internal::CaptureStderr();
+    const auto device = OpenSoundDevice();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::ranges::count(said, '\n'), device->IsAudible() ? 0 : 1) << said;
+    if (!device->IsAudible()) EXPECT_THAT(said, HasSubstr("the game will be silent"));
 }
 
 }  // namespace

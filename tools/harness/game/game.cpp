@@ -9,6 +9,8 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
+#include "engine/widgets/text.h"
+#include "foundation/alerts/alert_view_controller.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preference_store.h"
 #include "platform/device/device.h"
@@ -167,6 +169,22 @@ void Game::BeginMatch(int storyId) {
 
 void Game::WaitForScreen(const std::string& scene) {
     WaitUntil("the screen " + scene, [&] { return Scenes::ActiveName() == scene && IsUncovered(); });
+}
+
+std::optional<std::string> Game::WaitUnlessAsked(const std::string& what, const std::function<bool()>& condition) {
+    Node* alert = nullptr;
+    WaitUntil(what, [&] {
+        if (condition()) return true;
+        alert = Scenes::FindNode([](Node& node) { return node.Find<AlertViewController>() != nullptr; });
+        return alert != nullptr;
+    });
+    if (!alert) return std::nullopt;
+    std::vector<std::string> texts;
+    alert->Visit([&](Node& node) {
+        const Text* text = node.Find<Text>();
+        if (text && node.IsActiveInHierarchy() && !text->GetText().empty()) texts.push_back(text->PlainText());
+    });
+    return fmt::format("{}", fmt::join(texts, " | "));
 }
 
 void Game::Complete(Routine routine) {

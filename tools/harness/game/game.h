@@ -65,6 +65,9 @@ public:
     void BeginMatch(int storyId);
     // Waits until that scene is there and uncovered.
     void WaitForScreen(const std::string& scene);
+    // Waits for the condition, unless the game comes to wait for the answer to an alert first, such as a failed
+    // request's on the way into a screen. Gives what that alert says then, its texts joined by " | ".
+    std::optional<std::string> WaitUnlessAsked(const std::string& what, const std::function<bool()>& condition);
     // Whether the client has started and no scene switch or loading screen covers the scene.
     static bool IsUncovered();
     // Runs a routine to its end, on a component that survives scene changes.

@@ -86,7 +86,10 @@ void EventMapTopView::Build(Node& root) {
         .OnClick({this, &EventMapTopView::OnClickChara2Button});
 }
 
-void EventMapView::Build(Node& root) { _eventMapDetailView = BuildCanvas<EventMapDetailView>(root); }
+void EventMapView::Build(Node& root) {
+    _eventMapDetailView = BuildCanvas<EventMapDetailView>(root);
+    _eventMapDetailView->SetOnClose({this, &EventMapView::OnClickButtonOrvaneMapDetailClose});
+}
 
 void EventMapDetailView::Build(Node& root) {
     BuildPanel(root);

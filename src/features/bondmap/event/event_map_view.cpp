@@ -1,5 +1,6 @@
 #include "features/bondmap/event/event_map_view.h"
 
+#include "core/audio/sounds.h"
 #include "domain/common/sources.h"
 #include "features/bondmap/event/event_map_detail_view.h"
 #include "features/bondmap/event/event_map_node_view.h"
@@ -15,6 +16,11 @@ void EventMapView::Initialize(Ref<Scene::EventMapScene> eventMapScene) {
 void EventMapView::CreateOrvaneMapCharaNode(int charaId) {
     _charaId = charaId;
     CreateNodes();
+}
+
+void EventMapView::OnClickButtonOrvaneMapDetailClose() {
+    PlaySE(DefineSE::CONFIRM);
+    CloseDetailView();
 }
 
 Ref<OrvaneMapNodeBaseView> EventMapView::CreateNode(int depth, int height) {

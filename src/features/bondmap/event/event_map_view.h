@@ -17,6 +17,8 @@ public:
     void Initialize(Ref<Scene::EventMapScene> eventMapScene);
     // The squares are those of the loaded table, whatever event the screen shows.
     void CreateOrvaneMapCharaNode(int charaId);
+    // The panel's close button: the confirming sound of this map, where a bond map plays the cancelling one.
+    void OnClickButtonOrvaneMapDetailClose();
 
 private:
     Ref<OrvaneMapNodeBaseView> CreateNode(int depth, int height) override;

@@ -71,8 +71,8 @@ void OrvaneMapDetailBaseView::BuildPanel(Node& root) {
     const auto panel = kit::Panel(root, "Panel").Fill();
     _baseImage = kit::Picture(panel, "Base").Box(12, 12, 72, 72);
     _nodeImage = kit::Picture(_baseImage->GetNode(), "Icon").Size(48, 48);
-    // Below the close button, so that a title of eleven characters keeps to one line.
-    _titleText = kit::Label(panel, "Title", kit::Strong.Sized(18)).Box(92, 44, 208, 48);
+    // Below the close button, on one line: eleven characters at this size, and a longer title smaller.
+    _titleText = kit::Label(panel, "Title", kit::Strong.Sized(18)).Box(92, 52, 208, 40);
     _closeButton =
         kit::IconButton(panel, "ButtonDetailClose", "close", kit::Tone::Paper).Dock(Anchor::TopRight, {44, 44}, {8, 8});
     kit::Divider(panel).Box(16, 92, 280, 2);

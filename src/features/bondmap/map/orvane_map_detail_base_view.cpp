@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
+#include "engine/text/text_layout.h"
 #include "features/bondmap/map/orvane_map_condition.h"
 #include "features/bondmap/map/orvane_map_detail.h"
 #include "kit/kit.h"
@@ -10,6 +11,21 @@
 namespace Orvane::View::BondMap {
 
 using Halvery::AudioManager;
+
+namespace {
+
+constexpr float TitleSize = 18, SmallestTitleSize = 13;
+
+// A long title is set smaller rather than broken under the close button.
+void ShowTitle(Text& title, std::string text) {
+    title.SetText(std::move(text));
+    for (float size = TitleSize; size >= SmallestTitleSize; --size) {
+        title.SetFontSize(size);
+        if (title.Laid().LineCount() <= 1) return;
+    }
+}
+
+}  // namespace
 
 void OrvaneMapUnlockCondition::UpdateUnlockCondition(bool isUnlock, std::string detailText) {
     SetActive(true);
@@ -46,7 +62,7 @@ void OrvaneMapDetailBaseView::Show(const MapSquareRecord& square, const Offer& o
     const auto sprites = OrvaneMapSpriteManager::Instance();
     _baseImage->SetSprite(offer.isOpened ? sprites->GetMainNodeOpen() : sprites->GetMainNodeChara());
     sprites->ShowIcon(_nodeImage, square, offer.isOpened);
-    _titleText->SetText(OrvaneMapDetail::GetSpaceKindTitle(square.space_kind, square.space_effect));
+    ShowTitle(*_titleText, OrvaneMapDetail::GetSpaceKindTitle(square.space_kind, square.space_effect));
     _detailText->SetText(offer.detail);
     _noConditionText->SetActive(std::ranges::none_of(_conditions->Children(), &Node::IsActiveSelf));
     _consumeText->SetText(offer.cost);

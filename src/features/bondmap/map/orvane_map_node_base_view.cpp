@@ -57,7 +57,8 @@ void OrvaneMapNodeBaseView::DrawNodeLine(Node& lineGroup) {
         const Vec2 elbow(_pos.x, branch->_pos.y);
         const bool isSelectable = branch->IsSelectableNode();
         DrawNodeLineOne(_pos, elbow, lineGroup, isSelectable);
-        DrawNodeLineOne(elbow, branch->_pos, lineGroup, isSelectable);
+        // From half a stroke before the elbow, so that its corner is filled whatever the stroke's ends.
+        DrawNodeLineOne(elbow - Vec2(LineThickness / 2.0f, 0), branch->_pos, lineGroup, isSelectable);
     }
     if (!_siblingNode) return;
     DrawNodeLineOne(_pos, _siblingNode->_pos, lineGroup, _siblingNode->IsSelectableNode());

@@ -52,15 +52,13 @@ void OrvaneMapSpriteManager::LoadIcon(OrvaneMapSpaceKind spaceKind, const std::s
 void OrvaneMapSpriteManager::GetIconItem(const Domain::RewardObject& rewardObject, SpriteCallback callback) const {
     const int id = rewardObject.objectId;
     switch (rewardObject.objectType) {
-        case ObjectType::SStar:
-        case ObjectType::MP:
-        case ObjectType::ExchangePoint: return callback(Core::CurrencyIcon(rewardObject.objectType));
-        case ObjectType::EMP: return LoadSmallImage(Category::EMP, id, callback);
+        case ObjectType::SStar: return callback(Core::CurrencyIcon(rewardObject.objectType));
         case ObjectType::Costume: return callback(Picture("icon_costume"));
         case ObjectType::Item: return LoadSmallImage(Category::Item, id, callback);
         case ObjectType::Skill: return LoadSmallImage(Category::Skill, id, callback);
         case ObjectType::RoomItem: return LoadSmallImage(Category::RoomItem, id, callback);
         case ObjectType::RecoveryItem: return LoadSmallImage(Category::RecoveryItem, id, callback);
+        // A member, MP, EMP, a key item or exchange points: the square shows its picture without an icon.
         default: return;
     }
 }

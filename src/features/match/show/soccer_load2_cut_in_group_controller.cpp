@@ -52,7 +52,8 @@ void SoccerLoad2CutInGroupController::InitStrategy(bool isUser, const SoccerLoad
     StrategyTexts texts;
     Faults::Guard("a strategy's cut-in",
                   [&] { texts = DescribeStrategy(*Store().Strategy(), static_cast<int>(param)); });
-    panel->SetupStrategy(LookOf(param).color, texts.name, texts.rate, param);
+    const std::array colors{_paramShootColor, _paramDribbleColor, _paramPassColor, _paramDefenseColor};
+    panel->SetupStrategy(colors.at(IndexOf(param)), texts.name, texts.rate, param);
 }
 
 void SoccerLoad2CutInGroupController::InitSkill(bool isUser, const SoccerLoad2GameDataManager& gameDataManager) {

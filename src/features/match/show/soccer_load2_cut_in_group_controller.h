@@ -47,6 +47,9 @@ private:
 
     Panel _strategyCutInView;
     std::vector<Panel> _skillCutInView, _wazaCutInView;
+    // The colour bars of the strategy panel, by parameter.
+    Color _paramShootColor{1, 0, 0, 1}, _paramDribbleColor{0, 1, 0, 1}, _paramPassColor{0, 1, 1, 1},
+        _paramDefenseColor{0, 0, 1, 1};
     bool _isLoadEndSkillData = false, _isLoadEndWazaData = false;
 };
 

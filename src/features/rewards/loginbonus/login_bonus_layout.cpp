@@ -61,8 +61,11 @@ void LoginBonusScene::Build(Node& root) {
     Node& canvas = Canvas::Create(root);
     kit::Wallpaper(canvas);
     _bgImage = kit::Backdrop(canvas);
-    _loginBonusContents = kit::Group(canvas, "Contents");
-    kit::PlainButton(canvas, "ButtonNext").Fill().OnClick({this, &LoginBonusScene::OnClickNextButton});
+    // The bonuses lie on the tap control, so that a tap anywhere moves on while a drag or the wheel on a grid
+    // reaches the grid and scrolls its days.
+    const auto next =
+        kit::PlainButton(canvas, "ButtonNext").Fill().OnClick({this, &LoginBonusScene::OnClickNextButton});
+    _loginBonusContents = kit::Group(next, "Contents");
     const auto hint =
         kit::Pill(canvas, "Hint", kit::Navy.WithAlpha(0.8f)).Dock(Anchor::BottomLeft, {264, 36}, {68, 12});
     kit::Label(hint, "Text", kit::Small.In(kit::White), "タップして次へ").Fill().Centered();

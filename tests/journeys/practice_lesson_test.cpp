@@ -63,8 +63,8 @@ TEST(PracticeLesson, TheGiftStepsGiveToOneMemberThenToTwoAndGoOnToTheNextStep) {
     game.WaitUntil("the gift button's wait", [] { return Ground().TutorialState() == State::LittlePresentButton; });
     game.Look("practice-lesson-gift-button");
     // Only the gift button answers.
-    EXPECT_TRUE(game.CanTap("差し入れ"));
-    EXPECT_FALSE(game.CanTap("練習開始")) << testing::PrintToString(game.Buttons());
+    EXPECT_TRUE(game.CanPress("差し入れ"));
+    EXPECT_FALSE(game.CanPress("部室"));
     game.Tap("差し入れ");
     Read(game, TutorialProgress::Present, 3, 4);
     CarryOnto(game, "からあげ", 1);

@@ -30,10 +30,10 @@ constexpr int FirstMember = 1, SecondMember = 4;
 constexpr const char* GiftFooter = "差し入れのチュートリアルです。";
 constexpr const char* GiftBusyFooter = "差し入れのチュートリアル中です。";
 
+// The ground teaches gifts; its practice steps leave the ground as it is for now.
 bool IsLessonProgress(int progress) {
     using namespace TutorialProgress;
-    return progress == Present || progress == PresentSecond || progress == PresentEnd || progress == Practice ||
-           progress == PracticeTwoMembers || progress == PracticeEnd;
+    return progress == Present || progress == PresentSecond || progress == PresentEnd;
 }
 
 }  // namespace
@@ -51,8 +51,7 @@ void PracticeScene::InitializetTutorial() {
     _tutorialCharaView->SetTouchCallback({this, &PracticeScene::EndWaitTouch});
     _tutorialInitialized = true;
     _state = State::Block;
-    // The practice steps are not taught here yet; their progress leaves the ground as it is.
-    if (_progress <= TutorialProgress::PresentEnd) StartRoutine(LittlePresentTutorial());
+    StartRoutine(LittlePresentTutorial());
     if (_controller) _controller->DisplayFillter(FirstMember);
 }
 

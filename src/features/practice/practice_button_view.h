@@ -45,6 +45,7 @@ public:
     void SetPracticeConsumeCpText(int charaNum);
 
     Ref<Button> SoccerGameButton() const { return _soccerGameButton; }
+    Ref<Button> LittlePresentButton() const { return _littlePresentButton; }
     Ref<Node> SoccerGameButtonBadge() const { return _soccerGameButtonBadgeObject; }
 
 private:

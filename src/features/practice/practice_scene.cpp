@@ -148,6 +148,7 @@ Routine PracticeScene::WaitAllData() {
     SetIsLoaded(true);
     _encounterPopupWindow->Init({this, &PracticeScene::UpdateSoccerGameEncounter});
     UpdateSoccerGameEncounter();
+    InitializetTutorial();
     co_await ShowEmblemNotice();
     const int reward =
         Core::OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::Practice_GeneralComentReward, 0);

@@ -21,6 +21,7 @@ class BandInfoBar;
 class OrvaneMapAutoOpenPopUpWindow;
 class EncounterListPopUpWindowView;
 class ScreenFrame;
+class TutorialCharaView;
 }  // namespace Orvane::View
 namespace Orvane::View::Practice {
 class PracticeView;
@@ -56,6 +57,14 @@ public:
     const std::vector<int>& CharaIdArray() const { return _charaIdArray; }
     State TutorialState() const { return _state; }
     void SetTutorialState(State state) { _state = state; }
+    void ChangeTutorialState(State state);
+    // Starts the lesson of the stored step, once loading has finished.
+    void InitializetTutorial();
+    void EndWaitTouch();
+    // The lesson's waits: an item handed to a member, the partner list opened, the partner chosen.
+    void OnLittlePresentCharaTutorial();
+    void OnLittlePresentCharaListTutorial() override;
+    void OnLittlePresenttwoPersonCharaTutorial() override;
     Ref<View::ScreenFrame> Frame() const { return _frame; }
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
@@ -106,6 +115,27 @@ private:
     // Members being added whose figure is still loading; a removal in the meantime cancels the add.
     std::map<int, bool> _pendingAdds;
     State _state = State::None;
+
+    // practice_tutorial.cpp
+    enum class Window { Center, Upper, Lower, Current };
+    std::string GetNextMessage(int progress);
+    Routine Say(Window window, bool isOverlayDisplay = true);
+    void PointAt(Vec3 position, float degrees);
+    void BeginWait(State state, std::string footer);
+    void EndWait(bool isGuideEnabled);
+    Routine WaitLittlePresentButton();
+    Routine WaitLittlePresentChara(State state);
+    Routine WaitLittlePresentCharaList();
+    Routine WaitLittlePresentTwoPersonChara();
+    Routine WaitLittlePresentEnd(bool isFollowing);
+    Routine ReportStep(std::string eventName);
+    Routine LittlePresentTutorial();
+
+    Ref<View::TutorialCharaView> _tutorialCharaView;
+    bool _tutorialInitialized = false;
+    bool _isTouch = false;
+    int _tutorialProgressMessageIndex = 1;
+    int _progress = 1, _progressNext = 1;
 };
 
 }  // namespace Orvane::Scene

@@ -20,6 +20,9 @@ public:
     // Adds a member to the ground (`isActive`) or takes the figure at `index` off it.
     virtual void ChangeMember(int charaId, int index, bool isActive) = 0;
     virtual bool IsTutorial() const = 0;
+    // The lesson's waits for the partner list to open and for the partner to be chosen.
+    virtual void OnLittlePresentCharaListTutorial() {}
+    virtual void OnLittlePresenttwoPersonCharaTutorial() {}
 };
 
 }  // namespace Orvane::View::Practice

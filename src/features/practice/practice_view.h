@@ -108,6 +108,9 @@ public:
 
     Ref<PracticeButtonView> ButtonView() const { return _buttonView; }
     Ref<PracticeBgView> BgView() const { return _bgView; }
+    Ref<LittlePresent::PracticeLittlePresentView> LittlePresentView() const { return _littlePresentView; }
+    // An item of the gift window is being carried.
+    bool IsSelectingItem() const { return _selectItemLayoutView != nullptr; }
     PracticeScene& Scene() const { return *_scene; }
 
 private:

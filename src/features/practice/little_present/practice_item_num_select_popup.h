@@ -50,6 +50,8 @@ public:
     int GetUseItemNum() const { return static_cast<int>(std::lround(_valueSlider->Value())); }
     int GetAddParam(int addOneUse, bool isFavorite) const;
     Ref<Button> LittlePresentButton() const { return _littlePresentButton; }
+    Ref<Button> ShowCharaListButton() const { return _showCharaListButton; }
+    Ref<PracticeCharaListView> CharaListView() const { return _charaListView; }
 
 private:
     void OnUpdate() override;

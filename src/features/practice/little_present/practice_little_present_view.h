@@ -44,6 +44,10 @@ public:
     Routine SetItemList();
     void UpdateItemList(int itemId, int itemNum);
     bool IsCanShowItemList() const { return isCanShowItemList; }
+    // The first cell, where the lesson points.
+    Ref<PracticeItemListLayoutView> FirstCell() const {
+        return _layoutViewList.empty() ? nullptr : _layoutViewList.front();
+    }
 
 private:
     std::vector<Ref<PracticeItemListLayoutView>> _layoutViewList;
@@ -61,6 +65,7 @@ public:
     void DisplayWindow();
     void HideWindow();
     void UpdateItemList(int itemId, int itemNum) { _itemListView->UpdateItemList(itemId, itemNum); }
+    Ref<PracticeItemListLayoutView> FirstCell() const { return _itemListView->FirstCell(); }
 
 private:
     Routine SlideIn();

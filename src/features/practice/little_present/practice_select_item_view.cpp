@@ -98,6 +98,7 @@ void PracticeSelectItemView::HandOverLittlePresent() {
             const auto texture = controller->GetCharaView(_selectSdCharaIndex)->GetCharaTexture();
             _itemNumSelectPopupController->DisplayPopup(_baseItemImage, texture, data, _practiceScene->IsTutorial());
             isOpened = true;
+            _practiceScene->OnLittlePresentCharaTutorial();
         } else {
             controller->littlePresentTargetCancel(_selectSdCharaIndex);
         }

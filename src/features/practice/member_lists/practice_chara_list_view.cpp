@@ -83,6 +83,13 @@ Routine PracticeCharaListView::DisplayWhenBuilt(int targetId, bool isTutorial) {
         row->Display(targetId, controller && row->CharaId() != 0 && controller->GetCharaIndex(row->CharaId()) != -1);
     Show(true);
     _backButton->SetInteractable(!isTutorial);
+    if (isTutorial) _scene->OnLittlePresentCharaListTutorial();
+}
+
+Ref<Node> PracticeCharaListView::RowOf(int charaId) const {
+    for (const auto& row : _layoutViewList)
+        if (row->CharaId() == charaId && row->GetNode().IsActiveSelf()) return &row->GetNode();
+    return nullptr;
 }
 
 void PracticeCharaListView::OnBackButton() {
@@ -93,6 +100,7 @@ void PracticeCharaListView::OnBackButton() {
 void PracticeCharaListView::OnCharaSelect(int charaId) {
     _itemNumSelectPopupController->SelectTwoPerson(charaId);
     Show(false);
+    _scene->OnLittlePresenttwoPersonCharaTutorial();
 }
 
 // Hidden, the list lets every tap through to the pop-up beneath.

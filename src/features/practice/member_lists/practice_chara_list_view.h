@@ -40,6 +40,8 @@ class PracticeCharaListView : public ViewComponent {
 public:
     void Build(Node& root);
     void Setup(PracticeScreen& scene, Ref<LittlePresent::PracticeItemNumSelectPopupController> popup);
+    // The shown row of a member, or null.
+    Ref<Node> RowOf(int charaId) const;
 
     void SetCharaList();
     void Display(int targetId, bool isTutorial);

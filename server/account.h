@@ -9,6 +9,7 @@
 #include "api/records/gacha.h"
 #include "api/records/rewards.h"
 #include "api/records/room.h"
+#include "api/records/shop.h"
 #include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
@@ -30,6 +31,13 @@ struct PracticeMatch : JsonModel {
     int dribbleResult = -1, passResult = -1, shootResult = -1, defenceResult = -1;
     JSON_FIELDS(manId, teamId, enemyTeamId, costCp, startReply, endReply, isEnded, placedItems, dribbleResult,
                 passResult, shootResult, defenceResult)
+};
+
+// How often an offer of the exchange was taken since its last reset, and when it was last taken.
+struct ExchangeTaken : JsonModel {
+    int num{};
+    int64_t takenAt{};
+    JSON_FIELDS(num, takenAt)
 };
 
 struct Account {
@@ -121,6 +129,9 @@ struct Account {
     // By gacha, and the paid-only draws by pay group.
     STORED(ById<GachaResponse>, gachas);
     STORED(ById<GachaPayDailyResponse>, gachaPayDailies);
+    // The login bonuses that bought packs have started, and the offers of the exchange that were taken.
+    STORED(ById<ProductLoginBonusResponse>, productLoginBonuses);
+    STORED(ById<ExchangeTaken>, exchangeTaken);
 
     // Friends. Both sides of a link keep it, each by the other's user id.
     STORED(int, friendNewNum);

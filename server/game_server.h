@@ -27,6 +27,8 @@ struct ServerOptions {
     bool isRecording = false;
     // Every practice match starts at its end.
     bool isMiniGameSkipped = false;
+    // The game that every practice match starts with; 0 opens with the skill cards and the dribble.
+    int firstMiniGame = 0;
 };
 
 struct RequestHeaders {

@@ -25,6 +25,7 @@ void AddTeamRules(RuleBook& rules);
 void AddRoomRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
+void AddExchangeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -50,6 +51,7 @@ RuleBook AllRules() {
     AddRoomRules(rules);
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
+    AddExchangeRules(rules);
     return rules;
 }
 

@@ -13,6 +13,7 @@
 #include "features/collection/book/book_scene.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
+#include "features/exchange/exchange_scene.h"
 #include "features/gacha/gacha_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
@@ -27,6 +28,7 @@
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
 #include "features/room/room_scene.h"
+#include "features/shop/shop_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -57,12 +59,14 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
-    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
     Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
     Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
     Scenes::Register<Scene::RoomScene>(SceneName::Room);
+    Scenes::Register<Scene::ShopScene>(SceneName::Shop);
+    Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
+    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
 }
 
 }  // namespace Orvane::App

@@ -299,13 +299,21 @@ TEST(GroundLock, FreeWorkersAndFramesShareTheGroundOnlyUnderItsLock) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
-    for (int frame = 0; frame < 3000; ++frame) {
+    // At least 3,000 frames, and on until most figures have moved: a busy machine may give the workers little time.
+    const auto movedCount = [&] {
+        int moved = 0;
+        for (const auto& body : bodies) moved += glm::length(Vec2(body->position)) > 0;
+        return moved;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 0; frame < 3000 || (movedCount() <= 7 && std::chrono::steady_clock::now() < deadline); ++frame) {
         const std::scoped_lock lock(ground.lock);
         for (int index = 0; index < 14; ++index) {
             SdCharaFigure& figure = ground.situation.Figure(index);
             figure.progress = std::fmod(static_cast<float>(frame) * 0.05f, 1.0f);
             figure.ActionUpdate();
         }
+        if (frame >= 3000) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     isRunning = false;
     for (std::thread& worker : workers) worker.join();

@@ -25,6 +25,8 @@ struct ServerOptions {
     // Of these, the server uses the default key pair.
     Platform::Settings settings;
     bool isRecording = false;
+    // Answers the testers' commands under "debug/"; without it they are refused.
+    bool isDebug = false;
 };
 
 struct RequestHeaders {
@@ -96,6 +98,8 @@ private:
     // Sets the reply's time and enciphers it.
     Answer Seal(const Opened& opened, Json reply) const;
     int64_t Now() const;
+    // The server's time as that account sees it.
+    int64_t NowOf(const Account& account) const;
 
     const ServerOptions _options;
     const std::string _baseUrl;

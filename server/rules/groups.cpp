@@ -22,6 +22,7 @@ void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
+void AddDebugRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -44,6 +45,7 @@ RuleBook AllRules() {
     AddSystemRules(rules);
     AddTeamRules(rules);
     AddGachaRules(rules);
+    AddDebugRules(rules);
     return rules;
 }
 

@@ -59,7 +59,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .databaseFile = isKept ? _options.dataFolder / "server.sqlite" : "",
             .clock = [clock = _clock] { return *clock / Time::FramesPerSecond; },
             .seed = _options.seed,
-            .isRecording = true});
+            .isRecording = true,
+            .isDebug = _options.isDebug});
     }
 
     if (_options.player == StartAs::Visitor) {
@@ -103,7 +104,7 @@ void Game::Launch(const std::string& firstScene) {
         Core::Loading::Instance()->Hide(0);
     });
     Scenes::Register<FrameDemoScene>(FrameDemoScene::Name);
-    App::StartClient(firstScene);
+    App::StartClient(firstScene, _options.isDebug);
     _engine->Step();
 }
 

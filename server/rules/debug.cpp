@@ -1,0 +1,52 @@
+// The testers' commands. The server answers them only in debug mode; see GameServer::RunRule.
+#include "api/records/debug.h"
+#include "server/account.h"
+#include "server/rule_book.h"
+#include "server/shared/amounts.h"
+#include "server/shared/rewards.h"
+
+namespace Orvane::Server {
+namespace {
+
+DebugAddMpApiResponse AddMp(Context& context, const DebugAddMpApiRequest& request) {
+    AddUpTo(context.account.user.mp, request.addNum, Limits::MP);
+    return {.mp = context.account.user.mp};
+}
+
+DebugAddItemApiResponse AddItem(Context& context, const DebugAddItemApiRequest& request) {
+    RequireAmount(request.addNum);
+    Require(Grant(context, {ObjectType::Item, request.itemId, request.addNum}).isGranted, "所持数の上限を超えます");
+    return {.itemResponse = ItemResponse{.userId = context.account.user.userId,
+                                         .itemType = static_cast<int>(ObjectType::Item),
+                                         .itemId = request.itemId,
+                                         .itemNum = context.account.items[request.itemId]}};
+}
+
+// The offset counts from the server's own time, so that setting it twice does not add up.
+DebugSetTimeOffsetApiResponse SetTimeOffset(Context& context, const DebugSetTimeOffsetApiRequest& request) {
+    context.account.debugTimeOffset = request.setOffset;
+    return {.setOffset = static_cast<float>(request.setOffset)};
+}
+
+DebugSetTimeFreezeApiResponse SetTimeFreeze(Context& context, const DebugSetTimeFreezeApiRequest& request) {
+    Require(request.setTimeFreeze >= 0, "時刻が正しくありません");
+    context.account.debugTimeFreeze = request.setTimeFreeze;
+    return {.setTimeFreeze = request.setTimeFreeze};
+}
+
+DebugSkipTutorialAPIResponse SkipTutorial(Context& context, const DebugSkipTutorialAPIRequest&) {
+    context.account.tutorialProgress = TutorialProgress::End;
+    return {.tutorial = TutorialResponse{.progress = TutorialProgress::End}};
+}
+
+}  // namespace
+
+void AddDebugRules(RuleBook& rules) {
+    rules.Add(AddMp);
+    rules.Add(AddItem);
+    rules.Add(SetTimeOffset);
+    rules.Add(SetTimeFreeze);
+    rules.Add(SkipTutorial);
+}
+
+}  // namespace Orvane::Server

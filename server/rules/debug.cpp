@@ -1,9 +1,12 @@
 // The testers' commands. The server answers them only in debug mode; see GameServer::RunRule.
 #include "api/records/debug.h"
+#include "master/tables/challenge_tables.h"
 #include "server/account.h"
 #include "server/rule_book.h"
 #include "server/shared/amounts.h"
 #include "server/shared/rewards.h"
+#include "server/shared/unlocks.h"
+#include "util/calendar.h"
 
 namespace Orvane::Server {
 namespace {
@@ -39,6 +42,15 @@ DebugSkipTutorialAPIResponse SkipTutorial(Context& context, const DebugSkipTutor
     return {.tutorial = TutorialResponse{.progress = TutorialProgress::End}};
 }
 
+// Every title whose period is current, earned or not.
+DebugOpenEmblemAPIResponse OpenEmblems(Context& context, const DebugOpenEmblemAPIRequest&) {
+    const auto now = Halvery::Calendar::ToDateTimeOffset(context.now);
+    for (const auto& title : context.tables.MasterEmblem()->FindAll())
+        if (Halvery::Calendar::IsInPeriod(title->start_time, title->end_time, now))
+            AwardEmblem(context.account, title->emblem_id);
+    return {.emblems = Values(context.account.emblems)};
+}
+
 }  // namespace
 
 void AddDebugRules(RuleBook& rules) {
@@ -47,6 +59,7 @@ void AddDebugRules(RuleBook& rules) {
     rules.Add(SetTimeOffset);
     rules.Add(SetTimeFreeze);
     rules.Add(SkipTutorial);
+    rules.Add(OpenEmblems);
 }
 
 }  // namespace Orvane::Server

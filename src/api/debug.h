@@ -11,5 +11,6 @@ using DebugAddItemApi = Endpoint<DebugAddItemApiRequest>;
 using DebugSetTimeOffsetApi = Endpoint<DebugSetTimeOffsetApiRequest>;
 using DebugSetTimeFreezeApi = Endpoint<DebugSetTimeFreezeApiRequest>;
 using DebugSkipTutorialAPI = Endpoint<DebugSkipTutorialAPIRequest>;
+using DebugOpenEmblemAPI = Endpoint<DebugOpenEmblemAPIRequest>;
 
 }  // namespace Orvane::WebAPI

@@ -90,8 +90,8 @@ TEST(Wire, Friends) {
                FriendGreetAllAPI>("friends");
 }
 TEST(Wire, Debug) {
-    CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI>(
-        "debug");
+    CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
+               DebugOpenEmblemAPI>("debug");
 }
 
 TEST(Wire, NestedRequestRecords) {

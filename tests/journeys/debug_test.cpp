@@ -3,15 +3,19 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/reward/item.h"
+#include "domain/social/emblem.h"
 #include "domain/user/account.h"
 #include "domain/user/user.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "features/collection/emblem/emblem_scene.h"
+#include "features/collection/emblem/emblem_views.h"
 #include "features/debug/debug_menu_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/items/item_views.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
+#include "master/tables/challenge_tables.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {
@@ -147,7 +151,7 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
-    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item"));
+    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());
@@ -181,6 +185,29 @@ TEST(DebugMenu, ItemsAddedOnTheItemPageAreInTheItemScreen) {
     game.Goto(SceneName::Item);
     EXPECT_THAT(Scenes::Find<Scene::ItemScene>()->ListView()->CategoryList(ObjectType::Item), Contains(Lemon));
     game.Look("debug-item-screen");
+}
+
+TEST(DebugMenu, TitlesOpenedOnTheTitlePageAreInTheTitlesScreen) {
+    Journey game({.prepare = PastTheTutorial, .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    const size_t before = game.Account().emblems.size();
+    OpenMenu(game);
+    game.Pick("DropdownDebugPageList", "Emblem");
+    game.Tap("称号全開放");
+    game.WaitForText("期間が有効な称号を全開放しました");
+    const auto owned = game.Account().emblems;
+    ASSERT_GT(owned.size(), before);
+    for (const auto& [id, title] : owned) EXPECT_TRUE(Store().EmblemList()->IsGetEmblem(id)) << id;
+
+    game.Tap("@ButtonDebugMenuClose");
+    game.Goto(SceneName::Emblem);
+    const auto list = Scenes::Find<Scene::EmblemScene>()->ListView();
+    const auto rows = list->Rows();
+    // Every title on offer is owned now, and the filter counts them so.
+    EXPECT_TRUE(std::ranges::all_of(rows, [](const auto& row) { return static_cast<bool>(row.Emblem()); }));
+    game.Tap("絞り込み");
+    game.WaitForText(fmt::format("{0}/{0}", rows.size()));
+    game.Look("debug-emblem-screen");
 }
 
 }  // namespace

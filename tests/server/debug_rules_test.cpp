@@ -106,5 +106,17 @@ TEST_F(DebugRules, AmountsAreAddedWithinTheirCaps) {
     EXPECT_EQ(server.ReadAccount(me.userId).tutorialProgress, TutorialProgress::End);
 }
 
+TEST_F(DebugRules, OpeningTitlesGivesEveryTitleInItsPeriodAndRepliesWithAllOwned) {
+    const Json reply = Post("debug/open_emblem");
+    std::set<int> replied;
+    for (const Json& title : reply["ret"]["emblems"].AsArray()) replied.insert(title["emblemId"].AsInt());
+    std::set<int> owned;
+    for (const auto& [id, title] : server.ReadAccount(me.userId).emblems) owned.insert(id);
+    EXPECT_EQ(replied, owned);
+    EXPECT_GT(owned.size(), 3u);
+    // Its period is long over.
+    EXPECT_FALSE(owned.contains(201));
+}
+
 }  // namespace
 }  // namespace Orvane::Server

@@ -54,4 +54,12 @@ struct DebugSkipTutorialAPIResponse : JsonModel {
 
 struct DebugSkipTutorialAPIRequest : RequestTo<"debug/skip_tutorial", DebugSkipTutorialAPIResponse> {};
 
+// Every title the user owns afterwards, in place of the list held.
+struct DebugOpenEmblemAPIResponse : JsonModel {
+    std::vector<EmblemResponse> emblems;
+    JSON_FIELDS(emblems)
+};
+
+struct DebugOpenEmblemAPIRequest : RequestTo<"debug/open_emblem", DebugOpenEmblemAPIResponse> {};
+
 }  // namespace Orvane::WebAPI

@@ -68,6 +68,14 @@ void DebugMenuScene::Build(Node& root) {
         .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
+    pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
+}
+
+void DebugMenuEmblemView::Build(Node& root) {
+    Place(root).Fill();
+    kit::ToneButton(root, "ButtonOpenEmblem", "称号全開放", kit::Tone::Sky)
+        .Box(0, 0, 280, FieldHeight)
+        .OnClick({this, &DebugMenuEmblemView::OnClickOpenEmblemButton});
 }
 
 void DebugMenuItemView::Build(Node& root) {

@@ -291,3 +291,19 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
 }
 
 }  // namespace Orvane::Scene
+
+namespace Orvane::Scene {
+
+void DebugMenuEmblemView::OnClickOpenEmblemButton() {
+    if (!_root) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(OpenEmblems());
+}
+
+Routine DebugMenuEmblemView::OpenEmblems() {
+    co_await WebAPI::Send<WebAPI::DebugOpenEmblemAPI>(
+        {}, [](const auto& reply) { GlobalData::Instance()->UpdateEmblemList(reply.emblems); });
+    if (_root) _root->SetDebugInfoTextSuccess("期間が有効な称号を全開放しました");
+}
+
+}  // namespace Orvane::Scene

@@ -96,4 +96,14 @@ private:
     Ref<InputField> _addItemAddNumInputField;
 };
 
+// Gives the user every title whose period is current.
+class DebugMenuEmblemView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickOpenEmblemButton();
+
+private:
+    Routine OpenEmblems();
+};
+
 }  // namespace Orvane::Scene

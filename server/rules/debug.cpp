@@ -4,6 +4,7 @@
 #include "server/account.h"
 #include "server/rule_book.h"
 #include "server/shared/amounts.h"
+#include "server/shared/coach.h"
 #include "server/shared/rewards.h"
 #include "server/shared/unlocks.h"
 #include "util/calendar.h"
@@ -51,6 +52,11 @@ DebugOpenEmblemAPIResponse OpenEmblems(Context& context, const DebugOpenEmblemAP
     return {.emblems = Values(context.account.emblems)};
 }
 
+DebugAddCPAPIResponse AddCP(Context& context, const DebugAddCPAPIRequest& request) {
+    AddCp(context, request.addCP);
+    return {.cp = context.account.user.cp, .cpRecoveryTime = context.account.user.cpRecoveryTime};
+}
+
 }  // namespace
 
 void AddDebugRules(RuleBook& rules) {
@@ -60,6 +66,7 @@ void AddDebugRules(RuleBook& rules) {
     rules.Add(SetTimeFreeze);
     rules.Add(SkipTutorial);
     rules.Add(OpenEmblems);
+    rules.Add(AddCP);
 }
 
 }  // namespace Orvane::Server

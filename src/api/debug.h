@@ -12,5 +12,6 @@ using DebugSetTimeOffsetApi = Endpoint<DebugSetTimeOffsetApiRequest>;
 using DebugSetTimeFreezeApi = Endpoint<DebugSetTimeFreezeApiRequest>;
 using DebugSkipTutorialAPI = Endpoint<DebugSkipTutorialAPIRequest>;
 using DebugOpenEmblemAPI = Endpoint<DebugOpenEmblemAPIRequest>;
+using DebugAddCPAPI = Endpoint<DebugAddCPAPIRequest>;
 
 }  // namespace Orvane::WebAPI

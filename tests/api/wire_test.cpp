@@ -91,7 +91,7 @@ TEST(Wire, Friends) {
 }
 TEST(Wire, Debug) {
     CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
-               DebugOpenEmblemAPI>("debug");
+               DebugOpenEmblemAPI, DebugAddCPAPI>("debug");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -151,7 +151,7 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
-    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem"));
+    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());
@@ -208,6 +208,21 @@ TEST(DebugMenu, TitlesOpenedOnTheTitlePageAreInTheTitlesScreen) {
     game.Tap("絞り込み");
     game.WaitForText(fmt::format("{0}/{0}", rows.size()));
     game.Look("debug-emblem-screen");
+}
+
+TEST(DebugMenu, CpAddedOnTheUserPageShowsInTheHeader) {
+    Journey game({.prepare = PastTheTutorial, .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    const auto user = Store().User();
+    const int before = user->GetCP(), max = user->MaxCP();
+    OpenMenu(game);
+    game.Pick("DropdownDebugPageList", "User");
+    Fill(game, "AddCPInputField", "10");
+    game.Tap("CP加算");
+    game.WaitForText(fmt::format("CPを加算しました({}->{})", before, before + 10));
+    EXPECT_EQ(game.Account().user.cp, before + 10);
+    game.Tap("@ButtonDebugMenuClose");
+    game.WaitForText(fmt::format("{}/{}", before + 10, max));
 }
 
 }  // namespace

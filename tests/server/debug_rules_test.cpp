@@ -102,6 +102,12 @@ TEST_F(DebugRules, AmountsAreAddedWithinTheirCaps) {
     EXPECT_EQ(Post("debug/add_item", R"({"itemId":99999,"addNum":1})")["common"]["errorCode"].AsInt(), 1);
     EXPECT_EQ(server.ReadAccount(me.userId).items.at(2), 7);
 
+    // CP may pass its maximum, and then does not recover further.
+    const int cp = server.ReadAccount(me.userId).user.cp;
+    const Json added = Post("debug/add_cp", R"({"addCP":50})");
+    EXPECT_EQ(added["ret"]["cp"].AsInt(), cp + 50);
+    EXPECT_EQ(added["ret"]["cpRecoveryTime"].AsLong(), now);
+
     EXPECT_EQ(Post("debug/skip_tutorial")["ret"]["tutorial"]["progress"].AsInt(), TutorialProgress::End);
     EXPECT_EQ(server.ReadAccount(me.userId).tutorialProgress, TutorialProgress::End);
 }

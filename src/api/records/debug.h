@@ -54,6 +54,17 @@ struct DebugSkipTutorialAPIResponse : JsonModel {
 
 struct DebugSkipTutorialAPIRequest : RequestTo<"debug/skip_tutorial", DebugSkipTutorialAPIResponse> {};
 
+struct DebugAddCPAPIResponse : JsonModel {
+    int cp{};
+    int64_t cpRecoveryTime{};
+    JSON_FIELDS(cp, cpRecoveryTime)
+};
+
+struct DebugAddCPAPIRequest : RequestTo<"debug/add_cp", DebugAddCPAPIResponse> {
+    int addCP{};
+    JSON_FIELDS(addCP)
+};
+
 // Every title the user owns afterwards, in place of the list held.
 struct DebugOpenEmblemAPIResponse : JsonModel {
     std::vector<EmblemResponse> emblems;

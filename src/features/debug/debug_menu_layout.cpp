@@ -69,6 +69,15 @@ void DebugMenuScene::Build(Node& root) {
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
+    pages.GetNode().Create<DebugMenuUserView>("User");
+}
+
+void DebugMenuUserView::Build(Node& root) {
+    Place(root).Fill();
+    _addCPInputField = NumberField(root, "AddCPInputField", 0, 0, 200);
+    kit::ToneButton(root, "ButtonAddCP", "CP加算", kit::Tone::Sky)
+        .Box(212, 0, 200, FieldHeight)
+        .OnClick({this, &DebugMenuUserView::OnClickAddCPButton});
 }
 
 void DebugMenuEmblemView::Build(Node& root) {

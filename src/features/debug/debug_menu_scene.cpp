@@ -290,9 +290,20 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
             fmt::format("アイテムを加算しました({}->{})", before, reply.itemResponse->itemNum));
 }
 
-}  // namespace Orvane::Scene
+void DebugMenuUserView::OnClickAddCPButton() {
+    const auto user = GlobalData::Instance()->User();
+    const auto addCP = ReadNumber(*_addCPInputField);
+    if (!_root || !user || !addCP || *addCP > std::numeric_limits<int>::max()) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddCP(static_cast<int>(*addCP), user->GetCP()));
+}
 
-namespace Orvane::Scene {
+Routine DebugMenuUserView::AddCP(int addCP, int before) {
+    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddCPAPI>({.addCP = addCP}, [](const auto& reply) {
+        if (const auto user = GlobalData::Instance()->User()) user->SetCP(reply.cp, reply.cpRecoveryTime);
+    });
+    if (_root) _root->SetDebugInfoTextSuccess(fmt::format("CPを加算しました({}->{})", before, reply.cp));
+}
 
 void DebugMenuEmblemView::OnClickOpenEmblemButton() {
     if (!_root) return;

@@ -106,4 +106,16 @@ private:
     Routine OpenEmblems();
 };
 
+// The coach's CP, beyond the limit if need be.
+class DebugMenuUserView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickAddCPButton();
+
+private:
+    Routine AddCP(int addCP, int before);
+
+    Ref<InputField> _addCPInputField;
+};
+
 }  // namespace Orvane::Scene

@@ -8,6 +8,8 @@
 #include "api/records/friends.h"
 #include "api/records/gacha.h"
 #include "api/records/rewards.h"
+#include "api/records/soccer_game.h"
+#include "api/records/shop.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
 
@@ -15,6 +17,27 @@ namespace Orvane::Server {
 
 // Rules speak of little else than the wire's records.
 using namespace WebAPI;
+
+// The practice match last started, kept from its start until the next one, so that a client cut off can resume it
+// and, after its end, read the end again.
+struct PracticeMatch : JsonModel {
+    int manId{}, teamId{}, enemyTeamId{}, costCp{};
+    std::string startReply, endReply;
+    bool isEnded{};
+    // The items laid out on the dribble course, which are all that the end can grant.
+    std::vector<SoccerGameDribbleItemResponse> placedItems;
+    // The last results the client reported.
+    int dribbleResult = -1, passResult = -1, shootResult = -1, defenceResult = -1;
+    JSON_FIELDS(manId, teamId, enemyTeamId, costCp, startReply, endReply, isEnded, placedItems, dribbleResult,
+                passResult, shootResult, defenceResult)
+};
+
+// How often an offer of the exchange was taken since its last reset, and when it was last taken.
+struct ExchangeTaken : JsonModel {
+    int num{};
+    int64_t takenAt{};
+    JSON_FIELDS(num, takenAt)
+};
 
 struct Account {
     STORED_STRUCT()
@@ -71,6 +94,8 @@ struct Account {
     STORED(std::string, lastMatchReply);
     STORED(ById<int>, winsByLeader);
     STORED(std::vector<SoccerGameEncounterResponse>, encounters);
+    STORED(int, lastEncounterManId);
+    STORED(PracticeMatch, practiceMatch);
 
     // Presents, challenges and the login bonus.
     STORED(ById<PostResponse>, posts);
@@ -99,6 +124,9 @@ struct Account {
     // By gacha, and the paid-only draws by pay group.
     STORED(ById<GachaResponse>, gachas);
     STORED(ById<GachaPayDailyResponse>, gachaPayDailies);
+    // The login bonuses that bought packs have started, and the offers of the exchange that were taken.
+    STORED(ById<ProductLoginBonusResponse>, productLoginBonuses);
+    STORED(ById<ExchangeTaken>, exchangeTaken);
 
     // Friends. Both sides of a link keep it, each by the other's user id.
     STORED(int, friendNewNum);

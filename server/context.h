@@ -25,6 +25,8 @@ struct Context {
     const std::string& baseUrl;
     // Makes the club room load its data again. A change of challenges or titles does that by itself.
     bool isClubroomChanged = false;
+    // Practice matches start at their end, for a client without the mini-games.
+    bool isMiniGameSkipped = false;
 };
 
 // Ends a request with an error code, and undoes all that it did.

@@ -128,6 +128,7 @@ void GameServer::WithContext(int userId, const std::function<void(Context&)>& ac
     SettleCp(account->user, now);
     const Account before = *account;
     Context context{*account, before, store, _tables, _random, now, _baseUrl};
+    context.isMiniGameSkipped = _options.isMiniGameSkipped;
     action(context);
     store.Save();
 }

@@ -25,6 +25,8 @@ struct ServerOptions {
     // Of these, the server uses the default key pair.
     Platform::Settings settings;
     bool isRecording = false;
+    // Every practice match starts at its end.
+    bool isMiniGameSkipped = false;
     // Answers the testers' commands under "debug/"; without it they are refused.
     bool isDebug = false;
 };

@@ -173,6 +173,13 @@ Svg Pudding() {
         .Disc({1, -41}, 7, Coral);
 }
 
+Svg ShavedIce() {
+    return Pen()
+        .Shaded("M-30 2H30L20 42H-20z", Glass, 6)
+        .Shaded("M-36 4Q-32-44 0-48Q32-44 36 4z", White, 8, Svg().Path("M-36 4Q-24-30 0-20Q22-32 36 4z", Coral))
+        .Disc({0, -50}, 7, 0xe8463f);
+}
+
 Svg BeanSoup() {
     return Bowl(0x3c3040, 0x7c3c48, Pen().Oval({-14, -6}, {14, 9}, Rice).Oval({14, -2}, {14, 9}, Rice)).Add(Steam());
 }
@@ -404,6 +411,7 @@ constexpr std::pair<std::string_view, Drawer> Goods[]{
     {"鶏", ChickenBreast},
     {"肉", GrilledMeat},
     {"こんぺいとう", SugarStars},
+    {"かき氷", ShavedIce},
     {"鍵", Key},
     {"ベンチ", Bench},
     {"かご", BallCart},

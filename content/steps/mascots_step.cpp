@@ -13,6 +13,9 @@ using Object = Json::Object;
 
 const std::string Body = "WholeBody", UpperBody = Body + "/UpperBody", Head = UpperBody + "/Head";
 const std::string Eyes = "EyeBack(-4)";
+const std::string Gift = "Gift";
+constexpr float GiftSize = 64;
+constexpr Vec2 GiftPlace{0, 2 * HipHeight + 2 * NeckHeight + 40};
 
 Json Pair(Vec2 pair) { return Array{pair.x, pair.y}; }
 
@@ -58,15 +61,19 @@ Array Skeleton() {
                                  {Part("Nape", Piece::Nape, {0, NeckHeight}), Part("Torso", Piece::Torso),
                                   Part("Head", Piece::Head, {0, NeckHeight}, {Joint(Eyes, {0, EyeHeight}, faces)}),
                                   arm("LeftArm", -1), arm("RightArm", 1)});
+    // What a member is given shows in his raised hands, from the player's texture slot 3.
+    Json gift = Joint(Gift, GiftPlace, {});
+    gift.Set("size", Array{GiftSize, GiftSize});
+    gift.Set("components", Array{Json(Object{{"type", "Image"}, {"slot", 3}})});
     return {Part("Shadow", Piece::Shadow),
             Joint(Body, {0, HipHeight}, {leg("LeftLeg", -1), leg("RightLeg", 1), upperBody}),
-            Hidden(Part("Ball", Piece::Ball))};
+            Hidden(Part("Ball", Piece::Ball)), Hidden(gift)};
 }
 
 // Turns a motion into the tracks of a clip.
 class ClipWriter {
 public:
-    explicit ClipWriter(Motion motion) : _motion(std::move(motion)) {}
+    explicit ClipWriter(Motion motion, bool showsGift = false) : _motion(std::move(motion)), _showsGift(showsGift) {}
 
     Json Write() {
         // Stretching leaves the feet on the ground.
@@ -84,6 +91,7 @@ public:
         AddLimb(Body + "/RightLeg", &Stance::rightLeg, 1);
         AddFaces();
         if (_motion.stances.front().ball) AddBall();
+        if (_showsGift) Add(Gift, "active", [](const Stance&) { return true; }, "step");
         return Object{{"length", _motion.seconds}, {"tracks", _tracks}};
     }
 
@@ -122,13 +130,28 @@ private:
     }
 
     Motion _motion;
+    bool _showsGift;
     Array _tracks;
 };
 
+// A member's own motion has a lead-in: once it has run, the rest repeats from its second stance.
+void AddLoopStart(Json& clip, float length, int stances) {
+    const float loopStart = length / static_cast<float>(stances - 1);
+    clip.Set("labels", Object{{"label_loop_start", loopStart}, {"_end", length}});
+    clip.Set("events", Array{Json(Object{{"time", length}, {"name", "script-loop-start"}})});
+}
+
 Json Rig() {
+    namespace No = SdCharaAnimationInfo::No;
     Array animations;
-    for (int number = 0; number < SdCharaAnimationInfo::AnimationCount; ++number)
-        animations.push_back(ClipWriter(MotionOf(number)).Write());
+    for (int number = 0; number < SdCharaAnimationInfo::AnimationCount; ++number) {
+        const Motion motion = MotionOf(number);
+        // The receiving clip holds the gift up throughout.
+        Json clip = ClipWriter(motion, number == No::UketoriYatta).Write();
+        if (number < No::Cushion && number % 2 == 0 && motion.stances.size() > 2)
+            AddLoopStart(clip, motion.seconds, static_cast<int>(motion.stances.size()));
+        animations.push_back(std::move(clip));
+    }
     const Object player{{"type", "SpritePlayer"}, {"animations", animations}};
     return Object{{"children", Skeleton()}, {"components", Array{Json(player)}}};
 }

@@ -82,6 +82,19 @@ void OpponentTablesStep(const Sources& sources, Plan& plan) {
                           rival.Text(Reward), rival.Text(RewardRate), Cells(members));
     }
 
+    // An event's own opponent: a school's squad under the event's banner, met only while the event runs.
+    constexpr int EventTeamId = 7, EventId = 1, EventSchool = 3;
+    for (const SourceRow& rival : sources.Rows("cast/rivals.tsv")) {
+        if (rival.Int(TeamId) != EventSchool) continue;
+        std::array<int, SlotCount> members{};
+        std::iota(members.begin(), members.end(), PlayerId(rival, 1));
+        practiceTeams.Add(Cells(std::tuple(EventTeamId, rival.Text(Name) + " 夏の陣",
+                                           PlayerId(rival, rival.Int(CaptainSlot)), rival.Int(FormationId))),
+                          EventSchool, rival.Int(EncounterRate), 0, EventId, 20 * EventSchool, 20 * EventSchool,
+                          10 * EventSchool, 10 * EventSchool, rival.Text(Reward), rival.Text(RewardRate),
+                          Cells(members));
+    }
+
     plan.AddTable("m_enemy_chara.tsv", players.Text());
     plan.AddTable("m_enemy_team.tsv", storyTeams.Text());
     plan.AddTable("m_soccer_game_enemy_chara.tsv", players.Text());

@@ -13,7 +13,8 @@
 namespace Orvane::Server {
 namespace {
 
-constexpr int NoItem = -1;
+// The CP dialog asks with -1, for S-stars or the day's free recovery; the shop with 0, for S-stars.
+constexpr int NoItem = -1, FromTheShop = 0;
 
 void TakeFreeRecovery(Context& context) {
     using namespace Halvery::Calendar;
@@ -35,8 +36,9 @@ int UseRecoveryItems(Context& context, int itemId, int count) {
 UserRecoveryCpAPIResponse RecoverCp(Context& context, const UserRecoveryCpAPIRequest& request) {
     const UserResponse& user = context.account.user;
     Require(user.cp < user.maxCP, "CPが上限に達しているため回復できません");
+    const bool isItem = request.id != NoItem && request.id != FromTheShop;
     const bool isFree = request.id == NoItem && request.isFree == 1;
-    if (request.id != NoItem) {
+    if (isItem) {
         AddCp(context, UseRecoveryItems(context, request.id, request.num));
     } else {
         isFree ? TakeFreeRecovery(context) : SpendSStars(context, Define::SSTAR_RECOVERY_CP);

@@ -20,9 +20,12 @@ void AddScenarioRules(RuleBook& rules);
 void AddShopRules(RuleBook& rules);
 void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
+void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
+void AddLittlePresentRules(RuleBook& rules);
+void AddExchangeRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -43,9 +46,12 @@ RuleBook AllRules() {
     AddShopRules(rules);
     AddMatchRules(rules);
     AddSystemRules(rules);
+    AddSoccerGameRules(rules);
     AddTeamRules(rules);
     AddGachaRules(rules);
     AddDebugRules(rules);
+    AddLittlePresentRules(rules);
+    AddExchangeRules(rules);
     return rules;
 }
 

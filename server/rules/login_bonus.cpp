@@ -4,6 +4,7 @@
 #include "master/tables/challenge_tables.h"
 #include "server/rule_book.h"
 #include "server/shared/challenges.h"
+#include "server/shared/products.h"
 #include "server/shared/rewards.h"
 
 namespace Orvane::Server {
@@ -21,6 +22,8 @@ struct Bonus {
     // 0 repeats for good; otherwise the bonus ends after so many rounds.
     int loopNum;
     std::vector<Day> days;
+    // Runs only once its pack has been bought, and again from its first day after each purchase.
+    bool isBought = false;
 };
 
 constexpr int SevenDayId = 1, WelcomeId = 2;
@@ -69,6 +72,7 @@ const std::vector<Bonus>& Bonuses() {
           {Of(RecoveryItem, FullDrink, 1)},
           {Of(Item, Bento, 3)},
           {Stars(100)}}},
+        {PackLoginBonusId, "毎日Sスター便", 3, 1, std::vector<Day>(PackLoginBonusDays, Day{Stars(20)}), true},
     };
     return bonuses;
 }
@@ -138,7 +142,8 @@ LoginBonusExecuteAPIResponse ExecuteAll(Context& context, const LoginBonusExecut
     account.loginBonusNextTime = reply.loginBonusNextTime = nextTime;
     CountChallenge(context, Master::ChallengeConditionId::LOGIN);
     for (const Bonus& bonus : Bonuses())
-        if (!IsOver(account, bonus)) Execute(context, bonus, nextTime, reply);
+        if (!IsOver(account, bonus) && (!bonus.isBought || account.productLoginBonuses.contains(bonus.id)))
+            Execute(context, bonus, nextTime, reply);
     reply.status = reply.updateLoginBonusResponses.empty() ? 0 : 1;
     return reply;
 }

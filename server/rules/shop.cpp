@@ -8,9 +8,39 @@
 namespace Orvane::Server {
 namespace {
 
-ShopListAPIResponse ListProducts(Context&, const ShopListAPIRequest&) {
+std::vector<ProductLoginBonusResponse> PackLoginBonuses(const Account& account) {
+    std::vector<ProductLoginBonusResponse> bonuses;
+    for (const auto& [id, bonus] : account.productLoginBonuses) bonuses.push_back(bonus);
+    return bonuses;
+}
+
+ShopListAPIResponse ListProducts(Context& context, const ShopListAPIRequest&) {
+    std::vector<ProductResponse> products = Products();
+    std::erase_if(products, [&](const ProductResponse& product) { return !IsOnSale(product, context.now); });
     // The local offer wall has nothing to show.
-    return {.products = Products(), .shopTabs = ShopTabs(), .isDisplayOfferWall = 0};
+    return {.products = std::move(products),
+            .shopTabs = ShopTabs(),
+            .isDisplayOfferWall = 0,
+            .productLoginBonusResponses = PackLoginBonuses(context.account)};
+}
+
+// Asked before the store takes the money. A refusal is the answer; the reply itself says nothing.
+ShopCheckPurchaseAPIResponse CheckPurchase(Context& context, const ShopCheckPurchaseAPIRequest& request) {
+    const Account& account = context.account;
+    const ProductResponse product = RequireProduct(request.productId);
+    Require(IsOnSale(product, context.now), "この商品の販売期間は終了しました");
+    const auto count = account.purchaseCounts.find(product.productManId);
+    const int bought = count != account.purchaseCounts.end() ? count->second.purchaseCount : 0;
+    Require(product.limitCount < 1 || bought < product.limitCount, "この商品は購入できる回数を超えています");
+    const int cap = MonthlyCap(request.ageType);
+    Require(cap == NoCap || SpendingOfMonth(account, context.now).price + product.price <= cap,
+            "今月のご利用金額の上限を超えるため購入できません");
+    return {.ret = 1};
+}
+
+// The age type stays on the device; there is nothing to keep.
+ShopRegisterBirthdayAPIResponse RegisterBirthday(Context&, const ShopRegisterBirthdayAPIRequest& request) {
+    return {.ageType = request.ageType};
 }
 
 // The local store signs nothing, so a receipt need only be readable and name this product.
@@ -41,6 +71,12 @@ void Credit(Context& context, const ProductResponse& product) {
     AddUpTo(account.purchaseLimit.price, product.price);
     PurchaseCountResponse& count = account.purchaseCounts[product.productManId];
     count = {.productManId = product.productManId, .purchaseCount = count.purchaseCount + 1};
+    // A pack's login bonus starts over from its first day.
+    if (product.loginBonusId > 0) {
+        account.loginBonuses.erase(product.loginBonusId);
+        account.productLoginBonuses[product.loginBonusId] = {
+            .loginBonusId = product.loginBonusId, .maxDayNum = PackLoginBonusDays, .createdAt = context.now};
+    }
     context.isClubroomChanged = true;
 }
 
@@ -52,7 +88,8 @@ ShopPurchaseAPIResponse Purchase(Context& context, const ShopPurchaseAPIRequest&
     if (context.store.GetWorld().creditedTransactions.insert(TransactionOf(request.receipt, product)).second)
         Credit(context, product);
 
-    ShopPurchaseAPIResponse reply{.purchaseLimit = account.purchaseLimit};
+    ShopPurchaseAPIResponse reply{.purchaseLimit = account.purchaseLimit,
+                                  .productLoginBonusResponses = PackLoginBonuses(account)};
     if (account.purchaseCounts.contains(product.productManId))
         reply.purchaseCount = account.purchaseCounts.at(product.productManId);
     FillChanges(context, reply);
@@ -64,6 +101,8 @@ ShopPurchaseAPIResponse Purchase(Context& context, const ShopPurchaseAPIRequest&
 void AddShopRules(RuleBook& rules) {
     rules.Add(ListProducts);
     rules.Add(Purchase);
+    rules.Add(CheckPurchase);
+    rules.Add(RegisterBirthday);
 }
 
 }  // namespace Orvane::Server

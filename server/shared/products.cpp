@@ -14,6 +14,9 @@ struct Pack {
     Tab tab = StarsTab;
     int limitCount = 0;
     const char *extras = "", *detail = "";
+    // Japan time; empty for open.
+    const char *startTime = "", *endTime = "";
+    int loginBonusId = 0;
 };
 
 // A pack's place here is its number in the accounts' purchase counts, so add new ones at the end.
@@ -28,6 +31,12 @@ constexpr Pack Packs[]{
      "お一人様1回限りのお得なパックです。\\nおまけのフルチャージドリンク3本は\\nプレゼントボックスに届きます。"},
     {"pack_gifts", "差し入れパック", 840, 84, 16, BargainsTab, 3, "4,1,10|4,2,10",
      "お一人様3回まで購入できます。\\nおまけの差し入れはプレゼントボックスに届きます。"},
+    {"pack_spring", "春の応援パック", 600, 60, 30, BargainsTab, 1, "4,3,2",
+     "4月中だけのお得なパックです。\\nおまけの特製スタミナ弁当2個は\\nプレゼントボックスに届きます。",
+     "2026-04-01 00:00:00", "2026-04-30 23:59:59"},
+    {"pack_daily", "毎日Sスター便", 1200, 120, 0, BargainsTab, 0, "",
+     "購入した翌日から7日間、\\n毎日Sスター20個がプレゼントボックスに届きます。\\n受け取り中は購入できません。", "", "",
+     PackLoginBonusId},
 };
 
 }  // namespace
@@ -50,12 +59,27 @@ std::vector<ProductResponse> Products() {
                             .sstar = pack.paidStars,
                             .freeSStar = pack.freeStars,
                             .limitCount = pack.limitCount,
+                            .loginBonusId = pack.loginBonusId,
                             .sort = number,
+                            .startTime = pack.startTime,
+                            .endTime = pack.endTime,
                             .detailText = pack.detail,
                             .omake = pack.extras,
                             .shopTabId = pack.tab});
     }
     return products;
+}
+
+bool IsOnSale(const ProductResponse& product, int64_t now) {
+    return Halvery::Calendar::IsInPeriod(product.startTime, product.endTime, Halvery::Calendar::ToDateTimeOffset(now));
+}
+
+int MonthlyCap(int ageType) {
+    switch (ageType) {
+        case 1: return 5'000;
+        case 2: return 20'000;
+        default: return NoCap;
+    }
 }
 
 ProductResponse RequireProduct(const std::string& productId) {

@@ -1,5 +1,7 @@
 #include "server/shared/starting_accounts.h"
 
+#include "server/shared/encounters.h"
+
 #include "config/define.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
@@ -195,6 +197,15 @@ Context OpenAccount(const Context& context) {
     return opened;
 }
 
+// Rivals wait for a practice match: one for three hours, one for good, and the event's own.
+void MeetRivals(Context& context) {
+    constexpr int64_t ThreeHours = 3 * 60 * 60;
+    constexpr int NearRival = 2, FarRival = 4, EventRival = 7;
+    CreateEncounter(context, FarRival, NoLimit);
+    CreateEncounter(context, EventRival, NoLimit);
+    CreateEncounter(context, NearRival, context.now + ThreeHours);
+}
+
 void MakeVeteran(Context& context) {
     Account& account = context.account;
     account.user.name = "ベテラン監督";
@@ -208,6 +219,7 @@ void MakeVeteran(Context& context) {
     RecruitAllButTheLast(context);
     StockUp(context);
     Train(context);
+    MeetRivals(context);
     // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
     account.offenseScores[EventId::SkillContest] = 5400;
     account.defenseScores[EventId::SkillContest] = 800;

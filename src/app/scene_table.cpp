@@ -14,14 +14,20 @@
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
 #include "features/gacha/gacha_scene.h"
+#include "features/exchange/exchange_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/show/soccer_load2_scene.h"
+#include "features/minigame/confirm/soccer_game_confirm_scene.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
+#include "features/minigame/soccer_game_scene.h"
+#include "features/practice/practice_scene.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/loginbonus/login_bonus_scene.h"
 #include "features/rewards/present/post_scene.h"
+#include "features/shop/shop_scene.h"
 #include "features/story/player/adv_scene.h"
 #include "features/teamedit/team_edit_scene.h"
 #include "features/title/title_scene.h"
@@ -53,6 +59,12 @@ void RegisterFeatures() {
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
     Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
+    Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
+    Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
+    Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
+    Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
+    Scenes::Register<Scene::ShopScene>(SceneName::Shop);
+    Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
 }
 
 }  // namespace Orvane::App

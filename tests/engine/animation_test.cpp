@@ -90,6 +90,60 @@ TEST_F(Animation, TheSpritePlayerCountsRoundsBetweenLabelsAndRestsUnusedJoints) 
     EXPECT_EQ(player.FindPart("Head")->Get<Image>().GetSprite(), texture);
 }
 
+TEST_F(Animation, AManualSpritePlayerMovesOnlyWhenAdvancedAndNeverWhileHidden) {
+    Node& figure = Grow(R"({"components": [{"type": "SpritePlayer", "animations": [{"length": 0.2,
+        "events": [{"time": 0.1, "name": "tick"}]}]}]})");
+    auto& player = figure.Get<SpritePlayer>();
+    player.OnUserData().Add(Noting());
+    player.OnEnd().Add({player, [&] { Noting()({.name = "end"}); }});
+    player.SetManual(true);
+    player.Play(0, 1);
+    EXPECT_EQ(player.PlayTimes(), 1);
+    Step(10);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(player.IsPlaying());
+
+    player.SetForceHidden(true);
+    EXPECT_TRUE(player.IsForceHidden());
+    player.Advance(1);
+    EXPECT_TRUE(trace.empty());
+    player.SetForceHidden(false);
+    EXPECT_FALSE(player.IsForceHidden());
+    player.Advance(0.15f);
+    player.Advance(0.15f);
+    EXPECT_THAT(trace, ElementsAre("tick@10", "end@10"));
+}
+
+TEST_F(Animation, PlayingAgainFromAReportDropsTheOldPlaysEndAndDoesNotRepeatTheEventAnswered) {
+    // The loop event asks for the stretch that starts where it lies, as a figure's repeating part does.
+    Node& figure = Grow(R"({"components": [{"type": "SpritePlayer", "animations": [{"length": 1,
+        "labels": {"label_loop_start": 0.5, "_end": 1},
+        "events": [{"time": 0.5, "name": "script-loop-start"}, {"time": 0.8, "name": "step"}]},
+        {"length": 1, "events": [{"time": 0, "name": "other"}]}]}]})");
+    auto& player = figure.Get<SpritePlayer>();
+    int loops = 0;
+    player.OnUserData().Add(Noting());
+    player.OnUserData().Add({player, [&](const AnimationEvent& event) {
+                                 if (event.name == "script-loop-start" && ++loops < 3)
+                                     player.Play(0, 1, "label_loop_start", "_end");
+                             }});
+    player.OnEnd().Add({player, [&] { Noting()({.name = "end"}); }});
+    player.Play(0, 1);
+    Step(60);
+    // The loop event replays at once, and the replayed stretch from 0.5 to 1 passes only its step.
+    EXPECT_THAT(trace, ElementsAre("script-loop-start@15", "step@24", "end@30"));
+
+    // Played by code, the stretch raises its start. A report that starts another clip drops the old end, and that
+    // clip still raises its own start.
+    trace.clear();
+    player.OnUserData().Add({player, [&](const AnimationEvent& event) {
+                                 if (event.name == "step") player.Play(1, 1);
+                             }});
+    player.Play(0, 1, "label_loop_start", "_end");
+    Step(15);
+    EXPECT_THAT(trace, ElementsAre("script-loop-start@61", "step@70", "other@71"));
+}
+
 TEST_F(Animation, ParticlesOutliveTheirEmitting) {
     auto& emitter =
         Grow(R"({"components": [{"type": "Particles", "burst": 5, "rate": 30, "duration": 0.09, "lifetime": 0.5}]})")

@@ -5,6 +5,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/engine.h"
+#include "engine/widgets/visual.h"
 
 namespace Orvane {
 namespace {
@@ -88,6 +89,49 @@ TEST_F(Colliders, PointQueriesGoFrontToBackOverTheLiveCollidersOfTheMask) {
     EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
     middle.SetActive(true);
     EXPECT_THAT(Names(Physics2D::OverlapPointAll({0, 0})), ElementsAre("Middle"));
+}
+
+TEST_F(Colliders, PushOutUndoesOnlyTheMoveIntoAWallSoACircleSlidesAlongIt) {
+    auto& wall = Add<BoxCollider2D>("Wall", {0, -1, 0}, Vec2(20, 2));
+    wall.GetNode().SetLayer(3);
+    auto& other = Add<BoxCollider2D>("OtherLayer", {0, 5, 0}, Vec2(20, 2));
+    other.GetNode().SetLayer(4);
+    const uint32_t mask = 1u << 3;
+
+    // A move down and to the right into the floor keeps its sideways part.
+    const Vec2 slid = Physics2D::PushOut({3, 0.2f}, 0.5f, mask);
+    EXPECT_NEAR(slid.x, 3, 1e-4f);
+    EXPECT_NEAR(slid.y, 0.5f, 1e-3f);
+    // A centre that went inside leaves by the nearest side.
+    const Vec2 inside = Physics2D::PushOut({-2, -0.3f}, 0.5f, mask);
+    EXPECT_NEAR(inside.x, -2, 1e-4f);
+    EXPECT_NEAR(inside.y, 0.5f, 1e-3f);
+    // Clear of the wall, or on a layer not asked about: it stays, and the walls never move.
+    EXPECT_EQ(Physics2D::PushOut({0, 2}, 0.5f, mask), Vec2(0, 2));
+    EXPECT_EQ(Physics2D::PushOut({0, 4.2f}, 0.5f, mask), Vec2(0, 4.2f));
+    EXPECT_EQ(wall.GetNode().WorldPosition(), Vec3(0, -1, 0));
+
+    // Into a corner: out of both walls.
+    auto& side = Add<BoxCollider2D>("Side", {5, 2, 0}, Vec2(2, 6));
+    side.GetNode().SetLayer(3);
+    const Vec2 corner = Physics2D::PushOut({3.8f, 0.1f}, 0.5f, mask);
+    EXPECT_NEAR(corner.x, 3.5f, 1e-3f);
+    EXPECT_NEAR(corner.y, 0.5f, 1e-3f);
+}
+
+TEST_F(Colliders, ACollidersClippedAwayPartAnswersNoQuery) {
+    Node& viewport = Scenes::ActiveRoot().AddChild("Viewport");
+    viewport.SetSize({4, 4});
+    viewport.Add<Clip>();
+    Node& cell = viewport.AddChild("Cell");
+    cell.SetLocalPosition({0, 3, 0});
+    cell.Add<BoxCollider2D>(Vec2(2, 2));
+    _engine.Step();
+    // The cell reaches from y 2 to 4, and the viewport shows up to y 2 only.
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 3}));
+    EXPECT_TRUE(Physics2D::OverlapPoint({0, 2}));
+    cell.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetNode().Name(), "Cell");
 }
 
 TEST_F(Colliders, OverlapsGoByShapeAndLeaveOutTheAsker) {

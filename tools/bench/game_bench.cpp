@@ -26,7 +26,7 @@ constexpr int SampleMatch = 1010101;
 constexpr int RestFrames = 300, SettleFrames = 30;
 constexpr double MostFrameAtRestMs = 1, MostMatchFrameMs = 33, LeastSpeedUp = 100, MostPeakMegabytes = 150,
                  MostGrowth = 0.05;
-constexpr int FewSwitches = 20, ManySwitches = 200;
+constexpr int ManySwitches = 200;
 
 Milliseconds ThreadTime() {
     timespec now{};
@@ -169,7 +169,8 @@ void PeakMemoryOverEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(PeakMemoryOverEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Round and round the scene table, each switch to the next scene, so that the first 20 have seen every one.
+// Round and round the scene table, each switch to the next scene. The first round sees every scene once, so what
+// is held after it is what the screens need; the rounds after it may add little more.
 const bool switchesChild = Child("scene-switches", [] {
     Game game({.scene = ""});
     const std::vector<std::string> screens = Screens();
@@ -177,7 +178,7 @@ const bool switchesChild = Child("scene-switches", [] {
     for (int done = 1; done <= ManySwitches; ++done) {
         Testing::OpenScene(game, screens[static_cast<size_t>(done) % screens.size()]);
         ForgetTraffic(game);
-        if (done == FewSwitches) afterFew = ResidentMegabytes();
+        if (done == static_cast<int>(screens.size())) afterFew = ResidentMegabytes();
     }
     return fmt::format("{} {}", afterFew, ResidentMegabytes());
 });
@@ -185,11 +186,12 @@ const bool switchesChild = Child("scene-switches", [] {
 void MemoryOver200SceneSwitches(benchmark::State& state) {
     double few = 0, many = 0;
     for (auto _ : state) std::istringstream(RunChild("scene-switches")) >> few >> many;
-    state.counters["after_20_MB"] = few;
+    state.counters["after_one_round_MB"] = few;
     state.counters["after_200_MB"] = many;
     state.counters["growth_percent"] = (many / few - 1) * 100;
     Require(state, many <= few * (1 + MostGrowth),
-            fmt::format("after 200 scene switches the client holds {:.1f} MB, after 20 {:.1f} MB", many, few));
+            fmt::format("after 200 scene switches the client holds {:.1f} MB, after one round of them {:.1f} MB", many,
+                        few));
 }
 BENCHMARK(MemoryOver200SceneSwitches)->Iterations(1)->Unit(benchmark::kSecond);
 

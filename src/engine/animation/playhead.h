@@ -14,8 +14,11 @@ public:
     std::vector<AnimationEvent> Advance(float seconds);
     // Goes there without passing any event.
     void Seek(float rounds);
+    // The next Advance leaves out the events at the very start.
+    void SkipStartEvents() { _isFresh = false; }
     void Pose(Node& root) const { _clip->Pose(root, _from + Position()); }
 
+    const AnimationClip& Clip() const { return *_clip; }
     // Rounds played. It counts on past the end.
     float Rounds() const;
     bool HasEnded() const { return _count > 0 && Rounds() >= static_cast<float>(_count); }

@@ -11,7 +11,11 @@ bool SpritePlayer::Play(int number, int times, const std::string& startLabel, co
     const float to = endLabel.empty() ? clip->Length() : clip->TimeOf(endLabel);
     ReturnToRest();
     _playhead.emplace(clip, from, to, times);
+    if (_reporting && _reporting->clip == &*clip && std::abs(_reporting->time - from) < 1e-4f)
+        _playhead->SkipStartEvents();
+    ++_playSerial;
     _number = number;
+    _playTimes = times;
     _isPlaying = true;
     _isPaused = false;
     _playhead->Pose(GetNode());
@@ -42,17 +46,31 @@ void SpritePlayer::SetTexture(int slot, Shared<Sprite> texture) {
 }
 
 void SpritePlayer::SetForceHidden(bool isHidden) {
+    _isForceHidden = isHidden;
     auto* group = GetNode().Find<OpacityGroup>();
     (group ? *group : GetNode().Add<OpacityGroup>()).SetAlpha(isHidden ? 0 : 1);
 }
 
 void SpritePlayer::OnLateUpdate() {
-    if (!_isPlaying || _isPaused) return;
-    const std::vector<AnimationEvent> events = _playhead->Advance(Time::Delta * _rate);
+    if (!_isManual) Advance(Time::Delta);
+}
+
+void SpritePlayer::Advance(float seconds) {
+    if (!_isPlaying || _isPaused || _isForceHidden) return;
+    const std::vector<AnimationEvent> events = _playhead->Advance(seconds * _rate);
     const bool hasEnded = _playhead->HasEnded();
     _isPlaying = !hasEnded;
     Playhead(*_playhead).Pose(GetNode());
-    for (const AnimationEvent& event : events) _onUserData(event);
+
+    // A listener that plays again replaces this play: what is left of its reports goes with it.
+    const int serial = _playSerial;
+    const AnimationClip* clip = &_playhead->Clip();
+    for (const AnimationEvent& event : events) {
+        const auto outer = std::exchange(_reporting, Reporting{clip, event.time});
+        _onUserData(event);
+        _reporting = outer;
+        if (_playSerial != serial) return;
+    }
     if (hasEnded) _onEnd();
 }
 

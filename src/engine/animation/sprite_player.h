@@ -23,8 +23,12 @@ public:
     int AnimationCount() const { return static_cast<int>(_animations.size()); }
 
     // Plays it `times` times, 0 for good, between two labels; an empty label is the start or the end. Joints that the
-    // animation leaves alone return to rest. False for an unknown number.
+    // animation leaves alone return to rest. False for an unknown number. Called from one of this player's own
+    // listeners, it ends the old play at once: no end is reported for it, and the events that lie at the new play's
+    // very start, which the listener is answering, are not raised again.
     bool Play(int number, int times = 0, const std::string& startLabel = {}, const std::string& endLabel = {});
+    // The count given to the latest Play.
+    int PlayTimes() const { return _playTimes; }
     void Stop() { _isPlaying = false; }
     void SetPaused(bool isPaused) { _isPaused = isPaused; }
     void SetRate(float rate) { _rate = rate; }
@@ -38,6 +42,14 @@ public:
     void SetTexture(int slot, Shared<Sprite> texture);
     // Hides the figure while it goes on playing.
     void SetForceHidden(bool isHidden);
+    bool IsForceHidden() const { return _isForceHidden; }
+
+    // A manual player moves only when its owner calls Advance, so that the owner decides the order and can leave a
+    // hidden figure still; an automatic one moves late in every frame.
+    void SetManual(bool isManual) { _isManual = isManual; }
+    bool IsManual() const { return _isManual; }
+    // Moves on by that much game time, poses the joints and reports what was passed. A force-hidden figure stays.
+    void Advance(float seconds);
     Node* FindPart(std::string_view name) const { return GetNode().FindDescendant(name); }
 
     // A key frame's user data: the event's name and number.
@@ -58,9 +70,17 @@ private:
     std::map<int, Shared<Sprite>> _textures;
     std::vector<Rest> _rest;
     std::optional<Playhead> _playhead;
-    int _number = -1;
+    int _number = -1, _playTimes = 0;
     float _rate = 1;
-    bool _isPlaying = false, _isPaused = false;
+    bool _isPlaying = false, _isPaused = false, _isForceHidden = false, _isManual = false;
+    // Counts plays, so that a report can tell that its listener started another one.
+    int _playSerial = 0;
+    // The event being reported, in clip time.
+    struct Reporting {
+        const AnimationClip* clip;
+        float time;
+    };
+    std::optional<Reporting> _reporting;
     Event<const AnimationEvent&> _onUserData;
     Event<> _onEnd;
 };

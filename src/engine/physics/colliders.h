@@ -97,7 +97,8 @@ private:
 };
 
 // A mask has the bit `1 << layer` for each node layer to look at. Results come front to back (smallest z first), and
-// at equal depth in the order in which they were enabled.
+// at equal depth in the order in which they were enabled. A collider beneath a Clip answers only within the clip's
+// bounds, so the cells that a list has scrolled out of sight cannot be hit.
 namespace Physics2D {
 
 inline constexpr uint32_t AllLayers = ~uint32_t{0};
@@ -108,6 +109,11 @@ std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask
 // The others that this collider touches; none while it is itself switched off.
 std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_t layerMask = AllLayers);
 bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask);
+
+// Where a circle must go to lie clear of the colliders on these layers: it leaves each one along the contact normal,
+// by the depth, so that only the part of a move that runs into a wall is undone and the rest slides along it. The
+// colliders themselves never move. A few rounds settle a corner; `except` is the circle's own collider, if it has one.
+Vec2 PushOut(Vec2 center, float radius, uint32_t layerMask, const Collider2D* except = nullptr);
 
 }  // namespace Physics2D
 }  // namespace Orvane

@@ -3,6 +3,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/runtime/runtime.h"
+#include "engine/widgets/visual.h"
 
 namespace Orvane {
 namespace {
@@ -52,15 +53,81 @@ bool Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>
     return false;
 }
 
+// The clips above a collider, in world units; none when nothing clips it.
+std::optional<Rect> ClipOf(const Collider2D& collider) {
+    std::optional<Rect> clip;
+    for (const Node* node = collider.GetNode().Parent(); node; node = node->Parent()) {
+        if (!node->Find<Clip>()) continue;
+        const Rect bounds = node->WorldBounds();
+        clip = clip ? clip->Intersection(bounds) : bounds;
+    }
+    return clip;
+}
+
+bool Touch(const std::vector<ConvexShape>& probe, const Rect& clip) {
+    if (clip.IsEmpty()) return false;
+    const ConvexShape box{.points = {clip.min, {clip.max.x, clip.min.y}, clip.max, {clip.min.x, clip.max.y}}};
+    return std::ranges::any_of(probe, [&](const ConvexShape& shape) { return Touch(shape, box); });
+}
+
 std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask,
                                    const Collider2D* except) {
     std::vector<Ref<Collider2D>> found;
     for (const Ref<Collider2D>& collider : Enabled()) {
         if (!collider || collider.Get() == except || !(layerMask >> collider->GetNode().Layer() & 1)) continue;
-        if (Touch(probe, collider->WorldShapes())) found.push_back(collider);
+        if (!Touch(probe, collider->WorldShapes())) continue;
+        if (const std::optional<Rect> clip = ClipOf(*collider); clip && !Touch(probe, *clip)) continue;
+        found.push_back(collider);
     }
     std::ranges::stable_sort(found, {}, [](const auto& collider) { return collider->GetNode().WorldPosition().z; });
     return found;
+}
+
+// How far a circle must move to clear one convex shape, if it overlaps it.
+std::optional<Vec2> Separation(Vec2 center, float radius, const ConvexShape& shape) {
+    const std::vector<b2Vec2> vertices = Vertices(shape);
+    const b2Vec2 point(center.x, center.y);
+    b2DistanceInput input;
+    input.proxyA.Set(vertices.data(), static_cast<int>(vertices.size()), shape.radius);
+    input.proxyB.Set(&point, 1, 0);
+    input.transformA.SetIdentity();
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    b2SimplexCache cache{};
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    if (output.distance >= radius) return std::nullopt;
+    if (output.distance > Tolerance) {
+        const Vec2 normal = glm::normalize(center - Vec2(output.pointA.x, output.pointA.y));
+        return normal * (radius - output.distance);
+    }
+    // The centre lies inside: leave by the nearest side.
+    if (shape.points.size() < 3) {
+        const Vec2 away = center - shape.points.front();
+        const Vec2 normal = glm::length(away) > Tolerance ? glm::normalize(away) : Vec2(0, 1);
+        return normal * (radius + shape.radius + 2 * Tolerance);
+    }
+    float area = 0;
+    for (size_t i = 0; i < shape.points.size(); ++i) {
+        const Vec2 a = shape.points[i], b = shape.points[(i + 1) % shape.points.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    std::optional<Vec2> best;
+    float bestDepth = 0;
+    for (size_t i = 0; i < shape.points.size(); ++i) {
+        const Vec2 a = shape.points[i], b = shape.points[(i + 1) % shape.points.size()];
+        const Vec2 edge = b - a;
+        if (glm::length(edge) <= Tolerance) continue;
+        Vec2 normal = glm::normalize(Vec2(edge.y, -edge.x));
+        if (area < 0) normal = -normal;
+        const float depth = glm::dot(a - center, normal);
+        if (!best || depth < bestDepth) {
+            best = normal;
+            bestDepth = depth;
+        }
+    }
+    if (!best) return std::nullopt;
+    return *best * (bestDepth + shape.radius + radius + 2 * Tolerance);
 }
 
 }  // namespace
@@ -96,6 +163,24 @@ std::vector<Ref<Collider2D>> OverlapCollider(const Collider2D& collider, uint32_
 
 bool IsTouchingLayers(const Collider2D& collider, uint32_t layerMask) {
     return !OverlapCollider(collider, layerMask).empty();
+}
+
+Vec2 PushOut(Vec2 center, float radius, uint32_t layerMask, const Collider2D* except) {
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        bool hasMoved = false;
+        for (const Ref<Collider2D>& collider : Enabled()) {
+            if (!collider || collider.Get() == except || !(layerMask >> collider->GetNode().Layer() & 1)) continue;
+            for (const ConvexShape& shape : collider->WorldShapes()) {
+                if (const std::optional<Vec2> push = Separation(center, radius, shape)) {
+                    center += *push;
+                    hasMoved = true;
+                }
+            }
+        }
+        if (!hasMoved) break;
+    }
+    return center;
 }
 
 }  // namespace Physics2D

@@ -118,6 +118,17 @@ void EncounterListPopUpWindowView::UpdateNoneObject() {
     FitWindowToRows();
 }
 
+void EncounterListPopUpWindowView::OnUpdate() {
+    if (!IsShown()) {
+        _oneSecondCounter = 1;
+        return;
+    }
+    _oneSecondCounter -= Time::Delta;
+    if (_oneSecondCounter > 0) return;
+    _oneSecondCounter = 1;
+    UpdateSecondly();
+}
+
 void EncounterListPopUpWindowView::UpdateSecondly() {
     for (const auto& [manId, row] : _encounterViewDictionary)
         if (row->GetNode().IsActiveSelf()) row->UpdateData();

@@ -43,11 +43,12 @@ public:
     void Init(Callback<> closeCallBack = {});
     void Open();
     bool IsActive() const { return IsShown(); }
-    // For its owner to call once a second while it is shown.
+    // Refreshes the times that are left; the list does so by itself once a second while it is shown, on any screen.
     void UpdateSecondly();
     void RejectConfirm(Shared<Domain::Encounter> encounter);
 
 private:
+    void OnUpdate() override;
     EncounterObjectView& RowOf(int manId);
     void UpdateNoneObject();
     void UpdateRejectWindow();
@@ -57,6 +58,7 @@ private:
     std::map<int, Ref<EncounterObjectView>> _encounterViewDictionary;
     Shared<Domain::Encounter> _selectEncounter;
     Ref<PopUpWindow> _popUpWindow;
+    float _oneSecondCounter = 1;
 };
 
 }  // namespace Orvane::View

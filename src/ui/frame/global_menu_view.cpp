@@ -131,7 +131,6 @@ void GlobalMenuView::OnUpdate() {
     _oneSecondCounter = 1;
     const auto data = GlobalData::Instance();
     if (data && data->EncounterList()) _soccerGameImageObject->SetActive(data->EncounterList()->IsEncounter(true));
-    if (_encounterPopupWindow && _encounterPopupWindow->IsShown()) _encounterPopupWindow->UpdateSecondly();
 }
 
 void GlobalMenuView::SetOrvaneMapTutorialGachaButtonSetting() {

@@ -1,8 +1,10 @@
 #include "ui/team/team_marks.h"
 
+#include "domain/team/team_enemy.h"
 #include "domain/team/team_total_data.h"
 #include "kit/kit.h"
 #include "kit/pictures/built_in.h"
+#include "ui/objects/object_marks.h"
 
 namespace Orvane::View {
 
@@ -51,6 +53,15 @@ std::array<std::string, 4> CorrectedTotalTexts(const Domain::TeamTotalData& tota
             CorrectedTotalText(totals.TotalDribble(), totals.Correct.TotalDribble),
             CorrectedTotalText(totals.TotalPass(), totals.Correct.TotalPass),
             CorrectedTotalText(totals.TotalDefense(), totals.Correct.TotalDefense)};
+}
+
+std::string PlayTypeOf(const Domain::OpponentTeam& team) {
+    std::array<int, 4> sums{};
+    for (const auto& player : team.MemberCharaList())
+        for (size_t i = 0; const int status : {player->Shoot, player->Dribble, player->Pass, player->Defense})
+            sums.at(i++) += status;
+    const auto best = std::ranges::max_element(sums);
+    return std::ranges::count(sums, *best) > 1 ? "バランス" : StatusLooks.at(best - sums.begin()).name;
 }
 
 }  // namespace Orvane::View

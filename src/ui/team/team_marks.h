@@ -5,8 +5,9 @@
 #include "master/tables/team_tables.h"
 
 namespace Orvane::Domain {
+class OpponentTeam;
 class TeamTotalData;
-}
+}  // namespace Orvane::Domain
 
 namespace Orvane::View {
 
@@ -26,5 +27,8 @@ std::string GetColorCorrectText(int correction);
 std::string CorrectedTotalText(int total, int correction);
 // Those of shoot, dribble, pass and defense.
 std::array<std::string, 4> CorrectedTotalTexts(const Domain::TeamTotalData& totals);
+
+// The status in which the opponent's eleven are strongest together, or "バランス" when two share the top.
+std::string PlayTypeOf(const Domain::OpponentTeam& team);
 
 }  // namespace Orvane::View

@@ -3,9 +3,12 @@
 // lets the fuzzer reach the reading of the JSON.
 #include "api/account.h"
 #include "api/clubroom.h"
+#include "api/collection.h"
+#include "api/friends.h"
 #include "api/rewards.h"
 #include "api/soccer_game.h"
 #include "domain/global_data.h"
+#include "domain/social/friend.h"
 #include "foundation/aes.h"
 #include "tools/fuzz/targets/feeds.h"
 #include "tools/fuzz/targets/fuzz_client.h"
@@ -28,9 +31,29 @@ Sent SendTo() {
     return {[sent] { return sent.State(); }};
 }
 
+// The friend lists as the screen builds and asks them.
+Sent SendFriendLoad() {
+    const auto sent = Send<FriendLoadAPI>({}, [](const FriendLoadAPIResponse& reply) {
+        auto& store = *Domain::GlobalData::Instance();
+        store.UpdateFriendList(reply.friends);
+        store.UpdateFriendUserList(reply.friendUsers);
+        store.UpdateGreetList(reply.greets);
+        for (const auto state :
+             {Domain::FriendState::Friend, Domain::FriendState::RequestTo, Domain::FriendState::RequestFrom}) {
+            const auto ids = store.FriendList()->ExtractFriendUserIdsByFriendState(state);
+            store.FriendUserList()->ExtractFriendUsersByUserIds(ids);
+            store.FriendList()->GetNewFlagCount(state);
+        }
+        store.FriendList()->ExistCanGreetFriend();
+    });
+    return {[sent] { return sent.State(); }};
+}
+
 using Sender = Sent (*)();
-constexpr Sender Senders[] = {SendTo<UserSaveIdAPI>, SendTo<UserSigninAPI>, SendTo<ClubroomLoadAPI>,
-                              SendTo<PostLoadAPI>, SendTo<SoccerGameStartAPI>};
+// New endpoints go at the end, so that the kept seeds still reach theirs.
+constexpr Sender Senders[] = {SendTo<UserSaveIdAPI>,       SendTo<UserSigninAPI>,      SendTo<ClubroomLoadAPI>,
+                              SendTo<PostLoadAPI>,         SendTo<SoccerGameStartAPI>, SendFriendLoad,
+                              SendTo<FriendLoadDetailAPI>, SendTo<AlbumLoadEventAPI>};
 
 }  // namespace
 

@@ -60,6 +60,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .clock = [clock = _clock] { return *clock / Time::FramesPerSecond; },
             .seed = _options.seed,
             .isRecording = true,
+            .isMiniGameSkipped = _options.isMiniGameSkipped,
             .isDebug = _options.isDebug});
     }
 

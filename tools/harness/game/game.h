@@ -33,6 +33,8 @@ struct GameOptions {
     std::filesystem::path dataFolder, contentFolder;
     // Another game's server, for a second device. Its clock then follows that game.
     std::shared_ptr<Server::LocalServer> server;
+    // The server starts every practice match at its end.
+    bool isMiniGameSkipped = false;
     // The testers' overlay over every scene, and a server that answers its commands.
     bool isDebug = false;
 };

@@ -1,10 +1,12 @@
 #include "tools/harness/game/screens.h"
 
+#include "api/records/soccer_game.h"
 #include "assets/pictures.h"
 #include "base/errors.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/event/master_event.h"
+#include "domain/match/encounter.h"
 #include "domain/story/adv.h"
 #include "domain/story/scenario.h"
 #include "engine/widgets/image.h"
@@ -55,6 +57,31 @@ void DueLoginBonus(Game& game) {
                                           [](Server::Account& account) { account.loginBonusNextTime = 0; });
 }
 
+// A rival who waits for good, played at the lowest cost.
+void MeetRival(Game&) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    SetArgument(SceneArg::SoccerGame_TeamId, 1);
+    SetArgument(SceneArg::SoccerGame_EncounterManId, encounters.front()->ManId());
+    SetArgument(SceneArg::SoccerGame_Cost, 1);
+}
+
+void ChooseRival(Game&) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, encounters.back()->ManId());
+}
+
+// A match begun on the server, whose end the screen asks for itself.
+void PlayRival(Game& game) {
+    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (encounters.empty()) Throw("no rival waits for a practice match");
+    const int manId = encounters.front()->ManId();
+    game.LocalServer().Game().Call(
+        game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+    Domain::Store().EncounterList()->Reject(manId);
+}
+
 struct Need {
     std::string_view scene;
     void (*meet)(Game&);
@@ -69,6 +96,9 @@ constexpr Need Needs[] = {
     {SceneName::SoccerLoad, KickOff},
     {SceneName::SoccerLoad2, KickOff},
     {SceneName::SoccerResult, [](Game& game) { OpenScene(game, SceneName::SoccerLoad2); }},
+    {SceneName::SoccerGame, MeetRival},
+    {SceneName::SoccerGameConfirm, ChooseRival},
+    {SceneName::SoccerGameResult, PlayRival},
 };
 
 bool DrawsNothing(Image& image) {

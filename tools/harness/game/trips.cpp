@@ -6,6 +6,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
+#include "foundation/preference_store.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -87,6 +88,29 @@ bool HasDrawnTen(Game& game) {
     return coat != gachas.end() && coat->second.rollCount >= TenDraw;
 }
 
+// A practice match against a rival of the list, from the club room to the club room, its games skipped. The menu's
+// list is opened in one go, since the menu also holds the way to the title.
+bool OpensTheRivals(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Clubroom || !Game::IsUncovered() || !game.CanPress("@ButtonMenu"))
+        return false;
+    game.Tap("@ButtonMenu");
+    game.WaitFor("@MenuSoccerGame");
+    game.Tap("@MenuSoccerGame");
+    return true;
+}
+
+bool IsBackFromThePracticeMatch(Game& game) {
+    return Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered() && game.Account().practiceMatch.isEnded &&
+           !PreferenceStore::HasKey(PreferenceKey::MINI_GAME_SOCCER_RESULT_ID);
+}
+
+const std::vector<std::string> PracticeMatchButtons = {
+    "@ButtonGame", "@Tips/ButtonClose", "@ButtonCost1", "@ButtonStart", "@PracticeGuide/ButtonClose",
+    "@RankUp/ButtonClose", "@Techniques/ButtonClose", "@Rewards/ButtonClose", "@EventRewards/ButtonClose",
+    "@OpenedSquares/ButtonClose", "@Bond/ButtonNext", "@User/Panel/ButtonNext", "@ButtonEnd", "タップしてスタート",
+    // The news after a start at the title.
+    "@ButtonClose"};
+
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
     for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
@@ -125,6 +149,11 @@ const std::vector<Trip>& Trips() {
          .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
          .act = GoesToTheGacha,
          .isDone = HasDrawnTen},
+        {.name = "practice-match",
+         .options = {.isMiniGameSkipped = true},
+         .buttons = PracticeMatchButtons,
+         .act = OpensTheRivals,
+         .isDone = IsBackFromThePracticeMatch},
     };
     return trips;
 }

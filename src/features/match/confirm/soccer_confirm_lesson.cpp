@@ -7,10 +7,10 @@
 #include "engine/widgets/camera.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/confirm/soccer_confirm_strategy_pop_up_view.h"
-#include "features/match/lesson_step.h"
 #include "master/tables/user_tables.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/match/soccer_start.h"
+#include "ui/tutorial/lesson_step.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 #include "ui/widgets/switch_buttons.h"
 

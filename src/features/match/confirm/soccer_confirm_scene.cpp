@@ -13,15 +13,15 @@
 #include "domain/team/team_enemy.h"
 #include "domain/user/account.h"
 #include "engine/widgets/text.h"
-#include "features/match/confirm/soccer_confirm_pop_up_view.h"
 #include "features/match/confirm/soccer_confirm_strategy_pop_up_view.h"
-#include "features/match/confirm/soccer_confirm_team.h"
 #include "foundation/alerts/alert_view_controller.h"
 #include "master/tables/event_tables.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/match/leader_cut_in_view.h"
 #include "ui/objects/object_marks.h"
 #include "ui/specials/skill_special_controller.h"
+#include "ui/team/soccer_confirm_pop_up_view.h"
+#include "ui/team/soccer_confirm_team.h"
 #include "ui/team/team_asset_pre_load.h"
 #include "ui/team/team_marks.h"
 #include "ui/widgets/switch_buttons.h"
@@ -39,15 +39,6 @@ using View::Chara::TeamAssetPreLoad;
 
 constexpr int BackgroundId = 60000;
 constexpr int NoStrategyPopUpError = 10000021;
-
-std::string TypeOf(const Domain::TeamEnemy& team) {
-    std::array<int, 4> sums{};
-    for (const auto& player : team.MemberCharaList())
-        for (size_t i = 0; const int status : {player->Shoot, player->Dribble, player->Pass, player->Defense})
-            sums.at(i++) += status;
-    const auto best = std::ranges::max_element(sums);
-    return std::ranges::count(sums, *best) > 1 ? "バランス" : View::StatusLooks.at(best - sums.begin()).name;
-}
 
 }  // namespace
 
@@ -121,7 +112,7 @@ void SoccerConfirmScene::SetTeamTotalData() {
 
 void SoccerConfirmScene::SetEnemyTeamData() {
     _enemyNameText->SetText(_teamEnemy->TeamName());
-    _enemyTypeText->SetText(fmt::format("タイプ：{0}", TypeOf(*_teamEnemy)));
+    _enemyTypeText->SetText(fmt::format("タイプ：{0}", View::PlayTypeOf(*_teamEnemy)));
 }
 
 void SoccerConfirmScene::SetEventBonus() {

@@ -6,12 +6,12 @@
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
 #include "engine/widgets/button.h"
-#include "features/match/result/soccer_result_character.h"
 #include "ui/bonds/practice_status_orvane_result_view.h"
 #include "ui/frame/info_bands.h"
 #include "ui/results/costume_waza_use_lv_pop_up.h"
 #include "ui/results/orvane_map_auto_open_pop_up_window.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/results/soccer_result_character.h"
 
 namespace Orvane::View::Match {
 

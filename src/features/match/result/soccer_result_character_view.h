@@ -14,6 +14,7 @@ class BandInfoBar;
 class CostumeWazaUseLvPopUpControl;
 class OrvaneMapAutoOpenPopUpWindow;
 class ResultGetObjectPopUpWindowView;
+class SoccerResultCharacter;
 }  // namespace Orvane::View
 
 namespace Orvane::View::Practice {
@@ -21,8 +22,6 @@ class PracticeStatusOrvaneResultView;
 }
 
 namespace Orvane::View::Match {
-
-class SoccerResultCharacter;
 
 class SoccerResultCharacterView : public ViewComponent {
 public:

@@ -3,10 +3,10 @@
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
-#include "features/match/lesson_step.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/result/soccer_result_user_view.h"
 #include "master/tables/user_tables.h"
+#include "ui/tutorial/lesson_step.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Scene {

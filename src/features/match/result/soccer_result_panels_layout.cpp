@@ -1,7 +1,6 @@
 // The three panels. Each view stays active for its routines and dialogs; its child "Panel" is what comes and goes.
 #include "core/audio/sounds.h"
 #include "engine/animation/particles.h"
-#include "features/match/result/soccer_result_character.h"
 #include "features/match/result/soccer_result_character_view.h"
 #include "features/match/result/soccer_result_comment_view.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -15,6 +14,7 @@
 #include "ui/objects/object_marks.h"
 #include "ui/results/costume_waza_use_lv_pop_up.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/results/soccer_result_character.h"
 #include "ui/results/soccer_result_user_lv_cut_in.h"
 #include "ui/team/team_marks.h"
 #include "ui/widgets/animation_helpers.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr float Margin = 16, Top = kit::HeaderHeight + Margin, ButtonBottom = kit::FooterHeight + 12;
 constexpr Vec2 ButtonSize{200, 52};
 constexpr float TurnWidth = 536;
-constexpr float CardsLeft = 424, CardsWidth = 584;
 constexpr Vec2 CellSize{325, 74};
 
 // In the same place on every panel.
@@ -39,10 +38,6 @@ Built<Button> NextButton(Node& panel, std::string name, std::string label, Callb
 Built<Button> TapPanel(Node& root, Callback<> onTap) {
     Place(root).Fill();
     return kit::PlainButton(root, "Panel").Fill().OnClick(std::move(onTap)).Hidden();
-}
-
-AnimationClip Pop(float delay = 0) {
-    return AnimationClip(delay + 0.3f).Animate("", Keyed::Scale, {{delay, 0}, {delay + 0.3f, 1, Ease::OutBack}});
 }
 
 struct TurnSide {
@@ -62,14 +57,6 @@ TurnSide BuildTurnSide(Node& block, const StatusLook& look, Vec2 edge) {
         .Aligned(edge);
     return {mark("Win", "WIN", kit::Sun, kit::Navy), mark("Lose", "LOSE", kit::Cloud, kit::Slate),
             kit::Label(side, "Score", kit::Heading).Dock({edge.x, 1}, {80, 36}, {180, 6}).Aligned({1 - edge.x, 0.5f})};
-}
-
-// The cells of the team come in one after another.
-Built<Image> BuildCell(Node& root) {
-    constexpr float Apart = 0.12f;
-    kit::MakeCard(root);
-    root.Add<Animator>().AddState("In", Pop(Apart * static_cast<float>(root.SiblingIndex())));
-    return kit::Thumbnail(root, "Icon").Dock(Anchor::Left, {60, 60}, {8, 0});
 }
 
 }  // namespace
@@ -115,90 +102,8 @@ void SoccerResultUserView::Build(Node& root, Ref<Scene::SoccerResultScene> resul
     _resultScene = resultScene;
     const Callback<> onNext(resultScene, [resultScene] { resultScene->OnChangeCharacterResult(); });
     const auto panel = TapPanel(root, onNext);
-    const auto leader = panel.GetNode().AddChild("Leader");
-    _leaderCutInView = leader->Create<LeaderCutInView>("CutIn", LeaderCutInView::Layout::Standing).At(-304, -16);
-    BuildRank(panel);
-    BuildGains(panel);
-    BuildSkills(panel);
-    NextButton(panel, "ButtonNext", "つぎへ", onNext);
-    _userLvCutInView = panel.GetNode().Create<SoccerResultUserLvCutIn>("RankCutIn");
+    BuildCore(panel, [&](Node& inside) { NextButton(inside, "ButtonNext", "つぎへ", onNext); });
     _strategyParamPopUpView = root.Create<StrategyParamPopUpView>("StrategyPoints").Hidden();
-}
-
-void SoccerResultUserView::BuildRank(Node& panel) {
-    const auto card = kit::Panel(panel, "Rank").Box(CardsLeft, Top, CardsWidth, 96);
-    const auto medal = kit::Pill(card, "Medal", kit::Navy).Box(16, 16, 64, 64);
-    kit::Icon(medal, "Icon", "emoji_events", 40, kit::Sun);
-    _userLvText = kit::Label(card, "Text", kit::Heading.Sized(28)).FillTop(44, {96, 8, 24, 0});
-    _userLvSlider = kit::Gauge(card, "Gauge").FillBottom(20, {96, 0, 24, 18});
-}
-
-void SoccerResultUserView::BuildGains(Node& panel) {
-    constexpr float Width = (CardsWidth - 16) / 3, Height = 88;
-    const auto row = kit::Row(panel, "Gains", 8, Anchor::Center).Box(CardsLeft, Top + 104, CardsWidth, Height);
-    const auto tile = [&](std::string name, std::string caption, Color color) {
-        const auto card = kit::Panel(row, std::move(name)).Size(Width, Height);
-        kit::Chip(card, "Caption", std::move(caption), color).FillTop(26, {12, 10, 12, 0});
-        return kit::Label(card, "Value", kit::Heading.Sized(28)).FillBottom(44, {8, 0, 8, 4}).Centered();
-    };
-    _detailScoreExpText = tile("Exp", "監督経験値", kit::Amber);
-    _detailScoreMPText = tile("MP", "MP", kit::Grass);
-    _detailScoreEMPText = tile("EMP", "イベントポイント", kit::Violet);
-    _detailEMPObject = _detailScoreEMPText->GetNode().Parent();
-}
-
-void SoccerResultUserView::BuildSkills(Node& panel) {
-    const auto card = kit::Panel(panel, "Skills").Box(CardsLeft, Top + 200, CardsWidth, 200);
-    kit::SectionTitle(card, "Title", "発動したスキル").Box(16, 8, 320, 32);
-    _noSkillHint = kit::Label(card, "Hint", kit::Body.In(kit::Slate), "この試合では、スキルは発動しませんでした")
-                       .Fill({16, 40, 16, 16})
-                       .Centered();
-    _skillDescription = kit::Box(card, "Description", {.radii = 12, .borderWidth = 2.5f, .borderColor = kit::Navy})
-                            .FillBottom(64, {16, 0, 16, 12})
-                            .Hidden();
-    _skillDescriptionText = kit::Label(*_skillDescription, "Text", kit::Body).Fill({12, 2}).Centered();
-    for (size_t slot = 0; slot < _skillSlots.size(); ++slot) BuildSkillSlot(card, slot);
-}
-
-void SoccerResultUserView::BuildSkillSlot(Node& card, size_t slot) {
-    constexpr float Side = 64, Pitch = 76;
-    const bool isBench = slot == BenchSlot;
-    const float left = isBench ? CardsWidth - 24 - Side : 24 + Pitch * static_cast<float>(slot);
-    const auto onClick = [this, slot] {
-        OnSkillButton(slot);
-        PlaySE(DefineSE::INPUT);
-    };
-    const auto button = kit::CardButton(card, isBench ? "ButtonBenchSkill" : fmt::format("ButtonSkill{}", slot));
-    button.Box(left, 44, Side, Side).OnClick({this, onClick}).Hidden();
-    if (isBench) kit::Chip(button, "Bench", "ベンチ", kit::Grass).FillTop(22, {0, -26, 0, 0});
-
-    const auto tail = card.AddChild(fmt::format("Pointer{}", slot)).Box(left + Side / 2 - 14, 110, 28, 16).Hidden();
-    const std::vector<Vec2> triangle{{0, 0}, {1, 0}, {0.5f, 1}};
-    tail->AddChild("Back").Fill().With<Polygon>(triangle, kit::Navy);
-    tail->AddChild("Front").Fill({2.5f, 4, 2.5f, -1}).With<Polygon>(triangle, kit::White);
-    _skillSlots.at(slot) = {button, kit::Thumbnail(button, "Icon", 10).Fill({3, 3}), tail};
-}
-
-void SoccerResultCharacter::Build(Node& root) {
-    constexpr float Left = 76, Line = 22;
-    _charaIconImage = BuildCell(root);
-    _costumeNameText = kit::Label(root, "Costume", kit::Caption.Bold().In(kit::Navy)).Box(Left, 4, 240, Line);
-    _costumeLvText = kit::Label(root, "Level", kit::Caption.Sized(14), "必殺技").Box(Left, 27, 46, Line);
-    _costumeSlider = kit::Gauge(root, "Gauge").Box(Left + 46, 32, 80, 12);
-    kit::Icon(root, "Heart", "favorite", 18, kit::Pink).Box(208, 27, 20, Line);
-    _orvaneCostumeNameText =
-        kit::Label(root, "BondCostume", kit::Caption.Sized(14)).Box(Left, 49, 240, Line).RightAligned();
-    _afterOrvaneText =
-        kit::Label(root, "Bond", kit::Caption.Bold().In(kit::Pink)).Box(226, 27, 90, Line).RightAligned();
-
-    const auto levelUp = kit::Chip(root, "LevelUp", "Lv UP!", kit::Coral).Box(4, 48, 68, 22).Hidden();
-    levelUp.With<Animator>()->AddState("In", Pop());
-    _lvUpImage = levelUp;
-}
-
-void SoccerResultMob::Build(Node& root) {
-    _charaIconImage = BuildCell(root);
-    _nameText = kit::Label(root, "Name", kit::Small.In(kit::Slate)).Fill({76, 0, 8, 0});
 }
 
 void SoccerResultCharacterView::Build(Node& root, Callback<> onEnd, Callback<> onPractice) {

@@ -13,7 +13,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "features/manga/manga_playback.h"
-#include "features/match/lesson_step.h"
+#include "ui/tutorial/lesson_step.h"
 
 namespace Orvane::Scene {
 namespace {

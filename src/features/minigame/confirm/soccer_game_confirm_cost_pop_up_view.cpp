@@ -1,0 +1,39 @@
+#include "features/minigame/confirm/soccer_game_confirm_cost_pop_up_view.h"
+
+#include "domain/common/sources.h"
+#include "domain/user/user.h"
+#include "ui/dialogs/cp_recovery_popup_window_view.h"
+
+namespace Orvane::View::SoccerGame {
+
+void SoccerGameConfirmCostPopUpView::Init(Callback<> onRecovered) {
+    _onRecovered = std::move(onRecovered);
+    Initialize();
+    SetButtonOne(true);
+    SetCloseOnClickCallback({this, [this] {
+                                 _cost = Closed;
+                                 UpdatePopUp(false);
+                             }});
+}
+
+void SoccerGameConfirmCostPopUpView::Open(bool isTutorial) {
+    SetCloseButtonActive(!isTutorial);
+    _cost = Waiting;
+    UpdatePopUp(true);
+}
+
+void SoccerGameConfirmCostPopUpView::OnButtonClick(int cost) {
+    if (Domain::Store().User()->GetCP() < cost) {
+        if (!_cpRecoveryPopupWindowView) {
+            _cpRecoveryPopupWindowView = MakeShared<CPRecoveryPopupWindowView>(*this);
+            _cpRecoveryPopupWindowView->SetParent(GetNode().Parent());
+            _cpRecoveryPopupWindowView->SetCallbackUserRecoveryCpAPI(_onRecovered);
+        }
+        _cpRecoveryPopupWindowView->Show(true);
+        return;
+    }
+    _cost = cost;
+    UpdatePopUp(false);
+}
+
+}  // namespace Orvane::View::SoccerGame

@@ -1,0 +1,181 @@
+// The practice result's stage, banners and panels.
+#include "core/audio/sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
+#include "features/minigame/result/soccer_game_result_character_view.h"
+#include "features/minigame/result/soccer_game_result_cut_in_view.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
+#include "features/minigame/result/soccer_game_result_user_view.h"
+#include "kit/kit.h"
+#include "ui/bonds/practice_status_orvane_result_view.h"
+#include "ui/dialogs/pop_up_window.h"
+#include "ui/frame/footer_info_bar.h"
+#include "ui/frame/info_bands.h"
+#include "ui/objects/object_marks.h"
+#include "ui/results/costume_waza_use_lv_pop_up.h"
+#include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/team/team_marks.h"
+#include "ui/tutorial/tutorial_tips_view.h"
+#include "ui/widgets/animation_helpers.h"
+
+namespace Orvane::View::SoccerGame {
+namespace {
+
+constexpr float Margin = 16, Top = kit::HeaderHeight + Margin, ButtonBottom = kit::FooterHeight + 12;
+constexpr Vec2 ButtonSize{200, 52};
+constexpr Vec2 CellSize{325, 74};
+
+Built<Button> NextButton(Node& panel, std::string name, std::string label, Callback<> onClick) {
+    return kit::PrimaryButton(panel, std::move(name), std::move(label))
+        .Dock(Anchor::BottomRight, ButtonSize, {Margin, ButtonBottom})
+        .OnClick(std::move(onClick));
+}
+
+// A panel slides in from the right when it is shown.
+void SlideIn(Node& panel) {
+    panel.Add<Animator>().AddState(
+        "In", AnimationClip(0.5f).Animate("", Keyed::X, {{0, CanvasSize.x}, {0.5f, 0, Ease::Out}}));
+}
+
+// A band across the screen with the outcome on it.
+Ref<Node> Banner(Node& root, std::string name, std::string word, std::string caption, Color band, Color ink) {
+    const auto group = kit::Group(root, std::move(name)).Fill().Hidden();
+    const auto strip = kit::Box(group, "Band", {.fill = {band, band.WithAlpha(0.85f)}}).Size(1120, 200).Rotated(-3);
+    kit::Box(strip, "UpperEdge", ink).FillTop(6);
+    kit::Box(strip, "LowerEdge", ink).FillBottom(6);
+    kit::Label(strip, "Word", kit::Display.Sized(88).Outlined(ink, kit::Navy), std::move(word))
+        .Size(880, 112)
+        .At(0, 22)
+        .Centered();
+    kit::Label(strip, "Caption", kit::Title.In(kit::White), std::move(caption)).Size(880, 48).At(0, -58).Centered();
+    group.With<Animator>()->AddState(
+        "In", AnimationClip(0.3f).Animate("Band", Keyed::Scale, {{0, {1, 0}}, {0.3f, 1, Ease::OutBack}}));
+    return group;
+}
+
+}  // namespace
+
+void SoccerGameResultCutInView::Build(Node& root) {
+    Place(root).Fill();
+    _winObject = Banner(root, "Win", "WIN!", "練習試合に勝利！", kit::Sky, kit::Sun);
+    _winObject->AddChild("Confetti")
+        .With<ParticleEmitter>(ParticleOptions{
+            .shape = ParticleShape::Confetti,
+            .colors = {kit::Sun, kit::White, kit::Coral, kit::Grass},
+            .burst = 70,
+            .area = {760, 80},
+            .lifetime = {0.8f, 1.5f},
+            .speed = {200, 560},
+            .direction = {30, 150},
+            .gravity = {0, -700},
+            .drag = 1.5f,
+        });
+    _bigVictoryObject = Banner(root, "BigVictory", "大勝利!!", "相手を圧倒した！", kit::Grass, kit::Sun);
+    _fullVictoryObject = Banner(root, "FullVictory", "完全勝利!!!", "ノーミスで勝ち切った！", kit::Sun, kit::White);
+    _loseObject = Banner(root, "Lose", "LOSE", "練習試合に敗北…", kit::Navy, kit::Steel);
+    _drawObject = Banner(root, "Draw", "DRAW", "守り切って引き分け", kit::Violet, kit::White);
+}
+
+void SoccerGameResultUserView::Build(Node& root, Callback<> onNext) {
+    Place(root).Fill();
+    const auto panel = kit::PlainButton(root, "Panel").Fill().OnClick(onNext).Hidden();
+    SlideIn(panel);
+    BuildCore(panel, [&](Node& inside) { NextButton(inside, "ButtonNext", "つぎへ", onNext); });
+
+    // The match's scores, beside the heading.
+    constexpr float ScoresWidth = 440;
+    const auto scores =
+        kit::Row(panel, "Scores", 8, Anchor::Right).Box(CanvasSize.x - Margin - ScoresWidth, 10, ScoresWidth, 36);
+    const auto line = [&](std::string name, std::string caption, Color color) {
+        const auto pill = kit::Pill(scores, std::move(name), kit::White).Size(216, 36);
+        kit::Chip(pill, "Caption", std::move(caption), color).Box(6, 5, 108, 26);
+        return kit::Label(pill, "Value", kit::Strong).Fill({118, 0, 14, 0}).RightAligned();
+    };
+    _detailScoreOffenseText = line("Offense", "オフェンス", kit::Coral);
+    _detailScoreDefenseText = line("Defense", "ディフェンス", kit::Sky);
+    _detailOffenseObject = _detailScoreOffenseText->GetNode().Parent();
+    _detailDefenseObject = _detailScoreDefenseText->GetNode().Parent();
+    _lvUpPopUpWindow = root.Create<PopUpWindow>("RankUp").Hidden();
+}
+
+void SoccerGameResultCharacterView::Build(Node& root, Callback<> onEnd, Callback<> onPractice) {
+    Place(root).Fill();
+    const auto panel = kit::Group(root, "Panel").Hidden();
+    SlideIn(panel);
+    _resultTeam = kit::Grid(panel, "Team", {.cellSize = CellSize, .spacing = {8, 8}, .columns = 3})
+                      .FillTop(5 * CellSize.y + 32, {Margin, Top, Margin, 0});
+    _leaderIcon = LeaderMark(panel);
+    _soccerEndButton = NextButton(panel, "ButtonEnd", "おわる", std::move(onEnd));
+    _practiceButton = kit::ToneButton(panel, "ButtonPractice", "練習する", kit::Tone::Grass, "sports_soccer")
+                          .Dock(Anchor::BottomRight, ButtonSize, {2 * Margin + ButtonSize.x, ButtonBottom})
+                          .OnClick(std::move(onPractice));
+
+    BuildOrvaneResult(root);
+    _bandInfobar = root.Create<BandInfoBar>("Band").At(0, 180);
+    _costumeWazaLvUpController = root.Create<CostumeWazaUseLvPopUpControl>("Techniques");
+    _resultGetPopUpView = root.Create<ResultGetObjectPopUpWindowView>("Rewards").Hidden();
+    _resultEventGetPopUpView = root.Create<ResultGetObjectPopUpWindowView>("EventRewards").Hidden();
+}
+
+void SoccerGameResultCharacterView::BuildOrvaneResult(Node& root) {
+    const Callback<> onNext(this, [this] {
+        PlaySE(DefineSE::CONFIRM);
+        _isOrvaneResultEnd = true;
+    });
+    const auto panel = kit::Box(root, "Bond", {.fill = {kit::Violet, kit::Navy}}).Fill().Hidden();
+    panel.With<Button>().OnClick(onNext).With<OpacityGroup>().With<PlayAnimationSound>();
+    _practicesStatusOrvaneResultView =
+        panel.GetNode().Create<Practice::PracticeStatusOrvaneResultView>("Members", 2).At(0, -48);
+    NextButton(panel, "ButtonNext", "つぎへ", onNext);
+    panel.With<Animator>()->AddState("In", AnimationClip(0.4f)
+                                               .Animate("", Keyed::Alpha, {{0, 0}, {0.2f, 1}})
+                                               .Animate("Members", Keyed::Scale, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}})
+                                               .Raise({0.05f, "PlaySE", DefineSE::CHARA_ORVANE_UP}));
+    _panelOrvaneResult = panel;
+}
+
+}  // namespace Orvane::View::SoccerGame
+
+namespace Orvane::Scene {
+namespace {
+
+using namespace View;
+
+class PracticeGuide : public PopUpWindow {
+public:
+    void Build(Node& root) {
+        const std::vector<TutorialTipsView::Tip> tips{
+            {"fitness_center", "練習で部員を育てよう",
+             "練習をすると部員の能力が上がり、\nミニゲームで相手をかわしやすくなります。"},
+            {"bolt", "CPを多く使って挑もう", "試合前に消費CPを多くえらぶと、\n出場した部員が大きく成長します。"},
+            {"sports_soccer", "失敗しても守りで取り返せる",
+             "攻めに失敗しても、ディフェンスを守り切れば\n引き分けに持ちこめます。"}};
+        TutorialTipsView::BuildTips(
+            BuildWindow(root, TutorialTipsView::WindowSize(tips.size()), "練習試合に勝てないときは"), tips);
+    }
+};
+
+}  // namespace
+
+void SoccerGameResultScene::Build(Node& root) {
+    using Screen = SoccerGameResultScene;
+    Node& screen = Canvas::Create(root);
+    kit::Wallpaper(screen);
+    _bgImage = kit::Backdrop(screen);
+    _gloom = kit::Box(screen, "Gloom", kit::Navy.WithAlpha(0.55f)).Fill().Hidden();
+    _celebration = kit::Box(screen, "Celebration", kit::Sky.WithAlpha(0.35f)).Fill().Hidden();
+
+    _userResultView =
+        screen.Create<SoccerGame::SoccerGameResultUserView>("User", Callback<>(this, &Screen::OnChangeCharacterResult));
+    _characterResultView = screen.Create<SoccerGame::SoccerGameResultCharacterView>(
+        "Chara", Callback<>(this, &Screen::OnNextScene), Callback<>(this, &Screen::OnNextPractice));
+    _resultCutinView = screen.Create<SoccerGame::SoccerGameResultCutInView>("CutIn");
+    kit::HeaderBar(screen, "練習試合結果");
+    _footerInfoBar = screen.Create<FooterInfoBar>("Footer");
+    _practiceGuidWindow = screen.Create<PracticeGuide>("PracticeGuide").Hidden();
+
+    _userResult = screen.FindChild("User/Panel");
+    _charaResult = screen.FindChild("Chara/Panel");
+}
+
+}  // namespace Orvane::Scene

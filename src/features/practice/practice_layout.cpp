@@ -1,0 +1,171 @@
+#include "config/layers.h"
+#include "engine/physics/colliders.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/image.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
+#include "features/practice/little_present/practice_little_present_view.h"
+#include "features/practice/little_present/practice_select_item_view.h"
+#include "features/practice/practice_scene.h"
+#include "features/practice/practice_view.h"
+#include "kit/kit.h"
+#include "ui/encounters/encounter_list_pop_up_window_view.h"
+#include "ui/frame/screen_frame.h"
+
+namespace Orvane {
+namespace {
+
+using View::SdChara::SdCharaView;
+
+// The ground is drawn in its own units, 125 of them from a figure's feet to its origin, which is 1.55 world units.
+constexpr float GroundScale = 1.55f * UnitsPerWorldUnit / 125;
+constexpr Vec2 GroundOffset{20, -30};
+constexpr int PreplacedSdViews = 3;
+constexpr Vec2 MainButton{88, 56};
+constexpr float ColumnLeft = 8, ColumnTop = kit::HeaderHeight + 8, ColumnGap = 6;
+
+// A rectangle of the ground, in its units, from its lower left corner to its upper right.
+struct Zone {
+    const char* name;
+    Vec2 min, max;
+};
+
+// Feet stay within the field; the ground area lies at its lower right, behind a strip of ground wall.
+constexpr Zone GroundArea{"GroundArea", {250, -370}, {700, -70}};
+constexpr Zone Walls[] = {
+    {"WallLeft", {-1100, -700}, {-590, 700}},   {"WallTop", {-1100, 150}, {1100, 700}},
+    {"WallBottom", {-1100, -700}, {200, -330}}, {"WallRight", {720, -700}, {1100, 700}},
+    {"WallCorner", {200, -700}, {1100, -380}},
+};
+constexpr Zone GroundWalls[] = {
+    {"GroundWallTop", {200, -70}, {720, -30}},
+    {"GroundWallLeft", {200, -380}, {250, -30}},
+};
+
+void AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
+    const Vec2 size = zone.max - zone.min, centre = (zone.min + zone.max) / 2.0f;
+    Node& node = ground.AddChild(name).At(centre.x, centre.y).Size(size.x, size.y);
+    node.SetLayer(layer);
+    node.Add<BoxCollider2D>();
+}
+
+}  // namespace
+
+namespace Scene {
+
+void PracticeScene::Build(Node& root) {
+    using namespace View::Practice;
+    Node& back = Orvane::Canvas::Create(root, "Backdrop", -1);
+    kit::Wallpaper(back);
+    const Ref<PracticeBgView> bg = back.Create<PracticeBgView>("PracticeBg");
+    Node& screen = Orvane::Canvas::Create(root, "Screen", 2);
+    _practiceView = screen.Create<PracticeView>("PracticeView", this, bg);
+
+    Node& ground = back.AddChild("Ground").At(GroundOffset.x, GroundOffset.y).Scaled(GroundScale);
+    _view = ground;
+    BuildGround(ground);
+
+    _frame = View::ScreenFrame::Create(screen, {.title = "練習", .hasCP = true, .hasSStar = true});
+    _changeMemberListParent = kit::Group(screen, "ChangeMemberListParent").Fill();
+    _encounterPopupWindow = screen.Create<View::EncounterListPopUpWindowView>("EncounterList");
+    _generalComentRewardBandInfoBarParent = kit::Group(screen, "NoticeParent").Fill();
+    _emblemNotice.CreatePopUpBase(*_generalComentRewardBandInfoBarParent);
+}
+
+void PracticeScene::BuildGround(Node& ground) {
+    _practiceAreaObj = kit::Highlight(ground, "PracticeArea", 40)
+                           .At((GroundArea.min.x + GroundArea.max.x) / 2, (GroundArea.min.y + GroundArea.max.y) / 2)
+                           .Size(GroundArea.max.x - GroundArea.min.x, GroundArea.max.y - GroundArea.min.y)
+                           .PassThrough()
+                           .Hidden();
+    AddZone(ground, GroundArea, Layer::SdCharaWall, GroundArea.name);
+    for (const Zone& wall : Walls) {
+        AddZone(ground, wall, Layer::SdCharaWall, wall.name);
+        AddZone(ground, wall, Layer::AnimationWall, std::string("Bump") + wall.name);
+    }
+    for (const Zone& wall : GroundWalls) {
+        AddZone(ground, wall, Layer::SdCharaWall, wall.name);
+        AddZone(ground, wall, Layer::AnimationWall, std::string("Bump") + wall.name);
+    }
+    // Free figures keep out of the area too; only the coach puts them there.
+    AddZone(ground, GroundArea, Layer::AnimationWall, "BumpGroundArea");
+
+    Node& figures = ground.AddChild("Figures");
+    for (int i = 0; i < PreplacedSdViews; ++i)
+        _sdCharaViewList.emplace_back(figures.Create<SdCharaView>(fmt::format("SdChara{}", i)).Hidden());
+    _sdCharaViewBase = figures.Create<SdCharaView>("SdCharaBase").Hidden();
+}
+
+}  // namespace Scene
+
+namespace View::Practice {
+
+void PracticeView::Build(Node& root, PracticeScene* scene, Ref<PracticeBgView> bgView) {
+    Place(root).Fill();
+    _scene = scene;
+    _bgView = std::move(bgView);
+    _buttonView = root.Create<PracticeButtonView>("PracticeButtons", this).Fill();
+
+    using namespace LittlePresent;
+    Node& gifts = kit::Group(root, "LittlePresent").Fill();
+    const auto window = gifts.AddChild("WindowParent");
+    for (auto& view : _littlePresentResultParamView)
+        view = gifts.Create<PlacticeLittlePresentResultParamView>("LittlePresentResultParam");
+    Node& dragged = gifts.AddChild("SelectItemParent");
+    _itemNumSelectPopupController =
+        gifts.Create<PracticeItemNumSelectPopupController>("ItemNumSelectPopup", scene).Fill();
+    _selectItemView = dragged.Create<PracticeSelectItemView>("SelectItem", scene, _itemNumSelectPopupController);
+    _littlePresentView = window->Create<PracticeLittlePresentView>("LittlePresentWindow", _selectItemView);
+    _popUpParent = kit::Group(root, "PopUps").Fill();
+}
+
+void PracticeButtonView::Build(Node& root, PracticeView* owner) {
+    PracticeView& view = *owner;
+    const auto column = [&](int row, std::string name, std::string icon, std::string label, kit::Tone tone,
+                            void (PracticeView::*action)()) {
+        return kit::TileButton(root, std::move(name), std::move(icon), std::move(label), tone, MainButton)
+            .Box(ColumnLeft, ColumnTop + static_cast<float>(row) * (MainButton.y + ColumnGap), MainButton.x,
+                 MainButton.y)
+            .OnClick({&view, action});
+    };
+    _clubroomButton = column(0, "ButtonClubroom", "home", "部室", kit::Tone::Paper, &PracticeView::OnClubRoomButton);
+    _practiceStartButton =
+        column(1, "ButtonPractice", "sports_soccer", "練習", kit::Tone::Grass, &PracticeView::OnPracticeSelect);
+    _littlePresentButton =
+        column(2, "ButtonLittlePresent", "redeem", "差し入れ", kit::Tone::Coral, &PracticeView::OnLittlePresent);
+    _paradeButton = column(3, "ButtonParade", "groups", "整列", kit::Tone::Sky, &PracticeView::OnParade);
+    _changeMemberButton =
+        column(4, "ButtonChangeMember", "swap_horiz", "部員変更", kit::Tone::Sky, &PracticeView::OnChangeMember);
+    _memberOrvaneStatusButton = column(5, "ButtonMemberOrvane", "favorite", "オルヴァネ値", kit::Tone::Pink,
+                                       &PracticeView::OnPracticeMemberOrvaneStatus);
+    _soccerGameButton = column(6, "ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
+    _soccerGameButtonBadgeObject =
+        kit::Badge(_soccerGameButton->GetNode(), "Badge", "!").Dock(Anchor::TopRight, {22, 22}, {-6, -6});
+
+    const auto chip = kit::Pill(root, "ConsumeCp", kit::Navy.WithAlpha(0.8f))
+                          .Dock(Anchor::BottomRight, {168, 40}, {16, kit::FooterHeight + 12});
+    _practiceConsumeCpText = kit::Label(chip, "Text", kit::Strong.In(kit::White), "消費CP 1").Fill().Centered();
+
+    const auto next = [&](std::string name, std::string label, void (PracticeView::*action)()) {
+        return kit::PrimaryButton(root, std::move(name), std::move(label))
+            .Dock(Anchor::BottomRight, {168, 48}, {16, kit::FooterHeight + 60})
+            .OnClick({&view, action})
+            .Hidden();
+    };
+    _practiceEndButton = next("ButtonPracticeEnd", "結果を見る", &PracticeView::OnPracticeResultStart);
+    _practiceStatusButton = next("ButtonPracticeStatus", "次へ", &PracticeView::OnPracticeStatus);
+    _practiceStatusUserButton = next("ButtonPracticeUserStatus", "次へ", &PracticeView::OnPracticeUserStatus);
+    _practiceOrvaneButton = next("ButtonPracticeOrvane", "次へ", &PracticeView::OnPracticeOrvane);
+    _littlePresentCloseButton = kit::SecondaryButton(root, "ButtonLittlePresentClose", "閉じる")
+                                    .Dock(Anchor::TopRight, {168, 48}, {16, kit::HeaderHeight + 12})
+                                    .OnClick({&view, &PracticeView::OnLittlePresentClose})
+                                    .Hidden();
+}
+
+void PracticeBgView::Build(Node& root) {
+    Place(root).Fill();
+    _clubroomBg = kit::Backdrop(root, "ClubroomBg");
+    _groundBg = kit::Backdrop(root, "GroundBg");
+}
+
+}  // namespace View::Practice
+}  // namespace Orvane

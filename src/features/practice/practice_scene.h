@@ -1,0 +1,105 @@
+// The club's practice ground: up to 14 members walk about as small figures, and the coach drags one to three of them
+// into the ground area to practise. The scene owns the start-up (music, the choice of members, their figures, the
+// backgrounds), hands the touches to the figures' controller, and keeps the encounter button up to date; the
+// practice view does the rest.
+#pragma once
+
+#include <map>
+
+#include "core/scene/scene_base.h"
+#include "features/practice/practice_screen.h"
+#include "features/practice/practice_tutorial_state.h"
+#include "features/sdchara/sd_chara_controller.h"
+#include "ui/emblems/emblem_notice.h"
+
+namespace Orvane::Halvery {
+class TouchManager;
+}
+namespace Orvane::View {
+class BandInfoBar;
+class EncounterListPopUpWindowView;
+class ScreenFrame;
+}  // namespace Orvane::View
+namespace Orvane::View::Practice {
+class PracticeView;
+}
+namespace Orvane::View::Practice::LittlePresent {
+struct ItemData;
+}
+
+namespace Orvane::Scene {
+
+class PracticeScene : public Core::SceneBase, public View::Practice::PracticeScreen {
+public:
+    static constexpr const char* SD_CHARA_ASSETBUNDLE_NAME = "00001";
+    using State = View::Practice::TutorialPracticeState;
+
+    void Build(Node& root);
+
+    View::SdChara::SdCharaController* SdController() const override { return _controller.get(); }
+    void ChangeMember(int charaId, int index, bool isActive) override;
+    bool IsTutorial() const override;
+
+    bool IsLoadEndAllSdTexture() const { return _isLoadEndAllSdTexture; }
+    void ShowCharaStatus(int charaIndex);
+    void HideCharaStatus();
+    bool IsShowCharaStatus() const;
+    int GetCharaNumInGroundArea() const;
+    std::optional<std::array<Ref<View::SdChara::SdCharaView>, 3>> GetCharaIdArrayInGroundArea() const;
+    void SetReserveInvalid(bool flg);
+    int GetCharaId(int charaIndex) const { return _controller->GetCharaId(charaIndex); }
+    void HideUserCpAndSStar(bool active);
+    void UpdateSoccerGameEncounter();
+    void OpenSoccerGameEncounterWindow();
+    const std::vector<int>& CharaIdArray() const { return _charaIdArray; }
+    State TutorialState() const { return _state; }
+    void SetTutorialState(State state) { _state = state; }
+    Ref<View::ScreenFrame> Frame() const { return _frame; }
+    Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
+    Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
+    // Runs until the notice of newly earned bond titles is closed; nothing shows when there are none.
+    Routine ShowEmblemNotice();
+    void RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
+    void RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
+
+private:
+    // practice_layout.cpp
+    void BuildGround(Node& ground);
+
+    Routine Start() override;
+    Routine LoadAssets();
+    Routine LoadSdTextures(Template figure);
+    Routine LoadChangeMember(int charaId);
+    Routine WaitAllData();
+    Routine ShowRewardBand();
+    void ChooseMembers();
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void DispatchTouch();
+    void OnDestroy() override;
+
+    Ref<View::Practice::PracticeView> _practiceView;
+    Ref<Node> _view;
+    std::vector<Ref<View::SdChara::SdCharaView>> _sdCharaViewList;
+    int _viewListNum = 0;
+    Ref<View::ScreenFrame> _frame;
+    Ref<Node> _practiceAreaObj;
+    Ref<View::SdChara::SdCharaView> _sdCharaViewBase;
+    Ref<View::EncounterListPopUpWindowView> _encounterPopupWindow;
+    Ref<Node> _changeMemberListParent;
+    Ref<Node> _generalComentRewardBandInfoBarParent;
+    Ref<View::BandInfoBar> _generalComentRewardBandInfoBar;
+    View::EmblemNotice _emblemNotice;
+    std::vector<int> _charaIdArray;
+    std::unique_ptr<View::SdChara::SdCharaController> _controller;
+    Ref<Halvery::TouchManager> _touchManager;
+    int _loadCharaTextureCnt = 0;
+    int _bgLoadNum = 0, _bgLoadEndNum = 0;
+    bool _isLoadEndAllSdTexture = false;
+    Template _sdFigure;
+    // Members being added whose figure is still loading; a removal in the meantime cancels the add.
+    std::map<int, bool> _pendingAdds;
+    State _state = State::None;
+};
+
+}  // namespace Orvane::Scene

@@ -1,0 +1,280 @@
+// The practice ground by taps: figures that land, wander and talk; dragging them into the ground area; walls; the
+// line-up; member changes; and the encounter list's clock.
+#include "config/preference_key.h"
+#include "config/sd_chara_animation_info.h"
+#include "domain/chara/chara.h"
+#include "domain/common/sources.h"
+#include "domain/global_data.h"
+#include "domain/match/encounter.h"
+#include "engine/widgets/camera.h"
+#include "features/practice/practice_scene.h"
+#include "foundation/preference_store.h"
+#include "master/master_data_manager.h"
+#include "master/tables/chara_tables.h"
+#include "master/tables/practice_tables.h"
+#include "tests/support/journey/journey.h"
+
+namespace Orvane::Testing {
+namespace {
+
+namespace No = SdCharaAnimationInfo::No;
+using Domain::Store;
+using testing::Contains;
+using View::SdChara::SdCharaController;
+using View::SdChara::SdCharaView;
+using View::SdChara::Ai::WhatOfState;
+
+constexpr int MostOnTheGround = 14;
+
+SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
+
+// Where a finger must go to take hold of the figure.
+Target HeadOf(const SdCharaView& view) {
+    const Vec2 screen = Camera::Main().WorldToScreen(Vec2(view.searchHeadTransform()->WorldPosition()));
+    return {screen.x, screen.y};
+}
+
+// The screen point above which a figure held there would have its feet at this place of the ground.
+Target HoldAbove(const SdCharaView& view, Vec2 groundFeet) {
+    const Node& ground = *view.GetNode().Parent()->Parent();
+    const Vec2 feet = ground.ToWorld() * groundFeet;
+    const Vec2 touch =
+        feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_Y + SdCharaController::CORRECTION_TO_HEAD_Y);
+    const Vec2 screen = Camera::Main().WorldToScreen(touch);
+    return {screen.x, screen.y};
+}
+
+WhatOfState StateOf(const SdCharaView& view) { return view.Figure()->Ai()->State(); }
+
+void WaitForGround(Journey& game, int figures) {
+    game.WaitForScreen("Practice");
+    game.WaitUntil("the figures", [&] { return Ground().CharaViewNum() >= figures; });
+}
+
+TEST(PracticeGround, FiguresLandOneByOneWanderInsideTheWallsAndTalkInPairs) {
+    Journey game({.scene = "Practice"});
+    game.WaitForScreen("Practice");
+    std::vector<int> counts;
+    game.WaitUntil("every figure", [&] {
+        const int count = Scenes::Find<Scene::PracticeScene>()->SdController() ? Ground().CharaViewNum() : 0;
+        if (counts.empty() || counts.back() != count) counts.push_back(count);
+        return count >= MostOnTheGround;
+    });
+    // One at a time, each in its own look.
+    EXPECT_EQ(counts.back(), MostOnTheGround);
+    EXPECT_GE(counts.size(), 10u);
+    std::set<int> shown;
+    for (const auto& view : Ground().CharaViewList()) shown.insert(view->CharaId());
+    EXPECT_EQ(shown.size(), 14u);
+
+    bool hasTalked = false;
+    int outside = 0;
+    for (int frame = 0; frame < 1800; ++frame) {
+        game.RunFrames(1);
+        for (const auto& view : Ground().CharaViewList()) {
+            const auto state = StateOf(*view);
+            if (state == WhatOfState::Talking && view->Figure()->IsApproach()) hasTalked = true;
+            // A free figure's feet stay off the walls, which hold them back.
+            const Vec3 world = view->GetNode().WorldPosition();
+            bool isOnArea = false, isOnWall = false, isOnGroundWall = false;
+            Ground().CheckWallSdChara(world.x, world.y - 0.25f, isOnArea, isOnWall, isOnGroundWall);
+            if ((state == WhatOfState::Walking || state == WhatOfState::ApproachWalk) && (isOnWall || isOnArea))
+                ++outside;
+        }
+    }
+    EXPECT_TRUE(hasTalked);
+    EXPECT_EQ(outside, 0);
+    game.Look("practice-ground");
+}
+
+TEST(PracticeGround, ADragIntoTheGroundAreaPosesTheMemberAndHeIsThereAgainOnReturn) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    game.RunFrames(60);
+    const SdCharaView& view = *Ground().GetCharaView(0);
+    const int charaId = view.CharaId();
+    game.Sounds().clear();
+    game.Drag(HeadOf(view), HoldAbove(view, {470, -220}), 12);
+    EXPECT_THAT(game.Sounds(), Contains("SE 8"));
+    EXPECT_THAT(game.Sounds(), Contains("SE 58"));
+    game.RunFrames(40);
+    EXPECT_TRUE(view.IsInGroundArea());
+    EXPECT_EQ(StateOf(view), WhatOfState::Pickup);
+    EXPECT_EQ(view.Root()->AnimationNumber(), 2 * charaId - 1);
+    EXPECT_TRUE(game.Shows("消費CP 1"));
+    game.Look("practice-ground-area");
+
+    const std::string saved = PreferenceStore::GetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER);
+    EXPECT_TRUE(saved.starts_with(fmt::format("|{},", charaId))) << saved;
+    game.Tap("@ButtonClubroom");
+    game.WaitForScreen("Clubroom");
+    game.Goto("Practice");
+    WaitForGround(game, MostOnTheGround);
+    game.RunFrames(60);
+    const SdCharaView& again = *Ground().GetCharaView(Ground().GetCharaIndex(charaId));
+    EXPECT_TRUE(again.IsInGroundArea());
+    EXPECT_EQ(again.Root()->AnimationNumber(), 2 * charaId - 1);
+    EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
+}
+
+TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJoinsTheArea) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    game.RunFrames(60);
+    const SdCharaView& wall = *Ground().GetCharaView(1);
+    game.Drag(HeadOf(wall), HoldAbove(wall, {-700, -100}), 12);
+    game.RunFrames(20);
+    EXPECT_EQ(StateOf(wall), WhatOfState::ReturnNow);
+    game.WaitUntil("the walk back", [&] { return StateOf(wall) != WhatOfState::ReturnNow; });
+    EXPECT_FALSE(wall.IsInGroundArea());
+
+    const SdCharaView& groundWall = *Ground().GetCharaView(2);
+    game.Drag(HeadOf(groundWall), HoldAbove(groundWall, {450, -60}), 12);
+    EXPECT_TRUE(groundWall.IsInGroundArea());
+    game.WaitUntil("the pose", [&] {
+        return StateOf(groundWall) == WhatOfState::Pickup &&
+               groundWall.Root()->AnimationNumber() == 2 * groundWall.CharaId() - 1;
+    });
+    EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
+}
+
+TEST(PracticeGround, TheLineUpStandsEveryoneInRowsOfThree) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    game.RunFrames(30);
+    game.Sounds().clear();
+    game.Tap("整列");
+    EXPECT_THAT(game.Sounds(), Contains("SE 65"));
+    game.WaitUntil("the line-up", [&] {
+        return std::ranges::all_of(Ground().CharaViewList(),
+                                   [](const auto& view) { return StateOf(*view) == WhatOfState::AlignmentWait; });
+    });
+    // Each stands near one slot of its own.
+    std::set<size_t> slots;
+    for (const auto& view : Ground().CharaViewList()) {
+        const Vec2 at = view->LocalPosition();
+        const auto& places = Ground().AlignmentPosArray();
+        const auto nearest = std::ranges::min_element(places, {}, [&](Vec2 place) { return glm::distance(place, at); });
+        EXPECT_LT(glm::distance(*nearest, at), 40) << view->CharaId();
+        slots.insert(static_cast<size_t>(nearest - places.begin()));
+    }
+    EXPECT_EQ(slots.size(), 14u);
+    game.Look("practice-line-up");
+}
+
+std::string NameOf(int charaId) { return Domain::Tables().MasterChara()->Find(charaId)->Name; }
+
+// Figures of the member that are on the ground and shown.
+int ShownFigures(int charaId) {
+    return static_cast<int>(std::ranges::count_if(Ground().CharaViewList(), [&](const auto& view) {
+        return view->CharaId() == charaId && !view->IsHide() && view->GetNode().IsActiveSelf();
+    }));
+}
+
+TEST(PracticeGround, MemberChangesKeepTheChoiceOverARestartAndAnAddTakenBackLeavesNoFigure) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    const int first = Ground().GetCharaId(0), second = Ground().GetCharaId(1);
+    game.Tap("部員変更");
+    game.WaitForText("部室は満員です");
+    game.Look("practice-change-member");
+    game.Tap(NameOf(first));
+    game.RunFrames(6);
+    EXPECT_TRUE(game.Shows("部室に入れる人数 : あと1人"));
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_EQ(ShownFigures(first), 0);
+    EXPECT_NE(PreferenceStore::GetString(PreferenceKey::PRACTICE_CHARA_LIST).find(fmt::format("|{},0|", first)),
+              std::string::npos);
+
+    // A place in the ground area kept from long ago does not draw him there when he comes back.
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, fmt::format("|{},470,-95|", first));
+    game.Restart();
+    game.Goto("Practice");
+    WaitForGround(game, 1);
+    game.WaitUntil("the figures", [] { return Scenes::Find<Scene::PracticeScene>()->IsLoadEndAllSdTexture(); });
+    EXPECT_EQ(Ground().GetCharaIndex(first), -1);
+    EXPECT_NE(Ground().GetCharaIndex(second), -1);
+
+    // Taking one off makes room; adding the first back and taking him off again at once leaves nobody behind.
+    game.Tap("部員変更");
+    game.RunFrames(40);
+    if (game.Shows("部室は満員です")) {
+        game.Tap(NameOf(second));
+        game.RunFrames(6);
+    }
+    game.Tap(NameOf(first));
+    game.RunFrames(6);
+    game.Tap(NameOf(first));
+    game.RunFrames(60);
+    EXPECT_EQ(ShownFigures(first), 0);
+    game.Tap(NameOf(first));
+    game.WaitUntil("his figure", [&] { return ShownFigures(first) == 1; });
+    const SdCharaView& back = *Ground().GetCharaView(Ground().GetCharaIndex(first));
+    EXPECT_GT(glm::distance(Vec2(back.LocalPosition()), Vec2(470, -95)), 50);
+    game.RunFrames(60);
+    EXPECT_EQ(ShownFigures(first), 1);
+    EXPECT_FALSE(back.IsInGroundArea());
+}
+
+TEST(PracticeGround, TheLastMemberCannotBeTakenOff) {
+    Journey game({.scene = "Clubroom"});
+    // Everyone but member 1 is kept off the ground.
+    std::string choice = "|1,1";
+    for (const auto& chara : Store().CharaList()->GetCharas())
+        if (chara->CharaId() != 1) choice += fmt::format("|{},0", chara->CharaId());
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_LIST, choice + "|");
+    game.Goto("Practice");
+    WaitForGround(game, 1);
+    game.Tap("部員変更");
+    game.WaitForText("部室に入れる人数 : あと13人");
+    game.Tap(NameOf(1));
+    game.WaitForText("部室を無人にはできません。");
+    game.Look("practice-last-member");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_FALSE(Ground().GetCharaView(0)->IsHide());
+    EXPECT_TRUE(game.Shows("部室に入れる人数 : あと13人"));
+}
+
+// Where every figure stands and what it does, every few frames of a long run. Run under ThreadSanitizer, it is also
+// the check that workers and frames share nothing unguarded.
+std::vector<std::string> TraceOfARun(uint64_t seed) {
+    Journey game({.scene = "Practice", .seed = seed});
+    WaitForGround(game, MostOnTheGround);
+    std::vector<std::string> trace;
+    for (int frame = 0; frame < 3000; frame += 50) {
+        game.RunFrames(50);
+        std::string line;
+        for (const auto& view : Ground().CharaViewList()) {
+            const Vec3 at = view->LocalPosition();
+            line += fmt::format("{}:{:.2f},{:.2f},{} ", view->CharaId(), at.x, at.y, static_cast<int>(StateOf(*view)));
+        }
+        trace.push_back(std::move(line));
+    }
+    return trace;
+}
+
+TEST(PracticeGround, ThreeThousandFramesReplayExactlyFromASeed) {
+    const auto first = TraceOfARun(11);
+    EXPECT_EQ(TraceOfARun(11), first);
+    EXPECT_NE(TraceOfARun(12), first);
+}
+
+TEST(PracticeGround, TheEncounterListCountsItsTimeDownHere) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, 1);
+    const int enemyId =
+        Master::MasterDataManager::Instance()->MasterSoccerGameEnemyTeam()->FindAll().at(0)->EnemyTeamId;
+    Store().UpdateEncounterList(
+        {{.manId = 1, .encounterEnemyId = enemyId, .soccerGameLimitTime = static_cast<int>(game.Now()) + 20}});
+    Scenes::Find<Scene::PracticeScene>()->UpdateSoccerGameEncounter();
+    game.Tap("練習試合");
+    game.RunFrames(30);
+    const auto before = game.Texts();
+    game.RunFrames(21 * Time::FramesPerSecond);
+    EXPECT_NE(game.Texts(), before);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

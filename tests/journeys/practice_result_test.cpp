@@ -1,0 +1,137 @@
+// The practice match's result screen: a win that ranks the coach up and brings rewards, and a first loss that
+// points to practice.
+#include "api/records/soccer_game.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/common/sources.h"
+#include "domain/match/encounter.h"
+#include "domain/match/soccer_game_end.h"
+#include "domain/user/user.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
+#include "foundation/preference_store.h"
+#include "master/tables/user_tables.h"
+#include "tests/support/journey/bare_scenes.h"
+#include "tests/support/journey/journey.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Domain::Store;
+constexpr int GuideSeen = 4;
+constexpr const char* RewardsTitle = "以下のものを取得しました　(所持数が限界を超えた場合EMP以外はポストに送られます)";
+
+// Starts a match against the rival who waits for good and, when `offenseScore` is given, ends it on the server as
+// if the reply had been lost on the way back.
+void PlayOnTheServer(Game& game, std::optional<int> offenseScore) {
+    int manId = 0;
+    for (const auto& encounter : Store().EncounterList()->GetEncounters(true))
+        if (encounter->GetLimitTime() == Domain::Encounter::NoLimit) manId = encounter->ManId();
+    auto& server = game.LocalServer().Game();
+    server.Call(game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 5});
+    if (offenseScore)
+        server.Call(game.UserId(), WebAPI::SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = *offenseScore});
+}
+
+Server::ById<int> ItemsOnServer(Game& game) {
+    Server::ById<int> items;
+    game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) { items = context.account.items; });
+    return items;
+}
+
+// A panel takes its taps once it has come in.
+void GoOn(Game& game, const std::string& button) {
+    constexpr int PanelFrames = 25;
+    game.WaitFor(button);
+    game.RunFrames(PanelFrames);
+    game.Tap(button);
+}
+
+// One point of experience short of the next rank.
+void NearlyRankUp(Server::Context& context) {
+    auto& user = context.account.user;
+    user.exp = context.tables.MasterUserRank()->Find(user.rank + 1)->exp - 1;
+}
+
+TEST(PracticeResult, AWinCountsTheRankUpAndEndsWithTheRewards) {
+    Journey game({.scene = "", .prepare = NearlyRankUp});
+    Scenes::Register<BareScene>(SceneName::Clubroom);
+    const int rankBefore = Store().User()->Rank();
+    PlayOnTheServer(game, 900);
+    const auto granted = ItemsOnServer(game);
+
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::SoccerGameResult);
+    game.WaitForText("WIN!");
+    game.Look("practice-result-banner");
+    EXPECT_GT(Store().User()->Rank(), rankBefore);
+    // The rank-up names what the new rank raised.
+    game.WaitForText("最大CPが「");
+    EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", Store().User()->Rank())));
+    game.Look("practice-result-coach");
+    game.Tap("@RankUp/ButtonClose");
+    EXPECT_TRUE(game.Shows("練習試合が終了しました。晴原高校の勝利。"));
+    GoOn(game, "@User/Panel/ButtonNext");
+
+    // The bond of the two who played, then the rows.
+    game.WaitFor("@Bond/ButtonNext");
+    game.Look("practice-result-bond");
+    GoOn(game, "@Bond/ButtonNext");
+    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    EXPECT_FALSE(game.CanTap("@ButtonPractice")) << "only a loss leads to practice";
+    game.Look("practice-result-members");
+    game.Tap("@ButtonEnd");
+    game.WaitForText(RewardsTitle);
+    game.Look("practice-result-rewards");
+    game.Tap("@Rewards/ButtonClose");
+    // The rival was the event's.
+    game.WaitForText("以下の達成報酬が受け取りポストに送られました");
+    game.Tap("@EventRewards/ButtonClose");
+    game.WaitForScene(SceneName::Clubroom);
+
+    EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
+    EXPECT_EQ(ItemsOnServer(game), granted) << "the kept end grants nothing again";
+    EXPECT_TRUE(Domain::GlobalSoccerGameEnd::IsInstanceNull());
+}
+
+TEST(PracticeResult, AFirstLossShowsTheGuideOnceAndLeadsToPractice) {
+    Journey game({.scene = "", .prepare = [](Server::Context& context) { context.account.saveIds.erase(GuideSeen); }});
+    Scenes::Register<BareScene>(SceneName::Practice);
+    PlayOnTheServer(game, std::nullopt);
+    game.Goto(SceneName::SoccerGameResult);
+    game.WaitForText("練習試合に勝てないときは");
+    EXPECT_EQ(game.Http().CountOf("user/save"), 1);
+    game.Look("practice-result-guide");
+    game.Tap("@PracticeGuide/ButtonClose");
+    EXPECT_TRUE(game.Shows("練習試合が終了しました。晴原高校の敗北。"));
+
+    GoOn(game, "@User/Panel/ButtonNext");
+    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonPractice"); });
+    EXPECT_FALSE(game.CanTap("@Bond/ButtonNext")) << "a loss has no bond step";
+    game.Tap("@ButtonPractice");
+    game.WaitForScene(SceneName::Practice);
+}
+
+TEST(PracticeResult, TheWayBackIsPracticeWhenTheMatchBeganThere) {
+    Journey game({.scene = ""});
+    Scenes::Register<BareScene>(SceneName::Practice);
+    PlayOnTheServer(game, 900);
+    PreferenceStore::SetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 1);
+    game.Goto(SceneName::SoccerGameResult);
+    GoOn(game, "@User/Panel/ButtonNext");
+    GoOn(game, "@Bond/ButtonNext");
+    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    game.Tap("@ButtonEnd");
+    game.WaitForText(RewardsTitle);
+    game.Tap("@Rewards/ButtonClose");
+    game.Tap("@EventRewards/ButtonClose");
+    game.WaitForScene(SceneName::Practice);
+    EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::PRACTICE_SOCCER_GAME));
+}
+
+TEST(PracticeResult, TheFooterNamesTheOutcome) {
+    using Scene = Scene::SoccerGameResultScene;
+    EXPECT_EQ(Scene::InfomationScore(4), "練習試合が終了しました。引き分け。");
+    EXPECT_EQ(Scene::InfomationScore(3), "練習試合が終了しました。晴原高校の完全勝利。");
+    EXPECT_EQ(Scene::InfomationScore(-1), "練習試合が終了しました。晴原高校の");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

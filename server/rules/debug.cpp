@@ -57,6 +57,12 @@ DebugAddCPAPIResponse AddCP(Context& context, const DebugAddCPAPIRequest& reques
     return {.cp = context.account.user.cp, .cpRecoveryTime = context.account.user.cpRecoveryTime};
 }
 
+DebugExchangeAddExchangePointAPIResponse AddExchangePoint(Context& context,
+                                                          const DebugExchangeAddExchangePointAPIRequest& request) {
+    AddUpTo(context.account.exchangePoint, request.exchangePoint, Limits::ExchangePoint);
+    return {.exchangePoint = context.account.exchangePoint};
+}
+
 }  // namespace
 
 void AddDebugRules(RuleBook& rules) {
@@ -67,6 +73,7 @@ void AddDebugRules(RuleBook& rules) {
     rules.Add(SkipTutorial);
     rules.Add(OpenEmblems);
     rules.Add(AddCP);
+    rules.Add(AddExchangePoint);
 }
 
 }  // namespace Orvane::Server

@@ -13,5 +13,6 @@ using DebugSetTimeFreezeApi = Endpoint<DebugSetTimeFreezeApiRequest>;
 using DebugSkipTutorialAPI = Endpoint<DebugSkipTutorialAPIRequest>;
 using DebugOpenEmblemAPI = Endpoint<DebugOpenEmblemAPIRequest>;
 using DebugAddCPAPI = Endpoint<DebugAddCPAPIRequest>;
+using DebugExchangeAddExchangePointAPI = Endpoint<DebugExchangeAddExchangePointAPIRequest>;
 
 }  // namespace Orvane::WebAPI

@@ -91,7 +91,7 @@ TEST(Wire, Friends) {
 }
 TEST(Wire, Debug) {
     CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
-               DebugOpenEmblemAPI, DebugAddCPAPI>("debug");
+               DebugOpenEmblemAPI, DebugAddCPAPI, DebugExchangeAddExchangePointAPI>("debug");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -151,7 +151,7 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
-    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User"));
+    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());
@@ -223,6 +223,26 @@ TEST(DebugMenu, CpAddedOnTheUserPageShowsInTheHeader) {
     EXPECT_EQ(game.Account().user.cp, before + 10);
     game.Tap("@ButtonDebugMenuClose");
     game.WaitForText(fmt::format("{}/{}", before + 10, max));
+}
+
+TEST(DebugMenu, ExchangePointsAddedOnTheExchangePageAreInTheExchangeScreen) {
+    Journey game({.prepare =
+                      [](Server::Context& context) {
+                          PastTheTutorial(context);
+                          context.account.exchangePoint = 120;
+                      },
+                  .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    OpenMenu(game);
+    game.Pick("DropdownDebugPageList", "Exchange");
+    Fill(game, "ExchangePointInputField", "300");
+    game.Tap("交換P加算");
+    game.WaitForText("交換Pを加算しました(120->420)");
+    EXPECT_EQ(game.Account().exchangePoint, 420);
+    game.Tap("@ButtonDebugMenuClose");
+    game.Goto(SceneName::Exchange);
+    game.WaitForText("420");
+    game.Look("debug-exchange-screen");
 }
 
 }  // namespace

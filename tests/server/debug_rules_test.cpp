@@ -1,6 +1,7 @@
 // The testers' commands: answered only in debug mode, and a clock of the account's own.
 #include "api/records/debug.h"
 #include "api/records/system.h"
+#include "config/object_type.h"
 #include "tests/server/server_fixture.h"
 #include "util/cipher/cipher.h"
 
@@ -107,6 +108,11 @@ TEST_F(DebugRules, AmountsAreAddedWithinTheirCaps) {
     const Json added = Post("debug/add_cp", R"({"addCP":50})");
     EXPECT_EQ(added["ret"]["cp"].AsInt(), cp + 50);
     EXPECT_EQ(added["ret"]["cpRecoveryTime"].AsLong(), now);
+
+    EXPECT_EQ(Post("debug/exchange_add_exchange_point", R"({"exchangePoint":99999})")["ret"]["exchangePoint"].AsInt(),
+              Limits::ExchangePoint);
+    EXPECT_EQ(Post("debug/exchange_add_exchange_point", R"({"exchangePoint":5})")["ret"]["exchangePoint"].AsInt(),
+              Limits::ExchangePoint);
 
     EXPECT_EQ(Post("debug/skip_tutorial")["ret"]["tutorial"]["progress"].AsInt(), TutorialProgress::End);
     EXPECT_EQ(server.ReadAccount(me.userId).tutorialProgress, TutorialProgress::End);

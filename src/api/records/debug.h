@@ -65,6 +65,17 @@ struct DebugAddCPAPIRequest : RequestTo<"debug/add_cp", DebugAddCPAPIResponse> {
     JSON_FIELDS(addCP)
 };
 
+struct DebugExchangeAddExchangePointAPIResponse : JsonModel {
+    int exchangePoint{};
+    JSON_FIELDS(exchangePoint)
+};
+
+struct DebugExchangeAddExchangePointAPIRequest
+    : RequestTo<"debug/exchange_add_exchange_point", DebugExchangeAddExchangePointAPIResponse> {
+    int exchangePoint{};
+    JSON_FIELDS(exchangePoint)
+};
+
 // Every title the user owns afterwards, in place of the list held.
 struct DebugOpenEmblemAPIResponse : JsonModel {
     std::vector<EmblemResponse> emblems;

@@ -70,6 +70,15 @@ void DebugMenuScene::Build(Node& root) {
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
     pages.GetNode().Create<DebugMenuUserView>("User");
+    pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+}
+
+void DebugMenuExchangeView::Build(Node& root) {
+    Place(root).Fill();
+    _exchangePointInputField = NumberField(root, "ExchangePointInputField", 0, 0, 200);
+    kit::ToneButton(root, "ButtonAddExchangePoint", "交換P加算", kit::Tone::Sky)
+        .Box(212, 0, 200, FieldHeight)
+        .OnClick({this, &DebugMenuExchangeView::OnClickAddExchangePointButton});
 }
 
 void DebugMenuUserView::Build(Node& root) {

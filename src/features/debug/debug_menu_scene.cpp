@@ -9,6 +9,7 @@
 #include "domain/common/sources.h"
 #include "domain/global_data.h"
 #include "domain/reward/item.h"
+#include "domain/shop/exchange.h"
 #include "domain/user/user.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
@@ -315,6 +316,22 @@ Routine DebugMenuEmblemView::OpenEmblems() {
     co_await WebAPI::Send<WebAPI::DebugOpenEmblemAPI>(
         {}, [](const auto& reply) { GlobalData::Instance()->UpdateEmblemList(reply.emblems); });
     if (_root) _root->SetDebugInfoTextSuccess("期間が有効な称号を全開放しました");
+}
+
+void DebugMenuExchangeView::OnClickAddExchangePointButton() {
+    const auto exchangePoint = ReadNumber(*_exchangePointInputField);
+    if (!_root || !exchangePoint || *exchangePoint > std::numeric_limits<int>::max()) return;
+    // Before the exchange screen has loaded them, the user holds none as far as this client knows.
+    const auto held = GlobalData::Instance()->ExchangePoint();
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddExchangePoint(static_cast<int>(*exchangePoint), held ? held->Point() : 0));
+}
+
+Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
+    const auto reply = co_await WebAPI::Send<WebAPI::DebugExchangeAddExchangePointAPI>(
+        {.exchangePoint = exchangePoint},
+        [](const auto& reply) { GlobalData::Instance()->UpdateExchangePoint(reply.exchangePoint); });
+    if (_root) _root->SetDebugInfoTextSuccess(fmt::format("交換Pを加算しました({}->{})", before, reply.exchangePoint));
 }
 
 }  // namespace Orvane::Scene

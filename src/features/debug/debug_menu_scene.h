@@ -118,4 +118,16 @@ private:
     Ref<InputField> _addCPInputField;
 };
 
+// Exchange points, within their limit.
+class DebugMenuExchangeView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickAddExchangePointButton();
+
+private:
+    Routine AddExchangePoint(int exchangePoint, int before);
+
+    Ref<InputField> _exchangePointInputField;
+};
+
 }  // namespace Orvane::Scene

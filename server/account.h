@@ -8,8 +8,8 @@
 #include "api/records/friends.h"
 #include "api/records/gacha.h"
 #include "api/records/rewards.h"
-#include "api/records/soccer_game.h"
 #include "api/records/shop.h"
+#include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
 #include "server/stored.h"
 

@@ -27,6 +27,8 @@ struct Context {
     bool isClubroomChanged = false;
     // Practice matches start at their end, for a client without the mini-games.
     bool isMiniGameSkipped = false;
+    // The game that practice matches start with; 0 opens with the skill cards and the dribble.
+    int firstMiniGame = 0;
 };
 
 // Ends a request with an error code, and undoes all that it did.

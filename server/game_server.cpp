@@ -129,6 +129,7 @@ void GameServer::WithContext(int userId, const std::function<void(Context&)>& ac
     const Account before = *account;
     Context context{*account, before, store, _tables, _random, now, _baseUrl};
     context.isMiniGameSkipped = _options.isMiniGameSkipped;
+    context.firstMiniGame = _options.firstMiniGame;
     action(context);
     store.Save();
 }

@@ -29,6 +29,8 @@ struct ServerOptions {
     bool isMiniGameSkipped = false;
     // Answers the testers' commands under "debug/"; without it they are refused.
     bool isDebug = false;
+    // The game that every practice match starts with; 0 opens with the skill cards and the dribble.
+    int firstMiniGame = 0;
 };
 
 struct RequestHeaders {

@@ -291,6 +291,12 @@ Svg Key() {
     return Svg().Add(key, {}, 1, -40);
 }
 
+// An orange training cone on its square foot, with two white bands.
+Svg TrainingCone() {
+    const Svg bands = Svg().Box(-40, -8, 80, 10, White).Box(-40, 18, 80, 10, White);
+    return Pen().Shaded(Box(-44, 40, 88, 12, 4), 0xe8642c, 4).Shaded("M-8-48H8L30 42H-30z", 0xf47a34, 5, bands);
+}
+
 Svg Parcel() {
     const Svg ribbon = Svg().Box(-9, -30, 18, 90, Sun);
     return Pen()
@@ -412,6 +418,7 @@ constexpr std::pair<std::string_view, Drawer> Goods[]{
     {"肉", GrilledMeat},
     {"こんぺいとう", SugarStars},
     {"かき氷", ShavedIce},
+    {"コーン", TrainingCone},
     {"鍵", Key},
     {"ベンチ", Bench},
     {"かご", BallCart},

@@ -22,10 +22,10 @@ void AddMatchRules(RuleBook& rules);
 void AddSystemRules(RuleBook& rules);
 void AddSoccerGameRules(RuleBook& rules);
 void AddTeamRules(RuleBook& rules);
-void AddGachaRules(RuleBook& rules);
-void AddDebugRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
+void AddDebugRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -48,10 +48,10 @@ RuleBook AllRules() {
     AddSystemRules(rules);
     AddSoccerGameRules(rules);
     AddTeamRules(rules);
-    AddGachaRules(rules);
-    AddDebugRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
+    AddGachaRules(rules);
+    AddDebugRules(rules);
     return rules;
 }
 

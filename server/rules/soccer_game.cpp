@@ -2,6 +2,7 @@
 // mini-games; the client plays them, reports each result, and at the end its scores and the items it picked up, from
 // which the outcome follows. The match is kept, so that a client cut off can resume it and read its end again.
 #include "api/records/serializer.h"
+#include "config/tutorial_progress.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/practice_tables.h"
 #include "master/tables/skill_tables.h"
@@ -14,7 +15,7 @@
 namespace Orvane::Server {
 namespace {
 
-constexpr int ResultGame = 99, FirstGame = 0;
+constexpr int ResultGame = 99;
 constexpr std::array Costs{1, 3, 5};
 // A start whose limit passed while the coach chose the cost is still taken.
 constexpr int64_t LimitGrace = 5 * 60;
@@ -132,7 +133,7 @@ SoccerGameStartAPIResponse LayOut(Context& context, const TeamResponse& team, in
     const std::vector<int> carriers = Carriers(context, side);
     const auto status = [&](int id, Status which) { return MemberStatuses(context, id)[which]; };
 
-    SoccerGameStartAPIResponse reply{.startGame = context.isMiniGameSkipped ? ResultGame : FirstGame,
+    SoccerGameStartAPIResponse reply{.startGame = context.isMiniGameSkipped ? ResultGame : context.firstMiniGame,
                                      .enemyTeamId = enemyTeamId};
     reply.dribbleData = LayCourse(context, side, carriers, opponent, placed);
 
@@ -188,9 +189,37 @@ bool IsResume(const PracticeMatch& open, const SoccerGameStartAPIRequest& reques
     return isBlank || isSame;
 }
 
+// The lesson's match: against the first rival, free, with or without an encounter waiting, and with member 1 in
+// every list, since the lesson hands the ball to him.
+constexpr int LessonMatch = -1, LessonTeam = 1, LessonRival = 1, LessonMember = 1;
+
+template <class Entry, class Id>
+void PutMemberIn(std::vector<Entry>& list, Id Entry::* id) {
+    if (list.empty() || std::ranges::find(list, LessonMember, id) != list.end()) return;
+    list.back().*id = LessonMember;
+}
+
+SoccerGameStartAPIResponse StartLesson(Context& context, const SoccerGameStartAPIRequest& request) {
+    Account& account = context.account;
+    Require(request.teamId == LessonTeam && request.costCp == 1, "練習試合が見つかりません");
+    PracticeMatch& open = account.practiceMatch;
+    if (open.manId == LessonMatch && !open.isEnded) return FromJson<SoccerGameStartAPIResponse>(open.startReply);
+    const TeamResponse team = RequireOwned(account.teams, LessonTeam, "チームが見つかりません");
+    PracticeMatch match{.manId = LessonMatch, .teamId = team.teamId, .enemyTeamId = LessonRival, .costCp = 0};
+    SoccerGameStartAPIResponse reply = LayOut(context, team, LessonRival, match.placedItems);
+    PutMemberIn(reply.dribbleData->dribbleCharaList, &SoccerGameDribbleCharaResponse::dribbleCharaId);
+    PutMemberIn(reply.passData->passCharacterList, &SoccerGamePassCharaResponse::charaId);
+    PutMemberIn(reply.shootData->shootCharaList, &SoccerGameShootCharaResponse::shootCharaId);
+    match.startReply = ToJson(reply);
+    open = std::move(match);
+    return reply;
+}
+
 SoccerGameStartAPIResponse Start(Context& context, const SoccerGameStartAPIRequest& request) {
     Account& account = context.account;
     PracticeMatch& open = account.practiceMatch;
+    if (request.encounterManId == 0 && account.tutorialProgress == TutorialProgress::SoccerGame)
+        return StartLesson(context, request);
     if (IsResume(open, request)) {
         if (open.isEnded) return {.startGame = ResultGame, .enemyTeamId = open.enemyTeamId};
         return FromJson<SoccerGameStartAPIResponse>(open.startReply);
@@ -218,7 +247,7 @@ SoccerGameStartAPIResponse Start(Context& context, const SoccerGameStartAPIReque
 // Kept for the end; the outcome never rests on these alone, since one may come late or never.
 SoccerGameSaveAPIResponse Save(Context& context, const SoccerGameSaveAPIRequest& request) {
     PracticeMatch& open = context.account.practiceMatch;
-    Require(open.manId > 0 && !open.isEnded, "練習試合が見つかりません");
+    Require(open.manId != 0 && !open.isEnded, "練習試合が見つかりません");
     open.dribbleResult = request.dribbleResult;
     open.passResult = request.passResult;
     open.shootResult = request.shootResult;
@@ -294,7 +323,8 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
     const auto start = FromJson<SoccerGameStartAPIResponse>(open.startReply);
     const Side side = UserSide(context, team);
 
-    SoccerGameEndAPIResponse reply{.gameResult = Outcome(open, request),
+    // The lesson is won whatever the score.
+    SoccerGameEndAPIResponse reply{.gameResult = open.manId == LessonMatch ? 1 : Outcome(open, request),
                                    .dribbleResult = open.dribbleResult,
                                    .passResult = open.passResult,
                                    .shootResult = open.shootResult,
@@ -327,13 +357,13 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
         if (hasWaza && AddCostumeExp(costume, gain(row->AddExp))) reply.releaseWazaCharaIdList.push_back(id);
     }
 
+    int fieldSkills = 0;
     for (const Player& player : side.players)
         for (const EquippedSkill& skill : player.fieldSkills)
-            if (player.IsMember() && skill.row->SkillId > 0 && std::ssize(reply.invokeWazaIdList) < FieldSkillsAtMost) {
+            if (player.IsMember() && skill.row->SkillId > 0 && fieldSkills < FieldSkillsAtMost) {
                 reply.invokeSkillListString += fmt::format("0,{},{}|", player.charaId, skill.row->SkillId);
-                reply.invokeWazaIdList.push_back(skill.row->SkillId);
+                ++fieldSkills;
             }
-    reply.invokeWazaIdList.clear();
     for (const Player& player : side.bench)
         if (player.IsMember() && player.benchSkill.row->SkillId > 0) {
             reply.invokeSkillListString += fmt::format("1,{},{}|", player.charaId, player.benchSkill.row->SkillId);
@@ -368,7 +398,7 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
 // The same match ends once: a repeat gets the kept reply.
 SoccerGameEndAPIResponse End(Context& context, const SoccerGameEndAPIRequest& request) {
     PracticeMatch& open = context.account.practiceMatch;
-    Require(open.manId > 0, "練習試合が見つかりません");
+    Require(open.manId != 0, "練習試合が見つかりません");
     if (open.isEnded) return FromJson<SoccerGameEndAPIResponse>(open.endReply);
     SoccerGameEndAPIResponse reply = PlayEnd(context, request);
     open.isEnded = true;

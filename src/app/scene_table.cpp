@@ -13,8 +13,8 @@
 #include "features/collection/book/book_scene.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/friend/friend_scene.h"
-#include "features/gacha/gacha_scene.h"
 #include "features/exchange/exchange_scene.h"
+#include "features/gacha/gacha_scene.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/legacy/soccer_load_scene.h"
 #include "features/match/result/soccer_result_scene.h"
@@ -58,13 +58,13 @@ void RegisterFeatures() {
     Scenes::Register<Scene::PostScene>(SceneName::Post);
     Scenes::Register<Scene::TeamEditScene>(SceneName::TeamEdit);
     Scenes::Register<Scene::TitleScene>(SceneName::Title);
-    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
     Scenes::Register<Scene::SoccerGameScene>(SceneName::SoccerGame);
     Scenes::Register<Scene::SoccerGameConfirmScene>(SceneName::SoccerGameConfirm);
     Scenes::Register<Scene::SoccerGameResultScene>(SceneName::SoccerGameResult);
     Scenes::Register<Scene::PracticeScene>(SceneName::Practice);
     Scenes::Register<Scene::ShopScene>(SceneName::Shop);
     Scenes::Register<Scene::ExchangeScene>(SceneName::Exchange);
+    Scenes::Register<Scene::GachaScene>(SceneName::Gacha);
 }
 
 }  // namespace Orvane::App

@@ -115,14 +115,19 @@ TEST_F(PracticeMatchEnd, ReadsShortEntriesAsNothing) {
 TEST_F(PracticeMatchEnd, IsSentOnceAndAppliedOnce) {
     const auto end = GlobalSoccerGameEnd::CreateInstance();
     end->Reset();
-    const int before = _client.Http().CountOf("soccer_game/end");
+    // A refused end leaves the match to be ended by the next call.
+    AnswerNext("soccer_game/end", "{}", R"({"errorCode": 9})");
+    end->RequestSoccerGameEndAPI(1, 300, 0, "");
+    _client.WaitUntil("the refusal", [&] { return _client.Http().IsIdle(); });
+    EXPECT_FALSE(end->IsEndAPI());
+    const int before = _client.Http().CountOf("soccer_game/end") - 1;
     AnswerNext("soccer_game/end", R"({"gameResult": 2, "updateUser": {"userId": 1, "rank": 9},
                                      "getReward": "2,3,1|2,4,1"})");
     end->RequestSoccerGameEndAPI(1, 300, 0, "|4,100,1|");
     end->RequestSoccerGameEndAPI(1, 300, 0, "|4,100,1|");
     _client.WaitUntil("the end reply", [&] { return end->IsEndAPI(); });
     end->RequestSoccerGameEndAPI(1, 300, 0, "");
-    EXPECT_EQ(_client.Http().CountOf("soccer_game/end") - before, 1) << "one request per match, even in flight";
+    EXPECT_EQ(_client.Http().CountOf("soccer_game/end") - before, 2) << "one request per match, even in flight";
     EXPECT_EQ(LastRequest()["itemList"].AsString(), "|4,100,1|");
     EXPECT_EQ(end->SoccerResultData()->GameResult(), static_cast<int>(GameResultType::BIGVICTORY));
     EXPECT_EQ(_store->User()->Rank(), 9);
@@ -131,7 +136,7 @@ TEST_F(PracticeMatchEnd, IsSentOnceAndAppliedOnce) {
     end->Reset();
     AnswerNext("soccer_game/end", "{}");
     end->RequestSoccerGameEndAPI(1, 0, 0, "");
-    EXPECT_EQ(_client.Http().CountOf("soccer_game/end") - before, 2) << "a new match after a reset";
+    EXPECT_EQ(_client.Http().CountOf("soccer_game/end") - before, 3) << "a new match after a reset";
 }
 
 }  // namespace

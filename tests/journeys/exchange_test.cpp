@@ -12,6 +12,7 @@
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
 #include "ui/widgets/scroll_manager.h"
+#include "util/calendar.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -162,6 +163,18 @@ TEST(ExchangeJourney, AnUnmetConditionShowsItsMarkAndNoExchangeButton) {
     Open(game, SkillOffer);
     game.Look("exchange_skill");
     EXPECT_TRUE(game.CanPress("交換する"));
+}
+
+// Once every offer has ended the screen has no tab to show, and says so.
+TEST(ExchangeJourney, WithNoOfferLeftThereIsNoTabAndANotice) {
+    Journey game({.scene = ""});
+    game.GetEngine().Pause(true);
+    game.SetClock(Halvery::Calendar::ToUnixTime(std::string_view("2031-01-01 12:00:00")));
+    game.GetEngine().Pause(false);
+    game.Goto(SceneName::Exchange);
+    game.WaitForText("交換できるものがありません");
+    EXPECT_FALSE(game.CanTap("@Tab1"));
+    game.Look("exchange_empty");
 }
 
 TEST(ExchangeJourney, TheBackButtonReturnsToTheEventMapWhenItLedHere) {

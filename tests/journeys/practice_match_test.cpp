@@ -89,12 +89,14 @@ TEST(PracticeMatch, OpensWithTheSkillCardsAndWaitsForTheTouch) {
     game.RunFrames(5);
     EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0);
     game.Tap("タップでスタート");
-    game.WaitForScene(SceneName::SoccerGameResult);
-    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "no game was played";
+    game.WaitForText("相手をかわして、ゴール前まで運ぼう！");
+    game.RunFrames(30);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "the dribble waits for its path";
 }
 
 TEST(PracticeMatch, AKillDuringTheMatchResumesFromTheTitleWithOneCharge) {
-    Journey game({.scene = ""});
+    // The defense alone, which ends by itself when nobody swipes.
+    Journey game({.scene = "", .firstMiniGame = 4});
     const Held before = HeldBy(game);
     const auto scenes = Core::OrvaneSceneManager::Instance();
     scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, 1);
@@ -165,6 +167,21 @@ TEST(PracticeMatch, TheStartRefusesWhatIsNotTheCallers) {
                                         StartRequest{.teamId = 99, .encounterManId = manId, .costCp = 1}})
         EXPECT_THROW(server.Call(user, request), std::exception);
     EXPECT_EQ(HeldBy(game).encounters, 3) << "nothing was used";
+
+    // A limit that passed while the cost was chosen is let go for a few minutes.
+    game.LocalServer().Game().RunAs(user, [&](Server::Context& context) {
+        for (auto& encounter : context.account.encounters) {
+            if (encounter.manId == manId)
+                encounter.soccerGameLimitTime = static_cast<int>(context.now - 60);
+            else
+                encounter.soccerGameLimitTime = static_cast<int>(context.now - 600);
+        }
+    });
+    EXPECT_EQ(server.Call(user, StartRequest{.teamId = 1, .encounterManId = manId, .costCp = 1}).startGame, 0);
+    int late = 0;
+    game.LocalServer().Game().RunAs(user,
+                                    [&](Server::Context& context) { late = context.account.encounters.front().manId; });
+    EXPECT_THROW(server.Call(user, StartRequest{.teamId = 1, .encounterManId = late, .costCp = 1}), std::exception);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     }
     int Stars() { return GlobalData::Instance()->SStar()->GetBalance(); }
 
-    Journey game;
+    Journey game{{.asksAtTheStore = true}};
 };
 
 TEST_F(ShopJourney, TheFirstVisitAsksTheAgeWhichThenCapsTheMonth) {
@@ -89,6 +89,9 @@ TEST_F(ShopJourney, TheFirstVisitAsksTheAgeWhichThenCapsTheMonth) {
         EXPECT_EQ(CellOf(product.productId)->IsBuyButtonShown(), product.price <= 5'000);
     }
     EXPECT_FALSE(game.Shows("0回限定！"));
+    game.Tap(fmt::format("@Tab{}", BargainsTab));
+    game.WaitForText("1回限定！");
+    EXPECT_FALSE(game.Shows("-1回限定！"));
 
     game.Tap("@ButtonBack");
     game.WaitForScreen(SceneName::Clubroom);
@@ -107,6 +110,10 @@ TEST_F(ShopJourney, APurchaseIsCheckedBoughtAndCreditedAndALimitedPackGoes) {
     game.Look("shop_purchase_window");
     game.ClearRequests();
     game.Tap("購入する");
+    game.WaitForText("360円を支払って購入しますか？");
+    game.Look("shop_store_dialog");
+    EXPECT_THAT(game.Requests(), ElementsAre("shop/check_purchase"));
+    game.Tap("支払う");
     game.WaitUntil("the pack to be credited", [&] { return !Shop().BuyDetailWindow()->IsShown(); });
 
     EXPECT_THAT(game.Requests(), ElementsAre("shop/check_purchase", "shop/purchase"));
@@ -117,13 +124,30 @@ TEST_F(ShopJourney, APurchaseIsCheckedBoughtAndCreditedAndALimitedPackGoes) {
     EXPECT_EQ(Shop().BuySStar()->SelectShopTabId(), BargainsTab);
 }
 
+// The server's refusal of the check comes before the store is asked: the player reads why, and nothing is bought.
+TEST(ShopCheck, ARefusedCheckBuysNothing) {
+    Journey game({.scene = ""});
+    PreferenceStore::SetInt(PreferenceKey::AgeType, 1);
+    game.LocalServer().Game().EditAccount(
+        game.UserId(), [](Server::Account& account) { account.purchaseLimit = {.limitDate = 202604, .price = 4'900}; });
+    game.Goto(SceneName::Shop);
+    // The device still thinks that 5,000 yen are left: it read the month's spending at sign-in.
+    game.Tap("@sstar_c/ButtonBuy");
+    game.Tap("購入する");
+    game.WaitForText("今月のご利用金額の上限を超えるため購入できません");
+    game.Tap("タイトルへ");
+    game.WaitForScene(SceneName::Title);
+    EXPECT_THAT(Store().PendingPurchases(), IsEmpty());
+    EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::PURCHASE_START));
+    EXPECT_EQ(game.Account().purchaseLimit.price, 4'900);
+}
+
 TEST_F(ShopJourney, ACancelAtTheStoreGivesTheButtonsBack) {
     OpenShopAged(2);
-    Store().SetTroubles({.purchaseFailure = Platform::PurchaseFailureReason::UserCancelled});
     OpenPurchaseWindow(StarsTab, "sstar_a");
     game.ClearRequests();
     game.Tap("購入する");
-    game.WaitForRequest("shop/check_purchase");
+    game.Tap("キャンセル");
     game.RunFrames(30);
 
     EXPECT_TRUE(Shop().BuyDetailWindow()->IsShown());
@@ -141,6 +165,7 @@ TEST_F(ShopJourney, APackThatTheStoreTookBeforeAKillIsCreditedOnceAtTheNextStart
     OpenPurchaseWindow(StarsTab, pack.productId);
     game.Http().StallNext("shop/purchase");
     game.Tap("購入する");
+    game.Tap("支払う");
     game.WaitForRequest("shop/purchase");
 
     game.Restart();

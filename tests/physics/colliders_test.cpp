@@ -145,5 +145,84 @@ TEST_F(Colliders, OverlapsGoByShapeAndLeaveOutTheAsker) {
     EXPECT_FALSE(Physics2D::IsTouchingLayers(ball, Physics2D::AllLayers));
 }
 
+// Writes what its node's collider hears as "Begin Ball/Wall".
+class Heard : public Component, public ContactListener {
+public:
+    explicit Heard(std::vector<std::string>& log) : _log(log) {}
+
+    void OnContactBegin(Collider2D& own, Collider2D& other) override { Write("Begin", own, other); }
+    void OnContactStay(Collider2D& own, Collider2D& other) override { Write("Stay", own, other); }
+    void OnContactEnd(Collider2D& own, Collider2D& other) override { Write("End", own, other); }
+
+private:
+    void Write(std::string_view what, Collider2D& own, Collider2D& other) {
+        _log.push_back(fmt::format("{} {}/{}", what, own.GetNode().Name(), other.GetNode().Name()));
+    }
+
+    std::vector<std::string>& _log;
+};
+
+TEST_F(Colliders, ContactsBeginStayAndEndOnceAStepOnBothSidesTriggersIncluded) {
+    std::vector<std::string> log;
+    auto& ball = Add<CircleCollider2D>("Ball", {-3, 0, 0}, 0.5f);
+    ball.GetNode().Add<Heard>(log);
+    auto& wall = Add<BoxCollider2D>("Wall", {0, 0, 0}, Vec2(2, 2));
+    wall.SetIsTrigger(true);
+    wall.GetNode().Add<Heard>(log);
+    Add<BoxCollider2D>("Far", {0, 10, 0}, Vec2(2, 2));
+
+    std::vector<std::vector<std::string>> steps;
+    for (const float x : {-3.0f, -1.2f, 0.0f, 3.0f, 3.0f}) {
+        ball.GetNode().SetWorldPosition({x, 0, 0});
+        _engine.Step();
+        steps.push_back(std::exchange(log, {}));
+    }
+    EXPECT_THAT(steps[0], ElementsAre());
+    EXPECT_THAT(steps[1], ElementsAre("Begin Ball/Wall", "Begin Wall/Ball"));
+    EXPECT_THAT(steps[2], ElementsAre("Stay Ball/Wall", "Stay Wall/Ball"));
+    EXPECT_THAT(steps[3], ElementsAre("End Ball/Wall", "End Wall/Ball"));
+    EXPECT_THAT(steps[4], ElementsAre());
+}
+
+TEST_F(Colliders, AContactEndsAtOnceWhenEitherSideIsSwitchedOffOrDestroyedAndBeginsAgainWhenBack) {
+    std::vector<std::string> log;
+    auto& ball = Add<CircleCollider2D>("Ball", {0, 0, 0}, 1.0f);
+    ball.GetNode().Add<Heard>(log);
+    auto& keeper = Add<CircleCollider2D>("Keeper", {1, 0, 0}, 1.0f);
+    auto& post = Add<CircleCollider2D>("Post", {-1, 0, 0}, 1.0f);
+    _engine.Step();
+    EXPECT_THAT(log, testing::UnorderedElementsAre("Begin Ball/Keeper", "Begin Ball/Post"));
+
+    log.clear();
+    keeper.GetNode().SetActive(false);
+    EXPECT_THAT(log, ElementsAre("End Ball/Keeper"));
+    _engine.Step();
+    EXPECT_THAT(log, ElementsAre("End Ball/Keeper", "Stay Ball/Post"));
+
+    log.clear();
+    keeper.GetNode().SetActive(true);
+    Destroy(post.GetNode());
+    _engine.Step();
+    // Destruction comes at the end of the step, after its contacts.
+    EXPECT_THAT(log, ElementsAre("Stay Ball/Post", "Begin Ball/Keeper", "End Ball/Post"));
+
+    // A listener that is itself switched off hears nothing, and its contacts end unheard.
+    log.clear();
+    ball.GetNode().Get<Heard>().SetEnabled(false);
+    _engine.Step();
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(Colliders, ASpinTurnsItsNodeOnceAStepByTheAngularVelocity) {
+    auto& ball = Add<CircleCollider2D>("Ball", {0, 0, 0}, 1.0f);
+    auto& body = ball.GetNode().Add<Rigidbody2D>();
+    body.SetAngularVelocity(90);
+    for (int i = 0; i < 3; ++i) _engine.Step();
+    EXPECT_FLOAT_EQ(ball.GetNode().Rotation(), 9);
+    body.SetAngularVelocity(0);
+    _engine.Step();
+    EXPECT_FLOAT_EQ(ball.GetNode().Rotation(), 9);
+}
+
 }  // namespace
 }  // namespace Orvane

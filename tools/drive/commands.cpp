@@ -52,6 +52,18 @@ void Drag(Game& game, Words& words) {
     game.Drag(from, words.NextTarget(true));
 }
 
+// FROM, then any number of TO FRAMES.
+void DragPath(Game& game, Words& words) {
+    const Target from = words.NextTarget(false);
+    std::vector<Player::Leg> legs;
+    while (!words.IsEmpty()) {
+        Target to = words.NextTarget(false);
+        legs.push_back({std::move(to), ParseInt(words.Next())});
+    }
+    if (legs.empty()) Throw("a path needs a point to go to and its frames");
+    game.DragAlong(from, legs);
+}
+
 void Shot(Game& game, Words& words) {
     const std::string file = words.Next();
     const int width = words.IsEmpty() ? 1024 : ParseInt(words.Next());
@@ -119,6 +131,7 @@ constexpr Command Commands[] = {
     {"tap", "TEXT | @NodeName | X Y", [](Game& game, Words& words) { game.Tap(words.NextTarget(true)); }},
     {"hold", "TEXT | @NodeName | X Y", [](Game& game, Words& words) { game.Hold(words.NextTarget(true)); }},
     {"drag", "FROM TO", Drag},
+    {"path", "FROM TO FRAMES [TO FRAMES...]", DragPath},
     {"wheel", "N", [](Game& game, Words& words) { game.Wheel(ParseFloat(words.Rest())); }},
     {"type", "TEXT", [](Game& game, Words& words) { game.Type(words.Rest()); }},
     {"pick", "NODENAME TEXT",

@@ -17,6 +17,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
+#include "ui/dialogs/store_pay_dialog.h"
 
 namespace Orvane::App {
 namespace {
@@ -35,7 +36,9 @@ void InstallPlatform(const Platform::Folders& folders, const std::string& launch
         std::make_shared<ProtectedStorage>(folders.data, ProtectedStorage::Place::KeyringOrFile));
     Runtime::Install<Device>(std::make_shared<Device>(Device::Detect())).launchLink = launchLink;
     Runtime::Install<AddressOpener>(std::make_shared<DesktopOpener>());
-    Runtime::Install<StoreService>(std::make_shared<LocalStore>(folders.data, Runtime::Random().Next()));
+    const auto store = std::make_shared<LocalStore>(folders.data, Runtime::Random().Next());
+    View::AskAtTheStore(*store);
+    Runtime::Install<StoreService>(store);
     Runtime::Install<HttpClient>(MakeHttpClient());
 }
 

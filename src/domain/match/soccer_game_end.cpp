@@ -80,14 +80,14 @@ void SoccerGameEnd::UpdateGlobal() {
 
 void GlobalSoccerGameEnd::Reset() {
     _isEndAPI = false;
-    _isRequested = false;
+    _request = {};
     _soccerResultData = nullptr;
 }
 
 void GlobalSoccerGameEnd::RequestSoccerGameEndAPI(int scoreId, int offenseScore, int defenseScore,
                                                   std::string itemList) {
-    if (_isEndAPI || std::exchange(_isRequested, true)) return;
-    WebAPI::Send<WebAPI::SoccerGameEndAPI>(
+    if (_isEndAPI || (_request && !_request.IsSettled())) return;
+    _request = WebAPI::Send<WebAPI::SoccerGameEndAPI>(
         {.scoreId = scoreId,
          .offenseScore = offenseScore,
          .defenseScore = defenseScore,

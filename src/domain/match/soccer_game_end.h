@@ -2,7 +2,7 @@
 // holder from the match scene to the result screen.
 #pragma once
 
-#include "api/records/soccer_game.h"
+#include "api/soccer_game.h"
 #include "domain/match/result_character.h"
 #include "domain/reward/reward_object.h"
 #include "foundation/singleton.h"
@@ -68,7 +68,8 @@ class GlobalSoccerGameEnd : public Halvery::Singleton<GlobalSoccerGameEnd> {
 public:
     // Forgets the last match, so that the next can be requested.
     void Reset();
-    // Sends the end of the match once: a second call while the first is on its way sends nothing either.
+    // Sends the end of the match once: a second call while the first is on its way sends nothing either. After a
+    // request that failed, the next call sends again.
     void RequestSoccerGameEndAPI(int scoreId, int offenseScore, int defenseScore, std::string itemList);
     void CallbackSoccerGameEndAPI(const WebAPI::SoccerGameEndAPIResponse& response);
 
@@ -77,7 +78,8 @@ public:
     Shared<SoccerGameEnd> SoccerResultData() const { return _soccerResultData; }
 
 private:
-    bool _isEndAPI = false, _isRequested = false;
+    bool _isEndAPI = false;
+    WebAPI::SentRequest<WebAPI::SoccerGameEndAPI> _request;
     Shared<SoccerGameEnd> _soccerResultData;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 
+#include "engine/core/phase_hooks.h"
 #include "engine/core/routine_run.h"
 #include "engine/runtime/runtime.h"
 
@@ -84,7 +85,11 @@ void World::RunPhase(Phase phase) {
         if (std::exchange(component->_isPhaseUnused, false)) members[i] = nullptr;
     }
     std::erase_if(members, [](const Ref<Component>& member) { return !member; });
+    if (phase == Phase::Physics)
+        for (size_t i = 0; i < afterPhysics.size(); ++i) Faults::Guard("a physics pass", afterPhysics[i]);
 }
+
+void PhaseHooks::AfterPhysics(std::function<void()> hook) { World::Current().afterPhysics.push_back(std::move(hook)); }
 
 void World::RunRoutines(bool atEndOfFrame) {
     isEndOfFrame = atEndOfFrame;

@@ -40,6 +40,7 @@ struct World {
     std::vector<std::shared_ptr<RoutineRun>> routines;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
+    std::vector<std::function<void()>> afterPhysics;
 
 private:
     static std::unique_ptr<Node> NewRoot(std::string name);

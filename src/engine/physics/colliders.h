@@ -96,6 +96,33 @@ private:
     std::vector<std::vector<Vec2>> _pieces;
 };
 
+// A component on a collider's node, told when that collider starts touching another, goes on touching it, and stops.
+// Contacts are found once a step, after the physics hooks, by comparing what touches now with what touched the step
+// before, so a shape that moves far in one step must be large enough not to pass through what it should meet. Every
+// active and enabled collider takes part, triggers too, in pairs where either node has an enabled listener. A contact
+// ends when the two part or when either is switched off or destroyed; the side still there hears of it.
+class ContactListener {
+public:
+    virtual void OnContactBegin(Collider2D& /*own*/, Collider2D& /*other*/) {}
+    virtual void OnContactStay(Collider2D& /*own*/, Collider2D& /*other*/) {}
+    virtual void OnContactEnd(Collider2D& /*own*/, Collider2D& /*other*/) {}
+
+protected:
+    ~ContactListener() = default;
+};
+
+// Turns its node by an angular velocity, in degrees a second, anticlockwise; one step of the frame clock each step.
+class Rigidbody2D : public Component {
+public:
+    float AngularVelocity() const { return _angularVelocity; }
+    void SetAngularVelocity(float degreesPerSecond) { _angularVelocity = degreesPerSecond; }
+
+private:
+    void OnPhysics() override;
+
+    float _angularVelocity = 0;
+};
+
 // A mask has the bit `1 << layer` for each node layer to look at. Results come front to back (smallest z first), and
 // at equal depth in the order in which they were enabled. A collider beneath a Clip answers only within the clip's
 // bounds, so the cells that a list has scrolled out of sight cannot be hit.

@@ -1,7 +1,7 @@
 // A scene has a few dozen colliders and its code moves them freely, so queries go through all of them as they stand.
 #include <box2d/b2_distance.h>
 
-#include "engine/physics/colliders.h"
+#include "engine/physics/shared.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/visual.h"
 
@@ -15,7 +15,7 @@ struct EnabledColliders {
     std::vector<Ref<Collider2D>> all;
 };
 
-std::vector<Ref<Collider2D>>& Enabled() { return Runtime::State<EnabledColliders>().all; }
+using PhysicsShared::Enabled;
 
 Rect Bounds(const ConvexShape& shape) {
     Rect bounds{shape.points.front(), shape.points.front()};
@@ -29,7 +29,7 @@ std::vector<b2Vec2> Vertices(const ConvexShape& shape) {
     return vertices;
 }
 
-bool Touch(const ConvexShape& a, const ConvexShape& b) {
+bool TouchPiece(const ConvexShape& a, const ConvexShape& b) {
     if (Bounds(a).Inset(-2 * Tolerance).Intersection(Bounds(b).Inset(-2 * Tolerance)).IsEmpty()) return false;
 
     // Unlike Box2D's polygons, its distance proxies take any number of points and add no skin.
@@ -46,12 +46,7 @@ bool Touch(const ConvexShape& a, const ConvexShape& b) {
     return output.distance <= Tolerance;
 }
 
-bool Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>& those) {
-    for (const ConvexShape& a : these)
-        for (const ConvexShape& b : those)
-            if (Touch(a, b)) return true;
-    return false;
-}
+using PhysicsShared::Touch;
 
 // The clips above a collider, in world units; none when nothing clips it.
 std::optional<Rect> ClipOf(const Collider2D& collider) {
@@ -67,7 +62,7 @@ std::optional<Rect> ClipOf(const Collider2D& collider) {
 bool Touch(const std::vector<ConvexShape>& probe, const Rect& clip) {
     if (clip.IsEmpty()) return false;
     const ConvexShape box{.points = {clip.min, {clip.max.x, clip.min.y}, clip.max, {clip.min.x, clip.max.y}}};
-    return std::ranges::any_of(probe, [&](const ConvexShape& shape) { return Touch(shape, box); });
+    return std::ranges::any_of(probe, [&](const ConvexShape& shape) { return TouchPiece(shape, box); });
 }
 
 std::vector<Ref<Collider2D>> Query(const std::vector<ConvexShape>& probe, uint32_t layerMask,
@@ -132,8 +127,24 @@ std::optional<Vec2> Separation(Vec2 center, float radius, const ConvexShape& sha
 
 }  // namespace
 
-void Collider2D::OnEnable() { Enabled().emplace_back(this); }
-void Collider2D::OnDisable() { std::erase(Enabled(), Ref(this)); }
+std::vector<Ref<Collider2D>>& PhysicsShared::Enabled() { return Runtime::State<EnabledColliders>().all; }
+
+bool PhysicsShared::Touch(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>& those) {
+    for (const ConvexShape& a : these)
+        for (const ConvexShape& b : those)
+            if (TouchPiece(a, b)) return true;
+    return false;
+}
+
+void Collider2D::OnEnable() {
+    Enabled().emplace_back(this);
+    PhysicsShared::StartContacts();
+}
+
+void Collider2D::OnDisable() {
+    std::erase(Enabled(), Ref(this));
+    PhysicsShared::EndContactsOf(*this);
+}
 
 Rect Collider2D::WorldBounds() const {
     const std::vector<ConvexShape> shapes = WorldShapes();

@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/description_text_view.h"
 #include "features/minigame/skill_cut_in/soccer_game_skill_cut_in_group_controller.h"
 #include "features/minigame/skill_cut_in/soccer_game_skill_cut_in_view.h"
@@ -25,6 +26,15 @@ Ref<Node> Instruction(Node& root, std::string name, std::string icon, std::strin
 }
 
 }  // namespace
+
+void CharaScoreView::Build(Node& root) {
+    Place(root).Dock(Anchor::TopLeft, {248, 72}, {16, 16});
+    kit::MakeCard(root);
+    _charaIcon = kit::Thumbnail(root, "Icon", 10).Dock(Anchor::Left, {56, 56}, {8, 0});
+    _textName = kit::FittedLabel(root, "Name", kit::Strong.In(kit::Navy)).Box(72, 8, 164, 28);
+    _textScore = kit::Chip(root, "Score", "", kit::Sun).Box(72, 40, 164, 24);
+    _objectScoreArea = _textScore->GetNode();
+}
 
 void DescriptionTextView::Build(Node& root) {
     Place(root).Dock(Anchor::Top, {720, 56}, {0, 24});
@@ -75,7 +85,9 @@ Ref<Node> Banner(Node& root, std::string name, std::string text, Color color, st
     kit::Box(band, "LowerEdge", kit::White).FillBottom(6);
     const auto row = kit::Row(band, "Row", 16, Anchor::Center).Fill();
     kit::Icon(row, "Icon", std::move(icon), 64, kit::White);
-    kit::Label(row, "Text", kit::Display.Outlined(kit::White, kit::Navy), std::move(text)).Size(560, 96).Centered();
+    kit::FittedLabel(row, "Text", kit::Display.Outlined(kit::White, kit::Navy), std::move(text))
+        .Size(480, 96)
+        .Centered();
     band.Hidden();
     return band;
 }

@@ -52,6 +52,7 @@ Routine SoccerGameScene::Start() {
     co_await Initialize();
     InitializeTutorial();
     PreferenceStore::SetInt(PreferenceKey::MINI_GAME_SOCCER_RESULT_ID, 1);
+    PreferenceStore::Save();
 
     const RoutineHandle background = Core::Pictures::ShowBackground(_ImageBackGround, BackgroundId);
     AudioManager::Instance()->StopAllBGM();
@@ -292,6 +293,7 @@ Routine SoccerGameScene::ShowResult() {
 
 Routine SoccerGameScene::EndGame() {
     Loading::Instance()->Show(0);
+    if (IsTutorial()) co_return co_await EndTutorialMatch();
     const auto end = Domain::GlobalSoccerGameEnd::CreateInstance();
     if (end->IsEndAPI()) end->Reset();
     end->RequestSoccerGameEndAPI(1, _gameData.GetOffenseScore(), _gameData.GetDefenseScore(),

@@ -53,11 +53,17 @@ public:
 
     // The touch that starts the game on show.
     void OnTouch();
+    // The guide's tap, taken only while she is shown.
+    void EndWaitTouch();
+    std::string GetNextMessage(int progress);
 
 private:
     Routine Start() override;
     // Sets up the lesson match when the lesson has come to it.
     void InitializeTutorial();
+    Routine TutorialGuide();
+    Routine WaitTutorialTouch();
+    Routine EndTutorialMatch();
     void ApplyStart(const WebAPI::SoccerGameStartAPIResponse& reply, int encounterManId);
     // What a match needs before its first game; false when the reply lacks it.
     bool CheckPlayable(const WebAPI::SoccerGameStartAPIResponse& reply);

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
 #include "ui/frame/screen_frame.h"
+#include "ui/results/orvane_map_auto_open_pop_up_window.h"
 
 namespace Orvane {
 namespace {
@@ -69,6 +70,8 @@ void PracticeScene::Build(Node& root) {
     _encounterPopupWindow = screen.Create<View::EncounterListPopUpWindowView>("EncounterList");
     _generalComentRewardBandInfoBarParent = kit::Group(screen, "NoticeParent").Fill();
     _emblemNotice.CreatePopUpBase(*_generalComentRewardBandInfoBarParent);
+    _orvaneMapAutoOpenPopUpWindow =
+        _generalComentRewardBandInfoBarParent->Create<View::OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
 }
 
 void PracticeScene::BuildGround(Node& ground) {

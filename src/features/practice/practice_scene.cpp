@@ -13,6 +13,7 @@
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
+#include "domain/practice/little_present.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -24,6 +25,7 @@
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
 #include "ui/frame/info_bands.h"
 #include "ui/frame/screen_frame.h"
+#include "ui/results/orvane_map_auto_open_pop_up_window.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -67,6 +69,7 @@ Routine PracticeScene::Start() {
     StartRoutine(audio->LoadBGM(PracticeRunBgm, false));
 
     ChooseMembers();
+    _orvaneMapAutoOpenPopUpWindow->Init();
     _practiceView->Init();
     co_await NextFrame();
     StartRoutine(LoadAssets());
@@ -161,6 +164,22 @@ Routine PracticeScene::ShowEmblemNotice() {
     co_await While([this] { return _emblemNotice.IsNotice(); });
 }
 
+Routine PracticeScene::ShowOrvaneMapNotice(std::vector<WebAPI::OrvaneMapCharaResponse> charaResponses,
+                                           std::vector<WebAPI::OrvaneMapCostumeResponse> costumeResponses,
+                                           bool isEncount) {
+    co_await NextFrame();
+    if (charaResponses.empty() && costumeResponses.empty()) co_return;
+    View::OrvaneMapAutoOpenPopUpWindow& notice = *_orvaneMapAutoOpenPopUpWindow;
+    notice.CleanUp();
+    // Leaving for the bond map forgets the gift that is kept for this screen.
+    notice.SetOnClickOrvaneMapButtonCallback({this, [] { Domain::GlobalPracticeLittlePresent::DestroyInstance(); }});
+    notice.CreateOrvaneMapChara(charaResponses);
+    notice.CreateOrvaneMapCostume(costumeResponses);
+    if (isEncount) notice.DisplayEncount();
+    notice.Show();
+    co_await While([this] { return _orvaneMapAutoOpenPopUpWindow->IsShow(); });
+}
+
 Routine PracticeScene::ShowRewardBand() {
     if (!_generalComentRewardBandInfoBar) {
         _generalComentRewardBandInfoBar =
@@ -183,14 +202,17 @@ void PracticeScene::OnLateUpdate() {
 }
 
 void PracticeScene::DispatchTouch() {
-    const bool isCovered = _practiceView->IsCanNotTouch() || _frame->IsCovering();
+    const bool isCovered = _practiceView->IsCanNotTouch() || _emblemNotice.IsNotice() || _frame->IsCovering();
     if (isCovered) {
         _controller->EndTouchSdChara();
         _practiceAreaObj->SetActive(false);
         return;
     }
     if ((_encounterPopupWindow && _encounterPopupWindow->IsActive()) || !_touchManager) return;
-    if (_state != State::None && _state != State::OneInGroundArea && _state != State::TwoInGroundArea) return;
+    // A lesson step leaves the ground to the finger only while it waits for a member moved or an item handed over.
+    const bool isLessonOpen = _state == State::OneInGroundArea || _state == State::TwoInGroundArea ||
+                              _state == State::LittlePresentChara || _state == State::LittlePresentChara2;
+    if (_state != State::None && !isLessonOpen) return;
 
     const TouchInfo touch = _touchManager->GetTouchInfo();
     const Vec2 position = Camera::Main().ScreenToWorld(_touchManager->GetTouchPosition());

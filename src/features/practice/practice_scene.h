@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "api/records/practice.h"
 #include "core/scene/scene_base.h"
 #include "features/practice/practice_screen.h"
 #include "features/practice/practice_tutorial_state.h"
@@ -17,6 +18,7 @@ class TouchManager;
 }
 namespace Orvane::View {
 class BandInfoBar;
+class OrvaneMapAutoOpenPopUpWindow;
 class EncounterListPopUpWindowView;
 class ScreenFrame;
 }  // namespace Orvane::View
@@ -59,6 +61,9 @@ public:
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
     // Runs until the notice of newly earned bond titles is closed; nothing shows when there are none.
     Routine ShowEmblemNotice();
+    // Runs until the notice of opened bond-map squares is closed; nothing shows when none opened.
+    Routine ShowOrvaneMapNotice(std::vector<WebAPI::OrvaneMapCharaResponse> charaResponses,
+                                std::vector<WebAPI::OrvaneMapCostumeResponse> costumeResponses, bool isEncount);
     void RequestPracticeLittlePresentAPI(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
     void RequestPracticeLittlePresent2API(const View::Practice::LittlePresent::ItemData& itemData, int itemUseNum);
 
@@ -90,6 +95,7 @@ private:
     Ref<Node> _generalComentRewardBandInfoBarParent;
     Ref<View::BandInfoBar> _generalComentRewardBandInfoBar;
     View::EmblemNotice _emblemNotice;
+    Ref<View::OrvaneMapAutoOpenPopUpWindow> _orvaneMapAutoOpenPopUpWindow;
     std::vector<int> _charaIdArray;
     std::unique_ptr<View::SdChara::SdCharaController> _controller;
     Ref<Halvery::TouchManager> _touchManager;

@@ -25,4 +25,12 @@ Shared<Sprite> BuiltInSprite(const std::string& path) {
     return sprite;
 }
 
+std::vector<Shared<Sprite>> BuiltInSheet(const std::string& path) {
+    std::vector<Shared<Sprite>> sheet;
+    for (const auto& [name, svg] : Pictures)
+        if (name.size() > path.size() + 1 && name.starts_with(path) && name[path.size()] == '_')
+            sheet.push_back(BuiltInSprite(std::string(name)));
+    return sheet;
+}
+
 }  // namespace Orvane::kit

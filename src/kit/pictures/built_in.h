@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/texture.h"
 
@@ -10,5 +11,8 @@ namespace Orvane::kit {
 
 // By its path without the extension: "Textures/icon_sstar". Empty when there is none.
 Shared<Sprite> BuiltInSprite(const std::string& path);
+// A sheet is the pictures named after it with a suffix: "Textures/UI/SoccerGame/chara_body_00001" holds
+// "chara_body_00001_1" and on. Each sprite goes by its own name; none when there is no such sheet.
+std::vector<Shared<Sprite>> BuiltInSheet(const std::string& path);
 
 }  // namespace Orvane::kit

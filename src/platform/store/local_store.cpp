@@ -57,10 +57,17 @@ void LocalStore::InitiatePurchase(const StoreProduct& product, const std::string
     if (_troubles.throwsOnPurchase) Throw("the store does not answer");
     if (_troubles.purchaseFailure) return FailLater(product, *_troubles.purchaseFailure);
 
-    Ledger ledger = Load();
-    if (std::ranges::any_of(ledger.pending, [&](const auto& open) { return open.product.id == product.id; }))
+    if (std::ranges::any_of(Load().pending, [&](const auto& open) { return open.product.id == product.id; }))
         return FailLater(product, PurchaseFailureReason::DuplicateTransaction);
+    if (!_confirmation) return Take(product, payload);
+    _confirmation(product, [this, alive = std::weak_ptr(_alive), product, payload](bool isPaid) {
+        if (alive.expired()) return;
+        isPaid ? Take(product, payload) : FailLater(product, PurchaseFailureReason::UserCancelled);
+    });
+}
 
+void LocalStore::Take(const StoreProduct& product, const std::string& payload) {
+    Ledger ledger = Load();
     const Json receipt = Json::Object{
         {"transactionId", fmt::format("{:016x}-{}", _random.Next(), ++ledger.purchasesMade)},
         {"storeProductId", product.storeSpecificId},

@@ -19,6 +19,10 @@ public:
         std::optional<PurchaseFailureReason> purchaseFailure;
     };
 
+    // Asks the player to pay, as a store's own dialog does; the answer may come in a later frame. Without one, every
+    // purchase is paid at once.
+    using Confirmation = std::function<void(const StoreProduct& product, std::function<void(bool isPaid)> answer)>;
+
     // The seed keeps this installation's transaction ids apart from those of others.
     LocalStore(const std::filesystem::path& dataFolder, uint64_t seed);
 
@@ -26,6 +30,7 @@ public:
     void Poll() override;
 
     void SetTroubles(const Troubles& troubles) { _troubles = troubles; }
+    void SetConfirmation(Confirmation confirmation) { _confirmation = std::move(confirmation); }
     std::vector<PurchaseEvent> PendingPurchases() const { return Load().pending; }
 
 private:
@@ -41,6 +46,7 @@ private:
     void Start(StoreListener& listener);
     void Deliver(StoreListener& listener, const PurchaseEvent& purchase);
     void FailLater(const StoreProduct& product, PurchaseFailureReason reason);
+    void Take(const StoreProduct& product, const std::string& payload);
     Ledger Load() const;
     void Save(const Ledger& ledger) const;
 
@@ -50,6 +56,9 @@ private:
     std::weak_ptr<StoreListener> _listener;
     std::vector<std::function<void(StoreListener&)>> _due;
     Troubles _troubles;
+    Confirmation _confirmation;
+    // An answer that comes after the store has gone is dropped.
+    std::shared_ptr<int> _alive = std::make_shared<int>();
 };
 
 }  // namespace Orvane::Platform

@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, const char*> FixedTexts[] = {
     {SceneName::Skill, "部員のスキルを、別のスキルに変更することが出来ます。"},
     {SceneName::SoccerConfirm,
      "自分達と敵チームの編成が確認出来ます。また自チームの編成内容を変更することが出来ます。"},
+    {SceneName::SoccerGameConfirm, "練習で出会ったライバル校と、制限時間のうちに練習試合が出来ます。"},
 };
 
 std::string FixedTextOf(std::string_view scene) {

@@ -1,5 +1,7 @@
 #include "tools/harness/game/game.h"
 
+#include "ui/dialogs/store_pay_dialog.h"
+
 #include "app/client.h"
 #include "core/boot/account_store.h"
 #include "core/boot/boot_loader.h"
@@ -61,7 +63,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .seed = _options.seed,
             .isRecording = true,
             .isMiniGameSkipped = _options.isMiniGameSkipped,
-            .isDebug = _options.isDebug});
+            .isDebug = _options.isDebug,
+            .firstMiniGame = _options.firstMiniGame});
     }
 
     if (_options.player == StartAs::Visitor) {
@@ -95,7 +98,9 @@ void Game::Launch(const std::string& firstScene) {
         .launchLink = std::exchange(_options.launchLink, ""),
         .now = [clock = _clock] { return static_cast<double>(*clock) / Time::FramesPerSecond; }};
     Runtime::Install<AddressOpener>(std::make_shared<RecordingOpener>());
-    Runtime::Install<StoreService>(std::make_shared<LocalStore>(folders.data, seed));
+    const auto store = std::make_shared<LocalStore>(folders.data, seed);
+    if (_options.asksAtTheStore) View::AskAtTheStore(*store);
+    Runtime::Install<StoreService>(store);
     Runtime::Install<HttpClient>(_http = std::make_shared<LockstepHttp>(seed));
     Runtime::Install<WorkerScheduler>(_workers = std::make_shared<LockstepWorkers>());
     Runtime::Install<Halvery::CueListener>(std::make_shared<CueRecorder>(_sounds));

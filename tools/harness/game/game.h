@@ -27,6 +27,8 @@ struct GameOptions {
     std::function<void(Server::Context&)> prepare;
     // A player who signs in without the title has read the news, unless this is set, so that it covers no screen.
     bool hasUnreadNews = false;
+    // The store asks before each purchase, as the game's own window does; by default it takes every purchase at once.
+    bool asksAtTheStore = false;
     uint64_t seed = 1;
     std::string launchLink;
     // By default a temporary folder, and the packed sample content.
@@ -37,6 +39,8 @@ struct GameOptions {
     bool isMiniGameSkipped = false;
     // The testers' overlay over every scene, and a server that answers its commands.
     bool isDebug = false;
+    // The game that every practice match starts with, 1 to 4 for one alone.
+    int firstMiniGame = 0;
 };
 
 class Game : public Player {

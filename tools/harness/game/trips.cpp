@@ -5,7 +5,11 @@
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
+#include "domain/shop/exchange.h"
 #include "domain/story/adv.h"
+#include "engine/core/scenes.h"
+#include "features/exchange/exchange_item_list_view.h"
+#include "features/exchange/exchange_scene.h"
 #include "foundation/preference_store.h"
 
 namespace Orvane::Testing {
@@ -69,6 +73,73 @@ const std::vector<std::string> ResultButtons = {"@Tips/ButtonClose",
                                                 "@ButtonManga",
                                                 "@ButtonExit",
                                                 "タップしてスタート"};
+
+// A pack bought and an offer taken, from the club room to the club room.
+constexpr int WelcomePack = 7, DailyDrinks = 2;
+
+void HoldExchangePoints(Server::Context& c) { c.account.exchangePoint = std::max(c.account.exchangePoint, 500); }
+
+// Where it is within reach: a tap that does not wait for it. A button without a label is listed by its name alone.
+bool TapIfPressable(Game& game, const std::string& target) {
+    const std::vector<std::string> buttons = game.Buttons();
+    if (!game.CanPress(target) && std::ranges::find(buttons, target) == buttons.end()) return false;
+    const auto point = game.Locate(target);
+    if (!point) return false;
+    game.Tap({point->x, point->y});
+    return true;
+}
+
+bool TapFirstPressable(Game& game, std::initializer_list<const char*> targets) {
+    for (const char* target : targets)
+        if (TapIfPressable(game, target)) return true;
+    return false;
+}
+
+bool HasShopped(Game& game) { return game.Account().purchaseCounts.contains(WelcomePack); }
+bool HasExchanged(Game& game) { return game.Account().exchangeTaken.contains(DailyDrinks); }
+
+bool TakesTheOffer(Game& game) {
+    if (TapFirstPressable(game, {"交換する"})) return true;
+    const auto& scene = *Scenes::Find<Scene::ExchangeScene>();
+    for (const auto& cell : scene.ItemListView()->GetNode().FindAllInChildren<View::Exchange::ExchangeItemView>()) {
+        if (!cell->GetNode().IsActiveInHierarchy() || !cell->Offer() || cell->Offer()->ExchangeId() != DailyDrinks)
+            continue;
+        if (!game.CanTap(cell->GetNode())) return false;
+        game.Tap(cell->GetNode());
+        return true;
+    }
+    return false;
+}
+
+bool ShopsAndExchanges(Game& game) {
+    if (!Game::IsUncovered()) return false;
+    const std::string_view scene = Scenes::ActiveName();
+    const bool shopped = HasShopped(game), exchanged = HasExchanged(game);
+    if (scene == SceneName::Clubroom) {
+        // The news, after a restart.
+        if (TapIfPressable(game, "閉じる")) return true;
+        if (!shopped) return TapIfPressable(game, "@ButtonSStarBuy");
+        // At once, since the menu also holds a way to the title, which the answers to dialogs would take.
+        if (!exchanged && TapIfPressable(game, "@ButtonMenu")) {
+            game.Tap("交換所");
+            return true;
+        }
+        return false;
+    }
+    if (scene == SceneName::Shop) {
+        if (shopped) return TapFirstPressable(game, {"@ButtonBack", "やめる"});
+        return TapFirstPressable(game, {"20歳以上", "購入する", "@pack_welcome/ButtonBuy", "お得パック"});
+    }
+    if (scene == SceneName::Exchange) {
+        if (exchanged) return TapFirstPressable(game, {"閉じる", "@ButtonBack"});
+        return TakesTheOffer(game);
+    }
+    return false;
+}
+
+bool IsBackFromShopping(Game& game) {
+    return Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered() && HasShopped(game) && HasExchanged(game);
+}
 
 // A ten-draw of the coat's gacha, from wherever the player is to the gacha screen with all that it brought closed.
 constexpr int CoatGacha = 1, TenDraw = 10;
@@ -145,6 +216,11 @@ const std::vector<Trip>& Trips() {
          .buttons = ResultButtons,
          .act = StartsTheMatch,
          .isDone = IsBackFromTheMatch},
+        {.name = "shop",
+         .options = {.prepare = HoldExchangePoints},
+         .buttons = {"タップしてスタート"},
+         .act = ShopsAndExchanges,
+         .isDone = IsBackFromShopping},
         {.name = "gacha",
          .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
          .act = GoesToTheGacha,
@@ -189,13 +265,16 @@ std::string Holdings(Game& game) {
     const Server::Account a = game.Account();
     return fmt::format(
         "user {} rank {} exp {} mp {} tutorial {} stars {}+{} exchange {} matches {}\n"
-        "items{}\nrecovery{}\nkeys{}\nroom{}\nevents{}\ncharas{}\ncostumes{}\nposts {}\nstories{}\nscenarios {}",
+        "items{}\nrecovery{}\nkeys{}\nroom{}\nevents{}\ncharas{}\ncostumes{}\nposts {}\nstories{}\nscenarios {}"
+        "\npurchases{}\nexchanged{}",
         a.user.userId, a.user.rank, a.user.exp, a.user.mp, a.tutorialProgress, a.sstar.freeSStar, a.sstar.paySStar,
         a.exchangePoint, a.lastMatchId != 0, Describe(a.items), Describe(a.recoveryItems), Describe(a.keyItems),
         Describe(a.roomItems), Describe(a.eventPoints),
         DescribeEach(a.charas, [](const auto& c) { return fmt::format("{}/{}", c.lv, c.exp); }),
         DescribeEach(a.costumes, [](const auto& c) { return fmt::format("{}/{}/{}", c.lv, c.exp, c.orvane); }),
-        a.posts.size(), DescribeEach(a.stories, [](const auto& s) { return s.clearFlag; }), a.scenarios.size());
+        a.posts.size(), DescribeEach(a.stories, [](const auto& s) { return s.clearFlag; }), a.scenarios.size(),
+        DescribeEach(a.purchaseCounts, [](const auto& c) { return c.purchaseCount; }),
+        DescribeEach(a.exchangeTaken, [](const auto& t) { return t.num; }));
 }
 
 }  // namespace Orvane::Testing

@@ -82,6 +82,29 @@ void Player::Drag(const Target& from, const Target& to, int frames) {
     Step();
 }
 
+void Player::DragAlong(const Target& from, const std::vector<Leg>& legs) {
+    Vec2 at = WaitFor(from);
+    Input::Press(at);
+    Step();
+    for (const Leg& leg : legs) {
+        const std::optional<Vec2> found = leg.to.position ? leg.to.position : Locate(leg.to);
+        if (!found) Throw("a drag's path leads to {}, which is out of reach", leg.to.label);
+        const Vec2 start = at, end = *found;
+        for (int frame = 1; frame <= std::max(leg.frames, 1); ++frame) {
+            Input::Move(leg.frames > 0 ? Lerp(start, end, static_cast<float>(frame) / leg.frames) : end);
+            if (leg.frames > 0) Step();
+        }
+        at = end;
+    }
+    Input::Release(at);
+    Step();
+}
+
+void Player::Flick(const Target& from, Vec2 movement, int frames) {
+    const Vec2 start = WaitFor(from);
+    DragAlong({start.x, start.y}, {{{start.x + movement.x, start.y + movement.y}, frames}});
+}
+
 void Player::Wheel(float notches, const Target& over) {
     Input::Move(WaitFor(over));
     Input::TurnWheel(notches);

@@ -42,6 +42,16 @@ public:
     void Tap(const Target& target);
     void Hold(const Target& target, int frames = 45);
     void Drag(const Target& from, const Target& to, int frames = 8);
+    // A finger that comes down on `from`, moves in a straight line to each point in turn, taking that leg's frames
+    // (0 jumps there within the frame before), and lifts at the last one. Each later point is found where it is as its
+    // leg begins, so a path can follow a figure that moves; the finger never waits.
+    struct Leg {
+        Target to;
+        int frames = 1;
+    };
+    void DragAlong(const Target& from, const std::vector<Leg>& legs);
+    // A quick swipe: a short drag by this much, in screen units, over a few frames.
+    void Flick(const Target& from, Vec2 movement, int frames = 3);
     void Wheel(float notches, const Target& over = {0, 0});
     // Opens the drop-down of that name, scrolls its list with the wheel to the option whose text, without its tags,
     // is this one (or else contains it), and taps it.

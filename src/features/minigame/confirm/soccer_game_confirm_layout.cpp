@@ -105,7 +105,7 @@ void SoccerGameConfirmScene::BuildSides(Node& screen) {
 
     const auto banner = kit::Box(screen, "Enemy", kit::Coral, {12, 0}).Box(568, SidesTop, 440, SidesHeight);
     _enemyTeamName = kit::FittedLabel(banner, "Name", kit::Heading.In(kit::White)).Fill({16, 0, 320, 0});
-    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {152, 28}, {162, 0});
+    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {144, 28}, {166, 0});
     _enemyTeamType = kit::Label(type, "Text", kit::Caption.Bold().In(kit::Navy)).Fill({4, 0}).Centered();
     _timeLimitObject = kit::Pill(banner, "TimeLimit", kit::Navy).Dock(Anchor::Right, {148, 28}, {8, 0}).Hidden();
     const auto time = kit::Row(*_timeLimitObject, "Row", 4, Anchor::Center).Fill({8, 0});

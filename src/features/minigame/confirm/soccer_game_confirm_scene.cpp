@@ -44,6 +44,9 @@ constexpr int TipsSeen = 2;
 // In front of the loading overlay, which stays up behind an alert at the start.
 constexpr int AlertOrder = 1001;
 
+// The lesson's rival, who waits without a limit.
+constexpr int LessonEncounter = 0;
+
 Shared<Domain::Encounter> FindEncounter(int manId) { return Store().EncounterList()->GetEncounter(manId); }
 
 }  // namespace
@@ -56,10 +59,12 @@ Routine SoccerGameConfirmScene::Start() {
         StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
     _cutinView->SetCutInActive(false);
     _nowFormationIndex = Store().StoryUser()->SelectTeamId() - 1;
+    InitializetTutorial();
     CheckNowTeamRegulation(true);
 
-    const int manId =
-        OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::SoccerGameConfirm_EncounterManId, NoEncounter);
+    const int manId = IsTutorial() ? LessonEncounter
+                                   : OrvaneSceneManager::Instance()->GetSceneArgAndDelete(
+                                         SceneArg::SoccerGameConfirm_EncounterManId, NoEncounter);
     const auto encounter = FindEncounter(manId);
     if (!encounter) co_return ShowAlertWindow("対戦できる相手がいませんでした。\nトップページに戻ります");
     if (!encounter->IsSoccerGame(true))
@@ -216,7 +221,7 @@ void SoccerGameConfirmScene::OnSoccerStart() {
 
 Routine SoccerGameConfirmScene::NextScene() {
     if (!_popUpSoccerConfirmCost) co_return ShowErrorWindow(NoCostPopUpError);
-    _popUpSoccerConfirmCost->Open(false);
+    _popUpSoccerConfirmCost->Open(IsTutorial());
     co_await While([this] { return _popUpSoccerConfirmCost->Cost() == CostPopUp::Waiting; });
     if (_popUpSoccerConfirmCost->Cost() == CostPopUp::Closed) {
         _alreadyOnSoccerStart = false;
@@ -241,6 +246,7 @@ void SoccerGameConfirmScene::ChangeScene() {
     scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, ShownTeam()->TeamId());
     scenes->AddSceneArg(SceneArg::SoccerGame_EncounterManId, _encounterManId);
     scenes->AddSceneArg(SceneArg::SoccerGame_Cost, _popUpSoccerConfirmCost->Cost());
+    if (IsTutorial()) return StartTutorialNext();
     scenes->LoadScene(SceneName::SoccerGame);
 }
 

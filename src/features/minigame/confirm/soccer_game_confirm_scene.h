@@ -10,6 +10,7 @@ class TeamSoccerGameEnemy;
 }  // namespace Orvane::Domain
 
 namespace Orvane::View {
+class TutorialCharaView;
 class LeaderCutInView;
 class PopUpWindow;
 class ScreenFrame;
@@ -44,6 +45,8 @@ public:
     void CallbackUserRecoveryCpAPI();
 
     bool IsTutorial() const { return _tutorialInitialized; }
+    // The guide's tap, taken only while she is shown.
+    void EndWaitTouch();
 
 private:
     void BuildSides(Node& screen);
@@ -68,6 +71,17 @@ private:
     void ShowAlertWindow(std::string message);
     void ShowErrorWindow(int errorCode);
 
+    // The lesson's step on this screen: the guide explains, and only the way to kick-off stays open.
+    void InitializetTutorial();
+    void SetButtonState();
+    Routine UpdateSoccerTutorialCoroutine();
+    Routine WaitTouchCoroutine();
+    std::string GetNextMessage(int progress);
+    void ShowSupportIconSoccerStart();
+    void ShowSupportIconCostButton();
+    void HideSupportIcon();
+    void StartTutorialNext();
+
     Ref<View::ScreenFrame> _frame;
     Ref<Image> _backGroundImage;
     std::array<Ref<View::SwitchButton>, 3> _teamTabs;
@@ -91,6 +105,9 @@ private:
     float _oneSecondCounter = 0;
     bool _alreadyOnSoccerStart = false, _isChangeScene = false;
     bool _tutorialInitialized = false;
+    Ref<View::TutorialCharaView> _tutorialCharaView;
+    int _tutorialProgressMessageIndex = 1, _progress = 0;
+    bool _isTouch = false;
 };
 
 }  // namespace Orvane::Scene

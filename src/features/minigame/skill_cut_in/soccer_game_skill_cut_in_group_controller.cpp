@@ -27,15 +27,12 @@ Routine SoccerGameSkillCutInGroupController::LoadSkillData(
         auto skill = Store().SkillList()->GetSkill(entry.skillId);
         if (!skill) skill = MakeShared<Domain::Skill>(entry.skillId);
 
+        // A picture that cannot be had leaves the card without one rather than holding the match.
         _picture = nullptr;
-        _isPictureArrived = false;
         const auto costume = chara->Costume();
-        Core::GameAssetManager::Instance()->LoadCharaCostumeImage(entry.charaId, costume->Month(), costume->No(),
-                                                                  {this, [this](Shared<Sprite> sprite) {
-                                                                       _picture = std::move(sprite);
-                                                                       _isPictureArrived = true;
-                                                                   }});
-        co_await Until([this] { return _isPictureArrived; });
+        co_await Core::GameAssetManager::Instance()->LoadCharaCostumeImage(
+            entry.charaId, costume->Month(), costume->No(),
+            {this, [this](Shared<Sprite> sprite) { _picture = std::move(sprite); }});
         _skillCutInView.at(_skillDataNum++)->SetupSkill(_picture, skill->SkillName(), skill->SkillDescription());
     }
     _isLoadEndSkillData = true;

@@ -33,7 +33,6 @@ private:
     bool _isLoadEndSkillData = false, _isLoadEndWazaData = false;
     // The picture of the card being filled.
     Shared<Sprite> _picture;
-    bool _isPictureArrived = false;
 };
 
 }  // namespace Orvane::View::SoccerGame

@@ -1,0 +1,108 @@
+// The confirm screen's step of the lesson: the guide explains the practice match, points at kick-off and at the cost,
+// and leaves every other control shut. The rival is the lesson's own, who waits without a limit.
+#include "domain/common/sources.h"
+#include "domain/match/encounter.h"
+#include "domain/user/account.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/camera.h"
+#include "features/minigame/confirm/soccer_game_confirm_cost_pop_up_view.h"
+#include "features/minigame/confirm/soccer_game_confirm_scene.h"
+#include "master/tables/user_tables.h"
+#include "ui/frame/global_menu_view.h"
+#include "ui/frame/screen_frame.h"
+#include "ui/tutorial/lesson_step.h"
+#include "ui/tutorial/tutorial_chara_view.h"
+#include "ui/widgets/switch_buttons.h"
+
+namespace Orvane::Scene {
+namespace {
+
+using Domain::Store;
+
+// The controls of the screen and of the cost window that the lesson shuts, by name.
+constexpr std::array ShutControls{"ButtonEnemyInfo", "ButtonTeamInfo", "ButtonSkillInfo", "ButtonReward",
+                                  "ButtonTips",      "ButtonClose",    "ButtonCost3",     "ButtonCost5"};
+
+}  // namespace
+
+void SoccerGameConfirmScene::InitializetTutorial() {
+    const auto tutorial = Store().UserTutorial();
+    if (!tutorial || tutorial->Progress() != TutorialProgress::SoccerGameConfirm) return;
+    _progress = TutorialProgress::SoccerGameConfirm;
+    if (_tutorialInitialized) return;
+    // The lesson's rival: the first school, with no limit.
+    Store().EncounterList()->UpdateEncounter(
+        {.manId = 0, .encounterEnemyId = 1, .encounterTime = 0, .soccerGameLimitTime = Domain::Encounter::NoLimit});
+    _tutorialCharaView = View::TutorialCharaView::Show("");
+    _tutorialCharaView->SetTouchCallback({this, &SoccerGameConfirmScene::EndWaitTouch});
+    _tutorialCharaView->ChangeCanvasSetting(Camera::Main());
+    SetButtonState();
+    _tutorialInitialized = true;
+    StartRoutine(UpdateSoccerTutorialCoroutine());
+}
+
+void SoccerGameConfirmScene::SetButtonState() {
+    for (const Ref<Button>& button : {_goEditButton, _frame->BackButton(), _frame->Menu()->MenuButton()})
+        if (button) button->SetInteractable(false);
+    for (const auto& tab : _teamTabs) tab->GetButton().SetInteractable(false);
+    for (const Ref<Button>& button : GetNode().FindAllInChildren<Button>())
+        if (std::ranges::find(ShutControls, button->GetNode().Name()) != ShutControls.end())
+            button->SetInteractable(false);
+}
+
+Routine SoccerGameConfirmScene::UpdateSoccerTutorialCoroutine() {
+    if (_progress != TutorialProgress::SoccerGameConfirm) co_return;
+    for (int i = 0; i < 2; ++i) {
+        _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
+        co_await WaitTouchCoroutine();
+    }
+    _tutorialCharaView->Disable();
+    ShowSupportIconSoccerStart();
+
+    co_await Until([this] { return _popUpSoccerConfirmCost->IsShown(); });
+    HideSupportIcon();
+    _tutorialCharaView->Enable();
+    for (int i = 0; i < 2; ++i) {
+        _tutorialCharaView->UpdateMessageLowerPos(GetNextMessage(_progress), true);
+        co_await WaitTouchCoroutine();
+    }
+    _tutorialCharaView->Disable();
+    ShowSupportIconCostButton();
+    co_await While([this] { return _popUpSoccerConfirmCost->IsShown(); });
+    HideSupportIcon();
+}
+
+Routine SoccerGameConfirmScene::WaitTouchCoroutine() {
+    co_await Until([this] { return _isTouch; });
+    _isTouch = false;
+}
+
+void SoccerGameConfirmScene::EndWaitTouch() {
+    if (_tutorialCharaView && _tutorialCharaView->IsEnable()) _isTouch = true;
+}
+
+std::string SoccerGameConfirmScene::GetNextMessage(int progress) {
+    return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
+}
+
+void SoccerGameConfirmScene::ShowSupportIconSoccerStart() {
+    if (!IsTutorial()) return;
+    const Vec3 target = _soccerGameStartButton->GetNode().WorldPosition();
+    _tutorialCharaView->SetSupportIconRotate(0, 0, -50);
+    _tutorialCharaView->ShowSupportIcon(target.x - 2, target.y + 1.65f, 0, 1, false);
+}
+
+void SoccerGameConfirmScene::ShowSupportIconCostButton() {
+    if (!IsTutorial()) return;
+    _tutorialCharaView->SetSupportIconRotate(0, 0, 50);
+    _tutorialCharaView->ShowSupportIcon(-350, -120, 0, 1, true);
+}
+
+void SoccerGameConfirmScene::HideSupportIcon() {
+    if (IsTutorial()) _tutorialCharaView->HideSupportIcon();
+}
+
+// Instead of the match itself: the step is reported, and the lesson goes where its next step is played.
+void SoccerGameConfirmScene::StartTutorialNext() { FinishLessonStep(this, _progress, "tutorial_soccer_game_start"); }
+
+}  // namespace Orvane::Scene

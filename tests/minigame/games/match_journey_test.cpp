@@ -1,0 +1,354 @@
+// Whole practice matches through the match scene, played by taps, drags and flicks as a player would.
+#include "config/scene_arg.h"
+#include "core/scene/orvane_scene_manager.h"
+#include "domain/common/sources.h"
+#include "domain/match/encounter.h"
+#include "domain/match/soccer_game_end.h"
+#include "domain/user/account.h"
+#include "engine/widgets/text.h"
+#include "features/minigame/games/defense/defense_game_view.h"
+#include "features/minigame/games/dribble/dribble_game_view.h"
+#include "features/minigame/games/pass/pass_game_view.h"
+#include "features/minigame/games/shoot/shoot_game_view.h"
+#include "tests/support/journey/bare_scenes.h"
+#include "tests/support/journey/journey.h"
+#include "ui/tutorial/tutorial_chara_view.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace testing;
+using namespace View::SoccerGame;
+
+template <class View>
+View& Find() {
+    View* view = Scenes::ActiveRoot().FindInChildren<View>();
+    if (!view) Throw("no such game on the field");
+    return *view;
+}
+
+class PracticeMatchGames : public Test {
+protected:
+    explicit PracticeMatchGames(GameOptions options = {.scene = ""}) : game(std::move(options)) {}
+
+    void Start() {
+        Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+        int manId = 0;
+        for (const auto& encounter : Domain::Store().EncounterList()->GetEncounters(true)) manId = encounter->ManId();
+        const auto scenes = Core::OrvaneSceneManager::Instance();
+        scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, 1);
+        scenes->AddSceneArg(SceneArg::SoccerGame_EncounterManId, manId);
+        scenes->AddSceneArg(SceneArg::SoccerGame_Cost, 1);
+        game.Goto(SceneName::SoccerGame);
+    }
+
+    // The touch that starts the game now on show, and the wait until its technique and count-up have let it go.
+    template <class View>
+    View& TouchToStart() {
+        game.WaitForText("タップでスタート");
+        game.Tap("タップでスタート");
+        View& view = Find<View>();
+        game.WaitUntil("play to begin", [&] { return !view.IsEndGame(); });
+        return view;
+    }
+
+    // Draws a path from the dribbler to the goal's edge, round below what stands in the way, until the stretch ends.
+    void DribbleStretch(DribbleGameView& view) {
+        const auto phase = view.Phase();
+        // The items fade in as the stretch begins.
+        game.RunFrames(6);
+        const Vec3 at = view.Player().GetNode().LocalPosition();
+        std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
+        // Over the first item on the field, then on to the goal.
+        for (int i = 0; i < DribbleGameView::ITEM_SLOTS; ++i) {
+            const auto& item = view.Item(i);
+            if (!item.GetNode().IsActiveSelf() || !item.IsShow()) continue;
+            const Vec3 place = item.GetNode().LocalPosition();
+            legs.push_back({{place.x, place.y}, 12});
+            break;
+        }
+        legs.push_back({{380, -150}, 24});
+        game.DragAlong({at.x, at.y}, legs);
+        game.WaitUntil("the stretch to end", [&] {
+            return view.Phase() != phase || !view.GetNode().IsActiveInHierarchy() || view.IsEndGame();
+        });
+    }
+
+    // A path that winds to and fro short of the goal until its budget of dots is spent.
+    void LoseTheDribble() {
+        DribbleGameView& view = TouchToStart<DribbleGameView>();
+        WindTheDribbleAway(view);
+        game.WaitUntil("the dribble to be lost", [&] { return !view.GetNode().IsActiveInHierarchy(); });
+    }
+
+    void WindTheDribbleAway(DribbleGameView& view) {
+        const Vec3 at = view.Player().GetNode().LocalPosition();
+        std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
+        for (int leg = 0; leg < 10; ++leg) legs.push_back({{leg % 2 == 0 ? 300.0f : -350.0f, -140.0f + 30 * leg}, 8});
+        game.DragAlong({at.x, at.y}, legs);
+        game.WaitUntil("the path to be spent", [&] { return view.IsEndGame(); });
+    }
+
+    // Waits until neither defender stands near the ball's way to the first receiver, and flicks along it.
+    void PassToTheFirstReceiver() { Pass(TouchToStart<PassGameView>()); }
+
+    void Pass(PassGameView& view) {
+        const Vec2 ball(view.Ball().GetNode().LocalPosition()), to(view.Receiver(0).GetNode().LocalPosition());
+        const auto isClear = [&] {
+            for (const char* name : {"Enemy1", "Enemy2"}) {
+                const Node* enemy = view.GetNode().FindChild(name);
+                const Vec2 at(enemy->LocalPosition());
+                const Vec2 along = glm::normalize(to - ball);
+                const float side = std::abs(along.x * (at.y - ball.y) - along.y * (at.x - ball.x));
+                if (enemy->IsActiveSelf() && side < 110) return false;
+            }
+            return true;
+        };
+        game.WaitUntil("a clear way", isClear);
+        game.Flick({ball.x, ball.y}, glm::normalize(to - ball) * 150.0f, 3);
+    }
+
+    void ShootAtTheKeeper() {
+        ShootGameView& view = TouchToStart<ShootGameView>();
+        const Vec3 ball = view.Ball().GetNode().LocalPosition();
+        game.Flick({ball.x, ball.y}, {0, 150}, 3);
+    }
+
+    void Defend(bool isBlocked) { Defend(TouchToStart<DefenseGameView>(), isBlocked); }
+
+    void Defend(DefenseGameView& view, bool isBlocked) {
+        game.WaitUntil("the ball to come near", [&] {
+            return view.Ball().GetNode().LocalScale().x >= 1.4f &&
+                   std::abs(view.Ball().GetNode().LocalPosition().y) < 240;
+        });
+        if (!isBlocked) return;
+        game.Look("match-defense");
+        const Vec3 at = view.Ball().GetNode().LocalPosition();
+        game.Flick({at.x - 130, at.y - 20}, {260, 40}, 2);
+    }
+
+    void ShootAtTheHint() { Shoot(TouchToStart<ShootGameView>()); }
+
+    void Shoot(ShootGameView& view) {
+        game.WaitUntil("the shot to be free", [&] { return !view.IsEndGame(); });
+        const Vec3 ball = view.Ball().GetNode().LocalPosition(), hint = view.HintPoint();
+        game.Flick({ball.x, ball.y}, glm::normalize(Vec2(hint - ball)) * 150.0f, 3);
+    }
+
+    struct Scores {
+        int offense, defense;
+        std::string items;
+    };
+    Scores SentEnd() {
+        const Json request = game.LastRequest("soccer_game/end").request;
+        return {request["offenseScore"].AsInt(), request["defenseScore"].AsInt(), request["itemList"].AsString()};
+    }
+
+    Journey game;
+};
+
+TEST_F(PracticeMatchGames, ThreeStretchesOfDribbleWithAnItemThenTheGoalScoreTheOffense) {
+    Start();
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    game.Look("match-dribble");
+    for (int stretch = 0; stretch < 3 && dribble.GetNode().IsActiveInHierarchy(); ++stretch) {
+        game.WaitUntil("the stretch to begin",
+                       [&] { return !dribble.IsEndGame() || !dribble.GetNode().IsActiveInHierarchy(); });
+        DribbleStretch(dribble);
+    }
+    ShootAtTheHint();
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_GT(end.offense, 0);
+    EXPECT_EQ(end.defense, 0);
+    EXPECT_THAT(end.items, MatchesRegex(R"((\|[0-9]+,[0-9]+,[0-9]+\|){3,})"));
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 2) << "the dribble and the shot";
+}
+
+TEST_F(PracticeMatchGames, ALostDribbleThePassAndTheCatchersDribbleThenASaveAndABlockScoreTheDefenseOnly) {
+    Start();
+    LoseTheDribble();
+    PassToTheFirstReceiver();
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    EXPECT_EQ(dribble.Phase(), Domain::SoccerGame::DribblePhaseType::PHASE3);
+    DribbleStretch(dribble);
+    ShootAtTheKeeper();
+    Defend(true);
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_GT(end.defense, 0);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 5);
+}
+
+TEST_F(PracticeMatchGames, WhenEverythingFailsTheEndCarriesNoScore) {
+    Start();
+    LoseTheDribble();
+    PassGameView& pass = TouchToStart<PassGameView>();
+    const Vec3 ball = pass.Ball().GetNode().LocalPosition();
+    game.Flick({ball.x, ball.y}, {150, -20}, 3);
+    Defend(false);
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_EQ(end.defense, 0);
+    EXPECT_EQ(end.items, "");
+}
+
+TEST_F(PracticeMatchGames, AMatchCutOffMidwayResumesFromTheTitleChargingAndGrantingOnce) {
+    const auto held = [this] {
+        std::pair<int, int> cpAndMp;
+        game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+            cpAndMp = {context.account.user.cp, context.account.user.mp};
+        });
+        return cpAndMp;
+    };
+    const auto before = held();
+    Start();
+    DribbleGameView& first = TouchToStart<DribbleGameView>();
+    DribbleStretch(first);
+
+    game.Restart();
+    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    game.Tap("タップしてスタート");
+    game.WaitFor("はい");
+    EXPECT_TRUE(game.Shows("練習試合中です。"));
+    game.Tap("はい");
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    EXPECT_EQ(dribble.Phase(), Domain::SoccerGame::DribblePhaseType::PHASE1) << "the match starts again from its reply";
+    for (int stretch = 0; stretch < 3 && dribble.GetNode().IsActiveInHierarchy(); ++stretch) {
+        game.WaitUntil("the stretch to begin",
+                       [&] { return !dribble.IsEndGame() || !dribble.GetNode().IsActiveInHierarchy(); });
+        DribbleStretch(dribble);
+    }
+    ShootAtTheHint();
+    game.WaitForScene(SceneName::SoccerGameResult);
+
+    const auto after = held();
+    EXPECT_EQ(before.first - after.first, 1) << "charged once";
+    EXPECT_GT(after.second, before.second);
+    const auto& traffic = game.LocalServer().Traffic();
+    EXPECT_EQ(std::ranges::count(traffic, "soccer_game/end", &Server::Exchange::path), 1);
+    EXPECT_EQ(std::ranges::count(traffic, "soccer_game/start", &Server::Exchange::path), 2);
+}
+
+// A match that the server starts with one game, which then leads on as its result decides.
+class PracticeMatchFrom : public PracticeMatchGames, public WithParamInterface<int> {
+protected:
+    PracticeMatchFrom() : PracticeMatchGames({.scene = "", .firstMiniGame = GetParam()}) {}
+};
+
+TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
+    Start();
+    switch (GetParam()) {
+        case 1: {
+            DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+            for (int stretch = 0; stretch < 3 && dribble.GetNode().IsActiveInHierarchy(); ++stretch) {
+                game.WaitUntil("the stretch to begin",
+                               [&] { return !dribble.IsEndGame() || !dribble.GetNode().IsActiveInHierarchy(); });
+                DribbleStretch(dribble);
+            }
+            ShootAtTheHint();
+            break;
+        }
+        case 2: {
+            PassToTheFirstReceiver();
+            DribbleStretch(TouchToStart<DribbleGameView>());
+            ShootAtTheHint();
+            break;
+        }
+        case 3: ShootAtTheHint(); break;
+        case 4: Defend(true); break;
+    }
+    game.WaitForScene(SceneName::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense > 0, GetParam() != 4);
+    EXPECT_EQ(end.defense > 0, GetParam() == 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PracticeMatchFrom, Values(1, 2, 3, 4));
+
+class PracticeMatchLesson : public PracticeMatchGames {
+protected:
+    PracticeMatchLesson() : PracticeMatchGames(AtTheLesson()) {}
+
+    static GameOptions AtTheLesson() {
+        return {.scene = "", .prepare = [](Server::Context& context) {
+                    context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
+                }};
+    }
+
+    // Waits for the guide to have her say, and taps her away.
+    std::string TapTheGuide() {
+        View::TutorialCharaView& guide = Find<View::TutorialCharaView>();
+        game.WaitUntil("the guide", [&] { return guide.IsEnable(); });
+        game.RunFrames(10);
+        const auto said = [&guide] {
+            std::string words;
+            for (const Ref<Text>& text : guide.GetNode().FindAllInChildren<Text>()) words += text->GetText() + " ";
+            return words;
+        };
+        const std::string texts = said();
+        game.Tap({0, 0});
+        game.WaitUntil("the guide to go on", [&] { return !guide.IsEnable() || said() != texts; });
+        // She fades out before the field takes touches again.
+        if (!guide.IsEnable()) game.WaitUntil("the guide to fade", [&] { return !game.Shows("マネージャー"); });
+        return texts;
+    }
+};
+
+TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
+    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    game.Goto(SceneName::SoccerGameConfirm);
+    EXPECT_THAT(TapTheGuide(), HasSubstr("練習試合ですって"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("4つのミニゲーム"));
+    EXPECT_FALSE(game.CanPress("@ButtonEdit"));
+    EXPECT_THAT(game.Texts(), Contains("制限時間なし"));
+    game.Look("lesson-confirm");
+    game.Tap("試合開始");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("CPを使う"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("1CPで行きましょ"));
+    EXPECT_FALSE(game.CanPress("@ButtonCost3"));
+    game.Tap("@ButtonCost1");
+    game.WaitForScreen(SceneName::SoccerGame);
+    EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGame);
+
+    const std::string retry = "いやん！惜しかったわね。";
+    EXPECT_THAT(TapTheGuide(), HasSubstr("まずは守りから"));
+    DefenseGameView& defense = TouchToStart<DefenseGameView>();
+    game.WaitUntil("the ball to get through", [&] { return Find<View::TutorialCharaView>().IsEnable(); });
+    game.Look("lesson-retry");
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Defend(defense, true);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("お次はドリブル"));
+    DribbleGameView& dribble = TouchToStart<DribbleGameView>();
+    WindTheDribbleAway(dribble);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    DribbleStretch(dribble);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("パスの番ね"));
+    PassGameView& pass = TouchToStart<PassGameView>();
+    const Vec3 ball = pass.Ball().GetNode().LocalPosition();
+    game.Flick({ball.x, ball.y}, {150, -20}, 3);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Pass(pass);
+
+    EXPECT_THAT(TapTheGuide(), HasSubstr("最後はシュート"));
+    ShootGameView& shoot = TouchToStart<ShootGameView>();
+    const Vec3 shot = shoot.Ball().GetNode().LocalPosition();
+    game.Flick({shot.x, shot.y}, {0, 150}, 3);
+    EXPECT_THAT(TapTheGuide(), HasSubstr(retry));
+    Shoot(shoot);
+
+    game.WaitForScene(SceneName::SoccerGameResult);
+    EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGameResult);
+    const Scores end = SentEnd();
+    EXPECT_EQ(end.offense, 0);
+    EXPECT_GT(end.defense, 0);
+    EXPECT_EQ(game.LastRequest("soccer_game/start").request["encounterManId"].AsInt(), 0);
+    EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGame);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

@@ -138,6 +138,11 @@ struct Account {
     STORED(ById<FriendResponse>, friends);
     STORED(ById<GreetResponse>, greets);
     STORED(bool, hasMetSampleCoaches);
+
+    // A tester's own clock, which every rule of this account reads: seconds added to the server's time, or the Unix
+    // time at which it stands still (0: it runs).
+    STORED(int, debugTimeOffset);
+    STORED(int64_t, debugTimeFreeze);
 };
 
 struct World {

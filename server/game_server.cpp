@@ -15,6 +15,7 @@ using Halvery::Cipher::DecryptRJ256;
 using Halvery::Cipher::EncryptRJ256;
 
 constexpr int AnonymousUser = 0;
+constexpr std::string_view DebugPathPrefix = "debug/";
 
 Refusal AuthError() { return Refusal("", ErrorCode::AUTH_ERROR); }
 
@@ -100,7 +101,9 @@ Json GameServer::Respond(const Envelope& envelope, const Json& request) {
     Json reply;
     WithContext(headers.userId, [&](Context& context) {
         Json ret = RunRule(context, envelope.path, request);
-        const CommonResponse common{.clubroomUpdateFlag = IsClubroomChanged(context),
+        const CommonResponse common{.timeOffset = context.account.debugTimeOffset,
+                                    .timeFreeze = context.account.debugTimeFreeze,
+                                    .clubroomUpdateFlag = IsClubroomChanged(context),
                                     .globalMenuData = BadgeChanges(context).ToStrResponse()};
         reply.Set("common", ToJsonValue(common)).Set("ret", std::move(ret));
     });
@@ -111,6 +114,8 @@ Json GameServer::Respond(const Envelope& envelope, const Json& request) {
 }
 
 Json GameServer::RunRule(Context& context, std::string_view path, const Json& request) const {
+    if (!_options.isDebug && path.starts_with(DebugPathPrefix))
+        throw Refusal(fmt::format("このサーバーは {} に対応していません", path));
     const RuleBook::Rule& rule = _rules.Find(path);
     if (rule.access == Access::Account && context.account.user.userId == AnonymousUser) throw AuthError();
     return rule.run(context, request);
@@ -122,7 +127,7 @@ void GameServer::WithContext(int userId, const std::function<void(Context&)>& ac
     Account* account = userId == AnonymousUser ? &blank : store.Find(userId);
     if (!account) throw AuthError();
 
-    const int64_t now = Now();
+    const int64_t now = NowOf(*account);
     SettleCp(account->user, now);
     const Account before = *account;
     Context context{*account, before, store, _tables, _random, now, _baseUrl};
@@ -142,11 +147,19 @@ Json GameServer::ErrorReply(const Refusal& refusal) const {
 Answer GameServer::Seal(const Opened& opened, Json reply) const {
     // Done last, so that a kept answer does not set the client's clock back.
     Json common = reply["common"];
-    reply.Set("common", common.Set("time", Now()).Set("timeFreeze", _frozenTime));
+    // An account's own freeze stays unless the whole server stands still.
+    common.Set("time", Now());
+    if (_frozenTime != 0 || !common["timeFreeze"].IsNumber()) common.Set("timeFreeze", _frozenTime);
+    reply.Set("common", common);
     return {EncryptRJ256(opened.keys.key, opened.keys.iv, reply.Dump()), opened.request, std::move(reply)};
 }
 
 int64_t GameServer::Now() const { return _frozenTime != 0 ? _frozenTime : _options.clock(); }
+
+int64_t GameServer::NowOf(const Account& account) const {
+    if (_frozenTime != 0) return _frozenTime;
+    return account.debugTimeFreeze != 0 ? account.debugTimeFreeze : _options.clock() + account.debugTimeOffset;
+}
 
 void GameServer::FreezeTime(int64_t time) {
     const std::scoped_lock lock(_mutex);

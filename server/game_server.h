@@ -27,6 +27,8 @@ struct ServerOptions {
     bool isRecording = false;
     // Every practice match starts at its end.
     bool isMiniGameSkipped = false;
+    // Answers the testers' commands under "debug/"; without it they are refused.
+    bool isDebug = false;
     // The game that every practice match starts with; 0 opens with the skill cards and the dribble.
     int firstMiniGame = 0;
 };
@@ -100,6 +102,8 @@ private:
     // Sets the reply's time and enciphers it.
     Answer Seal(const Opened& opened, Json reply) const;
     int64_t Now() const;
+    // The server's time as that account sees it.
+    int64_t NowOf(const Account& account) const;
 
     const ServerOptions _options;
     const std::string _baseUrl;

@@ -45,6 +45,7 @@ int main(int argc, char** argv) try {
     app.add_option("--database", database, "The SQLite file of the accounts")->capture_default_str();
     app.add_option("--settings", settings, "The client's settings file, for its default key pair");
     app.add_option("--seed", options.seed, "Makes the game's chance repeatable");
+    app.add_flag("--debug", options.isDebug, "Answers the testers' commands under debug/");
     CLI11_PARSE(app, argc, argv);
 
     options.contentFolder = content;

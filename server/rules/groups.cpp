@@ -27,6 +27,8 @@ void AddPracticeRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
+void AddGachaRules(RuleBook& rules);
+void AddDebugRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -54,6 +56,8 @@ RuleBook AllRules() {
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
+    AddGachaRules(rules);
+    AddDebugRules(rules);
     return rules;
 }
 

@@ -38,13 +38,14 @@ class OpeningPreloader final : public Scene::StoryPreloader {
 
 }  // namespace
 
-void StartClient(const std::string& firstScene) {
+void StartClient(const std::string& firstScene, bool hasDebugMenu) {
     const auto switches = std::make_shared<SceneSwitches>();
     Runtime::Install<TitleReturn>(switches);
     Runtime::Install<WebAPI::SceneAccess>(switches);
     Runtime::Install<WebAPI::WaitOverlay>(std::make_shared<NetworkOverlay>());
     Runtime::Install<Scene::StoryPreloader>(std::make_shared<OpeningPreloader>());
     RegisterFeatures();
+    if (IsDebugBuild && hasDebugMenu) RegisterDebugScenes();
 
     if (firstScene == LaunchSceneName) {
         Scenes::Load(LaunchSceneName, Core::BootLoader::AddTo, SceneMode::Single);

@@ -5,6 +5,7 @@
 #include "api/bond_map.h"
 #include "api/clubroom.h"
 #include "api/collection.h"
+#include "api/debug.h"
 #include "api/friends.h"
 #include "api/gacha.h"
 #include "api/match.h"
@@ -87,6 +88,10 @@ TEST(Wire, Friends) {
     CheckGroup<FriendLoadAPI, FriendLoadDetailAPI, FriendSearchViewIdAPI, FriendSearchCharaIdAPI, FriendRequestAPI,
                FriendRequestCancelAPI, FriendAcceptAPI, FriendRejectAPI, FriendRemoveAPI, FriendGreetAPI,
                FriendGreetAllAPI>("friends");
+}
+TEST(Wire, Debug) {
+    CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
+               DebugOpenEmblemAPI, DebugAddCPAPI, DebugExchangeAddExchangePointAPI>("debug");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"new", "veteran"}));
     app.add_option("--scene", options.scene, "Where the veteran starts")->capture_default_str();
     app.add_option("--link", options.launchLink, "The launch link")->type_name("URL");
+    app.add_flag("--debug", options.isDebug, "The testers' overlay over every scene, and the server's debug commands");
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
     options.player = account == "new" ? StartAs::Visitor : StartAs::Veteran;

@@ -14,8 +14,12 @@ Routine SceneBase::Initialize() {
     const auto scenes = OrvaneSceneManager::Instance();
     scenes->SetActiveScene(this);
     co_await BootLoaderCoroutine();
-    // Only a debug build has the menu in its scene table.
-    if (Scenes::IsRegistered(SceneName::DebugMenu) && !scenes->GetSceneArg(SceneArg::Debug_IsCharaDebug, false))
+    // Only a debug build has the menu in its scene table. The viewer entered from the menu goes without it; when the
+    // jump there was redirected, the argument is dropped, so that the scene reached and those after it have the menu.
+    const bool isViewer = scenes->GetSceneName() == SceneName::DebugChara;
+    const bool isCharaDebug = isViewer ? scenes->GetSceneArg(SceneArg::Debug_IsCharaDebug, false)
+                                       : scenes->GetSceneArgAndDelete(SceneArg::Debug_IsCharaDebug, false);
+    if (Scenes::IsRegistered(SceneName::DebugMenu) && !(isViewer && isCharaDebug))
         Scenes::Load(SceneName::DebugMenu, SceneMode::Additive);
 }
 

@@ -65,6 +65,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _clock(std::make
             .seed = _options.seed,
             .isRecording = true,
             .isMiniGameSkipped = _options.isMiniGameSkipped,
+            .isDebug = _options.isDebug,
             .firstMiniGame = _options.firstMiniGame});
     }
 
@@ -111,7 +112,7 @@ void Game::Launch(const std::string& firstScene) {
         Core::Loading::Instance()->Hide(0);
     });
     Scenes::Register<FrameDemoScene>(FrameDemoScene::Name);
-    App::StartClient(firstScene);
+    App::StartClient(firstScene, _options.isDebug);
     _engine->Step();
 }
 

@@ -37,6 +37,8 @@ struct GameOptions {
     std::shared_ptr<Server::LocalServer> server;
     // The server starts every practice match at its end.
     bool isMiniGameSkipped = false;
+    // The testers' overlay over every scene, and a server that answers its commands.
+    bool isDebug = false;
     // The game that every practice match starts with, 1 to 4 for one alone.
     int firstMiniGame = 0;
 };

@@ -1,0 +1,108 @@
+#include "features/debug/debug_menu_scene.h"
+#include "kit/kit.h"
+
+namespace Orvane::Scene {
+namespace {
+
+// Above every screen and its dialogs, beneath the loading overlay and the alerts.
+constexpr int OverlayOrder = kit::Order::Loading - 100;
+constexpr float FieldHeight = 48;
+
+Ref<InputField> NumberField(Node& parent, std::string name, float left, float top, float width,
+                            InputField::Content content = InputField::Content::Digits) {
+    return kit::TextField(parent, std::move(name), {}, 0, content).Box(left, top, width, FieldHeight);
+}
+
+}  // namespace
+
+void DebugMenuScene::Build(Node& root) {
+    const auto canvas = Canvas::CreateOverlay(root, "Canvas", OverlayOrder);
+    _openButton = kit::IconButton(canvas, "ButtonDebugMenuOpen", "bug_report", kit::Tone::Navy)
+                      .Dock(Anchor::Top, {40, 40}, {0, 4})
+                      .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
+
+    const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);
+    _panelDebugMenu = panel;
+    kit::Panel(panel, "Sheet").Fill({8, 8, 8, 8});
+    _dropdownDebugPageList = kit::DropDownBox(panel, "DropdownDebugPageList").Box(24, 20, 280, FieldHeight);
+    _dropdownDebugPageList->OnValueChanged().Add({this, &DebugMenuScene::OnValueChangedDropdownDebugPageList});
+    _textUserId = kit::Label(panel, "TextUserId", kit::Strong, "UserId:").Box(324, 20, 300, FieldHeight);
+    kit::IconButton(panel, "ButtonDebugMenuClose", "close", kit::Tone::Coral)
+        .Dock(Anchor::TopRight, {48, 48}, {20, 20})
+        .OnClick({this, &DebugMenuScene::OnClickDebugMenuCloseButton});
+    _debugInfoText = kit::Label(panel, "DebugInfoText", kit::Strong).Box(24, 76, 912, 32);
+
+    const auto pages = kit::Group(panel, "Page").Box(24, 116, 912, 396);
+
+    Node& common = kit::Group(pages, "Common").Fill();
+    _textNowTime = kit::Label(common, "TextNowTime", kit::Body).Box(0, 0, 440, 52);
+    _addMpInputField = NumberField(common, "AddMpInputField", 0, 56, 200);
+    kit::ToneButton(common, "ButtonAddMp", "MP加算", kit::Tone::Sky)
+        .Box(212, 56, 200, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickAddMPButton});
+    _setTimeSecInputField = NumberField(common, "SetTimeSecInputField", 0, 116, 200, InputField::Content::Any);
+    kit::ToneButton(common, "ButtonSetTimeSec", "オフセット設定", kit::Tone::Sky)
+        .Box(212, 116, 200, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickSetTimeSecButton});
+    kit::Label(common, "FreezeCaption", kit::Caption, "年 / 月 / 日 / 時 / 分 / 秒").Box(0, 168, 420, 20);
+    _setTimeFreezeYearInputField = NumberField(common, "SetTimeFreezeYear", 0, 192, 90);
+    _setTimeFreezeMonInputField = NumberField(common, "SetTimeFreezeMon", 96, 192, 60);
+    _setTimeFreezeDayInputField = NumberField(common, "SetTimeFreezeDay", 162, 192, 60);
+    _setTimeFreezeHourInputField = NumberField(common, "SetTimeFreezeHour", 228, 192, 60);
+    _setTimeFreezeMinInputField = NumberField(common, "SetTimeFreezeMin", 294, 192, 60);
+    _setTimeFreezeSecInputField = NumberField(common, "SetTimeFreezeSec", 360, 192, 60);
+    kit::ToneButton(common, "ButtonSetTimeFreeze", "時間停止切替", kit::Tone::Sky)
+        .Box(0, 252, 200, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickSetTimeFreezeButton});
+    _textFreezeTime = kit::Label(common, "TextFreezeTime", kit::Body, "時間停止\nOFF").Box(212, 248, 200, 56);
+
+    _dropdownSceneList = kit::DropDownBox(common, "DropdownSceneList").Box(480, 56, 280, FieldHeight);
+    kit::ToneButton(common, "ButtonSceneChange", "シーン移動", kit::Tone::Sky)
+        .Box(772, 56, 140, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickButtonSceneChange});
+    kit::ToneButton(common, "ButtonSkipTutorial", "チュートリアルスキップ", kit::Tone::Grass)
+        .Box(480, 116, 280, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickSkipTutorial});
+    kit::ToneButton(common, "ButtonUserDataDelete", "ユーザーデータ削除", kit::Tone::Coral)
+        .Box(480, 176, 280, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
+
+    pages.GetNode().Create<DebugMenuItemView>("Item");
+    pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
+    pages.GetNode().Create<DebugMenuUserView>("User");
+    pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+}
+
+void DebugMenuExchangeView::Build(Node& root) {
+    Place(root).Fill();
+    _exchangePointInputField = NumberField(root, "ExchangePointInputField", 0, 0, 200);
+    kit::ToneButton(root, "ButtonAddExchangePoint", "交換P加算", kit::Tone::Sky)
+        .Box(212, 0, 200, FieldHeight)
+        .OnClick({this, &DebugMenuExchangeView::OnClickAddExchangePointButton});
+}
+
+void DebugMenuUserView::Build(Node& root) {
+    Place(root).Fill();
+    _addCPInputField = NumberField(root, "AddCPInputField", 0, 0, 200);
+    kit::ToneButton(root, "ButtonAddCP", "CP加算", kit::Tone::Sky)
+        .Box(212, 0, 200, FieldHeight)
+        .OnClick({this, &DebugMenuUserView::OnClickAddCPButton});
+}
+
+void DebugMenuEmblemView::Build(Node& root) {
+    Place(root).Fill();
+    kit::ToneButton(root, "ButtonOpenEmblem", "称号全開放", kit::Tone::Sky)
+        .Box(0, 0, 280, FieldHeight)
+        .OnClick({this, &DebugMenuEmblemView::OnClickOpenEmblemButton});
+}
+
+void DebugMenuItemView::Build(Node& root) {
+    Place(root).Fill();
+    _addItemIdDropdown = kit::DropDownBox(root, "AddItemIdDropdown").Box(0, 0, 420, FieldHeight);
+    _addItemAddNumInputField = NumberField(root, "AddItemAddNumInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonAddItem", "アイテム加算", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuItemView::OnClickAddItemButton});
+}
+
+}  // namespace Orvane::Scene

@@ -1,0 +1,133 @@
+// The testers' overlay. Debug builds load it over every scene but the character viewer: an open button, and a panel
+// with a list of pages, the result of the last command and the common commands (MP, the game clock's offset and
+// freeze, the tutorial, the local data, the scene jump). Each page is a child of the panel's page container, and a
+// page with a DebugMenuViewBase acts on the user through the server's debug commands.
+#pragma once
+
+#include <optional>
+
+#include "engine/widgets/widgets.h"
+#include "foundation/view_component.h"
+
+namespace Orvane::Scene {
+
+class DebugMenuScene;
+
+// The frame of a page: it reports through the overlay that filled it.
+class DebugMenuViewBase : public ViewComponent {
+public:
+    // Never on the title, where a page has no overlay to report through.
+    virtual void InitView(Ref<DebugMenuScene> root) { _root = std::move(root); }
+    bool HasRoot() const { return static_cast<bool>(_root); }
+
+    // The id of an option "{id}:{name}", or none when there is no option or no number before the ":".
+    static std::optional<int> GetSelectId(const DropDown& dropdown);
+    // A decimal integer, or none.
+    static std::optional<int64_t> ReadNumber(const InputField& field);
+
+protected:
+    Ref<DebugMenuScene> _root;
+};
+
+class DebugMenuScene : public ViewComponent {
+public:
+    void Build(Node& root);
+
+    void ChangeDebugPage(const std::string& pageName);
+    void InitSceneList();
+    void OnValueChangedDropdownDebugPageList(int result);
+    void OnClickDebugMenuOpenButton();
+    void OnClickDebugMenuCloseButton();
+    void UpdateTimeFreezeText();
+    void SetDebugInfoTextSuccess(const std::string& text);
+    void SetDebugInfoTextError(const std::string& text);
+
+    void OnClickButtonSceneChange();
+    void OnClickAddMPButton();
+    void OnClickSetTimeSecButton();
+    void OnClickSetTimeFreezeButton();
+    void OnClickSkipTutorial();
+    void OnClickUserDataDeleteButton();
+
+    // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
+    // not a number.
+    static std::optional<int> TextToSecond(std::string_view text);
+
+    const std::vector<std::string>& PageNames() const { return _pageNames; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void RefreshNowTime();
+
+    Routine AddMp(int addNum, int before);
+    Routine SetTimeOffset(int offset);
+    Routine SetTimeFreeze(int64_t freeze);
+    Routine SkipTutorial();
+
+    Ref<Node> _openButton, _panelDebugMenu;
+    Ref<Text> _textUserId;
+    Ref<DropDown> _dropdownDebugPageList;
+    Ref<Text> _debugInfoText;
+    Ref<DropDown> _dropdownSceneList;
+    Ref<InputField> _addMpInputField;
+    Ref<Text> _textNowTime;
+    Ref<InputField> _setTimeSecInputField;
+    Ref<InputField> _setTimeFreezeYearInputField, _setTimeFreezeMonInputField, _setTimeFreezeDayInputField,
+        _setTimeFreezeHourInputField, _setTimeFreezeMinInputField, _setTimeFreezeSecInputField;
+    Ref<Text> _textFreezeTime;
+    // By name, in the order of the page container's children; a later page of the same name replaces the earlier.
+    std::map<std::string, Ref<Node>> _objPageList;
+    std::vector<std::string> _pageNames;
+    float _oneSecondCounter = 0;
+};
+
+// Adds any item of the master table to the user's holdings.
+class DebugMenuItemView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void InitView(Ref<DebugMenuScene> root) override;
+    void OnClickAddItemButton();
+
+private:
+    Routine AddItem(int itemId, int addNum, int before);
+
+    Ref<DropDown> _addItemIdDropdown;
+    Ref<InputField> _addItemAddNumInputField;
+};
+
+// Gives the user every title whose period is current.
+class DebugMenuEmblemView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickOpenEmblemButton();
+
+private:
+    Routine OpenEmblems();
+};
+
+// The coach's CP, beyond the limit if need be.
+class DebugMenuUserView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickAddCPButton();
+
+private:
+    Routine AddCP(int addCP, int before);
+
+    Ref<InputField> _addCPInputField;
+};
+
+// Exchange points, within their limit.
+class DebugMenuExchangeView : public DebugMenuViewBase {
+public:
+    void Build(Node& root);
+    void OnClickAddExchangePointButton();
+
+private:
+    Routine AddExchangePoint(int exchangePoint, int before);
+
+    Ref<InputField> _exchangePointInputField;
+};
+
+}  // namespace Orvane::Scene

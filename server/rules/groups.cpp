@@ -27,7 +27,6 @@ void AddPracticeRules(RuleBook& rules);
 void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
-void AddGachaRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
 
 RuleBook AllRules() {
@@ -56,7 +55,6 @@ RuleBook AllRules() {
     AddGachaRules(rules);
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
-    AddGachaRules(rules);
     AddDebugRules(rules);
     return rules;
 }

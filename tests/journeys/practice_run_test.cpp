@@ -81,7 +81,8 @@ struct Statuses {
 };
 
 Statuses StoredStatuses(Journey& game, int charaId) {
-    const auto& chara = game.Account().charas.at(charaId);
+    const Server::Account account = game.Account();
+    const auto& chara = account.charas.at(charaId);
     return {chara.shoot, chara.dribble, chara.pass, chara.defense};
 }
 

@@ -246,7 +246,8 @@ TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     game.WaitForRequest("room/update");
     game.RunFrames(15);
     EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Normal);
-    const Server::RoomPlaceResponse& saved = SavedPlace(game.Account(), 1, BallBasket);
+    const Server::Account account = game.Account();
+    const Server::RoomPlaceResponse& saved = SavedPlace(account, 1, BallBasket);
     EXPECT_THAT(Vec2(saved.x, saved.y) / 10000.0f, NearPoint(nudged));
 
     game.RestartIn(SceneName::Clubroom);

@@ -92,7 +92,10 @@ void GlobalSoccerGameEnd::RequestSoccerGameEndAPI(int scoreId, int offenseScore,
          .offenseScore = offenseScore,
          .defenseScore = defenseScore,
          .itemList = std::move(itemList)},
-        std::bind_front(&GlobalSoccerGameEnd::CallbackSoccerGameEndAPI, shared_from_this()));
+        // Weakly: the holder keeps the request, and a request that never ends must not keep the holder.
+        [weak = weak_from_this()](const WebAPI::SoccerGameEndAPIResponse& response) {
+            if (const auto self = weak.lock()) self->CallbackSoccerGameEndAPI(response);
+        });
 }
 
 void GlobalSoccerGameEnd::CallbackSoccerGameEndAPI(const WebAPI::SoccerGameEndAPIResponse& response) {

@@ -70,26 +70,6 @@ std::string Wrap(std::string_view text) {
 
 // The filter.
 
-void BookCharaFilterView::SetChara(ObjectType objectType, int charaId) {
-    _objectType = objectType;
-    _charaId = charaId;
-    const bool isPlain = charaId == All || charaId == General;
-    _nameText->SetText(charaId == All ? "すべて" : charaId == General ? "汎用" : MemberName(charaId));
-    _image->SetColor(isPlain ? Colors::White : PersonalColor(charaId));
-    if (_allIcon) _allIcon->SetActive(isPlain);
-}
-
-void BookCharaFilterView::UpdateImage(Shared<Sprite> sprite) {
-    if (!_iconImage) return;
-    _iconImage->SetColor(sprite ? Colors::White : Colors::Clear);
-    _iconImage->SetSprite(std::move(sprite));
-}
-
-void BookCharaFilterView::OnClickButton() {
-    PlaySE(DefineSE::CONFIRM);
-    if (_callback) _callback(_objectType, _charaId);
-}
-
 void BookCharaFilterListView::AddCharaId(ObjectType objectType, int charaId) {
     auto& members = _charaList.at(objectType);
     if (std::ranges::count(members, charaId) == 0) members.push_back(charaId);
@@ -140,16 +120,7 @@ void BookCharaFilterListView::OnClickButtonClose() {
 }
 
 void BookCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, BookCharaFilterView& view, bool) {
-    view.SetChara(objectType, charaId);
-    if (!view.IsIconImage()) return;
-    if (charaId == BookCharaFilterView::All || charaId == BookCharaFilterView::General) {
-        Core::Pictures::Clear(view.IconImage());
-        view.UpdateImage(nullptr);
-        return;
-    }
-    view.IconImage()->SetColor(Colors::White);
-    // The picture lands only while the cell still shows the member it was asked for.
-    Core::Pictures::ShowCharaIcon(view.IconImage(), charaId);
+    view.ShowChara(objectType, charaId);
 }
 
 // The grid.

@@ -5,6 +5,7 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/objects/chara_filter_view.h"
 
 namespace Orvane::View {
 class CommonObjectView;
@@ -21,28 +22,7 @@ class BookDetailView;
 class BookListView;
 
 // One entry of the member filter: all members (-1), the general room items (0) or a member; also the filter button.
-class BookCharaFilterView : public ViewComponent {
-public:
-    static constexpr int All = -1, General = 0;
-
-    void Build(Node& root, bool hasIcon = true);
-    void Initialize(Callback<ObjectType, int> callback) { _callback = std::move(callback); }
-    void SetChara(ObjectType objectType, int charaId);
-    void UpdateImage(Shared<Sprite> sprite);
-    bool IsIconImage() const { return static_cast<bool>(_iconImage); }
-    void OnClickButton();
-    Ref<Image> IconImage() const { return _iconImage; }
-    int CharaId() const { return _charaId; }
-
-private:
-    Ref<Graphic> _image;
-    Ref<Image> _iconImage;
-    Ref<Node> _allIcon;
-    Ref<Text> _nameText;
-    Callback<ObjectType, int> _callback;
-    ObjectType _objectType = ObjectType::None;
-    int _charaId = -1;
-};
+using BookCharaFilterView = CharaFilterView;
 
 class BookCharaFilterListView : public ViewComponent {
 public:

@@ -9,38 +9,16 @@
 namespace Orvane::View::Item {
 namespace {
 
-constexpr Vec2 CellSize = CommonObjectView::CellSize, FilterCellSize{232, 64};
+constexpr Vec2 CellSize = CommonObjectView::CellSize;
 constexpr Vec2 DetailSize{800, 452};
 constexpr float ImageSide = 224;
 
 }  // namespace
 
-void ItemCharaFilterView::Build(Node& root, bool hasIcon) {
-    Place(root).Size(FilterCellSize.x, FilterCellSize.y);
-    const auto button = kit::CardButton(root, "Button").Fill().OnClick({this, &ItemCharaFilterView::OnClickButton});
-    _image = kit::Box(kit::FaceOf(*button), "Plate",
-                      {.fill = kit::White, .radii = 12, .borderWidth = 2, .borderColor = kit::Mist})
-                 .Fill(4)
-                 .PassThrough();
-    if (hasIcon) {
-        const auto well = kit::Box(_image->GetNode(), "Well", kit::White, 10).Dock(Anchor::Left, {48, 48}, {4, 0});
-        _iconImage = kit::Picture(well, "Icon").Fill(2);
-        _allIcon = kit::Icon(well, "All", "groups", 32, kit::Sky).Fill().Centered();
-    }
-    _nameText = kit::Label(_image->GetNode(), "Name", kit::Strong.Sized(18).Outlined(kit::White, kit::Navy))
-                    .Fill({hasIcon ? 60.0f : 12.0f, 0, 8, 0});
-}
-
 void ItemCharaFilterListView::Build(Node& root) {
     const auto dialog = kit::Dialog(root, {760, 470}, "部員で絞り込む");
-    _scrollManager =
-        ScrollManager::Create(dialog.content, "Members",
-                              {.cellSize = FilterCellSize, .spacingLeftTop = 4, .spacingRightBottom = 4, .maxRows = 3},
-                              ScrollManager::CellOf<ItemCharaFilterView>(true))
-            .Fill({0, 0, 0, 4});
-    kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる")
-        .Size(184, 52)
-        .OnClick({this, &ItemCharaFilterListView::OnClickButtonClose});
+    _scrollManager = CharaFilterView::BuildList(dialog.content, dialog.buttons,
+                                                {this, &ItemCharaFilterListView::OnClickButtonClose}, true);
 }
 
 void ItemView::Build(Node& root) {
@@ -143,7 +121,7 @@ void ItemScene::Build(Node& root) {
     _itemListView = panel.GetNode().Create<ItemListView>("ItemList").Fill({12, 12, 12, 12});
     _itemDetailView = canvas.Create<ItemDetailView>("ItemDetail");
     const auto filterList = canvas.Create<ItemCharaFilterListView>("CharaFilterList");
-    const auto filter = canvas.Create<ItemCharaFilterView>("CharaFilter", true)
+    const auto filter = canvas.Create<ItemCharaFilterView>("CharaFilter", true, true)
                             .Dock(Anchor::TopRight, {232, 52}, {24, kit::HeaderHeight + 8});
     _itemListView->SetFilterViews(filter, filterList);
 }

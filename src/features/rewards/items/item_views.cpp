@@ -78,25 +78,6 @@ std::vector<int> HeldIds(const List& list) {
 
 // The filter.
 
-void ItemCharaFilterView::SetChara(ObjectType objectType, int charaId) {
-    _objectType = objectType;
-    _charaId = charaId;
-    _nameText->SetText(charaId == All ? "すべて" : MemberName(charaId));
-    _image->SetColor(charaId == All ? Colors::White : PersonalColor(charaId));
-    if (_allIcon) _allIcon->SetActive(charaId == All);
-}
-
-void ItemCharaFilterView::UpdateImage(Shared<Sprite> sprite) {
-    if (!_iconImage) return;
-    _iconImage->SetColor(sprite ? Colors::White : Colors::Clear);
-    _iconImage->SetSprite(std::move(sprite));
-}
-
-void ItemCharaFilterView::OnClickButton() {
-    PlaySE(DefineSE::CONFIRM);
-    _callback(_objectType, _charaId);
-}
-
 void ItemCharaFilterListView::Initialize(Ref<ItemListView> parent) {
     _parent = std::move(parent);
     for (const ObjectType type : {ObjectType::Costume, ObjectType::Skill})
@@ -139,16 +120,7 @@ void ItemCharaFilterListView::OnClickButtonClose() {
 }
 
 void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool) {
-    view.SetChara(objectType, charaId);
-    if (!view.IsIconImage()) return;
-    if (charaId == ItemCharaFilterView::All) {
-        Core::Pictures::Clear(view.IconImage());
-        view.UpdateImage(nullptr);
-        return;
-    }
-    view.IconImage()->SetColor(Colors::White);
-    // Taken from the cache when it is there, and loaded otherwise.
-    Core::Pictures::ShowCharaIcon(view.IconImage(), charaId);
+    view.ShowChara(objectType, charaId);
 }
 
 // The grid.

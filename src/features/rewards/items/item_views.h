@@ -5,6 +5,7 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/objects/chara_filter_view.h"
 
 namespace Orvane::View {
 class CommonObjectView;
@@ -25,29 +26,7 @@ class ItemDetailView;
 class ItemListView;
 
 // One entry of the member filter, or the button that shows the filter in use.
-class ItemCharaFilterView : public ViewComponent {
-public:
-    static constexpr int All = -1;
-
-    // With `hasIcon` the entry shows the member's face.
-    void Build(Node& root, bool hasIcon = true);
-    void Initialize(Callback<ObjectType, int> callback) { _callback = std::move(callback); }
-    void SetChara(ObjectType objectType, int charaId);
-    void UpdateImage(Shared<Sprite> sprite);
-    bool IsIconImage() const { return static_cast<bool>(_iconImage); }
-    void OnClickButton();
-    Ref<Image> IconImage() const { return _iconImage; }
-    int CharaId() const { return _charaId; }
-
-private:
-    Ref<Graphic> _image;
-    Ref<Image> _iconImage;
-    Ref<Node> _allIcon;
-    Ref<Text> _nameText;
-    Callback<ObjectType, int> _callback;
-    ObjectType _objectType = ObjectType::None;
-    int _charaId = -1;
-};
+using ItemCharaFilterView = CharaFilterView;
 
 class ItemCharaFilterListView : public ViewComponent {
 public:

@@ -116,6 +116,9 @@ TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
     game.Tap("@ButtonPractice");
     game.WaitFor("@Kind3");
     EXPECT_TRUE(game.Shows("+7（+1）"));
+    // Two of the club's skills draw the running cup's opponents, and their copies raise it further.
+    EXPECT_TRUE(game.Shows("練習試合遭遇率"));
+    EXPECT_TRUE(game.Shows("+40%"));
     game.Look("practice-choice");
     game.ClearRequests();
     game.Tap("@Kind3");

@@ -6,6 +6,7 @@
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/story_tables.h"
+#include "server/match/event_bonus.h"
 #include "server/rule_book.h"
 #include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
@@ -143,7 +144,9 @@ PracticeExecuteResponse Practise(Context& context, const PracticeExecute2APIRequ
         reply.isSuccess = 1;
     } else if (context.random.Range(0, 100) < EncounterChance) {
         reply.isEncountMax = IsEncounterStockFull(context);
-        if (const auto rival = MeetRival(context)) reply.encounters.push_back(*rival);
+        if (const auto rival =
+                MeetRival(context, [&](const auto& team) { return EventEncounterWeight(context, team); }))
+            reply.encounters.push_back(*rival);
     }
 
     OpenFreeSquares<PracticeExecuteResponse>(context);

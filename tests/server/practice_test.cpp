@@ -4,6 +4,7 @@
 #include "config/define.h"
 #include "config/practice_kinds.h"
 #include "master/tables/all_tables.h"
+#include "server/match/event_bonus.h"
 #include "server/shared/catalogue.h"
 #include "server/shared/encounters.h"
 #include "tests/server/server_fixture.h"
@@ -160,6 +161,24 @@ TEST_F(PracticeTest, AFullStockIsToldAndKeepsWhatItHolds) {
     }
     EXPECT_TRUE(told);
     EXPECT_EQ(Stored().encounters.size(), size_t{EncounterStock});
+}
+
+// The running cup's opponents come more often by what the club's skills add to the cup's rate, as the practice's
+// choice tells; other opponents as their own rates say.
+TEST_F(PracticeTest, TheClubsSkillsDrawTheRunningEventsOpponentsMoreOften) {
+    const auto& teams = tables.MasterSoccerGameEnemyTeam()->FindAll();
+    const auto cupTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId > 0; });
+    const auto plainTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId == 0; });
+    ASSERT_NE(cupTeam, teams.end());
+    ASSERT_NE(plainTeam, teams.end());
+    RunAsMe([&](Context& context) {
+        EXPECT_EQ(EventEncounterWeight(context, **plainTeam), (*plainTeam)->EncounterRate);
+        // With the cup's rate of 10 raised to 14 by the veteran's skills.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 14 / 10);
+        for (auto& [skillId, skill] : context.account.skills) skill.duplicateCount = 0;
+        // 2 added by the one skill, and a tenth of 10 by the other.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 13 / 10);
+    });
 }
 
 TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {

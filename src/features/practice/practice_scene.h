@@ -110,6 +110,8 @@ private:
     Ref<Halvery::TouchManager> _touchManager;
     int _loadCharaTextureCnt = 0;
     int _bgLoadNum = 0, _bgLoadEndNum = 0;
+    // Icons of every owned member, which the member lists and panels show without waiting.
+    int _charaIconLoadEndNum = 0;
     bool _isLoadEndAllSdTexture = false;
     Template _sdFigure;
     // Members being added whose figure is still loading; a removal in the meantime cancels the add.

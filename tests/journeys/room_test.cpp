@@ -521,5 +521,162 @@ TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
     EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
 }
 
+// The interior picker.
+constexpr int PlainFloor = Server::PlainFloor, Turf = 30000002, PlainWall = Server::PlainWall, SkyWall = 40000002,
+              PlainWindow = Server::PlainWindow, MorningWindow = 40000102;
+constexpr int FloorTab = 0, WallTab = 1, WindowTab = 2;
+
+View::Room::RoomInstallInteriorController& Picker() { return Room().GetView()->InstallInterior(); }
+int Left(int type, int itemId) { return Picker().ItemList().GetItemData(type, itemId)->HaveNum; }
+int LeftFloor(int itemId) { return Left(3, itemId); }
+int LeftWall(int itemId) { return Left(4, itemId); }
+
+void OpenPicker(Game& game) {
+    game.Tap("@ButtonInterior");
+    game.WaitUntil("the picker", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Interior; });
+    game.RunFrames(2);
+}
+
+// Taps the item's cell and waits for its picture in the preview.
+void Choose(Game& game, const std::string& name) {
+    game.Tap(name);
+    game.WaitUntil("the picture", [] { return !Picker().IsTextureLoading(); });
+    game.RunFrames(1);
+}
+
+void Decide(Game& game) {
+    game.Tap("@ButtonInteriorDecide");
+    game.WaitUntil("the edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+void CancelPicker(Game& game) {
+    game.Tap("@ButtonInteriorCancel");
+    game.WaitUntil("the edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+TEST(RoomInterior, AFloorChosenInThePickerShowsAtOnceAndIsTheRoomsOnceDecidedAndSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    OpenPicker(game);
+    const int plain = LeftFloor(PlainFloor), turf = LeftFloor(Turf);
+    EXPECT_TRUE(game.Shows("床タイルアイテム"));
+    EXPECT_TRUE(game.Shows(fmt::format("残り {} 個", plain)));
+    EXPECT_TRUE(Picker().ItemList().CellOf(Turf)->IsSelect());
+
+    game.Tap("フローリング");
+    // Until the picture is there the choice cannot be decided: the room would take the preview's old floor.
+    ASSERT_TRUE(Picker().IsTextureLoading());
+    EXPECT_FALSE(game.CanPress("@ButtonInteriorDecide"));
+    Room().GetView()->OnInstallInteriorItemEnd();
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Interior);
+    game.WaitUntil("the picture", [] { return !Picker().IsTextureLoading(); });
+    game.RunFrames(1);
+    EXPECT_EQ(Picker().Preview()->FloorItemId, PlainFloor);
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainFloor)->IsSelect());
+    EXPECT_EQ(LeftFloor(PlainFloor), plain - 1);
+    EXPECT_EQ(LeftFloor(Turf), turf + 1);
+    // Only the preview has it yet.
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), Turf);
+    game.Look("room_picker");
+
+    Decide(game);
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), PlainFloor);
+    EXPECT_EQ(Manager().InteriorInfo()->BgId(), 1);
+    EXPECT_EQ(
+        Room().GetNode().FindDescendant("Interior")->Get<View::Room::Object::RoomInteriorController>().FloorItemId,
+        PlainFloor);
+    game.Look("room_picker_decided");
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(game.Account().rooms.at(Lounge).floorRoomItemId, PlainFloor);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), PlainFloor);
+    StartEditing(game);
+    OpenPicker(game);
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainFloor)->IsSelect());
+    EXPECT_EQ(LeftFloor(Turf), turf + 1);
+}
+
+TEST(RoomInterior, ThePickersCancelReturnsToTheLastDecisionAndTheEditsCancelToTheSavedRoom) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 basket = Where(PieceOf(BallBasket));
+    StartEditing(game);
+    game.ClearRequests();
+    OpenPicker(game);
+    const int plain = LeftFloor(PlainFloor), turf = LeftFloor(Turf);
+    const int plainWall = LeftWall(PlainWall), morning = LeftWall(MorningWindow);
+
+    // The window tab lists the wallpapers too, and changes only the window.
+    game.Tap("@TabWindow");
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("壁紙アイテム"));
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainWindow)->IsSelect());
+    EXPECT_TRUE(Picker().ItemList().CellOf(SkyWall));
+    Choose(game, "朝日の差す窓");
+    EXPECT_EQ(Picker().Preview()->WindowItemId, MorningWindow);
+    EXPECT_EQ(Picker().Preview()->WallItemId, SkyWall);
+    EXPECT_EQ(LeftWall(MorningWindow), morning - 1);
+    game.Look("room_picker_window");
+    Decide(game);
+
+    // A floor tapped and then cancelled: back to the decision, counts and all.
+    OpenPicker(game);
+    EXPECT_EQ(Picker().SelectPlaceType(), View::Room::RoomInstallInteriorController::PlaceType::Window);
+    game.Tap("@TabFloor");
+    game.RunFrames(2);
+    Choose(game, "フローリング");
+    CancelPicker(game);
+    EXPECT_EQ(Picker().Preview()->FloorItemId, Turf);
+    EXPECT_EQ(Picker().Preview()->WindowItemId, MorningWindow);
+    EXPECT_EQ(Picker().Ids().GetSelectId(FloorTab), Turf);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), MorningWindow);
+    EXPECT_EQ(LeftFloor(PlainFloor), plain);
+    EXPECT_EQ(LeftWall(MorningWindow), morning - 1);
+
+    // A piece moved, and the whole edit cancelled: the room as saved, nothing sent.
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+    EXPECT_EQ(Manager().InteriorInfo()->WindowRoomItemId(), PlainWindow);
+    game.WaitUntil("the room's window", [] {
+        return Room()
+                   .GetNode()
+                   .FindDescendant("Interior")
+                   ->Get<View::Room::Object::RoomInteriorController>()
+                   .WindowItemId == PlainWindow;
+    });
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), PlainWindow);
+    EXPECT_EQ(LeftWall(MorningWindow), morning);
+    EXPECT_EQ(LeftWall(PlainWall), plainWall);
+    EXPECT_EQ(LeftFloor(Turf), turf);
+
+    // And a later picker cancel goes back to the saved room, not to the forgotten decision.
+    StartEditing(game);
+    OpenPicker(game);
+    game.Tap("@TabWall");
+    game.RunFrames(2);
+    Choose(game, "白い壁紙");
+    CancelPicker(game);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WallTab), SkyWall);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), PlainWindow);
+    EXPECT_EQ(LeftWall(PlainWall), plainWall);
+    EXPECT_EQ(LeftWall(MorningWindow), morning);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

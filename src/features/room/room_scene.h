@@ -26,6 +26,7 @@ public:
     static constexpr float ScrollLimitX = 8.5f, ScrollLimitY = 4.5f, MinZoom = 2, MaxZoom = 8;
 
     void Build(Node& root);
+    Ref<View::Room::RoomInstallInteriorController> BuildInteriorPicker(Node& canvas);
 
     Shared<Domain::RoomLoad> GetRoomLoad() const { return _roomLoad; }
     void UpdateRoomLoad(const WebAPI::RoomUpdateAPIResponse& reply);

@@ -1,5 +1,7 @@
 // The members' rooms, played by taps: choosing a member, his room with its furniture in depth, and the camera.
+#include "config/layers.h"
 #include "config/scene_name.h"
+#include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
@@ -7,6 +9,7 @@
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
+#include "master/tables/master_tables.h"
 #include "server/shared/rooms.h"
 #include "tests/support/journey/journey.h"
 
@@ -44,6 +47,14 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 }
 
 float Depth(const Node& node) { return node.WorldPosition().z; }
+
+// Stands the member with his feet on this point, as if he had walked there.
+void PutMemberAt(Vec2 feet) {
+    const std::scoped_lock lock(Room().SdController()->Ground()->lock);
+    auto& figure = *Room().OwnerFigure();
+    figure.GetNode().SetWorldPosition({feet + Vec2(0, View::SdCharaRoom::RoomFigure::PivotDrop), 0});
+    figure.RefreshPos();
+}
 
 // Clear of the edit bar, which covers the front of the room.
 constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001, Plant = 10000007;
@@ -111,13 +122,13 @@ TEST(Room, TheMemberPassesBehindATableAndStandsInFrontOfARug) {
     ASSERT_TRUE(table && rug);
     const Vec3 at = table->GetNode().WorldPosition();
     // Just behind the table's top edge, and then just before its front.
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(-0.4f, 0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    PutMemberAt(Vec2(at) + Vec2(-0.4f, 0.6f));
     game.RunFrames(2);
     const Node& figure = Room().OwnerFigure()->GetNode();
     EXPECT_GT(Depth(figure), Depth(table->GetNode()));
     EXPECT_LT(Depth(figure), Depth(rug->GetNode()));
     game.Look("room_behind_table");
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(0.4f, -0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    PutMemberAt(Vec2(at) + Vec2(0.4f, -0.6f));
     game.RunFrames(2);
     EXPECT_LT(Depth(figure), Depth(table->GetNode()));
 }
@@ -156,13 +167,14 @@ TEST(Room, AFullRoomShowsAllTwentyPiecesAndTheMembersListComesBack) {
     game.Look("room_full");
     game.Tap("部員を選ぶ");
     game.WaitForText("部屋を見る部員を選んでください");
-    EXPECT_FALSE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide());
     // The same member again: his room is kept, not built anew, and he is placed again.
     const Ref<RoomObjectView> first = Manager().Entries().front().view;
     game.ClearRequests();
     EnterRoomOf(game, Storeroom);
     EXPECT_EQ(Manager().Entries().front().view.Get(), first.Get());
-    EXPECT_TRUE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Room().OwnerFigure()->IsHide());
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Storeroom);
 }
 
 TEST(Room, ANewClubHasAPlainRoomForEveryMemberAndItsTipsOpenOnTheFirstVisitOnly) {
@@ -676,6 +688,114 @@ TEST(RoomInterior, ThePickersCancelReturnsToTheLastDecisionAndTheEditsCancelToTh
     EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), PlainWindow);
     EXPECT_EQ(LeftWall(PlainWall), plainWall);
     EXPECT_EQ(LeftWall(MorningWindow), morning);
+}
+
+// The member who lives in the room.
+bool IsOnTheFloor(Vec2 point) {
+    return static_cast<bool>(Physics2D::OverlapPoint(point, Layer::Mask(Layer::CollectionRoomFloorArea)));
+}
+Vec2 Feet() { return Vec2(Room().OwnerFigure()->GetPivotPos()); }
+
+TEST(RoomMember, TheMemberWalksAboutHisRoomOnTheFloorAndAmongTheFurniture) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const auto& figure = *Room().OwnerFigure();
+    ASSERT_TRUE(figure.Brain());
+    const Vec2 start = Feet();
+    float farthest = 0;
+    bool hasWalked = false;
+    for (int frame = 0; frame < 900; ++frame) {
+        game.RunFrames(1);
+        farthest = std::max(farthest, glm::distance(Feet(), start));
+        hasWalked |= figure.Brain()->State() == View::SdCharaRoom::Ai::WhatOfState::Walking;
+        // The lattice's points lie within the floor, and walls keep him on it.
+        ASSERT_TRUE(IsOnTheFloor(Feet())) << "frame " << frame;
+        // Drawn by his feet: his depth follows his height on the floor unless furniture limits it.
+        if (!figure.IsLimitPos())
+            ASSERT_NEAR(figure.GetNode().WorldPosition().z, Feet().y * 10 + 0.001f, 0.002f) << "frame " << frame;
+    }
+    EXPECT_TRUE(hasWalked);
+    EXPECT_GT(farthest, 0.3f);
+    game.Look("room_member_walks");
+}
+
+TEST(RoomMember, ATapOnTheMemberShowsOneOfHisLinesInABubbleThatFollowsHimForAWhile) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    const auto& bubble = *Room().SerifView();
+    const auto head = [] { return Vec2(Room().OwnerFigure()->searchHeadTransform()->WorldPosition()); };
+    game.Tap(OnScreen(head()));
+    ASSERT_TRUE(bubble.IsShown());
+    const std::string line = bubble.NowSerifText();
+    EXPECT_FALSE(line.empty());
+    const auto lines = Domain::Tables().MasterRoomCharaSerif()->FindByCharaId(Lounge);
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const auto& row) { return row->Serif == line; }));
+    EXPECT_TRUE(game.Shows(line));
+    game.Look("room_member_line");
+    // A second tap leaves the line as it is.
+    game.Tap(OnScreen(head()));
+    EXPECT_EQ(bubble.NowSerifText(), line);
+    // It follows him, and goes after ten frames a character.
+    game.RunFrames(20);
+    const Vec3 over = Room().SerifView()->GetNode().WorldPosition(),
+               at = Room().OwnerFigure()->GetNode().WorldPosition();
+    EXPECT_NEAR(over.x, at.x, 0.05f);
+    EXPECT_NEAR(over.y, at.y + 0.3f, 0.05f);
+    game.RunFrames(View::SdCharaRoom::SdCharaSerifView::DisplayFrames(line));
+    EXPECT_FALSE(bubble.IsShown());
+    // A tap beside him shows nothing.
+    game.Tap(OnScreen(head() + Vec2(3, 0)));
+    EXPECT_FALSE(bubble.IsShown());
+}
+
+TEST(RoomMember, TheMemberHidesWhileTheRoomIsEditedAndComesBackOnAFreePoint) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    game.Tap(OnScreen(Vec2(Room().OwnerFigure()->searchHeadTransform()->WorldPosition())));
+    ASSERT_TRUE(Room().SerifView()->IsShown());
+    StartEditing(game);
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide());
+    EXPECT_FALSE(Room().SerifView()->IsShown());
+    game.Look("room_edit_without_member");
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_FALSE(Room().OwnerFigure()->IsHide());
+    EXPECT_TRUE(IsOnTheFloor(Feet()));
+}
+
+TEST(RoomMember, AMemberChosenAfterAnotherIsListedOnceAndAFigureEmptiedMeanwhileStaysEmpty) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    for (const int member : {Storeroom, Lounge, Storeroom}) {
+        game.Tap("部員を選ぶ");
+        game.WaitForText("部屋を見る部員を選んでください");
+        EnterRoomOf(game, member);
+        game.RunFrames(3);
+    }
+    auto& members = *Room().SdController();
+    EXPECT_EQ(members.CharaViewList().size(), 1u);
+    EXPECT_EQ(members.CharaViewNum(), 1);
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Storeroom);
+    // Only the member entered last has lines.
+    EXPECT_EQ(members.Lines()->CharaId(), Storeroom);
+    EXPECT_EQ(members.GetRandomSerif(0).empty(), false);
+
+    // Emptied for a change of member, the figure ignores a call to show it until he is entered again.
+    const Vec3 before = Room().OwnerFigure()->GetNode().WorldPosition();
+    members.ChangeMemberDelete(*Room().OwnerFigure());
+    {
+        const std::scoped_lock lock(members.Ground()->lock);
+        Room().OwnerFigure()->SetHideForce(false);
+        Room().OwnerFigure()->ActionUpdate();
+    }
+    EXPECT_FALSE(Room().OwnerFigure()->Brain());
+    EXPECT_EQ(Room().OwnerFigure()->GetNode().WorldPosition(), before);
 }
 
 }  // namespace

@@ -328,9 +328,14 @@ void RoomScene::Build(Node& root) {
                                  .adjustmentView = adjustment});
     manager->SetOnSaved({this, &RoomScene::UpdateRoomLoad});
 
-    Node& figure = world.AddChild("OwnerFigure");
-    _ownerSdCharaView = &figure.Add<RoomStandInFigure>();
-    figure.SetActive(false);
+    // The members' own units are hundredths of the room's.
+    Node& figures = world.AddChild("Figures");
+    figures.SetLocalScale({SdCharaView::LocalUnit, SdCharaView::LocalUnit, 1});
+    _ownerSdCharaView = figures.Create<SdCharaView>("OwnerFigure");
+    _customerSdCharaView = figures.Create<SdCharaView>("CustomerFigure");
+    _ownerSdCharaView->GetNode().SetActive(false);
+    _customerSdCharaView->GetNode().SetActive(false);
+    _sdCharaSerifView = world.Create<View::SdCharaRoom::SdCharaSerifView>("SerifBubble");
 
     const auto select = canvas.Create<RoomCharaSelectController>("CharaSelect");
     const auto normal = kit::Group(canvas, "NormalView").Fill().Hidden();

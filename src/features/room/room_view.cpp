@@ -287,7 +287,7 @@ void RoomView::OnClickCharaSelect() {
     _shownCharaId = 0;
     _touchObjectView = nullptr;
     _parts.details->Hide();
-    _scene->OwnerFigure()->GetNode().SetActive(false);
+    _scene->SdController()->SetHideForce(true);
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
 }
@@ -298,7 +298,7 @@ void RoomView::OnEditModeButton() {
     if (_touchObjectView) _touchObjectView->SetObjectModeNormal();
     _touchObjectView = nullptr;
     _parts.details->Hide();
-    _scene->OwnerFigure()->GetNode().SetActive(false);
+    _scene->SdController()->SetHideForce(true);
     _parts.manager->SetObjectModeEdit();
     ChangeMode(Mode::Edit);
 }
@@ -306,8 +306,8 @@ void RoomView::OnEditModeButton() {
 void RoomView::ChangeModeFromEditToNormal() {
     _scene->PlaySe(DefineSE::CANCEL);
     _scene->SetActiveGlobalMenu(true);
-    _scene->OwnerFigure()->GetNode().SetActive(true);
-    _scene->OwnerFigure()->Place(*_parts.manager);
+    // Each member is shown again at a fresh free point.
+    _scene->SdController()->SetHideForce(false);
     _parts.manager->SetObjectModeNormal();
     ChangeMode(Mode::Normal);
 }

@@ -798,5 +798,48 @@ TEST(RoomMember, AMemberChosenAfterAnotherIsListedOnceAndAFigureEmptiedMeanwhile
     EXPECT_EQ(Room().OwnerFigure()->GetNode().WorldPosition(), before);
 }
 
+TEST(RoomMember, AVisitorAndTheMemberComeTogetherToTalkAndTheMemberAloneNeverDoes) {
+    using enum View::SdCharaRoom::Ai::WhatOfState;
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    auto& members = *Room().SdController();
+    const auto isTalking = [](const View::SdCharaRoom::SdCharaView& figure) {
+        const auto state = figure.Brain()->State();
+        return state == Talking || state == CallToTalkSetUp || state == CallToTalk || state == ApproachWalkSetUp ||
+               state == ApproachWalk;
+    };
+    for (int frame = 0; frame < 1500; ++frame) {
+        game.RunFrames(1);
+        ASSERT_FALSE(isTalking(*Room().OwnerFigure())) << "frame " << frame;
+    }
+
+    bool isEntered = false;
+    Room().EntryCustomerSdChara(2, {&Room(), [&] { isEntered = true; }});
+    game.WaitUntil("the visitor", [&] { return isEntered && members.CharaViewNum() == 2; });
+    ASSERT_EQ(Room().CustomerFigure()->CharaId(), 2);
+    bool haveMet = false;
+    for (int frame = 0; frame < 9000 && !haveMet; ++frame) {
+        game.RunFrames(1);
+        const auto& owner = *Room().OwnerFigure();
+        const auto& visitor = *Room().CustomerFigure();
+        haveMet = owner.Brain()->State() == Talking && visitor.Brain()->State() == Talking &&
+                  owner.ApproachTargetIndex() == 1 && visitor.ApproachTargetIndex() == 0;
+    }
+    EXPECT_TRUE(haveMet);
+    game.Look("room_member_and_visitor");
+    // Both are hidden in edit mode, and the visitor leaves when a member is chosen again.
+    StartEditing(game);
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide() && Room().CustomerFigure()->IsHide());
+    game.Tap("やめる");
+    game.RunFrames(5);
+    game.Tap("部員を選ぶ");
+    game.WaitForText("部屋を見る部員を選んでください");
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(3);
+    EXPECT_EQ(Room().CustomerFigure()->CharaId(), 0);
+    EXPECT_EQ(members.CharaViewNum(), 1);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

@@ -270,6 +270,15 @@ Ref<RoomInstallInteriorController> RoomScene::BuildInteriorPicker(Node& canvas) 
     const auto decide = kit::PrimaryButton(picker, "ButtonInteriorDecide", "決定")
                             .Box(828, 214, 160, 44)
                             .OnClick({this, [this] { _view->OnInstallInteriorItemEnd(); }});
+#ifndef NDEBUG
+    // For testers: one more of the first floor and of the second wallpaper.
+    kit::ToneButton(picker, "ButtonDebugAddFloor", "床+1", kit::Tone::Paper)
+        .Box(288, 214, 112, 44)
+        .OnClick({&*list, &RoomInteriorItemListView::OnDebugAddFloorItem});
+    kit::ToneButton(picker, "ButtonDebugAddWall", "壁紙+1", kit::Tone::Paper)
+        .Box(408, 214, 112, 44)
+        .OnClick({&*list, &RoomInteriorItemListView::OnDebugAddWallItem});
+#endif
     controller.SetParts(
         {.itemListView = list, .interiorController = preview, .listTitleText = title, .decideButton = decide});
     return &controller;

@@ -281,14 +281,11 @@ void RoomInstallInteriorController::MoveSelectFrame() {
 
 void RoomInstallInteriorController::SetSelecCategoryColor() {
     auto& preview = *_interiorController;
-    const auto colour = [&](bool isFloor, bool isWall, bool isWindow) {
-        preview.SetFloorImageColor(isFloor ? _selectInteriorColor : _defaultInteriorColor);
-        preview.SetWallImageColor(isWall ? _selectInteriorColor : _defaultInteriorColor);
-        preview.SetWindowImageColor(isWindow ? _selectInteriorColor : _defaultInteriorColor);
-    };
-    if (_selectCategory == WallType && _selectPlaceType == PlaceType::Window) return colour(false, false, true);
-    if (_selectCategory == WallType && _selectPlaceType == PlaceType::Wall) return colour(false, true, false);
-    if (_selectCategory == FloorType) colour(true, false, false);
+    if (_selectCategory == WallType && _selectPlaceType == PlaceType::Window)
+        return preview.SetSelecWindowColor(_selectInteriorColor, _defaultInteriorColor);
+    if (_selectCategory == WallType && _selectPlaceType == PlaceType::Wall)
+        return preview.SetSelectWallColor(_selectInteriorColor, _defaultInteriorColor);
+    if (_selectCategory == FloorType) preview.SetSelectFloorColor(_selectInteriorColor, _defaultInteriorColor);
 }
 
 void RoomInstallInteriorController::SetTexture(int objectType, int objectId) {

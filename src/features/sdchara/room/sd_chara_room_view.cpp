@@ -53,6 +53,8 @@ Routine SdCharaView::Entry(SdCharaController& controller, Template root, int cha
 Routine SdCharaView::EntryRoutine() {
     co_await NextFrame();
     Pending pending = *std::exchange(_pending, std::nullopt);
+    // The other figures' workers ask whether this one is hidden.
+    std::unique_lock swap(_ground->lock);
     if (_root) Destroy(_root->GetNode());
     _root = _body->Instantiate("Root", std::move(pending.root)).GetNode().Get<SpritePlayer>();
     _root->SetManual(true);
@@ -63,11 +65,9 @@ Routine SdCharaView::EntryRoutine() {
                              }});
     _root->OnEnd().Add({this, &SdCharaView::PlayEndCallBack});
     _position = _controller->GetPopUpPos();
-    {
-        const std::scoped_lock lock(_ground->lock);
-        _charaId = pending.charaId;
-        SetUp();
-    }
+    _charaId = pending.charaId;
+    SetUp();
+    swap.unlock();
     pending.entryEndCall(*this);
 }
 

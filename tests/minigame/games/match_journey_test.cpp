@@ -1,5 +1,6 @@
 // Whole practice matches through the match scene, played by taps, drags and flicks as a player would.
 #include "config/scene_arg.h"
+#include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
@@ -357,9 +358,30 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     ASSERT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
     EXPECT_EQ(after.orvaneMapCostumes.back().charaId, 1);
 
-    // The result screen shows the rank-up and the opened square, and leaves for the next lesson.
+    // On the result screen the guide speaks before the rank may count up, of the new rank once it has, and of the
+    // bond when the opened square shows; that square leads to the next lesson.
     game.WaitForText("WIN!");
-    game.WaitFor("@RankUp/ButtonClose");
+    game.WaitUntil("the result", [] {
+        const auto loading = Core::Loading::Instance();
+        return !(loading && loading->IsLoading());
+    });
+    EXPECT_THAT(TapTheGuide(), HasSubstr("結果を見てみましょ"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("スコア"));
+    game.RunFrames(150);
+    EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", before.user.rank))) << "the rank waits for the guide";
+    game.Look("lesson-result-guide");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("ごほうび"));
+    game.WaitForText("最大CPが「");
+    EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", after.user.rank)));
+    for (const char* words : {"ランクが上がった", "作戦ポイントがもらえる", "作戦に使える"})
+        EXPECT_THAT(TapTheGuide(), HasSubstr(words));
+
+    // The arrow points at the coach panel's way on, where it came to rest after sliding in.
+    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
+    const Vec3 next = Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext")->WorldPosition();
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    EXPECT_NEAR(arrow.WorldPosition().x, next.x - 2.55f, 0.01f);
+    EXPECT_NEAR(arrow.WorldPosition().y, next.y + 1.25f, 0.01f);
     game.Look("lesson-result-rank-up");
     game.Tap("@RankUp/ButtonClose");
     for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
@@ -368,9 +390,12 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
         game.Tap(next);
     }
     game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    EXPECT_TRUE(arrow.IsActiveInHierarchy()) << "again at the member panel's way on";
     game.Tap("@ButtonEnd");
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
     game.WaitFor("@Rewards/ButtonClose");
     game.Tap("@Rewards/ButtonClose");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("絆も深まった"));
     game.WaitFor("@OpenedSquares/ButtonClose");
     game.Look("lesson-result-square");
     EXPECT_FALSE(game.CanPress("@OpenedSquares/ButtonClose"));

@@ -141,5 +141,32 @@ TEST_F(TheTutorial, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
+// A coach who left during the lesson's match comes back to it, wherever the game would have gone.
+TEST_F(TheTutorial, AfterARestartTheLessonsMatchIsPlayedAgain) {
+    game.Goto(SceneName::SoccerGameConfirm);
+    Read(TutorialProgress::SoccerGameConfirm, 1, 2);
+    game.Tap("試合開始");
+    Read(TutorialProgress::SoccerGameConfirm, 3, 4);
+    game.Tap("@ButtonCost1");
+    game.WaitForScreen(SceneName::SoccerGame);
+    Read(TutorialProgress::SoccerGame, 1, 1);
+    Defend(TouchToStart<DefenseGameView>(), true);
+    Read(TutorialProgress::SoccerGame, 2, 2);
+
+    game.RestartIn(SceneName::Clubroom);
+    game.WaitForScreen(SceneName::SoccerGame);
+    Read(TutorialProgress::SoccerGame, 1, 1);
+    Defend(TouchToStart<DefenseGameView>(), true);
+    Read(TutorialProgress::SoccerGame, 2, 2);
+    DribbleStretch(TouchToStart<DribbleGameView>());
+    Read(TutorialProgress::SoccerGame, 3, 3);
+    Pass(TouchToStart<PassGameView>());
+    Read(TutorialProgress::SoccerGame, 4, 4);
+    Shoot(TouchToStart<ShootGameView>());
+    game.WaitForScreen(SceneName::SoccerGameResult);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameResult);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

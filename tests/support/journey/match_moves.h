@@ -129,9 +129,12 @@ protected:
     // Waits for the guide to have her say, and taps her away.
     // The guide goes with her screen, which her last word may end.
     std::string TapTheGuide() {
-        const Ref<View::TutorialCharaView> guide = &Find<View::TutorialCharaView>();
+        Ref<View::TutorialCharaView> guide;
         const auto isShown = [&guide] { return guide && guide->IsEnable(); };
-        game.WaitUntil("the guide", isShown);
+        game.WaitUntil("the guide", [&] {
+            guide = Scenes::ActiveRoot().FindInChildren<View::TutorialCharaView>();
+            return isShown();
+        });
         game.RunFrames(10);
         const auto said = [&guide] {
             std::string words;

@@ -168,5 +168,39 @@ TEST_F(TheTutorial, AfterARestartTheLessonsMatchIsPlayedAgain) {
     EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
 }
 
+// However the report of a step is spoilt on its way, it moves the tutorial on by that step alone, and the coach
+// comes to the next lesson: here the result's step, reached without a kept end, which leaves at once.
+TEST(TutorialReports, ASpoiltReportMovesTheTutorialOnOnce) {
+    constexpr const char* Path = "tutorial/update";
+    const std::vector<std::pair<std::string, std::function<void(Journey&)>>> spoils{
+        {"stall", [](Journey& game) { game.Http().StallNext(Path); }},
+        {"http 500", [](Journey& game) { game.Http().AnswerNext(Path, 500); }},
+        {"garbage", [](Journey& game) { game.Http().AnswerNext(Path, 200, "garbage"); }},
+        {"lost reply", [](Journey& game) { game.Http().LoseNextReply(Path); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Server::Context& context) {
+                          context.account.tutorialProgress = TutorialProgress::SoccerGameResult;
+                      }});
+        spoil(game);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::SoccerGameResult);
+        // The player takes each alert's first answer, a retry or the way to the title, and starts again from there.
+        int frame = 0;
+        game.WaitUntil("the bond map", [&] {
+            if (++frame % 10 == 0)
+                for (const char* answer : {"@ButtonOK", "タップしてスタート"}) {
+                    const auto point = game.Locate(answer);
+                    if (!point) continue;
+                    game.Tap({point->x, point->y});
+                    break;
+                }
+            return Scenes::ActiveName() == SceneName::OrvaneMap && Game::IsUncovered();
+        });
+        EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::OrvaneMap);
+        EXPECT_EQ(Store().UserTutorial()->Progress(), TutorialProgress::OrvaneMap);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

@@ -3,7 +3,6 @@
 #include "api/account.h"
 #include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
-#include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
@@ -184,7 +183,6 @@ TEST(PracticeResult, TheLessonWithoutARankUpSpeaksOfTheBondAfterTheResult) {
         game.RunFrames(10);
     };
     game.WaitForText(messages->FindMessage(TutorialProgress::SoccerGameResult, 1));
-    game.WaitUntil("the result", [] { return !Core::Loading::Instance()->IsLoading(); });
     for (int i = 0; i < 3; ++i) read();
     GoOn(game, "@User/Panel/ButtonNext");
     GoOn(game, "@Bond/ButtonNext");

@@ -1,6 +1,5 @@
 // Whole practice matches through the match scene, played by taps, drags and flicks as a player would.
 #include "config/scene_arg.h"
-#include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
@@ -233,10 +232,7 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     // On the result screen the guide speaks before the rank may count up, of the new rank once it has, and of the
     // bond when the opened square shows; that square leads to the next lesson.
     game.WaitForText("WIN!");
-    game.WaitUntil("the result", [] {
-        const auto loading = Core::Loading::Instance();
-        return !(loading && loading->IsLoading());
-    });
+    EXPECT_FALSE(game.Shows("マネージャー")) << "the outcome is seen first";
     EXPECT_THAT(TapTheGuide(), HasSubstr("結果を見てみましょ"));
     EXPECT_THAT(TapTheGuide(), HasSubstr("スコア"));
     game.RunFrames(150);

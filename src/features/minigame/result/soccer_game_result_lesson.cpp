@@ -8,6 +8,7 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
+#include "features/minigame/result/soccer_game_result_cut_in_view.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/result/soccer_game_result_user_view.h"
 #include "master/tables/user_tables.h"
@@ -36,6 +37,10 @@ void SoccerGameResultScene::InitializetTutorial() {
 
 Routine SoccerGameResultScene::UpdateSoccerEndTutorialCoroutine() {
     if (_progress != TutorialProgress::SoccerGameResult) co_return;
+    // The outcome's banner is seen before she speaks over it.
+    _tutorialCharaView->Disable();
+    co_await Until([this] { return _isReady && _resultCutinView->IsEnd(); });
+    _tutorialCharaView->Enable();
     co_await ShowMessages(OpeningMessages);
     _isLvUpWait = true;
     if (_userResultView->IsUserLvUp()) {

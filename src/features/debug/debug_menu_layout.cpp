@@ -1,4 +1,6 @@
+#include "features/debug/debug_club_pages.h"
 #include "features/debug/debug_menu_scene.h"
+#include "features/debug/debug_sound_page.h"
 #include "kit/kit.h"
 
 namespace Orvane::Scene {
@@ -66,11 +68,19 @@ void DebugMenuScene::Build(Node& root) {
     kit::ToneButton(common, "ButtonUserDataDelete", "ユーザーデータ削除", kit::Tone::Coral)
         .Box(480, 176, 280, FieldHeight)
         .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
+    kit::ToneButton(common, "ButtonCharaDebug", "キャラビューア", kit::Tone::Sky)
+        .Box(772, 116, 140, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickCharaDebug});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
     pages.GetNode().Create<DebugMenuUserView>("User");
     pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+    pages.GetNode().Create<DebugMenuCharaView>("Chara");
+    pages.GetNode().Create<DebugMenuPostView>("Post");
+    pages.GetNode().Create<DebugMenuPracticeSoccerGameView>("PracticeSoccerGame");
+    pages.GetNode().Create<DebugMenuGachaView>("Gacha");
+    pages.GetNode().Create<DebugMenuSound>("Sound");
 }
 
 void DebugMenuExchangeView::Build(Node& root) {

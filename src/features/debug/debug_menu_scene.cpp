@@ -4,6 +4,7 @@
 
 #include "api/debug.h"
 #include "config/preference_key.h"
+#include "config/scene_arg.h"
 #include "core/audio/sounds.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
@@ -258,6 +259,13 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     // Every preference goes, the account's keys with them: the next start is a fresh install.
     PreferenceStore::DeleteAll();
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
+}
+
+void DebugMenuScene::OnClickCharaDebug() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
+    scenes->LoadScene(SceneName::DebugChara, false);
 }
 
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {

@@ -48,6 +48,8 @@ public:
     void OnClickSetTimeFreezeButton();
     void OnClickSkipTutorial();
     void OnClickUserDataDeleteButton();
+    // The character viewer, which then goes without the overlay.
+    void OnClickCharaDebug();
 
     // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
     // not a number.

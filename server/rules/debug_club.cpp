@@ -11,6 +11,7 @@
 #include "server/shared/amounts.h"
 #include "server/shared/changes.h"
 #include "server/shared/encounters.h"
+#include "server/shared/exchange_offers.h"
 #include "server/shared/gachas.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
@@ -117,6 +118,30 @@ DebugSoccerGameStartAPIResponse DebugStartSoccerGame(Context& context, const Deb
     return {.encounter = CreateEncounter(context, request.enemyTeamId, context.now + EncounterLimitSeconds)};
 }
 
+DebugAddItemFullAPIResponse DebugAddItemFull(Context& context, const DebugAddItemFullAPIRequest&) {
+    DebugAddItemFullAPIResponse reply;
+    for (const auto& item : context.tables.MasterItem()->FindAll()) {
+        context.account.items[item->item_id] = Limits::Item;
+        reply.itemResponses.push_back({.userId = context.account.user.userId,
+                                       .itemType = static_cast<int>(ObjectType::Item),
+                                       .itemId = item->item_id,
+                                       .itemNum = Limits::Item});
+    }
+    return reply;
+}
+
+// The offer may be taken again as often as before its first use; the reply lists what has been taken of all of them.
+DebugExchangeResetExchangeNumAPIResponse DebugExchangeResetExchangeNum(
+    Context& context, const DebugExchangeResetExchangeNumAPIRequest& request) {
+    RequireExchangeOffer(context.now, request.exchangeId);
+    context.account.exchangeTaken.erase(request.exchangeId);
+    DebugExchangeResetExchangeNumAPIResponse reply;
+    for (const MasterExchangeResponse& offer : ExchangeOffers(context.now))
+        if (const int num = TakenSinceReset(context.account, offer, context.now); num > 0)
+            reply.exchangeNums.push_back({.exchangeId = offer.exchangeId, .num = num});
+    return reply;
+}
+
 DebugLoadGachaAPIResponse DebugLoadGacha(Context&, const DebugLoadGachaAPIRequest&) {
     DebugLoadGachaAPIResponse reply;
     for (const SampleGacha& sample : SampleGachas()) reply.masterGachaResponses.push_back(sample.definition);
@@ -183,6 +208,8 @@ void AddDebugClubRules(RuleBook& rules) {
     rules.Add(DebugAddCostumeOrvane);
     rules.Add(DebugAddPost);
     rules.Add(DebugStartSoccerGame);
+    rules.Add(DebugAddItemFull);
+    rules.Add(DebugExchangeResetExchangeNum);
     rules.Add(DebugLoadGacha);
     rules.Add(DebugResetGachaDaily);
     rules.Add(DebugResetBoxGacha);

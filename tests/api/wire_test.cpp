@@ -96,8 +96,9 @@ TEST(Wire, Debug) {
 }
 TEST(Wire, DebugClub) {
     CheckGroup<DebugAddCharaAPI, DebugAddCharaExpAPI, DebugAddOrvaneApi, DebugAddCostumeApi, DebugAddCostumeExpAPI,
-               DebugAddCostumeOrvaneAPI, DebugAddPostAPI, DebugSoccerGameStartAPI, DebugLoadGachaAPI,
-               DebugResetGachaDailyAPI, DebugResetBoxGachaAPI, DebugToResetBoxGachaAPI>("debug_club");
+               DebugAddCostumeOrvaneAPI, DebugAddPostAPI, DebugSoccerGameStartAPI, DebugAddItemFullAPI,
+               DebugExchangeResetExchangeNumAPI, DebugLoadGachaAPI, DebugResetGachaDailyAPI, DebugResetBoxGachaAPI,
+               DebugToResetBoxGachaAPI>("debug_club");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -1,6 +1,7 @@
 // The overlay's pages that set up the club, played by taps: a member, costumes, presents, a rival, the gachas' resets
 // and the sound page; each change is looked for where the player meets it.
 #include "config/define_audio.h"
+#include "config/object_type.h"
 #include "config/preference_key.h"
 #include "config/scene_arg.h"
 #include "config/scene_name.h"
@@ -9,6 +10,7 @@
 #include "domain/chara/costume.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
+#include "domain/reward/item.h"
 #include "domain/user/account.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
@@ -20,6 +22,7 @@
 #include "features/rewards/items/item_views.h"
 #include "foundation/preference_store.h"
 #include "master/tables/chara_tables.h"
+#include "master/tables/item_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/gachas.h"
 #include "tests/support/journey/journey.h"
@@ -33,7 +36,7 @@ using Core::OrvaneSceneManager;
 using Domain::Store;
 using Server::Context;
 
-constexpr int Chiaki = 17, HirotoSchool = 10401, HirotoAway = 10601;
+constexpr int Chiaki = 17, HirotoSchool = 10401, HirotoAway = 10601, DailyDrinks = 2;
 
 void OpenPage(Game& game, const std::string& page) {
     game.Tap("@ButtonDebugMenuOpen");
@@ -232,6 +235,44 @@ TEST(DebugClubPages, TheGachaResetsShowInTheGachaScreen) {
     game.Tap("ボックス");
     game.WaitFor("@ButtonReset");
     game.Look("debug-gacha-screen");
+}
+
+TEST(DebugClubPages, GiftsFilledOnTheItemPageAreAtTheirCapInTheItemScreen) {
+    Journey game({.prepare = Prepared, .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    OpenPage(game, "Item");
+    game.Tap("差し入れ全て最大");
+    game.WaitForText("差し入れアイテムの所持数を最大にしました");
+    for (const auto& item : Domain::Tables().MasterItem()->FindAll()) {
+        EXPECT_EQ(Store().ItemList()->GetNum(item->item_id), Limits::Item) << item->item_id;
+        EXPECT_EQ(game.Account().items.at(item->item_id), Limits::Item) << item->item_id;
+    }
+    CloseMenu(game);
+    game.Goto(SceneName::Item);
+    game.WaitForText(fmt::format("{}", Limits::Item));
+}
+
+TEST(DebugClubPages, AnOfferResetOnTheExchangePageMayBeTakenAgainInTheExchangeScreen) {
+    Journey game({.prepare =
+                      [](Context& context) {
+                          Prepared(context);
+                          context.account.exchangePoint = 1000;
+                          context.account.exchangeTaken[DailyDrinks] = {.num = 3, .takenAt = context.now};
+                      },
+                  .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    game.Goto(SceneName::Exchange);
+    game.WaitForText("残 2/5");
+    OpenPage(game, "Exchange");
+    Fill(game, "ExchangeIdInputField", std::to_string(DailyDrinks));
+    game.Tap("交換回数リセット");
+    game.WaitForText("交換回数をリセット加算しました");
+    game.Look("debug-exchange-reset");
+    EXPECT_FALSE(game.Account().exchangeTaken.contains(DailyDrinks));
+    CloseMenu(game);
+    game.Goto(SceneName::Exchange);
+    game.WaitForText("残 5/5");
+    EXPECT_FALSE(game.Shows("残 2/5"));
 }
 
 TEST(DebugClubPages, TheSoundPagePlaysMusicAnEffectAndAVoiceAndSetsVolumes) {

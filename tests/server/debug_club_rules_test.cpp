@@ -114,6 +114,26 @@ TEST_F(DebugClubRules, PresentsArriveOneByOneAndWhatCannotBeOneIsRefused) {
     EXPECT_EQ(Read().posts.size(), before + 3);
 }
 
+TEST_F(DebugClubRules, GiftsAreFilledToTheirCapAndAnOffersCountIsReset) {
+    const Json full = Post("debug/add_item_full")["ret"]["itemResponses"];
+    ASSERT_FALSE(full.AsArray().empty());
+    for (const Json& item : full.AsArray()) {
+        EXPECT_EQ(item["itemNum"].AsInt(), Limits::Item);
+        EXPECT_EQ(Read().items.at(item["itemId"].AsInt()), Limits::Item);
+    }
+
+    server.RunAs(me.userId, [&](Context& context) {
+        context.account.exchangeTaken[2] = {.num = 3, .takenAt = now};
+        context.account.exchangeTaken[1] = {.num = 1, .takenAt = now};
+    });
+    // The reply lists the counts of all offers, the one reset no longer among them.
+    const Json counts = Post("debug/exchange_reset_exchange_num", R"({"exchangeId":2})")["ret"]["exchangeNums"];
+    ASSERT_EQ(counts.AsArray().size(), 1u);
+    EXPECT_EQ(counts.AsArray()[0]["exchangeId"].AsInt(), 1);
+    EXPECT_FALSE(Read().exchangeTaken.contains(2));
+    EXPECT_NE(ErrorOf(Post("debug/exchange_reset_exchange_num", R"({"exchangeId":9999})")), 0);
+}
+
 TEST_F(DebugClubRules, ARivalIsAddedUntilTheStockIsFull) {
     const int team = 1;
     for (int i = 0; i < EncounterStock; ++i) {

@@ -1,9 +1,10 @@
-// The debug commands that set up the club: members and their costumes, presents, practice-match rivals and the state
-// of the gachas.
+// The debug commands that set up the club: members and their costumes, presents, practice-match rivals, full stocks of
+// gifts, the exchange's counts and the state of the gachas.
 #pragma once
 
 #include "api/records/gacha.h"
 #include "api/records/shared.h"
+#include "api/records/shop.h"
 
 namespace Orvane::WebAPI {
 
@@ -94,6 +95,26 @@ struct DebugSoccerGameStartAPIResponse : JsonModel {
 struct DebugSoccerGameStartAPIRequest : RequestTo<"debug/soccer_game_start", DebugSoccerGameStartAPIResponse> {
     int enemyTeamId{};
     JSON_FIELDS(enemyTeamId)
+};
+
+// Every gift at its cap.
+struct DebugAddItemFullAPIResponse : JsonModel {
+    std::vector<ItemResponse> itemResponses;
+    JSON_FIELDS(itemResponses)
+};
+
+struct DebugAddItemFullAPIRequest : RequestTo<"debug/add_item_full", DebugAddItemFullAPIResponse> {};
+
+// The use counts of every offer afterwards, in place of those held.
+struct DebugExchangeResetExchangeNumAPIResponse : JsonModel {
+    std::vector<ExchangeNumResponse> exchangeNums;
+    JSON_FIELDS(exchangeNums)
+};
+
+struct DebugExchangeResetExchangeNumAPIRequest
+    : RequestTo<"debug/exchange_reset_exchange_num", DebugExchangeResetExchangeNumAPIResponse> {
+    int exchangeId{};
+    JSON_FIELDS(exchangeId)
 };
 
 // Every gacha there is, offered now or not.

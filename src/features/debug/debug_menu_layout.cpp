@@ -89,6 +89,10 @@ void DebugMenuExchangeView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddExchangePoint", "交換P加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuExchangeView::OnClickAddExchangePointButton});
+    _exchangeIdInputField = NumberField(root, "ExchangeIdInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonResetExchangeNum", "交換回数リセット", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuExchangeView::OnClickResetExchangeNumButton});
 }
 
 void DebugMenuUserView::Build(Node& root) {
@@ -113,6 +117,9 @@ void DebugMenuItemView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddItem", "アイテム加算", kit::Tone::Sky)
         .Box(212, 60, 200, FieldHeight)
         .OnClick({this, &DebugMenuItemView::OnClickAddItemButton});
+    kit::ToneButton(root, "ButtonAddItemFull", "差し入れ全て最大", kit::Tone::Sky)
+        .Box(0, 120, 280, FieldHeight)
+        .OnClick({this, &DebugMenuItemView::OnClickAddItemFullButton});
 }
 
 }  // namespace Orvane::Scene

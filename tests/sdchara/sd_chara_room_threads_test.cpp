@@ -2,12 +2,18 @@
 // and the frame: they walk, talk, hide, come back, and one of them is changed for another member meanwhile.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "base/files.h"
 #include "config/sd_chara_animation_info.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/core/scenes.h"
+#include "engine/engine.h"
 #include "features/sdchara/room/sd_chara_room_controller.h"
 #include "foundation/files/local_file_manager.h"
+#include "foundation/threads/thread_manager.h"
 #include "master/master_data_manager.h"
-#include "tests/threads/threaded_client.h"
+#include "platform/storage/folders.h"
 
 namespace Orvane::View::SdCharaRoom {
 namespace {
@@ -31,9 +37,13 @@ void Rig(Node& root) {
         player.AddAnimation(AnimationClip(0.33f));
 }
 
-// The members' room lines, one each.
-struct RoomMembersThreads : Halvery::ThreadedClient {
+// A bare client whose workers run freely, with the members' room lines, one each.
+struct RoomMembersThreads : testing::Test {
+    struct Host : Component {};
+
     RoomMembersThreads() {
+        Runtime::Install<Platform::Folders>(
+            std::make_shared<Platform::Folders>(Platform::Folders::Under(folder.Path())));
         Halvery::LocalFileManager::CreateInstance();
         Master::MasterDataManager::CreateInstance();
         std::string lines = "header";
@@ -41,6 +51,20 @@ struct RoomMembersThreads : Halvery::ThreadedClient {
         Halvery::LocalFileManager::Instance()->writeFileData(Master::MasterDataManager::MasterDataPath,
                                                              "m_room_chara_serif.tsv", lines, true);
     }
+    void TearDown() override { Halvery::ThreadManager::AbortThreadAll(); }
+
+    void StepUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+            engine.Step();
+            std::this_thread::yield();
+        }
+    }
+
+    TemporaryFolder folder;
+    Engine engine;
+    Ref<Host> host = Scenes::ActiveRoot().AddChild("Host").With<Host>();
 };
 
 TEST_F(RoomMembersThreads, TwoMembersDecideOnTheirWorkersWhileTheFrameMovesHidesAndChangesThem) {

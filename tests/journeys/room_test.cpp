@@ -796,6 +796,12 @@ TEST(RoomMember, AMemberChosenAfterAnotherIsListedOnceAndAFigureEmptiedMeanwhile
     }
     EXPECT_FALSE(Room().OwnerFigure()->Brain());
     EXPECT_EQ(Room().OwnerFigure()->GetNode().WorldPosition(), before);
+    // The emptied view takes a new member; with none free, nobody does.
+    EXPECT_TRUE(members.ChangeMemberEntry(5, nullptr));
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), 5);
+    EXPECT_TRUE(Room().OwnerFigure()->Brain());
+    EXPECT_EQ(members.CharaMaxNum(), 3);
+    EXPECT_FALSE(members.ChangeMemberEntry(6, nullptr));
 }
 
 TEST(RoomMember, AVisitorAndTheMemberComeTogetherToTalkAndTheMemberAloneNeverDoes) {

@@ -143,6 +143,19 @@ void SdCharaController::ChangeMemberReEntry(SdCharaView& view, int charaId, Shar
     view.ChangeMemberReEntry(charaId, std::move(sdTexture));
 }
 
+bool SdCharaController::ChangeMemberEntry(int charaId, Shared<Sprite> sdTexture) {
+    for (const Ref<SdCharaView>& view : _charaViewList) {
+        if (!view || view->CharaId() != 0 || !view->Root()) continue;
+        {
+            const std::scoped_lock lock(_ground->lock);
+            view->ChangeMemberReEntry(charaId, std::move(sdTexture));
+        }
+        ++_charaMaxNum;
+        return true;
+    }
+    return false;
+}
+
 void SdCharaController::ChangeMemberDelete(int index) { ChangeMemberDelete(*GetCharaView(index)); }
 
 void SdCharaController::ChangeMemberDelete(SdCharaView& view) {

@@ -42,6 +42,8 @@ public:
     void DisplayFillter(int charaId);
     void DisplayFillterCancel();
     void ChangeMemberReEntry(SdCharaView& view, int charaId, Shared<Sprite> sdTexture);
+    // The first emptied view takes the member; false when none is free.
+    bool ChangeMemberEntry(int charaId, Shared<Sprite> sdTexture);
     void ChangeMemberDelete(int index);
     void ChangeMemberDelete(SdCharaView& view);
 
@@ -61,6 +63,7 @@ public:
     int GetCharaId(int index) const { return GetCharaView(index)->CharaId(); }
     const std::vector<Ref<SdCharaView>>& CharaViewList() const { return _charaViewList; }
     int CharaViewNum() const { return _charaViewNum; }
+    int CharaMaxNum() const { return _charaMaxNum; }
     const std::optional<Domain::RoomChara>& Lines() const { return _roomChara; }
 
     // For the views.

@@ -30,13 +30,20 @@ protected:
         }
     }
 
-    // Where the scene switch goes from here whatever is asked for, and that the step stands where it did.
+    // Where the scene switch goes from here whatever is asked for, and that the step stands where it did. When the
+    // coach leaves the game at each step, the game started again comes back to it just the same.
     void ExpectSentBackTo(const std::string& scene) {
         const int progress = game.Account().tutorialProgress;
-        game.Goto(SceneName::Shop);
+        if (_isLeftAtEachStep) {
+            game.RestartIn(SceneName::Clubroom);
+        } else {
+            game.Goto(SceneName::Shop);
+        }
         EXPECT_EQ(Core::OrvaneSceneManager::Instance()->GetSceneName(), scene) << "at step " << progress;
         EXPECT_EQ(game.Account().tutorialProgress, progress);
     }
+
+    bool _isLeftAtEachStep = false;
 
     // The steps reported, and the step that each report left the account at.
     std::vector<std::pair<int, int>> Reports() {
@@ -49,7 +56,10 @@ protected:
     }
 };
 
-TEST_F(TheTutorial, FromThePracticeMatchToTheClubRoomByTaps) {
+class TheWholeChain : public TheTutorial, public WithParamInterface<bool> {};
+
+TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
+    _isLeftAtEachStep = GetParam();
     const Server::Account before = game.Account();
     // The practice match: its confirm screen, the four games, and the result.
     ExpectSentBackTo(SceneName::SoccerGameConfirm);
@@ -140,6 +150,9 @@ TEST_F(TheTutorial, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TheWholeChain, Values(false, true),
+                         [](const auto& info) { return info.param ? "LeftAtEachStep" : "InOneGo"; });
 
 // A coach who left during the lesson's match comes back to it, wherever the game would have gone.
 TEST_F(TheTutorial, AfterARestartTheLessonsMatchIsPlayedAgain) {

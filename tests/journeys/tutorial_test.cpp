@@ -1,5 +1,6 @@
-// The tutorial's later lessons played by taps, from the practice match to the club room: each step's scene and guide,
-// one step for each report, and the scene switch sending the coach back to the lesson at hand.
+// The tutorial played by taps: from a fresh install to the club room, and its later lessons from the practice match
+// on, in one go and left at each step; each step's scene and guide, one step for each report however it is spoilt,
+// and the scene switch sending the coach back to the lesson at hand.
 #include "api/records/soccer_game.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
@@ -7,6 +8,7 @@
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "master/tables/user_tables.h"
+#include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/match_moves.h"
 
 namespace Orvane::Testing {
@@ -17,11 +19,14 @@ using Domain::Store;
 
 class TheTutorial : public Test, protected MatchMoves {
 protected:
-    // A new coach who has been through the lessons before the practice match.
-    TheTutorial()
-        : MatchMoves({.player = StartAs::Beginner, .scene = "", .prepare = [](Server::Context& context) {
-                          context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
-                      }}) {}
+    explicit TheTutorial(GameOptions options = AtThePracticeMatch()) : MatchMoves(std::move(options)) {}
+
+    // A new coach who has come as far as the practice match.
+    static GameOptions AtThePracticeMatch() {
+        return {.player = StartAs::Beginner, .scene = "", .prepare = [](Server::Context& context) {
+                    context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
+                }};
+    }
 
     void Read(int progress, int first, int last) {
         for (int index = first; index <= last; ++index) {
@@ -43,6 +48,89 @@ protected:
         EXPECT_EQ(game.Account().tutorialProgress, progress);
     }
 
+    // From the practice match's confirm screen to the club room once the tutorial is over.
+    void PlayFromThePracticeMatch() {
+        // The practice match: its confirm screen, the four games, and the result.
+        ExpectSentBackTo(SceneName::SoccerGameConfirm);
+        Read(TutorialProgress::SoccerGameConfirm, 1, 2);
+        game.Tap("試合開始");
+        Read(TutorialProgress::SoccerGameConfirm, 3, 4);
+        game.Tap("@ButtonCost1");
+        game.WaitForScreen(SceneName::SoccerGame);
+        Read(TutorialProgress::SoccerGame, 1, 1);
+        Defend(TouchToStart<DefenseGameView>(), true);
+        Read(TutorialProgress::SoccerGame, 2, 2);
+        DribbleStretch(TouchToStart<DribbleGameView>());
+        Read(TutorialProgress::SoccerGame, 3, 3);
+        Pass(TouchToStart<PassGameView>());
+        Read(TutorialProgress::SoccerGame, 4, 4);
+        Shoot(TouchToStart<ShootGameView>());
+
+        game.WaitForScreen(SceneName::SoccerGameResult);
+        Read(TutorialProgress::SoccerGameResult, 1, 3);
+        game.WaitForText("最大CPが「");
+        Read(TutorialProgress::SoccerGameResult, 4, 6);
+        game.Tap("@RankUp/ButtonClose");
+        for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
+            game.WaitFor(next);
+            game.RunFrames(25);
+            game.Tap(next);
+        }
+        game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+        game.Tap("@ButtonEnd");
+        game.Tap("@Rewards/ButtonClose");
+        Read(TutorialProgress::SoccerGameResult, 7, 7);
+        game.Tap("@OpenedSquares/ButtonOrvaneMap");
+
+        // The bond map, its first scenario, and the way to the gacha.
+        game.WaitForScreen(SceneName::OrvaneMap);
+        ExpectSentBackTo(SceneName::OrvaneMap);
+        Read(TutorialProgress::OrvaneMap, 1, 2);
+        game.Tap("@Node_0_0");
+        game.Tap("シナリオ再生");
+        game.WaitForScreen(SceneName::Adv);
+        game.Tap("スキップ");
+        game.WaitForScreen(SceneName::OrvaneMap);
+        ExpectSentBackTo(SceneName::OrvaneMap);
+        Read(TutorialProgress::OrvaneMapAfterScenario, 1, 5);
+        game.Tap("@ButtonMenu");
+        game.Tap("@MenuGacha");
+
+        // One draw of the lesson's gacha, kept after a retry.
+        game.WaitForScreen(SceneName::Gacha);
+        ExpectSentBackTo(SceneName::Gacha);
+        Read(TutorialProgress::Gacha, 1, 2);
+        game.Tap("1回ガチャ");
+        game.Tap("1回ガチャ！");
+        game.WaitFor("スキップ");
+        game.Tap("スキップ");
+        Read(TutorialProgress::Gacha, 3, 4);
+        game.Tap("引き直す");
+        game.Tap("スキップ");
+        game.Tap("これにする");
+        game.WaitFor("閉じる");
+        game.Tap("閉じる");
+        game.WaitForText("手に入れた衣装は");
+        game.Tap("閉じる");
+        Read(TutorialProgress::Gacha, 5, 6);
+
+        // The club room's challenge button, and the challenges' last words.
+        game.WaitForScreen(SceneName::Clubroom);
+        ExpectSentBackTo(SceneName::Clubroom);
+        // The club room's first visit: the coach's name, and the way to the story.
+        game.Tap("決定");
+        game.Tap("わかった");
+        game.Tap("@ButtonChallenge");
+        game.WaitForScreen(SceneName::Challenge);
+        ExpectSentBackTo(SceneName::Challenge);
+        Read(TutorialProgress::Challenge, 1, 2);
+        game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });
+        // Past the tutorial, the day's login bonus comes first, and then the club room is the coach's own.
+        game.Tap("@ButtonBack");
+        EXPECT_THAT(TakeLoginBonuses(game), Not(IsEmpty()));
+        game.Look("tutorial-end");
+    }
+
     bool _isLeftAtEachStep = false;
 
     // The steps reported, and the step that each report left the account at.
@@ -61,85 +149,7 @@ class TheWholeChain : public TheTutorial, public WithParamInterface<bool> {};
 TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     _isLeftAtEachStep = GetParam();
     const Server::Account before = game.Account();
-    // The practice match: its confirm screen, the four games, and the result.
-    ExpectSentBackTo(SceneName::SoccerGameConfirm);
-    Read(TutorialProgress::SoccerGameConfirm, 1, 2);
-    game.Tap("試合開始");
-    Read(TutorialProgress::SoccerGameConfirm, 3, 4);
-    game.Tap("@ButtonCost1");
-    game.WaitForScreen(SceneName::SoccerGame);
-    Read(TutorialProgress::SoccerGame, 1, 1);
-    Defend(TouchToStart<DefenseGameView>(), true);
-    Read(TutorialProgress::SoccerGame, 2, 2);
-    DribbleStretch(TouchToStart<DribbleGameView>());
-    Read(TutorialProgress::SoccerGame, 3, 3);
-    Pass(TouchToStart<PassGameView>());
-    Read(TutorialProgress::SoccerGame, 4, 4);
-    Shoot(TouchToStart<ShootGameView>());
-
-    game.WaitForScreen(SceneName::SoccerGameResult);
-    Read(TutorialProgress::SoccerGameResult, 1, 3);
-    game.WaitForText("最大CPが「");
-    Read(TutorialProgress::SoccerGameResult, 4, 6);
-    game.Tap("@RankUp/ButtonClose");
-    for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
-        game.WaitFor(next);
-        game.RunFrames(25);
-        game.Tap(next);
-    }
-    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
-    game.Tap("@ButtonEnd");
-    game.Tap("@Rewards/ButtonClose");
-    Read(TutorialProgress::SoccerGameResult, 7, 7);
-    game.Tap("@OpenedSquares/ButtonOrvaneMap");
-
-    // The bond map, its first scenario, and the way to the gacha.
-    game.WaitForScreen(SceneName::OrvaneMap);
-    ExpectSentBackTo(SceneName::OrvaneMap);
-    Read(TutorialProgress::OrvaneMap, 1, 2);
-    game.Tap("@Node_0_0");
-    game.Tap("シナリオ再生");
-    game.WaitForScreen(SceneName::Adv);
-    game.Tap("スキップ");
-    game.WaitForScreen(SceneName::OrvaneMap);
-    ExpectSentBackTo(SceneName::OrvaneMap);
-    Read(TutorialProgress::OrvaneMapAfterScenario, 1, 5);
-    game.Tap("@ButtonMenu");
-    game.Tap("@MenuGacha");
-
-    // One draw of the lesson's gacha, kept after a retry.
-    game.WaitForScreen(SceneName::Gacha);
-    ExpectSentBackTo(SceneName::Gacha);
-    Read(TutorialProgress::Gacha, 1, 2);
-    game.Tap("1回ガチャ");
-    game.Tap("1回ガチャ！");
-    game.WaitFor("スキップ");
-    game.Tap("スキップ");
-    Read(TutorialProgress::Gacha, 3, 4);
-    game.Tap("引き直す");
-    game.Tap("スキップ");
-    game.Tap("これにする");
-    game.WaitFor("閉じる");
-    game.Tap("閉じる");
-    game.WaitForText("手に入れた衣装は");
-    game.Tap("閉じる");
-    Read(TutorialProgress::Gacha, 5, 6);
-
-    // The club room's challenge button, and the challenges' last words.
-    game.WaitForScreen(SceneName::Clubroom);
-    ExpectSentBackTo(SceneName::Clubroom);
-    // The club room's first visit: the coach's name, and the way to the story.
-    game.Tap("決定");
-    game.Tap("わかった");
-    game.Tap("@ButtonChallenge");
-    game.WaitForScreen(SceneName::Challenge);
-    ExpectSentBackTo(SceneName::Challenge);
-    Read(TutorialProgress::Challenge, 1, 2);
-    game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });
-    // Past the tutorial, the day's login bonus comes first, and then the club room is the coach's own.
-    game.Tap("@ButtonBack");
-    EXPECT_THAT(TakeLoginBonuses(game), Not(IsEmpty()));
-    game.Look("tutorial-end");
+    PlayFromThePracticeMatch();
 
     const std::vector<std::pair<int, int>> chain{{31, 32}, {32, 33}, {33, 41}, {41, 51},
                                                  {51, 61}, {61, 81}, {81, 82}, {82, 99}};
@@ -149,6 +159,27 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_EQ(after.user.rank, before.user.rank + 1);
     EXPECT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
+}
+
+class FromAFreshInstall : public TheTutorial {
+protected:
+    FromAFreshInstall() : TheTutorial({.player = StartAs::Visitor}) {}
+};
+
+// The whole tutorial by taps alone: the opening story, the gift and practice lessons on the practice ground, the
+// practice match, the bond map, the gacha and the challenges, one step at each report, to the club room.
+TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
+    ReadTheOpening(game);
+    game.WaitForScreen(SceneName::Practice);
+    PlayGiftLesson(game, SportsDrink);
+    PlayPracticeLesson(game);
+    PlayFromThePracticeMatch();
+
+    const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
+                                                 {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},
+                                                 {41, 51}, {51, 61}, {61, 81}, {81, 82}, {82, 99}};
+    EXPECT_EQ(Reports(), chain);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::End);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TheWholeChain, Values(false, true),

@@ -212,6 +212,65 @@ TEST_F(TheTutorial, AfterARestartTheLessonsMatchIsPlayedAgain) {
     EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
 }
 
+// The lesson's match ends on the server, but an alert on the way to the result sends the coach to the title: signed
+// in again, he comes back to the lesson where the server has it, and the match's rank-up and square come once.
+class ALessonsMatchSpoilt : public TheTutorial, public WithParamInterface<std::string> {};
+
+TEST_P(ALessonsMatchSpoilt, IsGrantedOnceAfterTheTitle) {
+    const Server::Account before = game.Account();
+    game.Goto(SceneName::SoccerGameConfirm);
+    Read(TutorialProgress::SoccerGameConfirm, 1, 2);
+    game.Tap("試合開始");
+    Read(TutorialProgress::SoccerGameConfirm, 3, 4);
+    game.Tap("@ButtonCost1");
+    game.WaitForScreen(SceneName::SoccerGame);
+    Read(TutorialProgress::SoccerGame, 1, 1);
+    Defend(TouchToStart<DefenseGameView>(), true);
+    Read(TutorialProgress::SoccerGame, 2, 2);
+    DribbleStretch(TouchToStart<DribbleGameView>());
+    Read(TutorialProgress::SoccerGame, 3, 3);
+    Pass(TouchToStart<PassGameView>());
+    Read(TutorialProgress::SoccerGame, 4, 4);
+    game.Http().AnswerNext(GetParam(), 500);
+    Shoot(TouchToStart<ShootGameView>());
+    game.WaitFor("タイトルへ");
+    game.Tap("タイトルへ");
+
+    // Wherever the lesson stood, it is played on to the bond map.
+    game.WaitUntil("the lesson", [&] {
+        if (const auto start = game.Locate("タップしてスタート")) game.Tap({start->x, start->y});
+        return Game::IsUncovered() && Scenes::ActiveName() != SceneName::Title;
+    });
+    if (Scenes::ActiveName() == SceneName::SoccerGame) {
+        Read(TutorialProgress::SoccerGame, 1, 1);
+        Defend(TouchToStart<DefenseGameView>(), true);
+        Read(TutorialProgress::SoccerGame, 2, 2);
+        DribbleStretch(TouchToStart<DribbleGameView>());
+        Read(TutorialProgress::SoccerGame, 3, 3);
+        Pass(TouchToStart<PassGameView>());
+        Read(TutorialProgress::SoccerGame, 4, 4);
+        Shoot(TouchToStart<ShootGameView>());
+        game.WaitForScreen(SceneName::SoccerGameResult);
+        EXPECT_TRUE(game.Shows("WIN!")) << "the kept end is shown";
+    }
+    game.WaitUntil("the bond map", [&] {
+        for (const char* button : {"@TapArea", "@RankUp/ButtonClose", "@User/Panel/ButtonNext", "@Bond/ButtonNext",
+                                   "@ButtonEnd", "@Rewards/ButtonClose", "@OpenedSquares/ButtonOrvaneMap"})
+            if (const auto point = game.Locate(button); point && game.CanPress(button)) {
+                game.Tap({point->x, point->y});
+                break;
+            }
+        return Scenes::ActiveName() == SceneName::OrvaneMap;
+    });
+    const Server::Account after = game.Account();
+    EXPECT_EQ(after.user.rank, before.user.rank + 1);
+    EXPECT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
+    EXPECT_EQ(after.tutorialProgress, TutorialProgress::OrvaneMap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, ALessonsMatchSpoilt, Values("soccer_game/end", "tutorial/update"),
+                         [](const auto& info) { return info.param == "soccer_game/end" ? "TheEnd" : "TheReport"; });
+
 // However the report of a step is spoilt on its way, it moves the tutorial on by that step alone, and the coach
 // comes to the next lesson: here the result's step, reached without a kept end, which leaves at once.
 TEST(TutorialReports, ASpoiltReportMovesTheTutorialOnOnce) {

@@ -1,6 +1,8 @@
 // The tutorial played by taps: from a fresh install to the club room, and its later lessons from the practice match
 // on, in one go and left at each step; each step's scene and guide, one step for each report however it is spoilt,
 // and the scene switch sending the coach back to the lesson at hand.
+#include <map>
+
 #include "api/records/soccer_game.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
@@ -270,6 +272,48 @@ TEST_P(ALessonsMatchSpoilt, IsGrantedOnceAfterTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, ALessonsMatchSpoilt, Values("soccer_game/end", "tutorial/update"),
                          [](const auto& info) { return info.param == "soccer_game/end" ? "TheEnd" : "TheReport"; });
+
+// The lesson's draw spoilt each way: whatever the alerts lead to, the coach gets the one costume he chose.
+class TheLessonsDrawSpoilt : public TheTutorial, public WithParamInterface<std::string> {
+protected:
+    TheLessonsDrawSpoilt()
+        : TheTutorial({.player = StartAs::Beginner, .scene = "", .prepare = [](Server::Context& context) {
+                           context.account.tutorialProgress = TutorialProgress::Gacha;
+                       }}) {}
+};
+
+TEST_P(TheLessonsDrawSpoilt, GivesOneCostume) {
+    constexpr const char* Path = "gacha/execute";
+    const std::map<std::string, std::function<void(Journey&)>> spoils{
+        {"stall", [](Journey& game) { game.Http().StallNext(Path); }},
+        {"http500", [](Journey& game) { game.Http().AnswerNext(Path, 500); }},
+        {"garbage", [](Journey& game) { game.Http().AnswerNext(Path, 200, "garbage"); }},
+        {"lost", [](Journey& game) { game.Http().LoseNextReply(Path); }},
+    };
+    const size_t costumes = game.Account().costumes.size();
+    spoils.at(GetParam())(game);
+    game.Goto(SceneName::Gacha);
+    int frame = 0;
+    game.WaitUntil("the club room", [&] {
+        if (++frame % 6 == 0)
+            for (const char* button : {"@ButtonOK", "@TapArea", "1回ガチャ！", "1回ガチャ", "スキップ", "これにする",
+                                       "閉じる", "タップしてスタート"})
+                if (const auto point = game.Locate(button); point && game.CanPress(button)) {
+                    game.Tap({point->x, point->y});
+                    break;
+                }
+        return Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered();
+    });
+    const Server::Account after = game.Account();
+    EXPECT_EQ(after.costumes.size(), costumes + 1);
+    constexpr int LessonGacha = 999;
+    ASSERT_TRUE(after.gachas.contains(LessonGacha));
+    EXPECT_EQ(after.gachas.at(LessonGacha).rollCount, 1);
+    EXPECT_EQ(after.tutorialProgress, TutorialProgress::ChallengeButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TheLessonsDrawSpoilt, Values("stall", "http500", "garbage", "lost"),
+                         [](const auto& info) { return info.param; });
 
 // However the report of a step is spoilt on its way, it moves the tutorial on by that step alone, and the coach
 // comes to the next lesson: here the result's step, reached without a kept end, which leaves at once.

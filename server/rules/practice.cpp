@@ -12,6 +12,7 @@
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
 #include "server/shared/encounters.h"
+#include "server/shared/lesson_replies.h"
 #include "server/shared/members.h"
 #include "server/shared/unlocks.h"
 
@@ -180,6 +181,10 @@ PracticeExecuteResponse Practise(Context& context, const PracticeExecute2APIRequ
     return reply;
 }
 
+PracticeExecuteResponse PractiseOnceInTheLesson(Context& context, const PracticeExecute2APIRequest& request) {
+    return OncePerLessonStep(context, request, Practise);
+}
+
 // The two-member form belongs to an older client; this one never sends it.
 PracticeExecuteResponse RefuseOldPractice(Context&, const PracticeExecuteAPIRequest&) {
     throw Refusal("この練習は行えません");
@@ -188,7 +193,7 @@ PracticeExecuteResponse RefuseOldPractice(Context&, const PracticeExecuteAPIRequ
 }  // namespace
 
 void AddPracticeRules(RuleBook& rules) {
-    rules.Add(Practise);
+    rules.Add(PractiseOnceInTheLesson);
     rules.Add(RefuseOldPractice);
 }
 

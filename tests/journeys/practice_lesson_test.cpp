@@ -16,6 +16,7 @@
 #include "tests/journeys/practice_ground_touch.h"
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -75,21 +76,34 @@ TEST(PracticeLesson, AFreshInstallGoesFromTheOpeningThroughBothLessonsToThePract
     EXPECT_THAT(requests, Not(Contains("soccer_game/encounter_reject")));
 }
 
-// Plays whatever step of the practice lesson the screen is at, one move at a time, from wherever a restart leaves it.
+// Plays whatever step of the lessons the screen is at, one move at a time, from wherever a restart leaves it.
 void MoveOn(Journey& game) {
     const std::string_view scene = Scenes::ActiveName();
     if (scene == SceneName::Title && game.CanPress("タップしてスタート")) return game.Tap("タップしてスタート");
     if (scene != SceneName::Practice || !Game::IsUncovered()) return game.RunFrames(1);
-    const State state = LessonState();
-    if (state == State::OneInGroundArea) return CarryIntoArea(game, 1, AreaPlaces[0]);
-    if (state == State::TwoInGroundArea) return CarryIntoArea(game, 4, AreaPlaces[1]);
-    for (const char* button :
-         {"@TapArea", "@TutorialTips/ButtonClose", "@ButtonPractice", "@Kind1", "@Kind4", "@ButtonPracticeEnd",
-          "@ButtonPracticeStatus", "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus", "試合する", "@ButtonClose"}) {
-        if (game.CanPress(button)) {
-            game.Tap(button);
-            return game.RunFrames(6);
-        }
+    // What the lesson waits for, when it is within reach.
+    const auto tapWhenPressable = [&](const std::string& button) {
+        if (!game.CanPress(button)) return game.RunFrames(1);
+        game.Tap(button);
+        game.RunFrames(6);
+    };
+    switch (LessonState()) {
+        case State::LittlePresentButton: return tapWhenPressable("差し入れ");
+        case State::LittlePresentChara:
+        case State::LittlePresentChara2: return CarryOnto(game, Tables().MasterItem()->Find(FriedChicken)->name, 1);
+        case State::LittlePresentCharaList: return tapWhenPressable("二人に渡す");
+        case State::LittlePresentTwoPersonChara: return tapWhenPressable(Tables().MasterChara()->Find(4)->Name);
+        case State::LittlePresentEnd: return tapWhenPressable("渡す");
+        case State::OneInGroundArea: return CarryIntoArea(game, 1, AreaPlaces[0]);
+        case State::TwoInGroundArea: return CarryIntoArea(game, 4, AreaPlaces[1]);
+        case State::PracticeStartWait: return tapWhenPressable("@ButtonPractice");
+        case State::PracticeSelectShootWait: return tapWhenPressable("@Kind1");
+        case State::PracticeSelectDefenseWait: return tapWhenPressable("@Kind4");
+        default: break;
+    }
+    for (const char* button : {"@TapArea", "@TutorialTips/ButtonClose", "@ButtonPracticeEnd", "@ButtonPracticeStatus",
+                               "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus", "試合する", "@ButtonClose"}) {
+        if (game.CanPress(button)) return tapWhenPressable(button);
     }
     game.RunFrames(1);
 }
@@ -105,18 +119,24 @@ public:
     int64_t frames = 0;
 };
 
-// Killed at seeded frames of the practice lesson, the game comes back at the stored step's first words, and the
-// lesson still ends with its one rival accepted.
-TEST(PracticeLesson, AKillInsideThePracticeStepsResumesAtTheStoredStep) {
-    // Plays the lesson from step 21 to the confirm screen, killed at that frame; gives the frames it played.
-    const auto play = [](int64_t killAt) {
-        CountingJourney game(
-            {.player = StartAs::Beginner, .scene = SceneName::Practice, .prepare = [](Server::Context& c) {
-                 c.account.tutorialProgress = TutorialProgress::Practice;
-             }});
+// Killed at seeded frames of the lessons, and just after a gift's and a practice's replies, the game comes back at the
+// stored step's first words, and ends the lessons owning what it owns when nothing goes wrong: a gift or practice made
+// again at its step is not granted twice.
+TEST(PracticeLesson, AKillInsideTheLessonsResumesAtTheStoredStepAndGrantsNothingTwice) {
+    struct Outcome {
+        std::string holdings;
+        int64_t frames;
+    };
+    using IsKillDue = std::function<bool(CountingJourney&, int64_t frame)>;
+    // Plays both lessons to the confirm screen, killed once when due.
+    const auto play = [](const IsKillDue& isKillDue, const std::string& lostReply = {}) {
+        CountingJourney game({.player = StartAs::Beginner,
+                              .scene = SceneName::Practice,
+                              .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::Present); }});
+        if (!lostReply.empty()) game.Http().LoseNextReply(lostReply);
         game.WaitForScreen(SceneName::Practice);
         const int64_t start = game.frames;
-        bool hasKilled = killAt < 0;
+        bool hasKilled = !isKillDue;
         for (int moves = 0; Scenes::ActiveName() != SceneName::SoccerGameConfirm; ++moves) {
             if (moves == 20'000) {
                 const auto* scene = Scenes::Find<Scene::PracticeScene>();
@@ -125,32 +145,42 @@ TEST(PracticeLesson, AKillInsideThePracticeStepsResumesAtTheStoredStep) {
                     Scenes::ActiveName(), scene ? static_cast<int>(scene->TutorialState()) : -1,
                     game.Account().tutorialProgress, fmt::join(game.Texts(), " | "), fmt::join(game.Buttons(), " | ")));
             }
-            if (!hasKilled && game.frames - start >= killAt) {
+            if (!hasKilled && isKillDue(game, game.frames - start)) {
                 hasKilled = true;
                 const int stored = game.Account().tutorialProgress;
                 game.Restart();
                 game.Tap("タップしてスタート");
-                game.WaitForScreen(SceneName::Practice);
+                game.WaitForScreen(Tables().MasterTutorialProgress()->Find(stored)->scene_name);
                 game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(stored, 1));
             }
             MoveOn(game);
         }
         EXPECT_TRUE(hasKilled);
-        const Server::Account account = game.Account();
-        EXPECT_EQ(account.tutorialProgress, TutorialProgress::SoccerGameConfirm);
-        EXPECT_EQ(account.encounters.size(), 1u);
-        return game.frames - start;
+        EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameConfirm);
+        return Outcome{Holdings(game), game.frames - start};
     };
-    const int64_t clean = play(-1);
-    RandomSource random(17);
-    for (int kill = 0; kill < 3; ++kill) {
-        const int64_t killAt = random.Range(1, static_cast<int>(clean));
-        SCOPED_TRACE(fmt::format("kill at frame {} of {}", killAt, clean));
+    const auto expectAsClean = [](const std::function<Outcome()>& played, const std::string& clean) {
         try {
-            play(killAt);
+            EXPECT_EQ(played().holdings, clean);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+    };
+    const Outcome clean = play({});
+    RandomSource random(17);
+    for (int kill = 0; kill < 3; ++kill) {
+        const int64_t killAt = random.Range(1, static_cast<int>(clean.frames));
+        SCOPED_TRACE(fmt::format("kill at frame {} of {}", killAt, clean.frames));
+        expectAsClean([&] { return play([=](CountingJourney&, int64_t frame) { return frame >= killAt; }); },
+                      clean.holdings);
+    }
+    // The server has granted, and its reply never comes.
+    for (const char* path : {"practice/little_present", "practice/little_present2", "practice/execute2"}) {
+        SCOPED_TRACE(fmt::format("kill after the lost reply to {}", path));
+        const auto isSent = [path](CountingJourney& game, int64_t) {
+            return std::ranges::count(game.Requests(), path);
+        };
+        expectAsClean([&] { return play(isSent, path); }, clean.holdings);
     }
 }
 

@@ -214,6 +214,34 @@ TEST_F(PracticeTest, ANewAccountHoldsWhatTheLessonsGiveAndSpend) {
     EXPECT_EQ(Practise(1, 4, 0, PracticeKinds::Defense).updateCharas.size(), 2u);
 }
 
+// A client killed between a lesson's gift or practice and the step's report sends it again: the same reply comes, and
+// nothing is taken or granted twice. Once the step is reported, its request is an ordinary one again.
+TEST_F(PracticeTest, ALessonsGiftOrPracticeSentAgainAtItsStepGrantsOnce) {
+    me = server.CreateAccount(AccountKind::New);
+    const int gift = Stored().items.begin()->first;
+    const auto give = [&] { return ToJson(Call(PracticeLittlePresentAPIRequest{.charaId = 1, .itemId = gift})); };
+    const auto practise = [&] { return ToJson(Practise(1, 0, 0, PracticeKinds::Shoot)); };
+    const struct {
+        int step;
+        std::function<std::string()> send;
+    } cases[] = {{TutorialProgress::Present, give}, {TutorialProgress::Practice, practise}};
+    for (const auto& lesson : cases) {
+        SCOPED_TRACE(lesson.step);
+        Edit([&](Account& account) { account.tutorialProgress = lesson.step; });
+        const std::string first = lesson.send();
+        const Account after = Stored();
+        EXPECT_EQ(lesson.send(), first);
+        const Account again = Stored();
+        EXPECT_EQ(again.items, after.items);
+        EXPECT_EQ(again.user.cp, after.user.cp);
+        EXPECT_EQ(ToJson(again.charas.at(1)), ToJson(after.charas.at(1)));
+        EXPECT_EQ(ToJson(again.costumes), ToJson(after.costumes));
+
+        Call(TutorialUpdateAPIRequest{.progress = lesson.step});
+        EXPECT_NE(lesson.send(), first);
+    }
+}
+
 // The first practice of the lesson meets nobody; the second meets the lesson's rival, and a practice repeated after an
 // interruption offers that same encounter rather than a second one.
 TEST_F(PracticeTest, TheLessonsPracticesMeetNobodyAndThenTheLessonsRivalOnce) {

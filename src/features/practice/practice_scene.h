@@ -150,6 +150,7 @@ private:
     Routine WaitPracticeAnimationEnd();
     Routine WaitPracticeResultDisplay();
     Routine WaitPracticeTop(bool isPointing);
+    void OfferLessonRival();
     Routine PracticeTutorial();
 
     Ref<View::TutorialCharaView> _tutorialCharaView;

@@ -8,6 +8,7 @@
 #include "core/advertise/advertise.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
+#include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -387,7 +388,16 @@ Routine PracticeScene::WaitPracticeTop(bool isPointing) {
     _tutorialCharaView->Enable();
 }
 
+void PracticeScene::OfferLessonRival() {
+    auto* run = _practiceView->Run();
+    const auto encounters = Store().EncounterList();
+    if (!run || !encounters) return;
+    const auto playable = encounters->GetEncounters(true);
+    if (!playable.empty()) run->OfferEncounter(playable.front()->ManId(), playable.front()->EncounterEnemyId());
+}
+
 Routine PracticeScene::PracticeTutorial() {
+    const bool isEnteredAtEnd = _progress == TutorialProgress::PracticeEnd;
     _frame->Footer()->SetInfoText(PracticeFooter);
     using Pos = Window;
     if (_progress == TutorialProgress::Practice) {
@@ -433,7 +443,9 @@ Routine PracticeScene::PracticeTutorial() {
     if (_progress == TutorialProgress::PracticeEnd) {
         _tutorialProgressMessageIndex = 1;
         ChangeTutorialState(State::Block);
-        // The rival's offer comes up meanwhile; the guide speaks over it.
+        // The rival's offer comes up meanwhile; the guide speaks over it. Entered here, the offer of the rival that
+        // the practice met is made again.
+        if (isEnteredAtEnd) OfferLessonRival();
         SendStepReport("tutorial_practice_end");
         co_await Say(Pos::Lower);
         co_await Until([this] { return _progressNext != TutorialProgress::PracticeEnd; });

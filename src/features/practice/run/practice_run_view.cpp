@@ -53,6 +53,14 @@ constexpr int MaxMembers = 3, NoMembersCp = 999;
 constexpr float NextButtonDelay = 0.8f;
 constexpr float Frame = 1.0f / 30;
 
+// The practice match against a rival, whose screens lead back here.
+void PlayEncounter(int manId) {
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, manId);
+    PreferenceStore::SetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 1);
+    scenes->LoadScene(SceneName::SoccerGameConfirm, false);
+}
+
 }  // namespace
 
 PracticeRunView::PracticeRunView() = default;
@@ -96,6 +104,11 @@ void PracticeRunView::SetInteractablePracticeKinds(bool shoot, bool dribble, boo
 Ref<Node> PracticeRunView::PracticeKindButton(int no) const {
     if (no < 0 || no >= static_cast<int>(_practiceSelectButtons.size())) return {};
     return &_practiceSelectButtons[no]->GetNode();
+}
+
+void PracticeRunView::OfferEncounter(int manId, int enemyTeamId) {
+    _encountPopupView->Display(enemyTeamId, {this, [manId] { PlayEncounter(manId); }}, {this, [] {}}, {this, [] {}},
+                               false, IsTutorial());
 }
 
 // Tapped members.
@@ -280,10 +293,8 @@ Routine PracticeRunView::PracticeOrvaneResult() {
         const auto choice = MakeShared<Choice>(Choice::None);
         _encountPopupView->Display(encounter.encounterEnemyId,
                                    {this,
-                                    [scenes, choice, manId = encounter.manId] {
-                                        scenes->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, manId);
-                                        PreferenceStore::SetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 1);
-                                        scenes->LoadScene(SceneName::SoccerGameConfirm, false);
+                                    [choice, manId = encounter.manId] {
+                                        PlayEncounter(manId);
                                         *choice = Choice::Made;
                                     }},
                                    {this, [choice] { *choice = Choice::Made; }},

@@ -271,6 +271,10 @@ void DebugMenuScene::OnClickCharaDebug() {
 
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
+    InitAddItem();
+}
+
+void DebugMenuItemView::InitAddItem() {
     _addItemIdDropdown->ClearOptions();
     for (const auto& item : Domain::Tables().MasterItem()->FindAll())
         _addItemIdDropdown->AddOption(fmt::format("{}:{}", item->item_id, item->name));

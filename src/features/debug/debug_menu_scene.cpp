@@ -262,13 +262,6 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
 }
 
-void DebugMenuScene::OnClickCharaDebug() {
-    PlaySE(DefineSE::CONFIRM);
-    const auto scenes = OrvaneSceneManager::Instance();
-    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
-    scenes->LoadScene(SceneName::DebugChara, false);
-}
-
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
     InitAddItem();
@@ -365,6 +358,13 @@ Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
 }  // namespace Orvane::Scene
 
 namespace Orvane::Scene {
+
+void DebugMenuScene::OnClickCharaDebug() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
+    scenes->LoadScene(SceneName::DebugChara, false);
+}
 
 void DebugMenuExchangeView::OnClickResetExchangeNumButton() {
     const auto exchangeId = ReadNumber(*_exchangeIdInputField);

@@ -82,10 +82,12 @@ TEST(DebugChara, AMemberInEachCostumeAndFaceAndBackToTheMenu) {
                        [&] { return ShowsBustUp(costume->costumeId, 0); });
     }
     const int last = costumes.back()->costumeId;
-    for (const char* face : {"1", "16", "24"}) {
-        game.Tap(face);
-        game.WaitUntil(fmt::format("face {}", face), [&] { return ShowsBustUp(last, std::stoi(face)); });
-    }
+    for (int row = 0; row < DebugCharaSettingView::FaceIdColumnNumMax; ++row)
+        for (int column = 0; column < DebugCharaSettingView::FaceIdLineNumMax; ++column) {
+            const int face = DebugCharaSettingView::FaceIdOf(0, row, column);
+            game.Tap(fmt::format("@ButtonFace_{}_{}/Button", row, column));
+            game.WaitUntil(fmt::format("face {}", face), [&] { return ShowsBustUp(last, face); });
+        }
     // A combination seen before is not loaded again.
     const size_t loaded = Viewer()->View()->EntryCount();
     game.Tap("1");

@@ -1,5 +1,6 @@
 // The testers' character viewer, played by taps: every costume and face of a member, the full-body picture, and the
 // way back to the overlay.
+#include "assets/loaders/game_asset_manager.h"
 #include "config/scene_arg.h"
 #include "config/scene_name.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -11,6 +12,7 @@
 #include "features/debug/debug_menu_scene.h"
 #include "master/tables/costume_tables.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/screens.h"
 #include "ui/bust_up/adv_chara_view.h"
 
 namespace Orvane::Testing {
@@ -80,10 +82,12 @@ TEST(DebugChara, AMemberInEachCostumeAndFaceAndBackToTheMenu) {
                        [&] { return ShowsBustUp(costume->costumeId, 0); });
     }
     const int last = costumes.back()->costumeId;
-    for (const char* face : {"1", "16", "24"}) {
-        game.Tap(face);
-        game.WaitUntil(fmt::format("face {}", face), [&] { return ShowsBustUp(last, std::stoi(face)); });
-    }
+    for (int row = 0; row < DebugCharaSettingView::FaceIdColumnNumMax; ++row)
+        for (int column = 0; column < DebugCharaSettingView::FaceIdLineNumMax; ++column) {
+            const int face = DebugCharaSettingView::FaceIdOf(0, row, column);
+            game.Tap(fmt::format("@ButtonFace_{}_{}/Button", row, column));
+            game.WaitUntil(fmt::format("face {}", face), [&] { return ShowsBustUp(last, face); });
+        }
     // A combination seen before is not loaded again.
     const size_t loaded = Viewer()->View()->EntryCount();
     game.Tap("1");
@@ -118,6 +122,34 @@ TEST(DebugChara, AMemberInEachCostumeAndFaceAndBackToTheMenu) {
     game.WaitForScreen(SceneName::Clubroom);
     game.WaitUntil("the overlay", HasOverlay);
     EXPECT_FALSE(OrvaneSceneManager::Instance()->GetSceneArg(SceneArg::Debug_IsCharaDebug, false));
+}
+
+TEST(DebugChara, ALateFullBodyPictureGivesWayToTheOneAskedForAfterIt) {
+    constexpr int Uniform = 10000, Keeper = 10006;
+    Journey game({.prepare = PastTheTutorial, .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    OpenViewer(game);
+    const auto viewer = Viewer();
+    game.WaitUntil("the uniform", [] { return ShowsBustUp(Uniform, 0); });
+    viewer->SetSelectCostume(Keeper);
+    game.WaitUntil("the keeper's kit", [] { return ShowsBustUp(Keeper, 0); });
+    ComeToRest(game);
+
+    // Only the uniform's full-body picture is at hand; the keeper's has to be fetched again.
+    Core::GameAssetManager::Instance()->ClearLoadedAsset();
+    Shared<Sprite> uniform;
+    Core::GameAssetManager::Instance()->LoadCharaAlbumImage(
+        1, 0, 0, {viewer.Get(), [&](Shared<Sprite> sprite) { uniform = std::move(sprite); }});
+    game.WaitUntil("the uniform's picture", [&] { return static_cast<bool>(uniform); });
+
+    // Both bust-ups are at hand, so the second choice is shown last; the keeper's picture, asked for first, comes
+    // later and must not replace it.
+    viewer->SetSelectCostume(Keeper);
+    viewer->SetSelectCostume(Uniform);
+    ComeToRest(game);
+    game.RunFrames(30);
+    EXPECT_TRUE(ShowsBustUp(Uniform, 0));
+    EXPECT_EQ(viewer->View()->FullBodyImage()->GetSprite(), uniform);
 }
 
 TEST(DebugChara, TheSceneJumpOpensTheViewerWithTheOverlay) {

@@ -262,15 +262,12 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
 }
 
-void DebugMenuScene::OnClickCharaDebug() {
-    PlaySE(DefineSE::CONFIRM);
-    const auto scenes = OrvaneSceneManager::Instance();
-    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
-    scenes->LoadScene(SceneName::DebugChara, false);
-}
-
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
+    InitAddItem();
+}
+
+void DebugMenuItemView::InitAddItem() {
     _addItemIdDropdown->ClearOptions();
     for (const auto& item : Domain::Tables().MasterItem()->FindAll())
         _addItemIdDropdown->AddOption(fmt::format("{}:{}", item->item_id, item->name));
@@ -361,6 +358,13 @@ Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
 }  // namespace Orvane::Scene
 
 namespace Orvane::Scene {
+
+void DebugMenuScene::OnClickCharaDebug() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
+    scenes->LoadScene(SceneName::DebugChara, false);
+}
 
 void DebugMenuExchangeView::OnClickResetExchangeNumButton() {
     const auto exchangeId = ReadNumber(*_exchangeIdInputField);

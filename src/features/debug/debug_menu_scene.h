@@ -94,6 +94,8 @@ public:
     void OnClickAddItemFullButton();
 
 private:
+    // Every item of the master table.
+    void InitAddItem();
     Routine AddItem(int itemId, int addNum, int before);
     Routine AddItemFull();
 

@@ -151,7 +151,8 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
-    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange"));
+    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange", "OrvaneMap", "Adv",
+                                                  "CG", "Manga", "Event", "LoginBonus", "Room", "Skill", "Story"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());

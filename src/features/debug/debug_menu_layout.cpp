@@ -1,4 +1,5 @@
 #include "features/debug/debug_menu_scene.h"
+#include "features/debug/debug_progress_views.h"
 #include "kit/kit.h"
 
 namespace Orvane::Scene {
@@ -66,11 +67,25 @@ void DebugMenuScene::Build(Node& root) {
     kit::ToneButton(common, "ButtonUserDataDelete", "ユーザーデータ削除", kit::Tone::Coral)
         .Box(480, 176, 280, FieldHeight)
         .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
+    kit::ToneButton(common, "ButtonAddAllData", "全データ追加", kit::Tone::Grass)
+        .Box(480, 236, 280, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickAddAllDataButton});
+    const Ref<Toggle> memory = kit::Checkbox(common, "ToggleMemoryShow", "メモリ表示").Box(480, 296, 280, FieldHeight);
+    memory->OnValueChanged().Add({this, &DebugMenuScene::OnToggleMemoryShow});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
     pages.GetNode().Create<DebugMenuUserView>("User");
     pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+    pages.GetNode().Create<DebugMenuOrvaneMapView>("OrvaneMap");
+    pages.GetNode().Create<DebugMenuAdvView>("Adv");
+    pages.GetNode().Create<DebugMenuCGView>("CG");
+    pages.GetNode().Create<DebugMenuMangaView>("Manga");
+    pages.GetNode().Create<DebugMenuEventView>("Event");
+    pages.GetNode().Create<DebugMenuLoginBonusView>("LoginBonus");
+    pages.GetNode().Create<DebugMenuRoomView>("Room");
+    pages.GetNode().Create<DebugMenuSkillView>("Skill");
+    pages.GetNode().Create<DebugMenuStoryView>("Story");
 }
 
 void DebugMenuExchangeView::Build(Node& root) {
@@ -87,6 +102,10 @@ void DebugMenuUserView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddCP", "CP加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuUserView::OnClickAddCPButton});
+    _setUserRankInputField = NumberField(root, "SetUserRankInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonSetUserRank", "監督ランク設定", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuUserView::OnClickSetUserRankButton});
 }
 
 void DebugMenuEmblemView::Build(Node& root) {

@@ -48,6 +48,8 @@ public:
     void OnClickSetTimeFreezeButton();
     void OnClickSkipTutorial();
     void OnClickUserDataDeleteButton();
+    void OnClickAddAllDataButton();
+    void OnToggleMemoryShow(bool isOn);
 
     // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
     // not a number.
@@ -64,6 +66,7 @@ private:
     Routine SetTimeOffset(int offset);
     Routine SetTimeFreeze(int64_t freeze);
     Routine SkipTutorial();
+    Routine AddAllData();
 
     Ref<Node> _openButton, _panelDebugMenu;
     Ref<Text> _textUserId;
@@ -106,16 +109,19 @@ private:
     Routine OpenEmblems();
 };
 
-// The coach's CP, beyond the limit if need be.
+// The coach's CP, beyond the limit if need be, and his rank.
 class DebugMenuUserView : public DebugMenuViewBase {
 public:
     void Build(Node& root);
     void OnClickAddCPButton();
+    void OnClickSetUserRankButton();
 
 private:
     Routine AddCP(int addCP, int before);
+    Routine SetUserRank(int userRank, int before);
 
     Ref<InputField> _addCPInputField;
+    Ref<InputField> _setUserRankInputField;
 };
 
 // Exchange points, within their limit.

@@ -22,6 +22,7 @@
 #include "server/shared/bond_maps.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
+#include "ui/widgets/animation_helpers.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -287,6 +288,36 @@ TEST(DebugPages, AllDataBringsTheLastMemberIntoTheClubAfterARestart) {
         isListed = isListed || game.Shows(fullName);
     }
     EXPECT_TRUE(isListed);
+}
+
+TEST(DebugPages, TheMemoryToggleSwitchesTheStartUpObjectsDisplay) {
+    Journey game({.player = StartAs::Visitor, .isDebug = true});
+    game.WaitForScreen(SceneName::Title);
+    Node* bootLoader = Scenes::FindNode("BootLoader");
+    ASSERT_TRUE(bootLoader);
+    auto& memory = bootLoader->Add<View::AllocMem>();
+    memory.SetEnabled(false);
+    game.Tap("@ButtonDebugMenuOpen");
+    game.Tap("メモリ表示");
+    EXPECT_TRUE(memory.IsEnabled());
+    game.Tap("メモリ表示");
+    EXPECT_FALSE(memory.IsEnabled());
+}
+
+TEST(DebugPages, AJumpFromTheTitleBeforeTheFirstSignInLeavesThePagesUnfilled) {
+    Journey game({.player = StartAs::Visitor, .isDebug = true});
+    game.WaitForScreen(SceneName::Title);
+    game.Tap("@ButtonDebugMenuOpen");
+    game.Pick("DropdownSceneList", "Clubroom");
+    game.Tap("シーン移動");
+    game.WaitUntil("the next overlay", [] {
+        return Scenes::ActiveName() != SceneName::Title && Scenes::Find<Scene::DebugMenuScene>() != nullptr;
+    });
+    game.RunFrames(10);
+    const auto overlay = Scenes::Find<Scene::DebugMenuScene>();
+    EXPECT_FALSE(
+        overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item")->Find<Scene::DebugMenuItemView>()->HasRoot());
+    // The journey fails on any fault logged meanwhile, such as a table read before it was downloaded.
 }
 
 TEST(DebugPages, APairSquareOpenedOnTheMapPageIsOpenAfterReturningToTheTitle) {

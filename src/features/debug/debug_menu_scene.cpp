@@ -68,7 +68,9 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title) {
+    // Before the first sign-in the master tables are not there to fill the pages from, and there is nobody for their
+    // commands to act on.
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && GlobalData::Instance()->User()) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())

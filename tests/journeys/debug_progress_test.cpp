@@ -17,6 +17,7 @@
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
 #include "features/debug/debug_progress_views.h"
+#include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
@@ -214,6 +215,22 @@ TEST(DebugPages, ARoomItemAddedIsInTheRoomsListAfterTheNextSignIn) {
     const auto found = std::ranges::find_if(listed, [&](const auto& entry) { return entry->RoomItemId() == Sofa; });
     ASSERT_NE(found, listed.end());
     EXPECT_EQ((*found)->RoomItemNum(), before + 3);
+
+    // In a room's edit mode the list offers what is not placed yet.
+    game.Tap("@Chara1");
+    game.WaitUntil("the room", [&] { return room->GetView()->ShownCharaId() == 1 && Game::IsUncovered(); });
+    game.Tap("模様替え");
+    game.WaitUntil("edit mode", [&] { return room->GetView()->GetMode() == Scene::RoomScene::Mode::Edit; });
+    game.Tap("床の家具");
+    game.RunFrames(10);
+    const Node* cell = Scenes::FindNode([](Node& node) {
+        const auto* view = node.Find<View::Room::RoomItemListLayoutView>();
+        return view && view->GetItemData().itemId == Sofa;
+    });
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Find<View::Room::RoomItemListLayoutView>()->GetItemData().itemHaveNum, (*found)->RoomItemHaveNum());
+    EXPECT_TRUE(game.Shows(fmt::format("{}個", (*found)->RoomItemHaveNum())));
+    game.Look("debug-room-list");
 }
 
 TEST(DebugPages, ASkillAddedOnTheSkillPageCanBeChosenForItsMember) {

@@ -7,6 +7,7 @@
 #include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "domain/global_data.h"
+#include "domain/match/soccer_end.h"
 #include "domain/room/room_load.h"
 #include "domain/story/adv.h"
 #include "domain/story/cg.h"
@@ -21,8 +22,10 @@
 #include "features/room/room_scene.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
+#include "server/shared/episodes.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/journey/matches.h"
 #include "ui/widgets/animation_helpers.h"
 
 namespace Orvane::Testing {
@@ -389,6 +392,26 @@ TEST(DebugPages, TheMangaPageHandsTheNextMatchItsMangaOnce) {
     WebAPI::Nullable<WebAPI::SoccerMangaResponse> again;
     Store().StoryUser()->DebugManga(again);
     EXPECT_FALSE(again);
+}
+
+TEST(DebugPages, TheNextMatchShowsTheMangaChosenOnTheMangaPage) {
+    // The cup's first round, which the veteran can play at once.
+    constexpr int MatchEpisode = 1010101;
+    InTheClubroom game;
+    OpenPage(game, "Manga");
+    game.Pick("MangaType", "パンチング");
+    Fill(game, "groundTypeInputField", "2");
+    game.Tap("漫画を登録");
+    game.WaitForText("デバッグ情報を登録しました。試合を行ってください。");
+    CloseMenu(game);
+
+    game.StartMatch(MatchEpisode);
+    KickOff(game);
+    const auto& shown = Domain::GlobalSoccerEnd::Instance()->SoccerResultData()->SoccerMangaResponse();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->mangaType, 5);
+    EXPECT_EQ(shown->groundType, 2);
+    EXPECT_EQ(shown->placeType, 2);
 }
 
 TEST(DebugPages, AMangasPlayersGetTheirMembersByAffiliationRelationAndPlace) {

@@ -29,6 +29,7 @@ void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
 void AddDebugProgressRules(RuleBook& rules);
+void AddDebugClubRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -58,6 +59,7 @@ RuleBook AllRules() {
     AddExchangeRules(rules);
     AddDebugRules(rules);
     AddDebugProgressRules(rules);
+    AddDebugClubRules(rules);
     return rules;
 }
 

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
+#include "features/debug/debug_menu_scene.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
@@ -40,6 +41,31 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScenes()), [](const auto& info) { return info.param; });
+
+// The testers' overlay lies over each scene and leaves it the active one. The character viewer, a scene of debug
+// builds alone, opens as a screen of its own; reached this way, it has the overlay too.
+class EveryScreenWithTheMenu : public testing::TestWithParam<std::string> {};
+
+std::vector<std::string> ScenesWithTheMenu() {
+    auto scenes = GameScenes();
+    scenes.push_back(SceneName::DebugChara);
+    return scenes;
+}
+
+TEST_P(EveryScreenWithTheMenu, OpensUnderTheOverlay) {
+    const std::string& scene = GetParam();
+    Journey game({.scene = "", .isDebug = true});
+    OpenScene(game, scene);
+    game.RunFrames(Time::FramesPerSecond);
+    EXPECT_EQ(Scenes::ActiveName(), scene);
+    EXPECT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << scene;
+    EXPECT_TRUE(Scenes::FindNode("ButtonDebugMenuOpen"));
+    EXPECT_THAT(MissingPictures(game), IsEmpty());
+    EXPECT_FALSE(game.Shows("エラー"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreenWithTheMenu, testing::ValuesIn(ScenesWithTheMenu()),
+                         [](const auto& info) { return info.param; });
 
 TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     Journey game({.scene = ""});

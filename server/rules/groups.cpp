@@ -28,6 +28,7 @@ void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
+void AddDebugProgressRules(RuleBook& rules);
 void AddDebugClubRules(RuleBook& rules);
 
 RuleBook AllRules() {
@@ -57,6 +58,7 @@ RuleBook AllRules() {
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
     AddDebugRules(rules);
+    AddDebugProgressRules(rules);
     AddDebugClubRules(rules);
     return rules;
 }

@@ -7,6 +7,7 @@
 #include "api/collection.h"
 #include "api/debug.h"
 #include "api/debug_club.h"
+#include "api/debug_progress.h"
 #include "api/friends.h"
 #include "api/gacha.h"
 #include "api/match.h"
@@ -99,6 +100,12 @@ TEST(Wire, DebugClub) {
                DebugAddCostumeOrvaneAPI, DebugAddPostAPI, DebugSoccerGameStartAPI, DebugAddItemFullAPI,
                DebugExchangeResetExchangeNumAPI, DebugLoadGachaAPI, DebugResetGachaDailyAPI, DebugResetBoxGachaAPI,
                DebugToResetBoxGachaAPI>("debug_club");
+}
+TEST(Wire, DebugProgress) {
+    CheckGroup<DebugAddAllDataAPI, DebugClearStoryApi, DebugReleaseCGAPI, DebugDeleteCGAPI, DebugOpenScenarioAPI,
+               DebugOrvaneMapCharaOpenAPI, DebugOrvaneMapCostumeOpenAPI, DebugAddEMPAPI, DebugLoadLoginBonusAPI,
+               DebugDeleteLoginBonusAPI, DebugReceiveAgainLoginBonusAPI, DebugRoomItemAddAPI, DebugRoomItemAddFullAPI,
+               DebugAddSkillAPI, DebugSetUserRankAPI>("debug_progress");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -152,7 +152,8 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
     EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange", "Chara", "Post",
-                                                  "PracticeSoccerGame", "Gacha", "Sound"));
+                                                  "PracticeSoccerGame", "Gacha", "Sound", "OrvaneMap", "Adv", "CG",
+                                                  "Manga", "Event", "LoginBonus", "Room", "Skill", "Story"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());

@@ -1,5 +1,6 @@
 #include "features/debug/debug_club_pages.h"
 #include "features/debug/debug_menu_scene.h"
+#include "features/debug/debug_progress_views.h"
 #include "features/debug/debug_sound_page.h"
 #include "kit/kit.h"
 
@@ -71,6 +72,11 @@ void DebugMenuScene::Build(Node& root) {
     kit::ToneButton(common, "ButtonCharaDebug", "キャラビューア", kit::Tone::Sky)
         .Box(772, 116, 140, FieldHeight)
         .OnClick({this, &DebugMenuScene::OnClickCharaDebug});
+    kit::ToneButton(common, "ButtonAddAllData", "全データ追加", kit::Tone::Grass)
+        .Box(480, 236, 280, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickAddAllDataButton});
+    const Ref<Toggle> memory = kit::Checkbox(common, "ToggleMemoryShow", "メモリ表示").Box(480, 296, 280, FieldHeight);
+    memory->OnValueChanged().Add({this, &DebugMenuScene::OnToggleMemoryShow});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
@@ -81,6 +87,15 @@ void DebugMenuScene::Build(Node& root) {
     pages.GetNode().Create<DebugMenuPracticeSoccerGameView>("PracticeSoccerGame");
     pages.GetNode().Create<DebugMenuGachaView>("Gacha");
     pages.GetNode().Create<DebugMenuSound>("Sound");
+    pages.GetNode().Create<DebugMenuOrvaneMapView>("OrvaneMap");
+    pages.GetNode().Create<DebugMenuAdvView>("Adv");
+    pages.GetNode().Create<DebugMenuCGView>("CG");
+    pages.GetNode().Create<DebugMenuMangaView>("Manga");
+    pages.GetNode().Create<DebugMenuEventView>("Event");
+    pages.GetNode().Create<DebugMenuLoginBonusView>("LoginBonus");
+    pages.GetNode().Create<DebugMenuRoomView>("Room");
+    pages.GetNode().Create<DebugMenuSkillView>("Skill");
+    pages.GetNode().Create<DebugMenuStoryView>("Story");
 }
 
 void DebugMenuExchangeView::Build(Node& root) {
@@ -101,6 +116,10 @@ void DebugMenuUserView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddCP", "CP加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuUserView::OnClickAddCPButton});
+    _setUserRankInputField = NumberField(root, "SetUserRankInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonSetUserRank", "監督ランク設定", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuUserView::OnClickSetUserRankButton});
 }
 
 void DebugMenuEmblemView::Build(Node& root) {

@@ -4,6 +4,7 @@
 
 #include "api/debug.h"
 #include "api/debug_club.h"
+#include "api/debug_progress.h"
 #include "config/preference_key.h"
 #include "config/scene_arg.h"
 #include "core/audio/sounds.h"
@@ -13,12 +14,15 @@
 #include "domain/reward/item.h"
 #include "domain/shop/exchange.h"
 #include "domain/user/user.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
 #include "master/tables/item_tables.h"
+#include "ui/widgets/animation_helpers.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -66,7 +70,9 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title) {
+    // Before the first sign-in the master tables are not there to fill the pages from, and there is nobody for their
+    // commands to act on.
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && GlobalData::Instance()->User()) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -262,6 +268,25 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
 }
 
+void DebugMenuScene::OnClickAddAllDataButton() {
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddAllData());
+}
+
+// What the server added reaches this client with the next sign-in.
+Routine DebugMenuScene::AddAllData() {
+    co_await WebAPI::Send<WebAPI::DebugAddAllDataAPI>({});
+    SetDebugInfoTextSuccess("全データを追加しました。アプリを再起動してください。");
+}
+
+void DebugMenuScene::OnToggleMemoryShow(bool /*isOn*/) {
+    Node* toggleNode = GetNode().FindChild("Canvas/PanelDebugMenu/Page/Common/ToggleMemoryShow");
+    Node* bootLoader = Scenes::FindNode("BootLoader");
+    if (!toggleNode || !bootLoader) return;
+    const auto* toggle = toggleNode->Find<Toggle>();
+    if (auto* memory = bootLoader->Find<View::AllocMem>(); toggle && memory) memory->SetEnabled(toggle->IsOn());
+}
+
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
     InitAddItem();
@@ -325,6 +350,22 @@ Routine DebugMenuUserView::AddCP(int addCP, int before) {
         if (const auto user = GlobalData::Instance()->User()) user->SetCP(reply.cp, reply.cpRecoveryTime);
     });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("CPを加算しました({}->{})", before, reply.cp));
+}
+
+void DebugMenuUserView::OnClickSetUserRankButton() {
+    const auto user = GlobalData::Instance()->User();
+    const auto userRank = ReadNumber(*_setUserRankInputField);
+    if (!_root || !user || !userRank || *userRank > std::numeric_limits<int>::max()) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(SetUserRank(static_cast<int>(*userRank), user->Rank()));
+}
+
+// The old record becomes the previous one, as after any change of rank.
+Routine DebugMenuUserView::SetUserRank(int userRank, int before) {
+    const auto reply = co_await WebAPI::Send<WebAPI::DebugSetUserRankAPI>(
+        {.userRank = userRank}, [](const auto& reply) { GlobalData::Instance()->UpdateUser(*reply.user); });
+    if (_root)
+        _root->SetDebugInfoTextSuccess(fmt::format("監督ランクを設定しました({}->{})", before, reply.user->rank));
 }
 
 void DebugMenuEmblemView::OnClickOpenEmblemButton() {

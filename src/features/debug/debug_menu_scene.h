@@ -50,6 +50,8 @@ public:
     void OnClickUserDataDeleteButton();
     // The character viewer, which then goes without the overlay.
     void OnClickCharaDebug();
+    void OnClickAddAllDataButton();
+    void OnToggleMemoryShow(bool isOn);
 
     // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
     // not a number.
@@ -66,6 +68,7 @@ private:
     Routine SetTimeOffset(int offset);
     Routine SetTimeFreeze(int64_t freeze);
     Routine SkipTutorial();
+    Routine AddAllData();
 
     Ref<Node> _openButton, _panelDebugMenu;
     Ref<Text> _textUserId;
@@ -113,16 +116,19 @@ private:
     Routine OpenEmblems();
 };
 
-// The coach's CP, beyond the limit if need be.
+// The coach's CP, beyond the limit if need be, and his rank.
 class DebugMenuUserView : public DebugMenuViewBase {
 public:
     void Build(Node& root);
     void OnClickAddCPButton();
+    void OnClickSetUserRankButton();
 
 private:
     Routine AddCP(int addCP, int before);
+    Routine SetUserRank(int userRank, int before);
 
     Ref<InputField> _addCPInputField;
+    Ref<InputField> _setUserRankInputField;
 };
 
 // Exchange points, within their limit.

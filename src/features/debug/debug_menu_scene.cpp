@@ -16,6 +16,7 @@
 #include "engine/widgets/text.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
+#include "foundation/touch/touch_manager.h"
 #include "master/tables/item_tables.h"
 
 namespace Orvane::Scene {
@@ -64,7 +65,10 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title) {
+    // The pages list what the master tables hold, which come with the sign-in: a jump from the title of a fresh install
+    // finds none.
+    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && isSignedIn) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -107,6 +111,8 @@ void DebugMenuScene::OnClickDebugMenuOpenButton() {
     PlaySE(DefineSE::CONFIRM);
     _panelDebugMenu->SetActive(true);
     _openButton->SetActive(false);
+    // The screens that read the finger themselves must not feel the taps on the panel.
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(true);
     if (const auto user = GlobalData::Instance()->User())
         _textUserId->SetText(fmt::format("UserId:{}", user->UserId()));
     _setTimeSecInputField->SetText(fmt::format("{}", TimeUtil::GetTimeOffset()));
@@ -117,6 +123,7 @@ void DebugMenuScene::OnClickDebugMenuCloseButton() {
     PlaySE(DefineSE::CANCEL);
     _panelDebugMenu->SetActive(false);
     _openButton->SetActive(true);
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(false);
 }
 
 void DebugMenuScene::UpdateTimeFreezeText() {

@@ -28,6 +28,7 @@ void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
+void AddDebugClubRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -56,6 +57,7 @@ RuleBook AllRules() {
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
     AddDebugRules(rules);
+    AddDebugClubRules(rules);
     return rules;
 }
 

@@ -6,6 +6,7 @@
 #include "api/clubroom.h"
 #include "api/collection.h"
 #include "api/debug.h"
+#include "api/debug_club.h"
 #include "api/friends.h"
 #include "api/gacha.h"
 #include "api/match.h"
@@ -92,6 +93,12 @@ TEST(Wire, Friends) {
 TEST(Wire, Debug) {
     CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
                DebugOpenEmblemAPI, DebugAddCPAPI, DebugExchangeAddExchangePointAPI>("debug");
+}
+TEST(Wire, DebugClub) {
+    CheckGroup<DebugAddCharaAPI, DebugAddCharaExpAPI, DebugAddOrvaneApi, DebugAddCostumeApi, DebugAddCostumeExpAPI,
+               DebugAddCostumeOrvaneAPI, DebugAddPostAPI, DebugSoccerGameStartAPI, DebugAddItemFullAPI,
+               DebugExchangeResetExchangeNumAPI, DebugLoadGachaAPI, DebugResetGachaDailyAPI, DebugResetBoxGachaAPI,
+               DebugToResetBoxGachaAPI>("debug_club");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -3,7 +3,9 @@
 #include "api/records/practice.h"
 #include "config/define.h"
 #include "config/practice_kinds.h"
+#include "config/tutorial_progress.h"
 #include "master/tables/all_tables.h"
+#include "server/match/event_bonus.h"
 #include "server/shared/catalogue.h"
 #include "server/shared/encounters.h"
 #include "tests/server/server_fixture.h"
@@ -162,6 +164,24 @@ TEST_F(PracticeTest, AFullStockIsToldAndKeepsWhatItHolds) {
     EXPECT_EQ(Stored().encounters.size(), size_t{EncounterStock});
 }
 
+// The running cup's opponents come more often by what the club's skills add to the cup's rate, as the practice's
+// choice tells; other opponents as their own rates say.
+TEST_F(PracticeTest, TheClubsSkillsDrawTheRunningEventsOpponentsMoreOften) {
+    const auto& teams = tables.MasterSoccerGameEnemyTeam()->FindAll();
+    const auto cupTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId > 0; });
+    const auto plainTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId == 0; });
+    ASSERT_NE(cupTeam, teams.end());
+    ASSERT_NE(plainTeam, teams.end());
+    RunAsMe([&](Context& context) {
+        EXPECT_EQ(EventEncounterWeight(context, **plainTeam), (*plainTeam)->EncounterRate);
+        // With the cup's rate of 10 raised to 14 by the veteran's skills.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 14 / 10);
+        for (auto& [skillId, skill] : context.account.skills) skill.duplicateCount = 0;
+        // 2 added by the one skill, and a tenth of 10 by the other.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 13 / 10);
+    });
+}
+
 TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {
     me = server.CreateAccount(AccountKind::New);
     std::vector<int> owned;
@@ -171,6 +191,54 @@ TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {
         FillCp();
         EXPECT_EQ(Practise(owned[0], owned[1], 0, PracticeKinds::Shoot).isSuccess, 0);
     }
+}
+
+// A new account has what the gift and practice lessons use: a gift for member 1 and one for him and member 4 that
+// raise their bonds, from items that are not for one member only, and the CP of a practice of one and one of two.
+TEST_F(PracticeTest, ANewAccountHoldsWhatTheLessonsGiveAndSpend) {
+    me = server.CreateAccount(AccountKind::New);
+    int gift = 0;
+    for (const auto& [itemId, count] : Stored().items) {
+        const auto item = tables.MasterItem()->TryFind(itemId);
+        if (item && item->one_only == 0 && item->orvane > 0 && count >= 2) gift = itemId;
+    }
+    ASSERT_NE(gift, 0);
+    EXPECT_GT(Call(PracticeLittlePresentAPIRequest{.charaId = 1, .itemId = gift, .itemUseNum = 1}).addOrvane, 0);
+    const auto shared = Call(PracticeLittlePresent2APIRequest{.charaId0 = 1, .charaId1 = 4, .itemId = gift});
+    ASSERT_TRUE(shared.updateCharaOrvane);
+    EXPECT_GT(shared.updateCharaOrvane->orvane, 0);
+
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::Practice; });
+    EXPECT_EQ(Practise(1, 0, 0, PracticeKinds::Shoot).updateCharas.size(), 1u);
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::PracticeTwoMembers; });
+    EXPECT_EQ(Practise(1, 4, 0, PracticeKinds::Defense).updateCharas.size(), 2u);
+}
+
+// The first practice of the lesson meets nobody; the second meets the lesson's rival, and a practice repeated after an
+// interruption offers that same encounter rather than a second one.
+TEST_F(PracticeTest, TheLessonsPracticesMeetNobodyAndThenTheLessonsRivalOnce) {
+    me = server.CreateAccount(AccountKind::New);
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::Practice; });
+    for (int practice = 0; practice < 20; ++practice) {
+        FillCp();
+        const PracticeExecuteResponse reply = Practise(1, 0, 0, PracticeKinds::Shoot);
+        EXPECT_EQ(reply.isSuccess, 0);
+        EXPECT_TRUE(reply.encounters.empty());
+    }
+    EXPECT_TRUE(Stored().encounters.empty());
+
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::PracticeTwoMembers; });
+    std::vector<int> offered;
+    for (int practice = 0; practice < 3; ++practice) {
+        const PracticeExecuteResponse reply = Practise(1, 4, 0, PracticeKinds::Defense);
+        EXPECT_EQ(reply.isSuccess, 0);
+        ASSERT_EQ(reply.encounters.size(), 1u);
+        EXPECT_EQ(reply.encounters[0].encounterEnemyId, 1);
+        offered.push_back(reply.encounters[0].manId);
+    }
+    EXPECT_THAT(offered, ElementsAre(offered[0], offered[0], offered[0]));
+    ASSERT_EQ(Stored().encounters.size(), 1u);
+    EXPECT_EQ(Stored().encounters[0].manId, offered[0]);
 }
 
 }  // namespace

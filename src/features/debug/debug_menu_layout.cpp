@@ -1,4 +1,6 @@
+#include "features/debug/debug_club_pages.h"
 #include "features/debug/debug_menu_scene.h"
+#include "features/debug/debug_sound_page.h"
 #include "kit/kit.h"
 
 namespace Orvane::Scene {
@@ -66,11 +68,19 @@ void DebugMenuScene::Build(Node& root) {
     kit::ToneButton(common, "ButtonUserDataDelete", "ユーザーデータ削除", kit::Tone::Coral)
         .Box(480, 176, 280, FieldHeight)
         .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
+    kit::ToneButton(common, "ButtonCharaDebug", "キャラビューア", kit::Tone::Sky)
+        .Box(772, 116, 140, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickCharaDebug});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
     pages.GetNode().Create<DebugMenuUserView>("User");
     pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+    pages.GetNode().Create<DebugMenuCharaView>("Chara");
+    pages.GetNode().Create<DebugMenuPostView>("Post");
+    pages.GetNode().Create<DebugMenuPracticeSoccerGameView>("PracticeSoccerGame");
+    pages.GetNode().Create<DebugMenuGachaView>("Gacha");
+    pages.GetNode().Create<DebugMenuSound>("Sound");
 }
 
 void DebugMenuExchangeView::Build(Node& root) {
@@ -79,6 +89,10 @@ void DebugMenuExchangeView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddExchangePoint", "交換P加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuExchangeView::OnClickAddExchangePointButton});
+    _exchangeIdInputField = NumberField(root, "ExchangeIdInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonResetExchangeNum", "交換回数リセット", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuExchangeView::OnClickResetExchangeNumButton});
 }
 
 void DebugMenuUserView::Build(Node& root) {
@@ -103,6 +117,9 @@ void DebugMenuItemView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddItem", "アイテム加算", kit::Tone::Sky)
         .Box(212, 60, 200, FieldHeight)
         .OnClick({this, &DebugMenuItemView::OnClickAddItemButton});
+    kit::ToneButton(root, "ButtonAddItemFull", "差し入れ全て最大", kit::Tone::Sky)
+        .Box(0, 120, 280, FieldHeight)
+        .OnClick({this, &DebugMenuItemView::OnClickAddItemFullButton});
 }
 
 }  // namespace Orvane::Scene

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "api/debug.h"
+#include "api/debug_club.h"
 #include "config/preference_key.h"
+#include "config/scene_arg.h"
 #include "core/audio/sounds.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
@@ -267,6 +269,13 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
 }
 
+void DebugMenuScene::OnClickCharaDebug() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
+    scenes->LoadScene(SceneName::DebugChara, false);
+}
+
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
     _addItemIdDropdown->ClearOptions();
@@ -296,6 +305,21 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
     if (_root)
         _root->SetDebugInfoTextSuccess(
             fmt::format("アイテムを加算しました({}->{})", before, reply.itemResponse->itemNum));
+}
+
+void DebugMenuItemView::OnClickAddItemFullButton() {
+    if (!_root) return;
+    if (!GlobalData::Instance()->ItemList())
+        return _root->SetDebugInfoTextError("ユーザー認証できていないため実行できませんでした");
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddItemFull());
+}
+
+Routine DebugMenuItemView::AddItemFull() {
+    co_await WebAPI::Send<WebAPI::DebugAddItemFullAPI>({}, [](const auto& reply) {
+        if (const auto items = GlobalData::Instance()->ItemList()) items->UpdateItems(reply.itemResponses);
+    });
+    if (_root) _root->SetDebugInfoTextSuccess("差し入れアイテムの所持数を最大にしました");
 }
 
 void DebugMenuUserView::OnClickAddCPButton() {
@@ -339,6 +363,24 @@ Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
         {.exchangePoint = exchangePoint},
         [](const auto& reply) { GlobalData::Instance()->UpdateExchangePoint(reply.exchangePoint); });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("交換Pを加算しました({}->{})", before, reply.exchangePoint));
+}
+
+}  // namespace Orvane::Scene
+
+namespace Orvane::Scene {
+
+void DebugMenuExchangeView::OnClickResetExchangeNumButton() {
+    const auto exchangeId = ReadNumber(*_exchangeIdInputField);
+    if (!_root || !exchangeId || *exchangeId > std::numeric_limits<int>::max()) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(ResetExchangeNum(static_cast<int>(*exchangeId)));
+}
+
+Routine DebugMenuExchangeView::ResetExchangeNum(int exchangeId) {
+    co_await WebAPI::Send<WebAPI::DebugExchangeResetExchangeNumAPI>({.exchangeId = exchangeId}, [](const auto& reply) {
+        GlobalData::Instance()->UpdateExchangeNumList(reply.exchangeNums);
+    });
+    if (_root) _root->SetDebugInfoTextSuccess("交換回数をリセット加算しました");
 }
 
 }  // namespace Orvane::Scene

@@ -48,6 +48,8 @@ public:
     void OnClickSetTimeFreezeButton();
     void OnClickSkipTutorial();
     void OnClickUserDataDeleteButton();
+    // The character viewer, which then goes without the overlay.
+    void OnClickCharaDebug();
 
     // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
     // not a number.
@@ -88,9 +90,12 @@ public:
     void Build(Node& root);
     void InitView(Ref<DebugMenuScene> root) override;
     void OnClickAddItemButton();
+    // Every gift at its cap.
+    void OnClickAddItemFullButton();
 
 private:
     Routine AddItem(int itemId, int addNum, int before);
+    Routine AddItemFull();
 
     Ref<DropDown> _addItemIdDropdown;
     Ref<InputField> _addItemAddNumInputField;
@@ -123,11 +128,14 @@ class DebugMenuExchangeView : public DebugMenuViewBase {
 public:
     void Build(Node& root);
     void OnClickAddExchangePointButton();
+    // An offer may be taken again as often as at first.
+    void OnClickResetExchangeNumButton();
 
 private:
     Routine AddExchangePoint(int exchangePoint, int before);
+    Routine ResetExchangeNum(int exchangeId);
 
-    Ref<InputField> _exchangePointInputField;
+    Ref<InputField> _exchangePointInputField, _exchangeIdInputField;
 };
 
 }  // namespace Orvane::Scene

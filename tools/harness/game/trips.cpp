@@ -215,16 +215,18 @@ void PlaceMemberInArea() {
 
 bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
+    // The switch is not waited for here: the ground holds it until every member's icon has come, and a spoilt icon
+    // asks to retry under the loading overlay, which the trip answers.
     if (Scenes::ActiveName() == SceneName::Clubroom) {
         PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Practice);
         return true;
     }
     auto* scene = Scenes::Find<Scene::PracticeScene>();
     if (!scene || !scene->IsLoadEndAllSdTexture() || HasPractised(game)) return false;
     if (scene->GetCharaNumInGroundArea() == 0) {
         PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Practice);
         return true;
     }
     if (!game.CanPress("@ButtonPractice")) return false;

@@ -93,6 +93,11 @@ void PracticeRunView::SetInteractablePracticeKinds(bool shoot, bool dribble, boo
     for (size_t kind = 0; kind < kinds.size(); ++kind) _practiceSelectButtons[kind]->SetInteractable(kinds[kind]);
 }
 
+Ref<Node> PracticeRunView::PracticeKindButton(int no) const {
+    if (no < 0 || no >= static_cast<int>(_practiceSelectButtons.size())) return {};
+    return &_practiceSelectButtons[no]->GetNode();
+}
+
 // Tapped members.
 
 void PracticeRunView::ShowCharaStatus(int charaId) { _charaStatusView->ShowFadeView(charaId, nullptr); }
@@ -163,6 +168,7 @@ void PracticeRunView::PracticeStart(PracticeStatus state) {
     StartRoutine(BgMove());
     StartRoutine(WaitReply());
     Scene().HideUserCpAndSStar(false);
+    Scene().HideSupportIcon();
     _dataLoadingViewController = Core::DataLoadingViewController::Show();
 }
 
@@ -215,6 +221,7 @@ void PracticeRunView::OnPracticeResultStart() {
     Buttons().SetActiveStatusButton(true, NextButtonDelay);
     _practiceMaskGroup->SetActive(false);
     ChangeTutorialStateFrom({State::PracticeResult});
+    Scene().ShowSupportIconOnButton();
 }
 
 void PracticeRunView::OnPracticeStatus() {
@@ -245,6 +252,7 @@ void PracticeRunView::OnPracticeUserStatus() {
 
 void PracticeRunView::EndPracticeUserStatus() {
     _practiceStatusUserController->HideView();
+    Scene().HideSupportIcon();
     _isPracticePlaying = false;
     _isPracticeLoadEnd = false;
     _isPracticeCutInAnimationStart = false;

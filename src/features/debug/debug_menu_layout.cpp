@@ -21,7 +21,7 @@ Ref<InputField> NumberField(Node& parent, std::string name, float left, float to
 void DebugMenuScene::Build(Node& root) {
     const auto canvas = Canvas::CreateOverlay(root, "Canvas", OverlayOrder);
     _openButton = kit::IconButton(canvas, "ButtonDebugMenuOpen", "bug_report", kit::Tone::Navy)
-                      .Dock(Anchor::Top, {40, 40}, {0, 4})
+                      .Dock(Anchor::Top, {44, 44}, {0, 4})
                       .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
 
     const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);

@@ -21,6 +21,7 @@
 #include "engine/widgets/text.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
+#include "foundation/touch/touch_manager.h"
 #include "master/tables/item_tables.h"
 #include "ui/widgets/animation_helpers.h"
 
@@ -70,9 +71,10 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    // Before the first sign-in the master tables are not there to fill the pages from, and there is nobody for their
-    // commands to act on.
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && GlobalData::Instance()->User()) {
+    // The pages list what the master tables hold, which come with the sign-in: a jump from the title of a fresh install
+    // finds none.
+    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && isSignedIn) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -115,6 +117,8 @@ void DebugMenuScene::OnClickDebugMenuOpenButton() {
     PlaySE(DefineSE::CONFIRM);
     _panelDebugMenu->SetActive(true);
     _openButton->SetActive(false);
+    // The screens that read the finger themselves must not feel the taps on the panel.
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(true);
     if (const auto user = GlobalData::Instance()->User())
         _textUserId->SetText(fmt::format("UserId:{}", user->UserId()));
     _setTimeSecInputField->SetText(fmt::format("{}", TimeUtil::GetTimeOffset()));
@@ -125,6 +129,7 @@ void DebugMenuScene::OnClickDebugMenuCloseButton() {
     PlaySE(DefineSE::CANCEL);
     _panelDebugMenu->SetActive(false);
     _openButton->SetActive(true);
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(false);
 }
 
 void DebugMenuScene::UpdateTimeFreezeText() {

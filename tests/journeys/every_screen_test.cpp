@@ -69,9 +69,9 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
     ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");
-    for (const char* page : {"Common", "Item", "Emblem", "User", "Exchange"}) {
+    for (const std::string& page : overlay->PageNames()) {
         SCOPED_TRACE(page);
-        if (std::string_view(page) != "Common") game.Pick("DropdownDebugPageList", page);
+        if (page != "Common") game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
     }
@@ -105,31 +105,6 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScreens()),
                          [](const auto& info) { return info.param.scene + "_" + NameOf(info.param.coach); });
-
-// The testers' overlay lies over each scene and leaves it the active one. The character viewer, a scene of debug
-// builds alone, opens as a screen of its own; reached this way, it has the overlay too.
-class EveryScreenWithTheMenu : public testing::TestWithParam<std::string> {};
-
-std::vector<std::string> ScenesWithTheMenu() {
-    auto scenes = GameScenes();
-    scenes.push_back(SceneName::DebugChara);
-    return scenes;
-}
-
-TEST_P(EveryScreenWithTheMenu, OpensUnderTheOverlay) {
-    const std::string& scene = GetParam();
-    Journey game({.scene = "", .isDebug = true});
-    OpenScene(game, scene);
-    game.RunFrames(Time::FramesPerSecond);
-    EXPECT_EQ(Scenes::ActiveName(), scene);
-    EXPECT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << scene;
-    EXPECT_TRUE(Scenes::FindNode("ButtonDebugMenuOpen"));
-    EXPECT_THAT(MissingPictures(game), IsEmpty());
-    EXPECT_FALSE(game.Shows("エラー"));
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryScreenWithTheMenu, testing::ValuesIn(ScenesWithTheMenu()),
-                         [](const auto& info) { return info.param; });
 
 TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     Journey game({.scene = ""});

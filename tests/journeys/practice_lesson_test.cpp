@@ -138,6 +138,8 @@ void PlayPracticeLesson(Journey& game) {
     WaitForState(game, State::OneInGroundArea);
     game.RunFrames(10);
     game.Look("practice-lesson-to-the-ground");
+    // Only the member is to be moved: nobody can be changed.
+    EXPECT_FALSE(game.CanPress("部員変更"));
     // Member 4 stays hidden until the practice of two.
     EXPECT_TRUE(Ground().SdController()->GetCharaView(Ground().SdController()->GetCharaIndex(4))->IsHide());
     CarryIntoArea(game, 1, AreaPlaces[0]);
@@ -221,6 +223,26 @@ TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
         game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, 1));
         EXPECT_FALSE(game.Shows(Tables().MasterTutorialMessage()->FindMessage(progress - 1, 1)));
     }
+}
+
+// Come back at the last step after a kill, the coach is offered the rival that the lesson's practice met once more,
+// and can only accept.
+TEST(PracticeLesson, EnteredAtItsLastStepItOffersTheMetRivalAgain) {
+    Journey game({.player = StartAs::Beginner, .scene = SceneName::Practice, .prepare = [](Server::Context& c) {
+                      Prepare(c, TutorialProgress::PracticeEnd);
+                      c.account.encounters.push_back({.manId = 1,
+                                                      .encounterEnemyId = LessonRival,
+                                                      .encounterTime = static_cast<int>(c.now),
+                                                      .soccerGameLimitTime = static_cast<int>(c.now + 86'400)});
+                  }});
+    Read(game, TutorialProgress::PracticeEnd, 1, 4);
+    game.WaitUntil("the offer", [&] { return game.CanPress("試合する"); });
+    game.Look("practice-lesson-rival-again");
+    EXPECT_FALSE(game.CanPress("あとで"));
+    EXPECT_FALSE(game.CanPress("断る"));
+    game.Tap("試合する");
+    game.WaitForScreen(SceneName::SoccerGameConfirm);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameConfirm);
 }
 
 // Through the opening story, the title's way in.

@@ -8,13 +8,12 @@
 #include "domain/story/adv.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
-#include "engine/widgets/input.h"
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/item_tables.h"
 #include "master/tables/user_tables.h"
-#include "tests/journeys/practice_ground_touch.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
@@ -50,30 +49,6 @@ void Read(Journey& game, int progress, int first, int last) {
 void WaitForState(Journey& game, State state) {
     game.WaitUntil(fmt::format("the lesson's state {}", static_cast<int>(state)),
                    [state] { return LessonState() == state; });
-}
-
-void CarryOnto(Journey& game, const std::string& itemName, int charaId) {
-    const Vec2 from = game.WaitFor(itemName);
-    Input::Press(from);
-    game.RunFrames(20);
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    const Vec2 to = Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition()));
-    for (int frame = 1; frame <= 10; ++frame) {
-        Input::Move(from + (to - from) * (static_cast<float>(frame) / 10));
-        game.RunFrames(1);
-    }
-    game.RunFrames(3);
-    Input::Release(to);
-    game.RunFrames(2);
-}
-
-// Carries the member by his head to a place of the ground area.
-void CarryIntoArea(Journey& game, int charaId, Vec2 place) {
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    game.Drag(HeadOf(view), HoldAbove(view, place), 12);
-    game.RunFrames(30);
 }
 
 // The panels of the result, one after another.
@@ -285,29 +260,13 @@ void MoveOn(Journey& game) {
     const std::string_view scene = Scenes::ActiveName();
     if (scene == SceneName::Title && game.CanPress("タップしてスタート")) return game.Tap("タップしてスタート");
     if (scene != SceneName::Practice || !Game::IsUncovered()) return game.RunFrames(1);
-    // What the lesson waits for, when it is within reach.
-    const auto tapWhenPressable = [&](const std::string& button) {
-        if (!game.CanPress(button)) return game.RunFrames(1);
-        game.Tap(button);
-        game.RunFrames(6);
-    };
-    switch (LessonState()) {
-        case State::LittlePresentButton: return tapWhenPressable("差し入れ");
-        case State::LittlePresentChara:
-        case State::LittlePresentChara2: return CarryOnto(game, Tables().MasterItem()->Find(FriedChicken)->name, 1);
-        case State::LittlePresentCharaList: return tapWhenPressable("二人に渡す");
-        case State::LittlePresentTwoPersonChara: return tapWhenPressable(Tables().MasterChara()->Find(4)->Name);
-        case State::LittlePresentEnd: return tapWhenPressable("渡す");
-        case State::OneInGroundArea: return CarryIntoArea(game, 1, AreaPlaces[0]);
-        case State::TwoInGroundArea: return CarryIntoArea(game, 4, AreaPlaces[1]);
-        case State::PracticeStartWait: return tapWhenPressable("@ButtonPractice");
-        case State::PracticeSelectShootWait: return tapWhenPressable("@Kind1");
-        case State::PracticeSelectDefenseWait: return tapWhenPressable("@Kind4");
-        default: break;
-    }
+    if (DoesWhatTheLessonWaitsFor(game, Tables().MasterItem()->Find(FriedChicken)->name)) return;
     for (const char* button : {"@TapArea", "@TutorialTips/ButtonClose", "@ButtonPracticeEnd", "@ButtonPracticeStatus",
                                "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus", "試合する", "@ButtonClose"}) {
-        if (game.CanPress(button)) return tapWhenPressable(button);
+        if (game.CanPress(button)) {
+            game.Tap(button);
+            return game.RunFrames(6);
+        }
     }
     game.RunFrames(1);
 }

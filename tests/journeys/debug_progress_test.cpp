@@ -313,15 +313,23 @@ TEST(DebugPages, AllDataBringsTheLastMemberIntoTheClubAfterARestart) {
 TEST(DebugPages, TheMemoryToggleSwitchesTheStartUpObjectsDisplay) {
     Journey game({.player = StartAs::Visitor, .isDebug = true});
     game.WaitForScreen(SceneName::Title);
+    game.WaitFor("@ButtonDebugMenuOpen");
     Node* bootLoader = Scenes::FindNode("BootLoader");
     ASSERT_TRUE(bootLoader);
-    auto& memory = bootLoader->Add<View::AllocMem>();
-    memory.SetEnabled(false);
+    auto* memory = bootLoader->Find<View::AllocMem>();
+    ASSERT_TRUE(memory);
+    EXPECT_FALSE(memory->IsEnabled());
+    EXPECT_FALSE(game.Shows("MEM "));
     game.Tap("@ButtonDebugMenuOpen");
     game.Tap("メモリ表示");
-    EXPECT_TRUE(memory.IsEnabled());
+    EXPECT_TRUE(memory->IsEnabled());
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("MEM "));
+    game.Look("debug-memory-display");
     game.Tap("メモリ表示");
-    EXPECT_FALSE(memory.IsEnabled());
+    EXPECT_FALSE(memory->IsEnabled());
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Shows("MEM "));
 }
 
 TEST(DebugPages, AJumpFromTheTitleBeforeTheFirstSignInLeavesThePagesUnfilled) {

@@ -82,6 +82,16 @@ void DebugMenuScene::OnStart() {
         }
     }
     _debugInfoText->SetText("");
+    // The memory display lives on the start-up object, which outlives each overlay; the toggle shows its state.
+    if (Node* bootLoader = Scenes::FindNode("BootLoader")) {
+        auto* memory = bootLoader->Find<View::AllocMem>();
+        if (!memory) {
+            memory = &bootLoader->Add<View::AllocMem>();
+            memory->SetEnabled(false);
+        }
+        Node* toggleNode = GetNode().FindChild("Canvas/PanelDebugMenu/Page/Common/ToggleMemoryShow");
+        if (auto* toggle = toggleNode ? toggleNode->Find<Toggle>() : nullptr) toggle->SetOn(memory->IsEnabled());
+    }
 }
 
 void DebugMenuScene::OnUpdate() {

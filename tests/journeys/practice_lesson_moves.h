@@ -12,8 +12,8 @@
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/user_tables.h"
-#include "tools/harness/game/ground_touches.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 
@@ -36,30 +36,6 @@ inline void Read(Journey& game, int progress, int first, int last) {
 inline void WaitForState(Journey& game, State state) {
     game.WaitUntil(fmt::format("the lesson's state {}", static_cast<int>(state)),
                    [state] { return LessonState() == state; });
-}
-
-inline void CarryOnto(Journey& game, const std::string& itemName, int charaId) {
-    const Vec2 from = game.WaitFor(itemName);
-    Input::Press(from);
-    game.RunFrames(20);
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    const Vec2 to = Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition()));
-    for (int frame = 1; frame <= 10; ++frame) {
-        Input::Move(from + (to - from) * (static_cast<float>(frame) / 10));
-        game.RunFrames(1);
-    }
-    game.RunFrames(3);
-    Input::Release(to);
-    game.RunFrames(2);
-}
-
-// Carries the member by his head to a place of the ground area.
-inline void CarryIntoArea(Journey& game, int charaId, Vec2 place) {
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    game.Drag(HeadOf(view), HoldAbove(view, place), 12);
-    game.RunFrames(30);
 }
 
 // The panels of the result, one after another.

@@ -38,30 +38,6 @@ inline void WaitForState(Journey& game, State state) {
                    [state] { return LessonState() == state; });
 }
 
-inline void CarryOnto(Journey& game, const std::string& itemName, int charaId) {
-    const Vec2 from = game.WaitFor(itemName);
-    Input::Press(from);
-    game.RunFrames(20);
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    const Vec2 to = Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition()));
-    for (int frame = 1; frame <= 10; ++frame) {
-        Input::Move(from + (to - from) * (static_cast<float>(frame) / 10));
-        game.RunFrames(1);
-    }
-    game.RunFrames(3);
-    Input::Release(to);
-    game.RunFrames(2);
-}
-
-// Carries the member by his head to a place of the ground area.
-inline void CarryIntoArea(Journey& game, int charaId, Vec2 place) {
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    game.Drag(HeadOf(view), HoldAbove(view, place), 12);
-    game.RunFrames(30);
-}
-
 // The panels of the result, one after another.
 inline void TapThroughTheResult(Journey& game) {
     for (const char* button :

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "api/records/soccer_game.h"
+#include "base/random.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -346,6 +347,121 @@ TEST(TutorialReports, ASpoiltReportMovesTheTutorialOnOnce) {
         });
         EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::OrvaneMap);
         EXPECT_EQ(Store().UserTutorial()->Progress(), TutorialProgress::OrvaneMap);
+    }
+}
+
+// Plays whatever the screen of the tutorial's chain asks for next, one move at a time, from wherever a restart of the
+// client leaves it.
+class ChainPlayer : public MatchMoves {
+public:
+    ChainPlayer()
+        : MatchMoves(
+              {.player = StartAs::Beginner, .scene = SceneName::Clubroom, .prepare = [](Server::Context& context) {
+                   context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
+               }}) {}
+
+    Journey& Game() { return game; }
+
+    void MoveOn() {
+        if (!Game::IsUncovered()) return game.RunFrames(1);
+        if (Scenes::ActiveName() == SceneName::SoccerGame && game.CanPress("タップでスタート")) return PlayTheGame();
+        for (const char* button : {"@ButtonOK",
+                                   "タップしてスタート",
+                                   "@TapArea",
+                                   "試合開始",
+                                   "@ButtonCost1",
+                                   "@RankUp/ButtonClose",
+                                   "@User/Panel/ButtonNext",
+                                   "@Bond/ButtonNext",
+                                   "@ButtonEnd",
+                                   "@Rewards/ButtonClose",
+                                   "@OpenedSquares/ButtonOrvaneMap",
+                                   "@Node_0_0",
+                                   "シナリオ再生",
+                                   "スキップ",
+                                   "決定",
+                                   "わかった",
+                                   "@ButtonChallenge",
+                                   "@ButtonMenu",
+                                   "@MenuGacha",
+                                   "1回ガチャ！",
+                                   "1回ガチャ",
+                                   "これにする",
+                                   "閉じる"}) {
+            const auto point = game.Locate(button);
+            if (!point || !IsPressable(button)) continue;
+            game.Tap({point->x, point->y});
+            // The menu opens more slowly than a tap on its button would close it again.
+            return game.RunFrames(std::string_view(button) == "@ButtonMenu" ? 30 : 6);
+        }
+        game.RunFrames(1);
+    }
+
+private:
+    // A button without a label is listed by its name alone.
+    bool IsPressable(std::string_view button) {
+        if (game.CanPress(std::string(button))) return true;
+        const std::string name = "@" + std::string(button.substr(button.find_last_of("@/") + 1));
+        const std::vector<std::string> buttons = game.Buttons();
+        return button.starts_with('@') && std::ranges::find(buttons, name) != buttons.end();
+    }
+
+    template <class View>
+    bool IsOnShow() {
+        const View* view = Scenes::ActiveRoot().FindInChildren<View>();
+        return view && view->GetNode().IsActiveInHierarchy();
+    }
+
+    void PlayTheGame() {
+        if (IsOnShow<DefenseGameView>()) return Defend(TouchToStart<DefenseGameView>(), true);
+        if (IsOnShow<DribbleGameView>()) return DribbleStretch(TouchToStart<DribbleGameView>());
+        if (IsOnShow<PassGameView>()) return Pass(TouchToStart<PassGameView>());
+        if (IsOnShow<ShootGameView>()) return Shoot(TouchToStart<ShootGameView>());
+        game.RunFrames(1);
+    }
+};
+
+// Killed after a seeded number of moves anywhere from the practice match to the end, the game comes back to the
+// lesson at hand, and the tutorial still ends owning what it would have: one rank up, one square, one draw.
+TEST(TutorialKills, AKillAnywhereInTheChainEndsOwningTheSame) {
+    // Plays the chain to its end, killed before that move; gives the moves it took.
+    const auto play = [](int killAt) {
+        ChainPlayer player;
+        Journey& game = player.Game();
+        const Server::Account before = game.Account();
+        const auto isOver = [] {
+            const auto tutorial = Domain::Store().UserTutorial();
+            return tutorial && tutorial->IsTutorialEnd();
+        };
+        int moves = 0;
+        for (bool hasKilled = killAt < 0; !isOver(); ++moves) {
+            if (moves == 20'000)
+                Throw("the chain came to no end in {} at step {}\n  texts: {}\n  buttons: {}", Scenes::ActiveName(),
+                      game.Account().tutorialProgress, fmt::join(game.Texts(), " | "),
+                      fmt::join(game.Buttons(), " | "));
+            if (!hasKilled && moves >= killAt) {
+                hasKilled = true;
+                game.Restart();
+            }
+            player.MoveOn();
+        }
+        const Server::Account after = game.Account();
+        EXPECT_EQ(after.tutorialProgress, TutorialProgress::End);
+        EXPECT_EQ(after.user.rank, before.user.rank + 1);
+        EXPECT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
+        EXPECT_EQ(after.costumes.size(), before.costumes.size() + 1);
+        return moves;
+    };
+    const int clean = play(-1);
+    RandomSource random(23);
+    for (int kill = 0; kill < 3; ++kill) {
+        const int killAt = random.Range(1, clean);
+        SCOPED_TRACE(fmt::format("killed before move {} of {}", killAt, clean));
+        try {
+            play(killAt);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 

@@ -213,18 +213,19 @@ void PlaceMemberInArea() {
     PreferenceStore::Save();
 }
 
+// The switch is not waited for here: a picture that the ground waits for may ask for a retry on the way.
 bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
     if (Scenes::ActiveName() == SceneName::Clubroom) {
         PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Practice);
         return true;
     }
     auto* scene = Scenes::Find<Scene::PracticeScene>();
     if (!scene || !scene->IsLoadEndAllSdTexture() || HasPractised(game)) return false;
     if (scene->GetCharaNumInGroundArea() == 0) {
         PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Practice);
         return true;
     }
     if (!game.CanPress("@ButtonPractice")) return false;

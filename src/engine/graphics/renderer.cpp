@@ -108,10 +108,13 @@ private:
     }
 
     SDL_Texture* CopyOf(const Shared<Texture>& source, int level) {
+        Copy& copy = _copies[{&*source, level}];
+        const bool isNew = copy.source.expired();
+        // A picture that cannot change is copied once, and then its pixels are given back.
+        if (!isNew && source->CanForgetPixels()) return copy.texture.get();
         const Bitmap& bitmap = source->Pixels(level);
         Texture::Rows rows = level == 0 ? source->TakeUpdatedRows() : Texture::Rows{};
-        Copy& copy = _copies[{&*source, level}];
-        if (copy.source.expired()) {
+        if (isNew) {
             copy.source = source.Pointer();
             copy.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  bitmap.width, bitmap.height));
@@ -122,6 +125,7 @@ private:
             const SDL_Rect area{0, rows.begin, bitmap.width, rows.end - rows.begin};
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.At(0, rows.begin), bitmap.width * 4);
         }
+        if (isNew) source->ForgetPixels();
         return copy.texture.get();
     }
 

@@ -1,26 +1,33 @@
-// The gift lesson on the practice ground by taps: one gift to a member, a shared gift with a partner from the list,
-// and the step's closing words, each step reported on the way.
+// The gift and practice lessons on the practice ground by taps: one gift to a member, a shared gift with a partner
+// from the list, a practice of one and one of two, and the rival that the second meets, each step reported on the way;
+// from a fresh install through the opening story; and a kill inside the lesson, which resumes at the stored step.
+#include "base/random.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
 #include "domain/common/sources.h"
+#include "domain/story/adv.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
+#include "master/tables/item_tables.h"
 #include "master/tables/user_tables.h"
+#include "tests/journeys/practice_ground_touch.h"
+#include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
 namespace {
 
 using Domain::Store;
 using Domain::Tables;
-using State = Scene::PracticeScene::State;
+using testing::Contains;
+using testing::Not;
 
 constexpr int FriedChicken = 101;
-
-Scene::PracticeScene& Ground() { return *Scenes::Find<Scene::PracticeScene>(); }
+constexpr int LessonRival = 1;
 
 void Prepare(Server::Context& context, int progress) {
     context.account.tutorialProgress = progress;
@@ -28,76 +35,153 @@ void Prepare(Server::Context& context, int progress) {
     context.account.items[FriedChicken] = 5;
 }
 
-void Read(Journey& game, int progress, int first, int last) {
-    for (int index = first; index <= last; ++index) {
-        game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, index));
-        game.RunFrames(6);
-        game.Tap("@TapArea");
-    }
-}
-
-void CarryOnto(Journey& game, const std::string& itemName, int charaId) {
-    const Vec2 from = game.WaitFor(itemName);
-    Input::Press(from);
-    game.RunFrames(20);
-    auto& ground = *Ground().SdController();
-    const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    const Vec2 to = Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition()));
-    for (int frame = 1; frame <= 10; ++frame) {
-        Input::Move(from + (to - from) * (static_cast<float>(frame) / 10));
-        game.RunFrames(1);
-    }
-    game.RunFrames(3);
-    Input::Release(to);
-    game.RunFrames(2);
-}
-
-TEST(PracticeLesson, TheGiftStepsGiveToOneMemberThenToTwoAndGoOnToTheNextStep) {
+TEST(PracticeLesson, TheGiftStepsGiveToOneMemberThenToTwoAndGoOnToPractice) {
     Journey game(
         {.scene = SceneName::Practice, .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::Present); }});
     game.WaitUntil("the lesson", [] {
         const auto* scene = Scenes::Find<Scene::PracticeScene>();
         return scene && scene->TutorialState() != State::None;
     });
-    Read(game, TutorialProgress::Present, 1, 2);
-    game.WaitUntil("the gift button's wait", [] { return Ground().TutorialState() == State::LittlePresentButton; });
-    game.Look("practice-lesson-gift-button");
-    // Only the gift button answers.
-    EXPECT_TRUE(game.CanPress("差し入れ"));
-    EXPECT_FALSE(game.CanPress("部室"));
-    game.Tap("差し入れ");
-    Read(game, TutorialProgress::Present, 3, 4);
-    CarryOnto(game, "からあげ", 1);
-    Read(game, TutorialProgress::Present, 5, 6);
-    game.Tap("渡す");
-    game.WaitForRequest("practice/little_present");
-    Read(game, TutorialProgress::Present, 7, 10);
-    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::PresentSecond);
-
-    Read(game, TutorialProgress::PresentSecond, 1, 1);
-    game.Tap("差し入れ");
-    Read(game, TutorialProgress::PresentSecond, 2, 2);
-    CarryOnto(game, "からあげ", 1);
-    Read(game, TutorialProgress::PresentSecond, 3, 3);
-    game.Tap("二人に渡す");
-    Read(game, TutorialProgress::PresentSecond, 4, 5);
-    const std::string partner = Tables().MasterChara()->Find(4)->Name;
-    game.Look("practice-lesson-partner");
-    game.Tap(partner);
-    game.WaitForText(partner + "と二人で");
-    game.Tap("渡す");
-    game.WaitForRequest("practice/little_present2");
-    Read(game, TutorialProgress::PresentEnd, 1, 3);
-    game.WaitForScreen(SceneName::SoccerGameConfirm);
-    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameConfirm);
+    PlayGiftLesson(game, Tables().MasterItem()->Find(FriedChicken)->name);
+    // The practice steps follow on the same screen, with member 1 alone again.
+    game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Practice, 1));
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Practice);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Practice);
 }
 
-// A lesson entered at its second step begins with that step's words.
-TEST(PracticeLesson, EnteredAtTheSharedGiftItStartsWithThatStep) {
-    Journey game({.scene = SceneName::Practice,
-                  .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::PresentSecond); }});
-    game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::PresentSecond, 1));
-    EXPECT_FALSE(game.Shows(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Present, 1)));
+// A lesson entered at a later step begins with that step's words.
+TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
+    for (const int progress : {TutorialProgress::PresentSecond, TutorialProgress::PracticeTwoMembers}) {
+        SCOPED_TRACE(progress);
+        Journey game({.scene = SceneName::Practice, .prepare = [=](Server::Context& c) { Prepare(c, progress); }});
+        game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, 1));
+        EXPECT_FALSE(game.Shows(Tables().MasterTutorialMessage()->FindMessage(progress - 1, 1)));
+    }
+}
+
+TEST(PracticeLesson, AFreshInstallGoesFromTheOpeningThroughBothLessonsToThePracticeMatch) {
+    Journey game({.player = StartAs::Visitor});
+    ReadTheOpening(game);
+    game.WaitForScreen(SceneName::Practice);
+    PlayGiftLesson(game, SportsDrink);
+    PlayPracticeLesson(game);
+
+    const Server::Account account = game.Account();
+    EXPECT_EQ(account.tutorialProgress, TutorialProgress::SoccerGameConfirm);
+    ASSERT_EQ(account.encounters.size(), 1u);
+    EXPECT_EQ(account.encounters[0].encounterEnemyId, LessonRival);
+    const auto requests = game.Requests();
+    // The opening's step and the lesson's six.
+    EXPECT_EQ(std::ranges::count(requests, "tutorial/update"), 7);
+    EXPECT_THAT(requests, Not(Contains("soccer_game/encounter_reject")));
+}
+
+// Plays whatever step of the lessons the screen is at, one move at a time, from wherever a restart leaves it.
+void MoveOn(Journey& game) {
+    const std::string_view scene = Scenes::ActiveName();
+    if (scene == SceneName::Title && game.CanPress("タップしてスタート")) return game.Tap("タップしてスタート");
+    if (scene != SceneName::Practice || !Game::IsUncovered()) return game.RunFrames(1);
+    // What the lesson waits for, when it is within reach.
+    const auto tapWhenPressable = [&](const std::string& button) {
+        if (!game.CanPress(button)) return game.RunFrames(1);
+        game.Tap(button);
+        game.RunFrames(6);
+    };
+    switch (LessonState()) {
+        case State::LittlePresentButton: return tapWhenPressable("差し入れ");
+        case State::LittlePresentChara:
+        case State::LittlePresentChara2: return CarryOnto(game, Tables().MasterItem()->Find(FriedChicken)->name, 1);
+        case State::LittlePresentCharaList: return tapWhenPressable("二人に渡す");
+        case State::LittlePresentTwoPersonChara: return tapWhenPressable(Tables().MasterChara()->Find(4)->Name);
+        case State::LittlePresentEnd: return tapWhenPressable("渡す");
+        case State::OneInGroundArea: return CarryIntoArea(game, 1, AreaPlaces[0]);
+        case State::TwoInGroundArea: return CarryIntoArea(game, 4, AreaPlaces[1]);
+        case State::PracticeStartWait: return tapWhenPressable("@ButtonPractice");
+        case State::PracticeSelectShootWait: return tapWhenPressable("@Kind1");
+        case State::PracticeSelectDefenseWait: return tapWhenPressable("@Kind4");
+        default: break;
+    }
+    for (const char* button : {"@TapArea", "@TutorialTips/ButtonClose", "@ButtonPracticeEnd", "@ButtonPracticeStatus",
+                               "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus", "試合する", "@ButtonClose"}) {
+        if (game.CanPress(button)) return tapWhenPressable(button);
+    }
+    game.RunFrames(1);
+}
+
+// Counts the frames that it plays.
+class CountingJourney : public Journey {
+public:
+    using Journey::Journey;
+    void Step() override {
+        ++frames;
+        Journey::Step();
+    }
+    int64_t frames = 0;
+};
+
+// Killed at seeded frames of the lessons, and just after a gift's and a practice's replies, the game comes back at the
+// stored step's first words, and ends the lessons owning what it owns when nothing goes wrong: a gift or practice made
+// again at its step is not granted twice.
+TEST(PracticeLesson, AKillInsideTheLessonsResumesAtTheStoredStepAndGrantsNothingTwice) {
+    struct Outcome {
+        std::string holdings;
+        int64_t frames;
+    };
+    using IsKillDue = std::function<bool(CountingJourney&, int64_t frame)>;
+    // Plays both lessons to the confirm screen, killed once when due.
+    const auto play = [](const IsKillDue& isKillDue, const std::string& lostReply = {}) {
+        CountingJourney game({.player = StartAs::Beginner,
+                              .scene = SceneName::Practice,
+                              .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::Present); }});
+        if (!lostReply.empty()) game.Http().LoseNextReply(lostReply);
+        game.WaitForScreen(SceneName::Practice);
+        const int64_t start = game.frames;
+        bool hasKilled = !isKillDue;
+        for (int moves = 0; Scenes::ActiveName() != SceneName::SoccerGameConfirm; ++moves) {
+            if (moves == 20'000) {
+                const auto* scene = Scenes::Find<Scene::PracticeScene>();
+                throw std::runtime_error(fmt::format(
+                    "the lesson came to no end in {}, state {}, step {}\n  texts: {}\n  buttons: {}",
+                    Scenes::ActiveName(), scene ? static_cast<int>(scene->TutorialState()) : -1,
+                    game.Account().tutorialProgress, fmt::join(game.Texts(), " | "), fmt::join(game.Buttons(), " | ")));
+            }
+            if (!hasKilled && isKillDue(game, game.frames - start)) {
+                hasKilled = true;
+                const int stored = game.Account().tutorialProgress;
+                game.Restart();
+                game.Tap("タップしてスタート");
+                game.WaitForScreen(Tables().MasterTutorialProgress()->Find(stored)->scene_name);
+                game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(stored, 1));
+            }
+            MoveOn(game);
+        }
+        EXPECT_TRUE(hasKilled);
+        EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameConfirm);
+        return Outcome{Holdings(game), game.frames - start};
+    };
+    const auto expectAsClean = [](const std::function<Outcome()>& played, const std::string& clean) {
+        try {
+            EXPECT_EQ(played().holdings, clean);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    const Outcome clean = play({});
+    RandomSource random(17);
+    for (int kill = 0; kill < 3; ++kill) {
+        const int64_t killAt = random.Range(1, static_cast<int>(clean.frames));
+        SCOPED_TRACE(fmt::format("kill at frame {} of {}", killAt, clean.frames));
+        expectAsClean([&] { return play([=](CountingJourney&, int64_t frame) { return frame >= killAt; }); },
+                      clean.holdings);
+    }
+    // The server has granted, and its reply never comes.
+    for (const char* path : {"practice/little_present", "practice/little_present2", "practice/execute2"}) {
+        SCOPED_TRACE(fmt::format("kill after the lost reply to {}", path));
+        const auto isSent = [path](CountingJourney& game, int64_t) {
+            return std::ranges::count(game.Requests(), path);
+        };
+        expectAsClean([&] { return play(isSent, path); }, clean.holdings);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "master/tables/map_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/unlocks.h"
+#include "tests/journeys/practice_ground_touch.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/trips.h"
 
@@ -31,24 +32,8 @@ using View::SdChara::SdCharaController;
 using View::SdChara::SdCharaView;
 
 constexpr int PassStatus = 3;
-// Places of the ground area, in the ground's own units.
-constexpr std::array<Vec2, 4> AreaPlaces{{{330, -240}, {470, -180}, {610, -260}, {420, -320}}};
 
 SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
-
-Target HeadOf(const SdCharaView& view) {
-    const Vec2 screen = Camera::Main().WorldToScreen(Vec2(view.searchHeadTransform()->WorldPosition()));
-    return {screen.x, screen.y};
-}
-
-Target HoldAbove(const SdCharaView& view, Vec2 groundFeet) {
-    const Node& ground = *view.GetNode().Parent()->Parent();
-    const Vec2 feet = ground.ToWorld() * groundFeet;
-    const Vec2 touch =
-        feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_Y + SdCharaController::CORRECTION_TO_HEAD_Y);
-    const Vec2 screen = Camera::Main().WorldToScreen(touch);
-    return {screen.x, screen.y};
-}
 
 // Brings that many members into the ground area, the first figures of the ground.
 std::vector<int> BringIntoArea(Journey& game, int count) {

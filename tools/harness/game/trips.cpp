@@ -216,6 +216,8 @@ void PlaceMemberInArea() {
 // The switch is not waited for here: a picture that the ground waits for may ask for a retry on the way.
 bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
+    // The switch is not waited for here: the ground holds it until every member's icon has come, and a spoilt icon
+    // asks to retry under the loading overlay, which the trip answers.
     if (Scenes::ActiveName() == SceneName::Clubroom) {
         PlaceMemberInArea();
         Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Practice);

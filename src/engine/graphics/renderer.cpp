@@ -39,7 +39,7 @@ public:
         std::vector<Texture*> textures;
         std::set<const Texture*> waiting;
         for (const DrawList::Batch& batch : list.Batches()) {
-            if (!batch.texture) continue;
+            if (!batch.texture || !NeedsPixels(batch.texture, batch.level)) continue;
             // Until the first whole frame, a picture that is still packed is left out and unpacked aside: the window
             // shows at once, and the pictures fill in as they come.
             if (_isStarting && !batch.texture->UnpackAside())
@@ -105,6 +105,12 @@ private:
         SDL_Texture* texture = CopyOf(_sepia, 0);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
+    }
+
+    // A picture that has its copy here and cannot change needs no pixels of its own any more.
+    bool NeedsPixels(const Shared<Texture>& source, int level) const {
+        const auto copy = _copies.find({&*source, level});
+        return copy == _copies.end() || copy->second.source.expired() || !source->CanForgetPixels();
     }
 
     SDL_Texture* CopyOf(const Shared<Texture>& source, int level) {

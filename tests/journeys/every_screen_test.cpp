@@ -61,11 +61,9 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << 
 
 // Opens the overlay, looks at each of its pages, and closes it again.
 void LookAtTheOverlay(Journey& game, const std::string& name) {
+    // The character viewer goes without the overlay only when the overlay's own button opened it; opened as a screen
+    // of its own, as here, it has the overlay like any other.
     const auto* overlay = Scenes::Find<Scene::DebugMenuScene>();
-    if (Scenes::ActiveName() == SceneName::DebugChara) {
-        EXPECT_FALSE(overlay) << "the overlay covers the character viewer";
-        return;
-    }
     ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");

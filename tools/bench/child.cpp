@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
+#include <thread>
 
 #include "base/errors.h"
 
@@ -52,6 +54,26 @@ void Reap(int process, const std::string& what) {
     int status = 0;
     waitpid(process, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Throw("{} failed with status {}", what, status);
+}
+
+// A started program inherits the high-water mark of its starter, so its own is read while it runs, from its memory's
+// status, which only grows.
+double PeakMebibytesOf(const std::vector<std::string>& arguments) {
+    const pid_t child = Spawn(arguments, nullptr);
+    const std::string statusFile = fmt::format("/proc/{}/status", child);
+    double peak = 0;
+    for (int status = 0;;) {
+        std::ifstream memory(statusFile);
+        for (std::string line; std::getline(memory, line);)
+            if (line.starts_with("VmHWM:"))
+                peak = std::max(peak, std::stod(line.substr(line.find_first_of("0123456789"))) / 1024);
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) {
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Throw("{} failed with status {}", arguments[0], status);
+            return peak;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 bool Child(std::string name, std::function<std::string()> run) {

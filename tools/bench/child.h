@@ -24,6 +24,9 @@ int SpawnWithOutput(const std::vector<std::string>& arguments, int* output);
 void Reap(int process, const std::string& what = "a child");
 // Runs a program to its end, and gives how long that took; throws when it fails.
 std::chrono::duration<double, std::milli> TimeProgram(const std::vector<std::string>& arguments);
+// Runs a program to its end, and gives the most memory it held at once, in MiB; throws when it fails. The figure is
+// the program's own, whatever the one that started it holds.
+double PeakMebibytesOf(const std::vector<std::string>& arguments);
 // This program's own file, to start it again or find its neighbours.
 std::string OwnFile();
 

@@ -79,5 +79,53 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The peak of the game's memory in its window, against an empty window of a small game engine: both take turns on
+// the same display and run for as many frames.
+constexpr int WindowFrames = 90;
+constexpr double MostMemoryRatio = 1.3;
+constexpr const char* EmptyWindowProgram = "/usr/bin/love";
+
+void WriteEmptyWindow(const std::filesystem::path& folder) {
+    WriteFile(folder / "conf.lua", "function love.conf(t) t.window.width = 1280; t.window.height = 720 end\n");
+    WriteFile(folder / "main.lua", fmt::format("local frames = 0\n"
+                                               "function love.draw()\n"
+                                               "  frames = frames + 1\n"
+                                               "  if frames >= {} then love.event.quit() end\n"
+                                               "end\n",
+                                               WindowFrames));
+}
+
+void PeakMemoryAgainstAnEmptyWindow(benchmark::State& state) {
+    if (!std::filesystem::exists(EmptyWindowProgram)) {
+        for (auto _ : state) {
+        }
+        state.SetLabel("skipped: the empty window to weigh against needs the love package");
+        fmt::print(stderr, "PeakMemoryAgainstAnEmptyWindow is skipped: {} is missing (Debian's love package)\n",
+                   EmptyWindowProgram);
+        return;
+    }
+    const Display display;
+    const std::string game = (std::filesystem::path(OwnFile()).parent_path() / "orvane").string();
+    const TemporaryFolder emptyWindow;
+    WriteEmptyWindow(emptyWindow.Path());
+    std::vector<double> empty, ours;
+    for (auto _ : state) {
+        for (int round = 0; round < Rounds; ++round) {
+            const TemporaryFolder data;
+            empty.push_back(PeakMebibytesOf({EmptyWindowProgram, emptyWindow.Path().string()}));
+            ours.push_back(
+                PeakMebibytesOf({game, "--data", data.Path().string(), "--frames", std::to_string(WindowFrames)}));
+        }
+    }
+    const double ratio = Median(ours) / Median(empty);
+    state.counters["game_MiB"] = Median(ours);
+    state.counters["empty_window_MiB"] = Median(empty);
+    state.counters["ratio"] = ratio;
+    Require(state, ratio <= MostMemoryRatio,
+            fmt::format("the game's window holds at most {:.0f} MiB, {:.2f} times the {:.0f} MiB of an empty window",
+                        Median(ours), ratio, Median(empty)));
+}
+BENCHMARK(PeakMemoryAgainstAnEmptyWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace Orvane::Bench

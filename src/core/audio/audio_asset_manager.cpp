@@ -130,8 +130,11 @@ Routine AudioAssetManager::LoadCue(AudioTypeEnum type, int number, bool loadedPl
     _audioManager->Play(type, number, this, std::move(callback));
 }
 
+// The sheets load side by side.
 Routine AudioAssetManager::LoadCues(AudioTypeEnum type, Numbers numbers) {
-    for (const int number : numbers) co_await LoadCue(type, number, false, {});
+    std::vector<RoutineHandle> loads;
+    for (const int number : numbers) loads.push_back(StartRoutine(LoadCue(type, number, false, {})));
+    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
 }
 
 Routine AudioAssetManager::LoadSheets(AudioTypeEnum type, Names names) {
@@ -147,8 +150,13 @@ Routine AudioAssetManager::LoadSheets(AudioTypeEnum type, Names names) {
 Routine AudioAssetManager::LoadSound(AudioTypeEnum type, std::string cueSheetName, std::string hash) {
     const std::string subFolder = ToLower(Halvery::NameOf(type));
     const bool isStreaming = type != SE;
-    co_await Download(fmt::format("{0}/{1}/{2}.acb", AudioFolder, subFolder, cueSheetName), hash);
-    if (isStreaming) co_await Download(fmt::format("{0}/{1}/{2}.awb", AudioFolder, subFolder, cueSheetName), hash);
+    // Both files of a streamed sheet come side by side.
+    std::vector<RoutineHandle> downloads{
+        StartRoutine(Download(fmt::format("{0}/{1}/{2}.acb", AudioFolder, subFolder, cueSheetName), hash))};
+    if (isStreaming)
+        downloads.push_back(
+            StartRoutine(Download(fmt::format("{0}/{1}/{2}.awb", AudioFolder, subFolder, cueSheetName), hash)));
+    co_await While([&] { return std::ranges::any_of(downloads, &RoutineHandle::IsRunning); });
 
     // A sheet that fails to register counts as loaded all the same: the game goes on without its sounds.
     _audioManager->SetDirectoryPath(_localPath + "/" + subFolder);

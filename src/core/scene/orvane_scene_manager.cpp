@@ -15,7 +15,7 @@
 namespace Orvane::Core {
 namespace {
 
-constexpr float FadeSeconds = 0.5f, SettleSeconds = 0.1f, Loaded = 0.9f;
+constexpr float FadeSeconds = 0.5f, Loaded = 0.9f;
 
 std::string TutorialScene(std::string sceneName, int progress) {
     // This step's bond map plays a scenario of its own choosing.

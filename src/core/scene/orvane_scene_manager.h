@@ -18,6 +18,9 @@ class OrvaneSceneManager : public Halvery::SingletonComponent<OrvaneSceneManager
     using Kept = std::conditional_t<std::is_same_v<T, const char*>, std::string, T>;
 
 public:
+    // Once the next scene has loaded, a switch settles this long before it shows it.
+    static constexpr float SettleSeconds = 0.1f;
+
     // Unless forced, the tutorial and a due login bonus may lead elsewhere, and the scene that ends may hold the switch
     // up. A name that is not in the scene table only logs a warning.
     void LoadScene(std::string sceneName, bool forceSceneLoad = false);

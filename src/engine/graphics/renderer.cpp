@@ -39,7 +39,7 @@ public:
         std::vector<Texture*> textures;
         std::set<const Texture*> waiting;
         for (const DrawList::Batch& batch : list.Batches()) {
-            if (!batch.texture) continue;
+            if (!batch.texture || !NeedsPixels(batch.texture, batch.level)) continue;
             // Until the first whole frame, a picture that is still packed is left out and unpacked aside: the window
             // shows at once, and the pictures fill in as they come.
             if (_isStarting && !batch.texture->UnpackAside())
@@ -107,11 +107,20 @@ private:
         SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
     }
 
+    // A picture that has its copy here and cannot change needs no pixels of its own any more.
+    bool NeedsPixels(const Shared<Texture>& source, int level) const {
+        const auto copy = _copies.find({&*source, level});
+        return copy == _copies.end() || copy->second.source.expired() || !source->CanForgetPixels();
+    }
+
     SDL_Texture* CopyOf(const Shared<Texture>& source, int level) {
+        Copy& copy = _copies[{&*source, level}];
+        const bool isNew = copy.source.expired();
+        // A picture that cannot change is copied once, and then its pixels are given back.
+        if (!isNew && source->CanForgetPixels()) return copy.texture.get();
         const Bitmap& bitmap = source->Pixels(level);
         Texture::Rows rows = level == 0 ? source->TakeUpdatedRows() : Texture::Rows{};
-        Copy& copy = _copies[{&*source, level}];
-        if (copy.source.expired()) {
+        if (isNew) {
             copy.source = source.Pointer();
             copy.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  bitmap.width, bitmap.height));
@@ -122,6 +131,7 @@ private:
             const SDL_Rect area{0, rows.begin, bitmap.width, rows.end - rows.begin};
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.At(0, rows.begin), bitmap.width * 4);
         }
+        if (isNew) source->ForgetPixels();
         return copy.texture.get();
     }
 

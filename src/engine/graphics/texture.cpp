@@ -146,7 +146,7 @@ Shared<Texture> Texture::Decode(std::string bytes) {
     auto texture = MakeShared<Texture>();
     texture->_width = static_cast<int>(size->x);
     texture->_height = static_cast<int>(size->y);
-    texture->_encoded = std::move(bytes);
+    texture->_encoded = std::make_shared<const std::string>(std::move(bytes));
     return texture;
 }
 
@@ -181,8 +181,8 @@ bool Texture::UnpackAside() {
     if (!_aside) {
         if (!AreLoadersReady()) return true;
         _aside = std::make_shared<Aside>();
-        std::thread([aside = _aside, encoded = std::exchange(_encoded, {}), width = _width, height = _height] {
-            Bitmap bitmap = Unpack(encoded, width, height);
+        std::thread([aside = _aside, encoded = _encoded, width = _width, height = _height] {
+            Bitmap bitmap = Unpack(*encoded, width, height);
             const std::scoped_lock lock(aside->mutex);
             aside->bitmap = std::move(bitmap);
         }).detach();
@@ -211,7 +211,7 @@ void Texture::UnpackAll(std::span<Texture* const> textures) {
     const auto unpack = [&] {
         for (size_t at; (at = next++) < packed.size();) {
             Texture& texture = *packed[at];
-            texture._levels.push_back(Unpack(std::exchange(texture._encoded, {}), texture._width, texture._height));
+            texture._levels.push_back(Unpack(*texture._encoded, texture._width, texture._height));
         }
     };
     const size_t lanes =
@@ -223,7 +223,7 @@ void Texture::UnpackAll(std::span<Texture* const> textures) {
 
 const Bitmap& Texture::Pixels(int level) {
     while (_aside && !UnpackAside()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (_levels.empty()) _levels.push_back(Unpack(std::exchange(_encoded, {}), _width, _height));
+    if (_levels.empty()) _levels.push_back(Unpack(*_encoded, _width, _height));
     if (_pendingPaint) {
         _levels.resize(1);
         std::exchange(_pendingPaint, nullptr)(_levels[0]);
@@ -231,6 +231,11 @@ const Bitmap& Texture::Pixels(int level) {
     }
     while (std::ssize(_levels) <= level) _levels.push_back(Halve(_levels.back()));
     return _levels[level];
+}
+
+void Texture::ForgetPixels() {
+    if (!CanForgetPixels()) return;
+    _levels.clear();
 }
 
 Shared<Texture> Texture::Silhouette() {

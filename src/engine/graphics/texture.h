@@ -53,6 +53,10 @@ public:
     void UpdateLazily(std::function<void(Bitmap&)> paint);
     // A texture that changes is always drawn from level 0.
     bool WasUpdated() const { return _wasUpdated; }
+    // A picture that came from a file and never changed can give its pixels back once the renderer has its own copy:
+    // they are unpacked again from the file's bytes when next needed.
+    bool CanForgetPixels() const { return _encoded && !_wasUpdated && !_pendingPaint && !_aside; }
+    void ForgetPixels();
     // White wherever this one has colour, with its alpha: what a picture is drawn with to lay a flat colour over it.
     // Made when first asked for; none for a texture that changes.
     Shared<Texture> Silhouette();
@@ -67,7 +71,8 @@ private:
     struct Aside;
 
     int _width = 0, _height = 0;
-    std::string _encoded;
+    // Kept after unpacking, for a texture whose pixels may be forgotten.
+    std::shared_ptr<const std::string> _encoded;
     // Shared with the thread that unpacks it, which may outlive the texture.
     std::shared_ptr<Aside> _aside;
     std::deque<Bitmap> _levels;

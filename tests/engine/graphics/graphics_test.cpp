@@ -74,6 +74,25 @@ TEST_F(Drawing, APictureUnpackedAsideIsTheSameAndPixelsWaitForIt) {
     Texture::Decode(png)->UnpackAside();
 }
 
+// What the window's renderer does once it has its own copy of a picture.
+TEST_F(Drawing, APictureFromAFileForgetsItsPixelsAndUnpacksThemAgainButOneThatChangesKeepsThem) {
+    const std::vector<uint8_t> pixels{10, 20, 30, 255, 40, 50, 60, 128};
+    const auto file = Texture::Decode(EncodePng({2, 1, pixels}));
+    EXPECT_EQ(file->Pixels(1).width, 1);
+    ASSERT_TRUE(file->CanForgetPixels());
+    file->ForgetPixels();
+    EXPECT_EQ(file->Pixels().rgba, pixels);
+
+    const std::vector<uint8_t> red{255, 0, 0, 255};
+    file->Update(0, 0, 1, 1, red);
+    EXPECT_FALSE(file->CanForgetPixels());
+    file->ForgetPixels();
+    EXPECT_EQ(std::vector(file->Pixels().rgba.begin(), file->Pixels().rgba.begin() + 4), red);
+
+    const auto painted = Texture::FromPixels(2, 1, pixels);
+    EXPECT_FALSE(painted->CanForgetPixels());
+}
+
 TEST_F(Drawing, SpritesStandUprightAndCanBeCut) {
     const auto redOverBlue = SpriteOf(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
     Shoot([&](Mesh& mesh) { mesh.AddSprite(_square, *redOverBlue); });

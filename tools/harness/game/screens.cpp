@@ -57,26 +57,40 @@ void DueLoginBonus(Game& game) {
                                           [](Server::Account& account) { account.loginBonusNextTime = 0; });
 }
 
-// A rival who waits for good, played at the lowest cost.
-void MeetRival(Game&) {
-    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+// The rivals who wait; once the coach has played them all, as a round of every screen after another may, he meets
+// one more who waits for good.
+Domain::SharedList<Domain::Encounter> WaitingRivals(Game& game) {
+    auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
+    if (!encounters.empty()) return encounters;
+    WebAPI::SoccerGameEncounterResponse met;
+    game.LocalServer().Game().EditAccount(game.UserId(), [&](Server::Account& account) {
+        met = {.manId = ++account.lastEncounterManId,
+               .encounterEnemyId = 1,
+               .encounterTime = static_cast<int>(game.Now()),
+               .soccerGameLimitTime = -1};
+        account.encounters.push_back(met);
+    });
+    Domain::Store().EncounterList()->UpdateEncounter(met);
+    encounters = Domain::Store().EncounterList()->GetEncounters(true);
     if (encounters.empty()) Throw("no rival waits for a practice match");
+    return encounters;
+}
+
+// A rival who waits, played at the lowest cost.
+void MeetRival(Game& game) {
+    const auto encounters = WaitingRivals(game);
     SetArgument(SceneArg::SoccerGame_TeamId, 1);
     SetArgument(SceneArg::SoccerGame_EncounterManId, encounters.front()->ManId());
     SetArgument(SceneArg::SoccerGame_Cost, 1);
 }
 
-void ChooseRival(Game&) {
-    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
-    if (encounters.empty()) Throw("no rival waits for a practice match");
-    SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, encounters.back()->ManId());
+void ChooseRival(Game& game) {
+    SetArgument(SceneArg::SoccerGameConfirm_EncounterManId, WaitingRivals(game).back()->ManId());
 }
 
 // A match begun on the server, whose end the screen asks for itself.
 void PlayRival(Game& game) {
-    const auto encounters = Domain::Store().EncounterList()->GetEncounters(true);
-    if (encounters.empty()) Throw("no rival waits for a practice match");
-    const int manId = encounters.front()->ManId();
+    const int manId = WaitingRivals(game).front()->ManId();
     game.LocalServer().Game().Call(
         game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
     Domain::Store().EncounterList()->Reject(manId);

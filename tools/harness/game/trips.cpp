@@ -215,6 +215,7 @@ void PlaceMemberInArea() {
     PreferenceStore::Save();
 }
 
+// The switch is not waited for here: a picture that the ground waits for may ask for a retry on the way.
 bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
     // The switch is not waited for here: the ground holds it until every member's icon has come, and a spoilt icon

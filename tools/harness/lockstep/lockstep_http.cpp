@@ -67,7 +67,7 @@ int LockstepHttp::CountOf(std::string_view path) const {
 
 std::unique_ptr<Platform::HttpTransfer> LockstepHttp::Send(HttpRequest request) {
     std::optional<HttpResponse> response = Perform(request);
-    const int heldFrames = _random.Range(MinHeldFrames, MaxHeldFrames + 1);
+    const int heldFrames = _heldFrames.value_or(_random.Range(MinHeldFrames, MaxHeldFrames + 1));
     if (response) _lastRelease = std::max(_lastRelease, *_frame + heldFrames);
     _traffic.push_back({std::move(request), response});
     return std::make_unique<HeldTransfer>(_frame, heldFrames, std::move(response));

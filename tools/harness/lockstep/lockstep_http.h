@@ -25,6 +25,9 @@ public:
     // Call once before each frame.
     void Step() { ++*_frame; }
 
+    // Every reply from now on is held back for exactly this many frames: one is what a server on this machine takes.
+    void HoldRepliesFor(int frames) { _heldFrames = frames; }
+
     // Offline, nothing is reachable and every request fails.
     void SetOffline(bool isOffline) { _isOffline = isOffline; }
 
@@ -66,6 +69,7 @@ private:
     RandomSource _random;
     std::shared_ptr<int64_t> _frame = std::make_shared<int64_t>(0);
     int64_t _lastRelease = 0;
+    std::optional<int> _heldFrames;
     bool _isOffline = false;
     std::vector<Fault> _faults;
     std::vector<Exchange> _traffic;

@@ -38,14 +38,21 @@ void ClubroomCharaView::Enter(Role role, int charaId, int mainCharaId) {
     StartRoutine(AudioAssetManager::Instance()->LoadVOICEClubRoomChara(charaId));
 }
 
+// Both speakers load side by side, each its body with the first face and then the two blinking faces together.
 Routine ClubroomCharaView::LoadAsset() {
-    for (const auto& [bustUp, lines] : _speakers) {
-        if (!lines) continue;
-        const Domain::CostumeId outfit = Domain::WornOutfit(lines->CharaId());
-        for (const int face : {Face, BlinkFace, HalfBlinkFace})
-            co_await bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), face);
-        bustUp->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), Face, BlinkFace, HalfBlinkFace);
-    }
+    std::vector<RoutineHandle> loads;
+    for (const auto& [bustUp, lines] : _speakers)
+        if (lines) loads.push_back(StartRoutine(LoadSpeaker(bustUp, Domain::WornOutfit(lines->CharaId()))));
+    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
+}
+
+Routine ClubroomCharaView::LoadSpeaker(Ref<Adv::AdvCharaBustUpController> bustUp, Domain::CostumeId outfit) {
+    co_await bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), Face);
+    const std::array blinks{
+        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), BlinkFace)),
+        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), HalfBlinkFace))};
+    co_await While([&] { return std::ranges::any_of(blinks, &RoutineHandle::IsRunning); });
+    if (bustUp) bustUp->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), Face, BlinkFace, HalfBlinkFace);
 }
 
 void ClubroomCharaView::BringForward(Role role) { _speakers[role].bustUp->GetNode().SetAsLastSibling(); }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "domain/chara/costume_id.h"
 #include "engine/widgets/widgets.h"
 
 namespace Orvane::Domain {
@@ -42,6 +43,7 @@ private:
     void Touch(Role role);
     void Speak(bool updateSerif);
     Routine PlayCharaVoiceCoroutine(bool updateSerif);
+    Routine LoadSpeaker(Ref<Adv::AdvCharaBustUpController> bustUp, Domain::CostumeId outfit);
     void UpdateClubroomCharaSerifText(std::string text);
 
     std::array<Speaker, 2> _speakers;

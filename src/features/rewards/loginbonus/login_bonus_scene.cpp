@@ -163,10 +163,15 @@ void LoginBonusContentView::StopVoice() { AudioManager::Instance()->StopAllVOICE
 
 Routine LoginBonusContentView::LoadAsset() { co_await LoadAdvChara(_loginBonus->charaId(), -1); }
 
+// The body with the first face, and then both blinking faces together.
 Routine LoginBonusContentView::LoadAdvChara(int charaId, int costume) {
     const Domain::CostumeId outfit = OutfitOf(charaId, costume);
-    for (const int face : {Face, BlinkFace, HalfBlinkFace})
-        co_await _advCharaBustUpController->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), face);
+    const auto bustUp = _advCharaBustUpController;
+    co_await bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), Face);
+    const std::array blinks{
+        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), BlinkFace)),
+        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), HalfBlinkFace))};
+    co_await While([&] { return std::ranges::any_of(blinks, &RoutineHandle::IsRunning); });
     _advCharaBustUpController->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), Face, BlinkFace,
                                             HalfBlinkFace);
 }

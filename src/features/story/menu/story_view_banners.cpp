@@ -25,7 +25,9 @@ void StoryView::InitializeBanner() {
 }
 
 Routine StoryView::LoadAsset() {
-    for (const auto& [name, image] : std::vector(_banners)) co_await Core::Pictures::ShowBanner(image, name);
+    std::vector<RoutineHandle> loads;
+    for (const auto& [name, image] : std::vector(_banners)) loads.push_back(Core::Pictures::ShowBanner(image, name));
+    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
 }
 
 void StoryView::InitializeEventStory(int eventStoryType, int eventId) {

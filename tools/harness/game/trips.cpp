@@ -294,15 +294,19 @@ void CarriesOnto(Game& game, Vec2 from, int charaId) {
     auto& ground = *Scenes::Find<Scene::PracticeScene>()->SdController();
     Input::Press(from);
     game.RunFrames(20);
+    // He walks on meanwhile, so the finger follows him.
     const auto& view = *ground.GetCharaView(ground.GetCharaIndex(charaId));
-    const Vec2 to = Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition()));
+    const auto where = [&] { return Camera::Main().WorldToScreen(Vec2(view.GetNode().WorldPosition())); };
     static constexpr int Steps = 10;
     for (int step = 1; step <= Steps; ++step) {
-        Input::Move(from + (to - from) * (static_cast<float>(step) / Steps));
+        Input::Move(from + (where() - from) * (static_cast<float>(step) / Steps));
         game.RunFrames(1);
     }
-    game.RunFrames(3);
-    Input::Release(to);
+    for (int frame = 0; frame < 3; ++frame) {
+        Input::Move(where());
+        game.RunFrames(1);
+    }
+    Input::Release(where());
     game.RunFrames(2);
 }
 
@@ -316,7 +320,12 @@ bool GivesAGift(Game& game) {
     auto* scene = Scenes::Find<Scene::PracticeScene>();
     if (!scene || !scene->IsLoadEndAllSdTexture()) return false;
     const auto& view = *scene->GetPracticeView();
-    if (view.ItemNumSelectPopup()->IsDisplay()) return !HasGiven(game) && TapIfPressable(game, "渡す");
+    if (view.ItemNumSelectPopup()->IsDisplay()) {
+        if (HasGiven(game)) return false;
+        // Another member who passed under the finger is not the one meant.
+        const bool isMeant = view.ItemNumSelectPopup()->ReceiverCharaId() == GiftedMember;
+        return TapIfPressable(game, isMeant ? "渡す" : "キャンセル");
+    }
     if (HasGiven(game)) return view.IsLittlePresentMode() && TapIfPressable(game, "@ButtonLittlePresentClose");
     if (scene->SdController()->GetCharaIndex(GiftedMember) < 0) return false;
     if (!view.IsLittlePresentMode()) return TapIfPressable(game, "差し入れ");

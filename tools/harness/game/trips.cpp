@@ -177,6 +177,9 @@ bool HasDrawnTen(Game& game) {
     return coat != gachas.end() && coat->second.rollCount >= TenDraw;
 }
 
+// A switch that does not wait, so that the answers to the dialogs of a spoilt request on the way are given.
+void Switch(const std::string& scene) { Core::OrvaneSceneManager::Instance()->LoadScene(scene, false); }
+
 // A practice match against a rival of the list, from the club room to the club room, its games skipped. The menu's
 // list is opened in one go, since the menu also holds the way to the title.
 bool OpensTheRivals(Game& game) {
@@ -230,14 +233,14 @@ bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
     if (Scenes::ActiveName() == SceneName::Clubroom) {
         PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Switch(SceneName::Practice);
         return true;
     }
     auto* scene = Scenes::Find<Scene::PracticeScene>();
     if (!scene || !scene->IsLoadEndAllSdTexture() || HasPractised(game)) return false;
+    // A figure that a spoilt download left out: the ground is entered again, by way of the club room.
     if (scene->GetCharaNumInGroundArea() == 0) {
-        PlaceMemberInArea();
-        game.Goto(SceneName::Practice);
+        Switch(SceneName::Clubroom);
         return true;
     }
     if (!game.CanPress("@ButtonPractice")) return false;
@@ -314,7 +317,7 @@ bool GivesAGift(Game& game) {
     if (!Game::IsUncovered()) return false;
     if (Scenes::ActiveName() == SceneName::Clubroom) {
         if (ClosesTheNews(game)) return true;
-        game.Goto(SceneName::Practice);
+        Switch(SceneName::Practice);
         return true;
     }
     auto* scene = Scenes::Find<Scene::PracticeScene>();

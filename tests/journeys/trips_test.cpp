@@ -53,6 +53,7 @@ TEST_P(Trips, EndOwningTheSameWhicheverRequestFails) {
     const Trip& trip = FindTrip(GetParam());
     const Outcome clean = Play(trip);
     ASSERT_GT(clean.requests, 0);
+    RecordProperty("requests", clean.requests);
     std::vector<std::pair<int, int>> cases;
     if (std::getenv("ORVANE_EVERY_REQUEST")) {
         for (int request = 1; request <= clean.requests; ++request)

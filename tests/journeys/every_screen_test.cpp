@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "features/debug/debug_menu_scene.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"
@@ -31,6 +32,12 @@ const std::map<std::string_view, std::string_view> OutOfReachOfANewCoach = {
 };
 
 bool IsOutOfReachOfANewCoach(std::string_view scene) { return OutOfReachOfANewCoach.contains(scene); }
+
+std::vector<std::string> GameScenes() {
+    const Engine engine;
+    App::RegisterFeatures();
+    return Scenes::RegisteredNames();
+}
 
 std::vector<Screen> GameScreens() {
     const Engine engine;
@@ -61,17 +68,14 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << 
 
 // Opens the overlay, looks at each of its pages, and closes it again.
 void LookAtTheOverlay(Journey& game, const std::string& name) {
-    const auto* overlay = Scenes::Find<Scene::DebugMenuScene>();
-    if (Scenes::ActiveName() == SceneName::DebugChara) {
-        EXPECT_FALSE(overlay) << "the overlay covers the character viewer";
-        return;
-    }
-    ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
+    ASSERT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");
-    for (const char* page : {"Common", "Item", "Emblem", "User", "Exchange"}) {
+    const std::vector<std::string> pages = Scenes::FindNode("DropdownDebugPageList")->Get<DropDown>().Options();
+    EXPECT_GT(pages.size(), 1u);
+    for (const std::string& page : pages) {
         SCOPED_TRACE(page);
-        if (std::string_view(page) != "Common") game.Pick("DropdownDebugPageList", page);
+        if (page != pages.front()) game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
     }

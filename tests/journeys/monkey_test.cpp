@@ -55,7 +55,8 @@ TEST(Monkey, FromAFreshInstallAndFromAVeteranFindsNoFaultAndEveryScene) {
         const std::set<std::string> scenes = game.Monkey(gestures, 30);
         fmt::print("{} gestures from {} found {} scenes: {}\n", gestures,
                    player == StartAs::Visitor ? "a fresh install" : "a veteran", scenes.size(), fmt::join(scenes, " "));
-        EXPECT_GT(scenes.size(), 1u);
+        // A fresh install spends a short run on the title's terms, movie and downloads.
+        if (player == StartAs::Veteran) EXPECT_GT(scenes.size(), 1u);
         found.insert(scenes.begin(), scenes.end());
     }
     if (gestures < LongEnoughToFindEveryScene) return;

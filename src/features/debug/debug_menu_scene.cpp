@@ -52,6 +52,10 @@ std::optional<int64_t> DebugMenuViewBase::ReadNumber(const InputField& field) {
     return ParseDecimal<int64_t>(field.GetText());
 }
 
+// The pages and the scenes list and read what the master tables hold, which come with the sign-in: at the title of a
+// fresh install there are none yet.
+bool DebugMenuScene::IsSignedIn() { return !GlobalData::IsInstanceNull() && GlobalData::Instance()->User(); }
+
 void DebugMenuScene::OnStart() {
     _panelDebugMenu->SetActive(false);
     _dropdownDebugPageList->ClearOptions();
@@ -67,10 +71,7 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    // The pages list what the master tables hold, which come with the sign-in: a jump from the title of a fresh install
-    // finds none.
-    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && isSignedIn) {
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && IsSignedIn()) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -175,6 +176,7 @@ void DebugMenuScene::OnClickButtonSceneChange() {
     const auto& options = _dropdownSceneList->Options();
     const int value = _dropdownSceneList->Value();
     if (value < 0 || value >= static_cast<int>(options.size())) return;
+    if (!IsSignedIn()) return SetDebugInfoTextError("サインインの前はシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     OrvaneSceneManager::Instance()->LoadScene(options[value], false);
 }
@@ -270,6 +272,7 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
 }
 
 void DebugMenuScene::OnClickCharaDebug() {
+    if (!IsSignedIn()) return SetDebugInfoTextError("サインインの前はシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     const auto scenes = OrvaneSceneManager::Instance();
     scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);

@@ -44,13 +44,17 @@ void AddContent(Node& parent, Rect rect, const PageLayout::Words& words) {
     AddAt(parent, "Words", rect).With<Text>(style).Colored(words.color).WithText(text);
 }
 
-// A link is a button that holds its words.
+// A link is a button that holds its words. Small print is too small for a finger: it takes taps a little beyond
+// its words, 44 units each way at the least.
 void BuildPage(Node& root, const PageLayout& page, const Callback<const std::string&>& follow) {
+    constexpr float Reach = 44;
     const auto content = Group(root, "Items");
     std::vector<Built<Button>> buttons;
     for (const auto& [rect, url] : page.links) {
         buttons.push_back(AddAt(root, "Link", rect).With<HitArea>().With<Button>());
         buttons.back().OnClick({root, [follow, url] { follow(url); }});
+        const Vec2 size = rect.Size(), margin = glm::max(Vec2(0), (Vec2(Reach) - size) / 2.0f);
+        AddAt(buttons.back(), "Reach", {-margin, size + margin}).With<HitArea>();
     }
     for (const PageLayout::Item& item : page.items) {
         const auto link =

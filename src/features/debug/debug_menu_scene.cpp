@@ -52,9 +52,12 @@ std::optional<int64_t> DebugMenuViewBase::ReadNumber(const InputField& field) {
     return ParseDecimal<int64_t>(field.GetText());
 }
 
-// The pages and the scenes list and read what the master tables hold, which come with the sign-in: at the title of a
-// fresh install there are none yet.
-bool DebugMenuScene::IsSignedIn() { return !GlobalData::IsInstanceNull() && GlobalData::Instance()->User(); }
+// The pages list what the master tables hold, and the scenes read them. They come with the title's download and
+// sign-in, which a jump away from the title would cut short; a fresh install has none before.
+bool DebugMenuScene::IsPastTheTitle() {
+    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
+    return isSignedIn && OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title;
+}
 
 void DebugMenuScene::OnStart() {
     _panelDebugMenu->SetActive(false);
@@ -71,7 +74,7 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && IsSignedIn()) {
+    if (IsPastTheTitle()) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -176,7 +179,7 @@ void DebugMenuScene::OnClickButtonSceneChange() {
     const auto& options = _dropdownSceneList->Options();
     const int value = _dropdownSceneList->Value();
     if (value < 0 || value >= static_cast<int>(options.size())) return;
-    if (!IsSignedIn()) return SetDebugInfoTextError("サインインの前はシーン移動できません");
+    if (!IsPastTheTitle()) return SetDebugInfoTextError("タイトルからはシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     OrvaneSceneManager::Instance()->LoadScene(options[value], false);
 }
@@ -272,7 +275,7 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
 }
 
 void DebugMenuScene::OnClickCharaDebug() {
-    if (!IsSignedIn()) return SetDebugInfoTextError("サインインの前はシーン移動できません");
+    if (!IsPastTheTitle()) return SetDebugInfoTextError("タイトルからはシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     const auto scenes = OrvaneSceneManager::Instance();
     scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);

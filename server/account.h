@@ -33,6 +33,12 @@ struct PracticeMatch : JsonModel {
                 passResult, shootResult, defenceResult)
 };
 
+// A gift or practice of the tutorial's lessons, kept by the step it was made at.
+struct LessonReply : JsonModel {
+    std::string path, request, reply;
+    JSON_FIELDS(path, request, reply)
+};
+
 // How often an offer of the exchange was taken since its last reset, and when it was last taken.
 struct ExchangeTaken : JsonModel {
     int num{};
@@ -100,6 +106,7 @@ struct Account {
     STORED(std::vector<SoccerGameEncounterResponse>, encounters);
     STORED(int, lastEncounterManId);
     STORED(PracticeMatch, practiceMatch);
+    STORED(ById<LessonReply>, lessonReplies);
 
     // Presents, challenges and the login bonus.
     STORED(ById<PostResponse>, posts);

@@ -28,6 +28,8 @@ void AddGachaRules(RuleBook& rules);
 void AddLittlePresentRules(RuleBook& rules);
 void AddExchangeRules(RuleBook& rules);
 void AddDebugRules(RuleBook& rules);
+void AddDebugProgressRules(RuleBook& rules);
+void AddDebugClubRules(RuleBook& rules);
 
 RuleBook AllRules() {
     RuleBook rules;
@@ -56,6 +58,8 @@ RuleBook AllRules() {
     AddLittlePresentRules(rules);
     AddExchangeRules(rules);
     AddDebugRules(rules);
+    AddDebugProgressRules(rules);
+    AddDebugClubRules(rules);
     return rules;
 }
 

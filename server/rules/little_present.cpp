@@ -9,6 +9,7 @@
 #include "server/shared/amounts.h"
 #include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
+#include "server/shared/lesson_replies.h"
 #include "server/shared/members.h"
 
 namespace Orvane::Server {
@@ -127,11 +128,20 @@ PracticeLittlePresent2Response GiveTwo(Context& context, const PracticeLittlePre
     return reply;
 }
 
+PracticeLittlePresentResponse GiveOneOnceInTheLesson(Context& context, const PracticeLittlePresentAPIRequest& request) {
+    return OncePerLessonStep(context, request, GiveOne);
+}
+
+PracticeLittlePresent2Response GiveTwoOnceInTheLesson(Context& context,
+                                                      const PracticeLittlePresent2APIRequest& request) {
+    return OncePerLessonStep(context, request, GiveTwo);
+}
+
 }  // namespace
 
 void AddLittlePresentRules(RuleBook& rules) {
-    rules.Add(GiveOne);
-    rules.Add(GiveTwo);
+    rules.Add(GiveOneOnceInTheLesson);
+    rules.Add(GiveTwoOnceInTheLesson);
 }
 
 }  // namespace Orvane::Server

@@ -150,6 +150,13 @@ LoginBonusExecuteAPIResponse ExecuteAll(Context& context, const LoginBonusExecut
 
 }  // namespace
 
+// For the testers' list of login bonuses.
+std::vector<MasterLoginBonusResponse> LoginBonusDefinitions() {
+    std::vector<MasterLoginBonusResponse> definitions;
+    for (const Bonus& bonus : Bonuses()) definitions.push_back(Definition(bonus));
+    return definitions;
+}
+
 void AddLoginBonusRules(RuleBook& rules) { rules.Add(ExecuteAll); }
 
 }  // namespace Orvane::Server

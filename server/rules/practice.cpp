@@ -6,11 +6,13 @@
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/story_tables.h"
+#include "server/match/event_bonus.h"
 #include "server/rule_book.h"
 #include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
 #include "server/shared/encounters.h"
+#include "server/shared/lesson_replies.h"
 #include "server/shared/members.h"
 #include "server/shared/unlocks.h"
 
@@ -24,6 +26,19 @@ constexpr int CoachExpPerMember = 10, PracticeBond = 5, PracticeCostumeExp = 30;
 constexpr int SuccessChance = 20, EncounterChance = 30;
 constexpr int ScenarioTypeUnit = 100'000'000;
 constexpr int PairBondType = 2, CostumeStoryType = 3;
+// The rival of the practice-match lesson.
+constexpr int LessonRival = 1;
+
+// The lesson's first practice meets nobody; its second always meets the lesson's rival, once: a practice repeated
+// after an interruption offers the same encounter again.
+std::optional<SoccerGameEncounterResponse> LessonEncounter(Context& context) {
+    if (context.account.tutorialProgress != TutorialProgress::PracticeTwoMembers) return std::nullopt;
+    const auto& encounters = context.account.encounters;
+    const auto met = std::ranges::find(encounters, LessonRival, &SoccerGameEncounterResponse::encounterEnemyId);
+    if (met != encounters.end()) return *met;
+    if (IsEncounterStockFull(context)) return std::nullopt;
+    return CreateEncounter(context, LessonRival, context.now + EncounterLimitSeconds);
+}
 
 std::vector<int> Members(const PracticeExecute2APIRequest& request) {
     std::vector<int> members;
@@ -141,9 +156,13 @@ PracticeExecuteResponse Practise(Context& context, const PracticeExecute2APIRequ
     if (story) {
         UnlockScenario(account, *story);
         reply.isSuccess = 1;
+    } else if (isLesson) {
+        if (const auto rival = LessonEncounter(context)) reply.encounters.push_back(*rival);
     } else if (context.random.Range(0, 100) < EncounterChance) {
         reply.isEncountMax = IsEncounterStockFull(context);
-        if (const auto rival = MeetRival(context)) reply.encounters.push_back(*rival);
+        if (const auto rival =
+                MeetRival(context, [&](const auto& team) { return EventEncounterWeight(context, team); }))
+            reply.encounters.push_back(*rival);
     }
 
     OpenFreeSquares<PracticeExecuteResponse>(context);
@@ -162,6 +181,10 @@ PracticeExecuteResponse Practise(Context& context, const PracticeExecute2APIRequ
     return reply;
 }
 
+PracticeExecuteResponse PractiseOnceInTheLesson(Context& context, const PracticeExecute2APIRequest& request) {
+    return OncePerLessonStep(context, request, Practise);
+}
+
 // The two-member form belongs to an older client; this one never sends it.
 PracticeExecuteResponse RefuseOldPractice(Context&, const PracticeExecuteAPIRequest&) {
     throw Refusal("この練習は行えません");
@@ -170,7 +193,7 @@ PracticeExecuteResponse RefuseOldPractice(Context&, const PracticeExecuteAPIRequ
 }  // namespace
 
 void AddPracticeRules(RuleBook& rules) {
-    rules.Add(Practise);
+    rules.Add(PractiseOnceInTheLesson);
     rules.Add(RefuseOldPractice);
 }
 

@@ -205,7 +205,9 @@ SoccerGameStartAPIResponse StartLesson(Context& context, const SoccerGameStartAP
     Account& account = context.account;
     Require(request.teamId == LessonTeam && request.costCp == 1, "練習試合が見つかりません");
     PracticeMatch& open = account.practiceMatch;
-    if (open.manId == LessonMatch && !open.isEnded) return FromJson<SoccerGameStartAPIResponse>(open.startReply);
+    // A coach sent back to the lesson's match plays it again as it was laid out; once it has ended, its end is the
+    // one kept, so that its rank-up and square come once.
+    if (open.manId == LessonMatch) return FromJson<SoccerGameStartAPIResponse>(open.startReply);
     const TeamResponse team = RequireOwned(account.teams, LessonTeam, "チームが見つかりません");
     PracticeMatch match{.manId = LessonMatch, .teamId = team.teamId, .enemyTeamId = LessonRival, .costCp = 0};
     SoccerGameStartAPIResponse reply = LayOut(context, team, LessonRival, match.placedItems);
@@ -249,7 +251,9 @@ SoccerGameStartAPIResponse Start(Context& context, const SoccerGameStartAPIReque
 // Kept for the end; the outcome never rests on these alone, since one may come late or never.
 SoccerGameSaveAPIResponse Save(Context& context, const SoccerGameSaveAPIRequest& request) {
     PracticeMatch& open = context.account.practiceMatch;
-    Require(open.manId != 0 && !open.isEnded, "練習試合が見つかりません");
+    const bool isLessonPlayedAgain = open.manId == LessonMatch && open.isEnded;
+    Require(open.manId != 0 && (!open.isEnded || isLessonPlayedAgain), "練習試合が見つかりません");
+    if (isLessonPlayedAgain) return {};
     open.dribbleResult = request.dribbleResult;
     open.passResult = request.passResult;
     open.shootResult = request.shootResult;

@@ -52,8 +52,25 @@ std::vector<std::string> FooterTexts() {
     return texts;
 }
 
-// No skill or costume earns a bonus in the sample's events.
-std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) { return {}; }
+// During the sea breeze cup two of the first members' skills draw its opponents to practice more often: one by two
+// points, one by a tenth of the event's rate, each more with duplicates. No costume earns a bonus in the sample.
+std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) {
+    constexpr int EncounterRate = 2, Add = 1, Multiply = 2;
+    return {{.eventId = EventId::SeaBreezeCup,
+             .skillId = 101,
+             .status = EncounterRate,
+             .value = 2,
+             .maxValue = 4,
+             .maxDuplicate = 4,
+             .calcType = Add},
+            {.eventId = EventId::SeaBreezeCup,
+             .skillId = 202,
+             .status = EncounterRate,
+             .value = 10,
+             .maxValue = 20,
+             .maxDuplicate = 4,
+             .calcType = Multiply}};
+}
 std::vector<MasterCostumeSpecialResponse> CostumeSpecials(const Context&) { return {}; }
 
 }  // namespace Orvane::Server

@@ -35,21 +35,21 @@ bool IsEncounterStockFull(const Context& context) {
     return waiting >= EncounterStock;
 }
 
-std::optional<SoccerGameEncounterResponse> MeetRival(Context& context) {
+std::optional<SoccerGameEncounterResponse> MeetRival(Context& context, const EncounterWeight& weightOf) {
     if (IsEncounterStockFull(context)) return std::nullopt;
-    std::vector<const Master::MasterSoccerGameEnemyTeamRecord*> teams;
+    std::vector<std::pair<const Master::MasterSoccerGameEnemyTeamRecord*, int>> teams;
     int totalRate = 0;
     for (const auto& team : context.tables.MasterSoccerGameEnemyTeam()->FindAll())
         if (CanMeet(context, *team)) {
-            teams.push_back(&*team);
-            totalRate += team->EncounterRate;
+            const int weight = weightOf ? weightOf(*team) : team->EncounterRate;
+            teams.emplace_back(&*team, weight);
+            totalRate += weight;
         }
     if (teams.empty()) return std::nullopt;
 
     int draw = context.random.Range(0, totalRate);
-    const auto chosen =
-        std::ranges::find_if(teams, [&](const auto* team) { return (draw -= team->EncounterRate) < 0; });
-    return CreateEncounter(context, (*chosen)->EnemyTeamId, context.now + EncounterLimitSeconds);
+    const auto chosen = std::ranges::find_if(teams, [&](const auto& team) { return (draw -= team.second) < 0; });
+    return CreateEncounter(context, chosen->first->EnemyTeamId, context.now + EncounterLimitSeconds);
 }
 
 }  // namespace Orvane::Server

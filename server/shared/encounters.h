@@ -1,7 +1,13 @@
 // Rival teams that wait for a practice match: how an account comes to meet one.
 #pragma once
 
+#include <functional>
+
 #include "server/context.h"
+
+namespace Orvane::Master {
+struct MasterSoccerGameEnemyTeamRecord;
+}
 
 namespace Orvane::Server {
 
@@ -16,8 +22,11 @@ inline constexpr int64_t EncounterLimitSeconds = 24 * 60 * 60;
 
 bool IsEncounterStockFull(const Context& context);
 
-// An opponent whose story and event conditions the account meets, drawn by the teams' encounter rates, is added to the
+// How often an opponent comes, against the others. Without one, its own encounter rate.
+using EncounterWeight = std::function<int(const Master::MasterSoccerGameEnemyTeamRecord&)>;
+
+// An opponent whose story and event conditions the account meets, drawn by the teams' weights, is added to the
 // account's rivals and returned. None when the stock is full or no opponent can be met.
-std::optional<SoccerGameEncounterResponse> MeetRival(Context& context);
+std::optional<SoccerGameEncounterResponse> MeetRival(Context& context, const EncounterWeight& weightOf = {});
 
 }  // namespace Orvane::Server

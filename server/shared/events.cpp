@@ -14,6 +14,8 @@ struct EventPlan {
     const char* name;
     int runningDays, resultDays;
     int openingScenarioId = 0, unlockStoryId = 0;
+    // How often, in percent, a practice meets one of the event's opponents; members' skills may raise it.
+    int encounterRate = 0;
     EventMapInfoResponse members{};
     std::optional<Reward> joinBonus;
 };
@@ -25,6 +27,7 @@ const EventPlan Plans[] = {
      .runningDays = 14,
      .resultDays = 3,
      .openingScenarioId = 400010000,
+     .encounterRate = 10,
      .members = {.eventId = EventId::SeaBreezeCup,
                  .charaId1 = 1,
                  .costumeId1 = 10601,
@@ -58,6 +61,7 @@ MasterEventResponse Schedule(const Context& context, const EventPlan& plan) {
             .eventName = plan.name,
             .scenarioId = plan.openingScenarioId,
             .unlockConditionStoryId = plan.unlockStoryId,
+            .encounterRate = plan.encounterRate,
             .startTime = start,
             .endTime = start + plan.runningDays * Day,
             .resultEndTime = start + period};

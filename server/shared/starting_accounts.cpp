@@ -237,4 +237,45 @@ void MakeVeteran(Context& context) {
     SettleEmblems(context);
 }
 
+void AddAllData(Context& context) {
+    Account& account = context.account;
+    const Master::MasterTables& tables = context.tables;
+    // Whatever passes a cap is left out, not sent to the present box.
+    const auto grantUpTo = [&](ObjectType type, int id, int num, int held, int cap) {
+        if (const int room = std::min(num, cap - held); room > 0) Grant(context, {type, id, room});
+    };
+    const auto held = [](const ById<int>& counts, int id) {
+        const auto found = counts.find(id);
+        return found == counts.end() ? 0 : found->second;
+    };
+
+    for (const auto& chara : tables.MasterChara()->FindPlayableCharaList()) AddMember(context, chara->CharaId);
+    std::vector<int> roomless = MemberIds(account);
+    std::erase_if(roomless, [&](int charaId) {
+        return std::ranges::any_of(account.rooms, [&](const auto& room) { return room.second.charaId == charaId; });
+    });
+    BuildRooms(context, roomless);
+
+    grantUpTo(ObjectType::SStar, 0, 3000, account.sstar.freeSStar + account.sstar.paySStar, Limits::SStar);
+    grantUpTo(ObjectType::MP, 0, 5000, account.user.mp, Limits::MP);
+    grantUpTo(ObjectType::ExchangePoint, 0, 1000, account.exchangePoint, Limits::ExchangePoint);
+    for (const auto& row : tables.MasterCostume()->FindAll())
+        if (account.charas.contains(row->charaId) && !account.costumes.contains(row->costumeId))
+            Grant(context, {ObjectType::Costume, row->costumeId});
+    for (const auto& row : tables.MasterSkill()->FindAll())
+        if (row->SkillId != 0 && !account.skills.contains(row->SkillId))
+            Grant(context, {ObjectType::Skill, row->SkillId});
+    for (const auto& row : tables.MasterItem()->FindAll())
+        grantUpTo(ObjectType::Item, row->item_id, VeteranItems, held(account.items, row->item_id), Limits::Item);
+    for (const auto& row : tables.MasterRoomItem()->FindAll())
+        grantUpTo(ObjectType::RoomItem, row->RoomItemId, 2, held(account.roomItems, row->RoomItemId), Limits::Item);
+    for (const auto& row : tables.MasterRecoveryItem()->FindAll())
+        grantUpTo(ObjectType::RecoveryItem, row->item_id, VeteranItems, held(account.recoveryItems, row->item_id),
+                  Limits::Item);
+    for (const auto& row : tables.MasterKeyItem()->FindAll())
+        grantUpTo(ObjectType::KeyItem, row->item_id, 1, held(account.keyItems, row->item_id), Limits::Item);
+    for (const auto& row : tables.MasterEmblem()->FindAll()) AwardEmblem(account, row->emblem_id);
+    OpenAllFreeSquares(context);
+}
+
 }  // namespace Orvane::Server

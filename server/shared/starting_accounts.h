@@ -9,5 +9,8 @@ namespace Orvane::Server {
 Context OpenAccount(const Context& context);
 // Turns a new account into one that has finished the tutorial and owns most things, for tests and the driver.
 void MakeVeteran(Context& context);
+// Gives an account everything of the kinds that the veteran holds: every member with a room, every costume of them,
+// every skill, item and title, and the veteran's amounts of currencies and items, each up to its cap.
+void AddAllData(Context& context);
 
 }  // namespace Orvane::Server

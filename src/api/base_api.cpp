@@ -138,6 +138,15 @@ void BaseAPI::RequestCallback(const Platform::HttpResponse& response) {
         Log::Warning("Unreadable reply from {}: {}", _url, error.what());
     }
 
+    if (common.errorCode == ErrorCode::OK) {
+        try {
+            ApplyCommon(common);
+            ApplyReply();
+        } catch (const std::exception& error) {
+            Log::Warning("Unreadable reply from {}: {}", _url, error.what());
+            common = {.errorCode = ErrorCode::SERVER_ERROR};
+        }
+    }
     if (common.errorCode != ErrorCode::OK) {
         _errorCode = common.errorCode;
         _errorMessage = common.errorMessage;
@@ -145,7 +154,6 @@ void BaseAPI::RequestCallback(const Platform::HttpResponse& response) {
         return OnError();
     }
     try {
-        ApplyCommon(common);
         OnCompleted();
     } catch (...) {
         GiveUp();

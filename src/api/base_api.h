@@ -51,6 +51,9 @@ protected:
     virtual void Post(std::string_view path, const Json& param);
     // Keeps the typed reply. Throwing makes the whole reply count as unreadable.
     virtual void ReadReply(const Json& ret) = 0;
+    // Applies the kept reply to the user's state. Throwing here too makes the reply count as unreadable: some records
+    // carry compact strings that are read only as they are applied.
+    virtual void ApplyReply() {}
     virtual void OnCompleted() = 0;
     // After the dialog of a code, or of an unreadable reply, has been raised.
     virtual void OnError() {}

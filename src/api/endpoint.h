@@ -38,10 +38,12 @@ private:
     void ReadReply(const Json& ret) final { _reply = FromJsonValue<Reply>(ret); }
 
     // Both are let go, since either may hold this endpoint.
-    void OnCompleted() final {
-        const auto callback = std::exchange(_callback, {});
+    void ApplyReply() final {
         if (const Apply apply = std::exchange(_apply, {})) apply(*_reply);
-        callback(*_reply);
+    }
+    void OnCompleted() final {
+        _apply = {};
+        std::exchange(_callback, {})(*_reply);
     }
 
     Callback<const Reply&> _callback;

@@ -232,6 +232,18 @@ TEST_F(ApiClient, AnUnreadableReplyIsCodeOneAndAppliesNothing) {
     EXPECT_TRUE(Run<UserSaveIdAPI>().IsCompleted());
 }
 
+// A compact string in a record is read only as the reply is applied.
+TEST_F(ApiClient, AReplyThatCannotBeAppliedIsCodeOneToo) {
+    const auto sent = Send<UserSaveIdAPI>({.saveId = 6}, [](const auto&) { Throw("\"t\" is not a 32-bit integer"); });
+    RunSeconds();
+    ASSERT_EQ(_player.Texts(), CodeOneDialog);
+    EXPECT_FALSE(sent.IsCompleted());
+    Tap("タイトルへ");
+    // The envelope was readable, and its common part stands.
+    EXPECT_THAT(TakeCalls(), ElementsAre("flag 0", "menu 0,0,-1,0", "force Title"));
+    EXPECT_THAT(Faults::Logged(), IsEmpty());
+}
+
 TEST_F(ApiClient, AUserRetryRepeatsBytesAndCounterAndRunsTheRuleOnce) {
     _http->LoseNextReply("migration/create", 5);
     const auto sent = Send<MigrationCreateAPI>({.pass = "secret"});

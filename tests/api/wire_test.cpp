@@ -6,6 +6,8 @@
 #include "api/clubroom.h"
 #include "api/collection.h"
 #include "api/debug.h"
+#include "api/debug_club.h"
+#include "api/debug_progress.h"
 #include "api/friends.h"
 #include "api/gacha.h"
 #include "api/match.h"
@@ -92,6 +94,18 @@ TEST(Wire, Friends) {
 TEST(Wire, Debug) {
     CheckGroup<DebugAddMpApi, DebugAddItemApi, DebugSetTimeOffsetApi, DebugSetTimeFreezeApi, DebugSkipTutorialAPI,
                DebugOpenEmblemAPI, DebugAddCPAPI, DebugExchangeAddExchangePointAPI>("debug");
+}
+TEST(Wire, DebugClub) {
+    CheckGroup<DebugAddCharaAPI, DebugAddCharaExpAPI, DebugAddOrvaneApi, DebugAddCostumeApi, DebugAddCostumeExpAPI,
+               DebugAddCostumeOrvaneAPI, DebugAddPostAPI, DebugSoccerGameStartAPI, DebugAddItemFullAPI,
+               DebugExchangeResetExchangeNumAPI, DebugLoadGachaAPI, DebugResetGachaDailyAPI, DebugResetBoxGachaAPI,
+               DebugToResetBoxGachaAPI>("debug_club");
+}
+TEST(Wire, DebugProgress) {
+    CheckGroup<DebugAddAllDataAPI, DebugClearStoryApi, DebugReleaseCGAPI, DebugDeleteCGAPI, DebugOpenScenarioAPI,
+               DebugOrvaneMapCharaOpenAPI, DebugOrvaneMapCostumeOpenAPI, DebugAddEMPAPI, DebugLoadLoginBonusAPI,
+               DebugDeleteLoginBonusAPI, DebugReceiveAgainLoginBonusAPI, DebugRoomItemAddAPI, DebugRoomItemAddFullAPI,
+               DebugAddSkillAPI, DebugSetUserRankAPI>("debug_progress");
 }
 
 TEST(Wire, NestedRequestRecords) {

@@ -151,11 +151,21 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     const auto overlay = Scenes::Find<DebugMenuScene>();
-    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange"));
+    EXPECT_THAT(overlay->PageNames(), ElementsAre("Common", "Item", "Emblem", "User", "Exchange", "Chara", "Post",
+                                                  "PracticeSoccerGame", "Gacha", "Sound", "OrvaneMap", "Adv", "CG",
+                                                  "Manga", "Event", "LoginBonus", "Room", "Skill", "Story"));
     Node* page = overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());
     EXPECT_THAT(page->FindChild("AddItemIdDropdown")->Find<DropDown>()->Options(), IsEmpty());
+
+    // A page's command there has no overlay to report through, and sends nothing.
+    OpenMenu(game);
+    game.Pick("DropdownDebugPageList", "Gacha");
+    game.ClearRequests();
+    game.Tap("ガチャ一覧更新");
+    game.RunFrames(30);
+    EXPECT_THAT(game.Requests(), Not(Contains("debug/load_gacha")));
 }
 
 TEST(DebugMenu, WithoutTheFlagThereIsNoOverlay) {

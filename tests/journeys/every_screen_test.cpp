@@ -1,8 +1,10 @@
-// Opens each registered scene as a veteran. A scene joins by being registered.
+// Opens each registered scene as a veteran and as a new coach. A scene joins by being registered. In a debug build the
+// testers' overlay is over every scene, and each of its pages is looked at there too.
 #include "app/client.h"
 #include "assets/pictures.h"
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
+#include "features/debug/debug_menu_scene.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
@@ -14,32 +16,93 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-std::vector<std::string> GameScenes() {
+enum class Coach { Veteran, New };
+
+struct Screen {
+    std::string scene;
+    Coach coach;
+};
+
+// What a coach who has only just finished the tutorial cannot open yet, each with the reason.
+const std::map<std::string_view, std::string_view> OutOfReachOfANewCoach = {
+    {SceneName::SoccerGame, "a rival is met in practice, and a new coach has not practised yet"},
+    {SceneName::SoccerGameConfirm, "the same"},
+    {SceneName::SoccerGameResult, "the same"},
+};
+
+bool IsOutOfReachOfANewCoach(std::string_view scene) { return OutOfReachOfANewCoach.contains(scene); }
+
+std::vector<Screen> GameScreens() {
     const Engine engine;
     App::RegisterFeatures();
-    return Scenes::RegisteredNames();
+    if (App::IsDebugBuild) App::RegisterDebugScenes();
+    std::vector<Screen> screens;
+    for (const std::string& scene : Scenes::RegisteredNames()) {
+        // An overlay, not a screen: it is looked at over each of the others.
+        if (scene == SceneName::DebugMenu) continue;
+        screens.push_back({scene, Coach::Veteran});
+        if (!IsOutOfReachOfANewCoach(scene)) screens.push_back({scene, Coach::New});
+    }
+    return screens;
 }
 
-class EveryScreen : public testing::TestWithParam<std::string> {};
+GameOptions OptionsFor(Coach coach) {
+    GameOptions options{.scene = "", .isDebug = App::IsDebugBuild};
+    if (coach == Coach::New) {
+        options.player = StartAs::Beginner;
+        options.prepare = PastTheTutorial;
+    }
+    return options;
+}
+
+std::string NameOf(Coach coach) { return coach == Coach::Veteran ? "veteran" : "new"; }
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << " as " << NameOf(screen.coach); }
+
+// Opens the overlay, looks at each of its pages, and closes it again.
+void LookAtTheOverlay(Journey& game, const std::string& name) {
+    // The character viewer goes without the overlay only when the overlay's own button opened it; opened as a screen
+    // of its own, as here, it has the overlay like any other.
+    const auto* overlay = Scenes::Find<Scene::DebugMenuScene>();
+    ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
+    game.Tap("@ButtonDebugMenuOpen");
+    game.WaitFor("@DropdownDebugPageList");
+    for (const std::string& page : overlay->PageNames()) {
+        SCOPED_TRACE(page);
+        if (page != "Common") game.Pick("DropdownDebugPageList", page);
+        game.Look(fmt::format("{}-debug-{}", name, page));
+        EXPECT_THAT(MissingPictures(game), IsEmpty());
+    }
+    game.Tap("@ButtonDebugMenuClose");
+    game.WaitFor("@ButtonDebugMenuOpen");
+    // The taps on the overlay reach nothing beneath it.
+    game.Look(name + "-debug-closed");
+    EXPECT_THAT(MissingPictures(game), IsEmpty());
+}
+
+class EveryScreen : public testing::TestWithParam<Screen> {};
 
 TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
     constexpr int StayFrames = 3 * Time::FramesPerSecond;
-    const std::string& scene = GetParam();
-    Journey game({.scene = ""});
+    const auto& [scene, coach] = GetParam();
+    Journey game(OptionsFor(coach));
     // The second time, it finds its pictures cached and whatever the first visit left behind.
     for (const char* visit : {"first", "second"}) {
         SCOPED_TRACE(visit);
         OpenScene(game, scene);
         const Ref<Node> root = Scenes::ActiveRoot();
         game.RunFrames(StayFrames);
-        game.Look(fmt::format("screen-{}-{}", scene, visit));
+        const std::string name = fmt::format("screen-{}-{}-{}", scene, NameOf(coach), visit);
+        game.Look(name);
         ASSERT_TRUE(root) << "it left for " << Scenes::ActiveName();
         EXPECT_THAT(MissingPictures(game), IsEmpty());
         EXPECT_FALSE(game.Shows("エラー"));
+        if (App::IsDebugBuild && visit == std::string_view("second")) LookAtTheOverlay(game, name);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScenes()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScreens()),
+                         [](const auto& info) { return info.param.scene + "_" + NameOf(info.param.coach); });
 
 TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     Journey game({.scene = ""});

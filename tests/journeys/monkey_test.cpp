@@ -1,12 +1,24 @@
-// Random gestures on the whole game: no logged exception and no dead end, and a seed plays the same game again. The
-// long runs go through orvane-drive's `monkey` command.
+// Random gestures on the whole game: no logged exception and no dead end, and a seed plays the same game again.
+//
+// Each run is short by default. ORVANE_MONKEY_GESTURES sets the length of the runs from a fresh install and from a
+// veteran; from 20,000 gestures on, together they must also have found every registered scene:
+//
+//     ORVANE_MONKEY_GESTURES=200000 build/sanitized/bin/journeys --gtest_filter='Monkey.*'
+#include "app/client.h"
+#include "base/strings.h"
+#include "config/scene_name.h"
 #include "engine/core/scenes.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {
 namespace {
 
-constexpr int Gestures = 250;
+constexpr int ShortRun = 250, LongEnoughToFindEveryScene = 20'000;
+
+int Gestures() {
+    const char* length = std::getenv("ORVANE_MONKEY_GESTURES");
+    return length ? ParseInt(length) : ShortRun;
+}
 
 struct Played {
     std::vector<std::string> requests;
@@ -17,7 +29,7 @@ struct Played {
 
 Played PlayMonkey(uint64_t seed) {
     Journey game({.seed = seed});
-    game.Monkey(Gestures, seed);
+    game.Monkey(ShortRun, seed);
     return {game.Requests(), std::string(Scenes::ActiveName()), game.Texts()};
 }
 
@@ -28,6 +40,26 @@ TEST(Monkey, FindsNoFaultNorDeadEndAndASeedReplaysExactly) {
         EXPECT_GT(first.requests.size(), 1u);
         EXPECT_EQ(PlayMonkey(seed), first);
     }
+}
+
+// In a debug build with the testers' overlay, whose scene jump is one more way in.
+TEST(Monkey, FromAFreshInstallAndFromAVeteranFindsNoFaultAndEveryScene) {
+    const int gestures = Gestures();
+    std::set<std::string> found, wanted;
+    for (const StartAs player : {StartAs::Visitor, StartAs::Veteran}) {
+        SCOPED_TRACE(player == StartAs::Visitor ? "fresh install" : "veteran");
+        Journey game({.player = player, .seed = 30, .isDebug = App::IsDebugBuild});
+        // The game's own scenes, not the harness's; the overlay lies over all of them and is never the active one.
+        for (const char* scene : SceneName::All)
+            if (Scenes::IsRegistered(scene) && scene != std::string_view(SceneName::DebugMenu)) wanted.insert(scene);
+        const std::set<std::string> scenes = game.Monkey(gestures, 30);
+        fmt::print("{} gestures from {} found {} scenes: {}\n", gestures,
+                   player == StartAs::Visitor ? "a fresh install" : "a veteran", scenes.size(), fmt::join(scenes, " "));
+        EXPECT_GT(scenes.size(), 1u);
+        found.insert(scenes.begin(), scenes.end());
+    }
+    if (gestures < LongEnoughToFindEveryScene) return;
+    for (const std::string& scene : wanted) EXPECT_TRUE(found.contains(scene)) << scene;
 }
 
 }  // namespace

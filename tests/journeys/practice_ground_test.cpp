@@ -13,6 +13,7 @@
 #include "master/tables/chara_tables.h"
 #include "master/tables/practice_tables.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -27,22 +28,6 @@ using View::SdChara::Ai::WhatOfState;
 constexpr int MostOnTheGround = 14;
 
 SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
-
-// Where a finger must go to take hold of the figure.
-Target HeadOf(const SdCharaView& view) {
-    const Vec2 screen = Camera::Main().WorldToScreen(Vec2(view.searchHeadTransform()->WorldPosition()));
-    return {screen.x, screen.y};
-}
-
-// The screen point above which a figure held there would have its feet at this place of the ground.
-Target HoldAbove(const SdCharaView& view, Vec2 groundFeet) {
-    const Node& ground = *view.GetNode().Parent()->Parent();
-    const Vec2 feet = ground.ToWorld() * groundFeet;
-    const Vec2 touch =
-        feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_Y + SdCharaController::CORRECTION_TO_HEAD_Y);
-    const Vec2 screen = Camera::Main().WorldToScreen(touch);
-    return {screen.x, screen.y};
-}
 
 WhatOfState StateOf(const SdCharaView& view) { return view.Figure()->Ai()->State(); }
 

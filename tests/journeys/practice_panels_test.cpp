@@ -131,6 +131,13 @@ TEST_F(PracticePanels, TheSkillBonusLineNeedsABaseToShowAShare) {
     for (const auto& chara : Store().CharaList()->GetCharas())
         if (chara->FieldSkill_1()) skillId = chara->FieldSkill_1()->SkillId();
     ASSERT_GT(skillId, 0);
+    // The sample's own specials raise the event points instead, so that only this one counts here.
+    const auto sampleSpecials = Store().MasterSkillSpecialList()->GetAll();
+    for (const auto& special : sampleSpecials) {
+        auto other = special->Response();
+        other.status = Domain::MasterSkillSpecial::STATUS_EMP;
+        Store().MasterSkillSpecialList()->UpdateSkillSpecial(other);
+    }
     Store().MasterSkillSpecialList()->UpdateSkillSpecial(
         {.eventId = event->EventId(),
          .skillId = skillId,

@@ -1,17 +1,20 @@
 // The practice match's result screen: a win that ranks the coach up and brings rewards, and a first loss that
 // points to practice.
+#include "api/account.h"
 #include "api/records/soccer_game.h"
 #include "config/tutorial_progress.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/match/soccer_game_end.h"
+#include "domain/user/account.h"
 #include "domain/user/user.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "foundation/preference_store.h"
 #include "master/tables/user_tables.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -143,6 +146,56 @@ TEST(PracticeResult, TheLessonWithoutAKeptEndReportsItsStepAndGoesOn) {
     game.WaitForScene(SceneName::OrvaneMap);
     EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 0) << "nothing is shown, so nothing is asked for";
     EXPECT_EQ(game.LastRequest("tutorial/update").request["progress"].AsInt(), TutorialProgress::SoccerGameResult);
+}
+
+// At the top rank the lesson's match ranks nobody up: the guide's words on a new rank are passed over.
+TEST(PracticeResult, TheLessonWithoutARankUpSpeaksOfTheBondAfterTheResult) {
+    Journey game({.scene = "", .prepare = [](Server::Context& context) {
+                      context.account.tutorialProgress = TutorialProgress::SoccerGame;
+                      const auto ranks = context.tables.MasterUserRank();
+                      context.account.user.rank = ranks->GetCountRecords();
+                      context.account.user.exp = ranks->Find(context.account.user.rank)->exp;
+                  }});
+    Scenes::Register<BareScene>(SceneName::OrvaneMap);
+    // The lesson's match, played to its end and reported as its scene would.
+    auto& server = game.LocalServer().Game();
+    server.Call(game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = 0, .costCp = 1});
+    const auto end = Domain::GlobalSoccerGameEnd::CreateInstance();
+    end->RequestSoccerGameEndAPI(1, 0, 500, "");
+    game.WaitUntil("the end", [&] { return end->IsEndAPI(); });
+    server.Call(game.UserId(), WebAPI::TutorialUpdateAPIRequest{.progress = TutorialProgress::SoccerGame});
+    Store().UpdateUserTutorial(WebAPI::TutorialResponse{.progress = TutorialProgress::SoccerGameResult});
+    const int rank = game.Account().user.rank;
+    game.Goto(SceneName::SoccerGameResult);
+
+    const auto messages = Domain::Tables().MasterTutorialMessage();
+    std::vector<std::string> heard;
+    const auto read = [&] {
+        game.WaitUntil("the guide", [] {
+            const auto guide = Scenes::ActiveRoot().FindInChildren<View::TutorialCharaView>();
+            return guide && guide->IsEnable();
+        });
+        for (int index = 1; index <= 7; ++index)
+            if (game.Shows(messages->FindMessage(TutorialProgress::SoccerGameResult, index)))
+                heard.push_back(std::to_string(index));
+        game.RunFrames(10);
+        game.Tap("@TapArea");
+        game.RunFrames(10);
+    };
+    game.WaitForText(messages->FindMessage(TutorialProgress::SoccerGameResult, 1));
+    for (int i = 0; i < 3; ++i) read();
+    GoOn(game, "@User/Panel/ButtonNext");
+    GoOn(game, "@Bond/ButtonNext");
+    game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    game.Tap("@ButtonEnd");
+    game.WaitForText(RewardsTitle);
+    game.Tap("@Rewards/ButtonClose");
+    read();
+    EXPECT_THAT(heard, testing::ElementsAre("1", "2", "3", "7"));
+    EXPECT_EQ(game.Account().user.rank, rank);
+    game.Tap("@OpenedSquares/ButtonOrvaneMap");
+    game.WaitForScene(SceneName::OrvaneMap);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::OrvaneMap);
 }
 
 }  // namespace

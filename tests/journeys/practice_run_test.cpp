@@ -1,5 +1,6 @@
 // A practice by taps: members into the ground area, the checks of the practice button, the choice of kind, the
 // animation and its log, the result panels, and what follows them: the rival's offer and a success's story.
+#include "assets/loaders/game_asset_manager.h"
 #include "config/preference_key.h"
 #include "config/scene_arg.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -14,9 +15,11 @@
 #include "features/practice/run/practice_run_view.h"
 #include "foundation/preference_store.h"
 #include "master/tables/all_tables.h"
+#include "master/tables/map_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
@@ -29,24 +32,8 @@ using View::SdChara::SdCharaController;
 using View::SdChara::SdCharaView;
 
 constexpr int PassStatus = 3;
-// Places of the ground area, in the ground's own units.
-constexpr std::array<Vec2, 4> AreaPlaces{{{330, -240}, {470, -180}, {610, -260}, {420, -320}}};
 
 SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
-
-Target HeadOf(const SdCharaView& view) {
-    const Vec2 screen = Camera::Main().WorldToScreen(Vec2(view.searchHeadTransform()->WorldPosition()));
-    return {screen.x, screen.y};
-}
-
-Target HoldAbove(const SdCharaView& view, Vec2 groundFeet) {
-    const Node& ground = *view.GetNode().Parent()->Parent();
-    const Vec2 feet = ground.ToWorld() * groundFeet;
-    const Vec2 touch =
-        feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_Y + SdCharaController::CORRECTION_TO_HEAD_Y);
-    const Vec2 screen = Camera::Main().WorldToScreen(touch);
-    return {screen.x, screen.y};
-}
 
 // Brings that many members into the ground area, the first figures of the ground.
 std::vector<int> BringIntoArea(Journey& game, int count) {
@@ -114,6 +101,9 @@ TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
     game.Tap("@ButtonPractice");
     game.WaitFor("@Kind3");
     EXPECT_TRUE(game.Shows("+7（+1）"));
+    // Two of the club's skills draw the running cup's opponents, and their copies raise it further.
+    EXPECT_TRUE(game.Shows("練習試合遭遇率"));
+    EXPECT_TRUE(game.Shows("+40%"));
     game.Look("practice-choice");
     game.ClearRequests();
     game.Tap("@Kind3");
@@ -328,6 +318,52 @@ TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {
     game.RunFrames(10);
     EXPECT_FALSE(game.Shows("ふたりのオルヴァネ値"));
     EXPECT_THAT(game.Requests(), Not(Contains("practice/execute2")));
+}
+
+// Back on the ground after the story of a success that opened squares, the screen tells of them once and forgets the
+// practice; every member's icon has come before the ground takes touches.
+TEST(PracticeRun, BackFromASuccesssStoryTheGroundTellsOfTheOpenedSquaresOnce) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    game.WaitForScreen("Practice");
+    const auto loaded = [] {
+        const auto* scene = Scenes::Find<Scene::PracticeScene>();
+        return scene && scene->IsLoaded();
+    };
+    game.WaitUntil("the ground", loaded);
+    for (const auto& chara : Store().CharaList()->GetCharas()) {
+        bool isCached = false;
+        Core::GameAssetManager::Instance()->LoadCharaIconImage(
+            chara->CharaId(), {Owner::None(), [&](Shared<Sprite>) { isCached = true; }});
+        EXPECT_TRUE(isCached) << "the icon of member " << chara->CharaId();
+    }
+    EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
+
+    const auto square = Domain::Tables().MasterOrvaneMapChara()->FirstWhere(
+        [](const auto& row) { return row.chara_id == 1 && row.target_chara_id == 2; });
+    ASSERT_TRUE(square);
+    WebAPI::PracticeExecuteResponse reply;
+    reply.isSuccess = 1;
+    reply.orvaneMapCharas.resize(1);
+    reply.orvaneMapCharas[0].charaId = 1;
+    reply.orvaneMapCharas[0].targetCharaId = 2;
+    reply.orvaneMapCharas[0].depthIndex = square->depth_index;
+    reply.orvaneMapCharas[0].heightIndex = square->height_index;
+    Domain::GlobalPracticeExecute::CreateInstance()->CallbackPracticeExecuteAPI(reply);
+    game.Goto("Clubroom");
+    game.Goto("Practice");
+    game.WaitForText("オルヴァネマップのマスが開放されました");
+    EXPECT_FALSE(game.Shows("ライバル遭遇中"));
+    game.Look("practice-squares-opened");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
+    EXPECT_EQ(Domain::GlobalPracticeExecute::Instance(), nullptr);
+
+    game.Goto("Clubroom");
+    game.Goto("Practice");
+    game.WaitUntil("the ground", loaded);
+    game.RunFrames(30);
+    EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
 }
 
 }  // namespace

@@ -44,22 +44,6 @@ constexpr int64_t NextMorning = Game::StartTime + 16 * Hour;
 
 void TutorialOver(Context& context) { context.account.tutorialProgress = TutorialProgress::End; }
 
-// Through a story scene, the quickest way.
-void SkipStory(Game& game) {
-    game.WaitForScreen(SceneName::Adv);
-    for (int taps = 0; !Store().Adv()->IsFinished(); ++taps) {
-        ASSERT_LT(taps, 200);
-        if (game.CanTap("@Choice1")) {
-            game.Tap("@Choice1");
-        } else if (game.CanTap("スキップ")) {
-            game.Tap("スキップ");
-        } else {
-            game.Tap({0, 0});
-        }
-        game.RunFrames(10);
-    }
-}
-
 // The game waits in the background until then.
 void LeaveUntil(Game& game, int64_t time) {
     game.GetEngine().Pause(true);
@@ -79,12 +63,10 @@ void FollowTheChallengeGuide(Game& game) {
     game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });
 }
 
-TEST(Rewards, AFreshInstallTakesTheTutorialToItsEndByTaps) {
-    Journey game({.player = StartAs::Visitor});
-    game.Tap("タップしてスタート");
-    game.Tap("同意する");
-    SkipStory(game);
-
+// A fresh install's opening leads to the practice lessons first (practice_lesson_test.cpp); this is the tutorial's end.
+TEST(Rewards, TheTutorialsLastStepTakesItToItsEndAndTheClubRoomsFirstVisit) {
+    Journey game({.player = StartAs::Beginner,
+                  .prepare = [](Context& c) { c.account.tutorialProgress = TutorialProgress::Challenge; }});
     game.WaitForScreen(SceneName::Challenge);
     game.WaitForText("チャレンジを達成すると");
     game.Look("challenge_tutorial");

@@ -1,5 +1,7 @@
 // The members' rooms, played by taps: choosing a member, his room with its furniture in depth, and the camera.
+#include "config/layers.h"
 #include "config/scene_name.h"
+#include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
@@ -7,6 +9,7 @@
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
+#include "master/tables/master_tables.h"
 #include "server/shared/rooms.h"
 #include "tests/support/journey/journey.h"
 
@@ -44,6 +47,14 @@ Ref<RoomObjectView> PieceOf(int itemId) {
 }
 
 float Depth(const Node& node) { return node.WorldPosition().z; }
+
+// Stands the member with his feet on this point, as if he had walked there.
+void PutMemberAt(Vec2 feet) {
+    const std::scoped_lock lock(Room().SdController()->Ground()->lock);
+    auto& figure = *Room().OwnerFigure();
+    figure.GetNode().SetWorldPosition({feet + Vec2(0, View::SdCharaRoom::RoomFigure::PivotDrop), 0});
+    figure.RefreshPos();
+}
 
 // Clear of the edit bar, which covers the front of the room.
 constexpr int Sofa = 10000008, BallBasket = 10000002, Still = 60000001, Bench = 10000001, Plant = 10000007;
@@ -111,13 +122,13 @@ TEST(Room, TheMemberPassesBehindATableAndStandsInFrontOfARug) {
     ASSERT_TRUE(table && rug);
     const Vec3 at = table->GetNode().WorldPosition();
     // Just behind the table's top edge, and then just before its front.
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(-0.4f, 0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    PutMemberAt(Vec2(at) + Vec2(-0.4f, 0.6f));
     game.RunFrames(2);
     const Node& figure = Room().OwnerFigure()->GetNode();
     EXPECT_GT(Depth(figure), Depth(table->GetNode()));
     EXPECT_LT(Depth(figure), Depth(rug->GetNode()));
     game.Look("room_behind_table");
-    Room().OwnerFigure()->SetPosition(Vec2(at) + Vec2(0.4f, -0.6f + View::SdCharaRoom::RoomFigure::PivotDrop));
+    PutMemberAt(Vec2(at) + Vec2(0.4f, -0.6f));
     game.RunFrames(2);
     EXPECT_LT(Depth(figure), Depth(table->GetNode()));
 }
@@ -156,13 +167,14 @@ TEST(Room, AFullRoomShowsAllTwentyPiecesAndTheMembersListComesBack) {
     game.Look("room_full");
     game.Tap("部員を選ぶ");
     game.WaitForText("部屋を見る部員を選んでください");
-    EXPECT_FALSE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide());
     // The same member again: his room is kept, not built anew, and he is placed again.
     const Ref<RoomObjectView> first = Manager().Entries().front().view;
     game.ClearRequests();
     EnterRoomOf(game, Storeroom);
     EXPECT_EQ(Manager().Entries().front().view.Get(), first.Get());
-    EXPECT_TRUE(Room().OwnerFigure()->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Room().OwnerFigure()->IsHide());
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Storeroom);
 }
 
 TEST(Room, ANewClubHasAPlainRoomForEveryMemberAndItsTipsOpenOnTheFirstVisitOnly) {
@@ -519,6 +531,320 @@ TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {
     game.Tap("閉じる");
     game.RunFrames(10);
     EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Edit);
+}
+
+// The interior picker.
+constexpr int PlainFloor = Server::PlainFloor, Turf = 30000002, PlainWall = Server::PlainWall, SkyWall = 40000002,
+              PlainWindow = Server::PlainWindow, MorningWindow = 40000102;
+constexpr int FloorTab = 0, WallTab = 1, WindowTab = 2;
+
+View::Room::RoomInstallInteriorController& Picker() { return Room().GetView()->InstallInterior(); }
+int Left(int type, int itemId) { return Picker().ItemList().GetItemData(type, itemId)->HaveNum; }
+int LeftFloor(int itemId) { return Left(3, itemId); }
+int LeftWall(int itemId) { return Left(4, itemId); }
+
+void OpenPicker(Game& game) {
+    game.Tap("@ButtonInterior");
+    game.WaitUntil("the picker", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Interior; });
+    game.RunFrames(2);
+}
+
+// Taps the item's cell and waits for its picture in the preview.
+void Choose(Game& game, const std::string& name) {
+    game.Tap(name);
+    game.WaitUntil("the picture", [] { return !Picker().IsTextureLoading(); });
+    game.RunFrames(1);
+}
+
+void Decide(Game& game) {
+    game.Tap("@ButtonInteriorDecide");
+    game.WaitUntil("the edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+void CancelPicker(Game& game) {
+    game.Tap("@ButtonInteriorCancel");
+    game.WaitUntil("the edit mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Edit; });
+    game.RunFrames(2);
+}
+
+TEST(RoomInterior, AFloorChosenInThePickerShowsAtOnceAndIsTheRoomsOnceDecidedAndSaved) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    OpenPicker(game);
+    const int plain = LeftFloor(PlainFloor), turf = LeftFloor(Turf);
+    EXPECT_TRUE(game.Shows("床タイルアイテム"));
+    EXPECT_TRUE(game.Shows(fmt::format("残り {} 個", plain)));
+    EXPECT_TRUE(Picker().ItemList().CellOf(Turf)->IsSelect());
+
+    game.Tap("フローリング");
+    // Until the picture is there the choice cannot be decided: the room would take the preview's old floor.
+    ASSERT_TRUE(Picker().IsTextureLoading());
+    EXPECT_FALSE(game.CanPress("@ButtonInteriorDecide"));
+    Room().GetView()->OnInstallInteriorItemEnd();
+    EXPECT_EQ(Room().GetView()->GetMode(), RoomScene::Mode::Interior);
+    game.WaitUntil("the picture", [] { return !Picker().IsTextureLoading(); });
+    game.RunFrames(1);
+    EXPECT_EQ(Picker().Preview()->FloorItemId, PlainFloor);
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainFloor)->IsSelect());
+    EXPECT_EQ(LeftFloor(PlainFloor), plain - 1);
+    EXPECT_EQ(LeftFloor(Turf), turf + 1);
+    // Only the preview has it yet.
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), Turf);
+    game.Look("room_picker");
+
+    Decide(game);
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), PlainFloor);
+    EXPECT_EQ(Manager().InteriorInfo()->BgId(), 1);
+    EXPECT_EQ(
+        Room().GetNode().FindDescendant("Interior")->Get<View::Room::Object::RoomInteriorController>().FloorItemId,
+        PlainFloor);
+    game.Look("room_picker_decided");
+    game.ClearRequests();
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(game.Account().rooms.at(Lounge).floorRoomItemId, PlainFloor);
+
+    game.RestartIn(SceneName::Clubroom);
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(Manager().InteriorInfo()->FloorRoomItemId(), PlainFloor);
+    StartEditing(game);
+    OpenPicker(game);
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainFloor)->IsSelect());
+    EXPECT_EQ(LeftFloor(Turf), turf + 1);
+}
+
+TEST(RoomInterior, ThePickersCancelReturnsToTheLastDecisionAndTheEditsCancelToTheSavedRoom) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const Vec2 basket = Where(PieceOf(BallBasket));
+    StartEditing(game);
+    game.ClearRequests();
+    OpenPicker(game);
+    const int plain = LeftFloor(PlainFloor), turf = LeftFloor(Turf);
+    const int plainWall = LeftWall(PlainWall), morning = LeftWall(MorningWindow);
+
+    // The window tab lists the wallpapers too, and changes only the window.
+    game.Tap("@TabWindow");
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("壁紙アイテム"));
+    EXPECT_TRUE(Picker().ItemList().CellOf(PlainWindow)->IsSelect());
+    EXPECT_TRUE(Picker().ItemList().CellOf(SkyWall));
+    Choose(game, "朝日の差す窓");
+    EXPECT_EQ(Picker().Preview()->WindowItemId, MorningWindow);
+    EXPECT_EQ(Picker().Preview()->WallItemId, SkyWall);
+    EXPECT_EQ(LeftWall(MorningWindow), morning - 1);
+    game.Look("room_picker_window");
+    Decide(game);
+
+    // A floor tapped and then cancelled: back to the decision, counts and all.
+    OpenPicker(game);
+    EXPECT_EQ(Picker().SelectPlaceType(), View::Room::RoomInstallInteriorController::PlaceType::Window);
+    game.Tap("@TabFloor");
+    game.RunFrames(2);
+    Choose(game, "フローリング");
+    CancelPicker(game);
+    EXPECT_EQ(Picker().Preview()->FloorItemId, Turf);
+    EXPECT_EQ(Picker().Preview()->WindowItemId, MorningWindow);
+    EXPECT_EQ(Picker().Ids().GetSelectId(FloorTab), Turf);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), MorningWindow);
+    EXPECT_EQ(LeftFloor(PlainFloor), plain);
+    EXPECT_EQ(LeftWall(MorningWindow), morning - 1);
+
+    // A piece moved, and the whole edit cancelled: the room as saved, nothing sent.
+    DragPiece(game, PieceOf(BallBasket), {-2.5f, -2.6f});
+    game.Tap("@ButtonInstall");
+    game.RunFrames(3);
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_THAT(game.Requests(), Not(Contains("room/update")));
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(basket));
+    EXPECT_EQ(Manager().InteriorInfo()->WindowRoomItemId(), PlainWindow);
+    game.WaitUntil("the room's window", [] {
+        return Room()
+                   .GetNode()
+                   .FindDescendant("Interior")
+                   ->Get<View::Room::Object::RoomInteriorController>()
+                   .WindowItemId == PlainWindow;
+    });
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), PlainWindow);
+    EXPECT_EQ(LeftWall(MorningWindow), morning);
+    EXPECT_EQ(LeftWall(PlainWall), plainWall);
+    EXPECT_EQ(LeftFloor(Turf), turf);
+
+    // And a later picker cancel goes back to the saved room, not to the forgotten decision.
+    StartEditing(game);
+    OpenPicker(game);
+    game.Tap("@TabWall");
+    game.RunFrames(2);
+    Choose(game, "白い壁紙");
+    CancelPicker(game);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WallTab), SkyWall);
+    EXPECT_EQ(Picker().Ids().GetSelectId(WindowTab), PlainWindow);
+    EXPECT_EQ(LeftWall(PlainWall), plainWall);
+    EXPECT_EQ(LeftWall(MorningWindow), morning);
+}
+
+// The member who lives in the room.
+bool IsOnTheFloor(Vec2 point) {
+    return static_cast<bool>(Physics2D::OverlapPoint(point, Layer::Mask(Layer::CollectionRoomFloorArea)));
+}
+Vec2 Feet() { return Vec2(Room().OwnerFigure()->GetPivotPos()); }
+
+TEST(RoomMember, TheMemberWalksAboutHisRoomOnTheFloorAndAmongTheFurniture) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    const auto& figure = *Room().OwnerFigure();
+    ASSERT_TRUE(figure.Brain());
+    const Vec2 start = Feet();
+    float farthest = 0;
+    bool hasWalked = false;
+    for (int frame = 0; frame < 900; ++frame) {
+        game.RunFrames(1);
+        farthest = std::max(farthest, glm::distance(Feet(), start));
+        hasWalked |= figure.Brain()->State() == View::SdCharaRoom::Ai::WhatOfState::Walking;
+        // The lattice's points lie within the floor, and walls keep him on it.
+        ASSERT_TRUE(IsOnTheFloor(Feet())) << "frame " << frame;
+        // Drawn by his feet: his depth follows his height on the floor unless furniture limits it.
+        if (!figure.IsLimitPos())
+            ASSERT_NEAR(figure.GetNode().WorldPosition().z, Feet().y * 10 + 0.001f, 0.002f) << "frame " << frame;
+    }
+    EXPECT_TRUE(hasWalked);
+    EXPECT_GT(farthest, 0.3f);
+    game.Look("room_member_walks");
+}
+
+TEST(RoomMember, ATapOnTheMemberShowsOneOfHisLinesInABubbleThatFollowsHimForAWhile) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    const auto& bubble = *Room().SerifView();
+    const auto head = [] { return Vec2(Room().OwnerFigure()->searchHeadTransform()->WorldPosition()); };
+    game.Tap(OnScreen(head()));
+    ASSERT_TRUE(bubble.IsShown());
+    const std::string line = bubble.NowSerifText();
+    EXPECT_FALSE(line.empty());
+    const auto lines = Domain::Tables().MasterRoomCharaSerif()->FindByCharaId(Lounge);
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const auto& row) { return row->Serif == line; }));
+    EXPECT_TRUE(game.Shows(line));
+    game.Look("room_member_line");
+    // A second tap leaves the line as it is.
+    game.Tap(OnScreen(head()));
+    EXPECT_EQ(bubble.NowSerifText(), line);
+    // It follows him, and goes after ten frames a character.
+    game.RunFrames(20);
+    const Vec3 over = Room().SerifView()->GetNode().WorldPosition(),
+               at = Room().OwnerFigure()->GetNode().WorldPosition();
+    EXPECT_NEAR(over.x, at.x, 0.05f);
+    EXPECT_NEAR(over.y, at.y + 0.3f, 0.05f);
+    game.RunFrames(View::SdCharaRoom::SdCharaSerifView::DisplayFrames(line));
+    EXPECT_FALSE(bubble.IsShown());
+    // A tap beside him shows nothing.
+    game.Tap(OnScreen(head() + Vec2(3, 0)));
+    EXPECT_FALSE(bubble.IsShown());
+}
+
+TEST(RoomMember, TheMemberHidesWhileTheRoomIsEditedAndComesBackOnAFreePoint) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(30);
+    game.Tap(OnScreen(Vec2(Room().OwnerFigure()->searchHeadTransform()->WorldPosition())));
+    ASSERT_TRUE(Room().SerifView()->IsShown());
+    StartEditing(game);
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide());
+    EXPECT_FALSE(Room().SerifView()->IsShown());
+    game.Look("room_edit_without_member");
+    game.Tap("やめる");
+    game.RunFrames(15);
+    EXPECT_FALSE(Room().OwnerFigure()->IsHide());
+    EXPECT_TRUE(IsOnTheFloor(Feet()));
+}
+
+TEST(RoomMember, AMemberChosenAfterAnotherIsListedOnceAndAFigureEmptiedMeanwhileStaysEmpty) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    for (const int member : {Storeroom, Lounge, Storeroom}) {
+        game.Tap("部員を選ぶ");
+        game.WaitForText("部屋を見る部員を選んでください");
+        EnterRoomOf(game, member);
+        game.RunFrames(3);
+    }
+    auto& members = *Room().SdController();
+    EXPECT_EQ(members.CharaViewList().size(), 1u);
+    EXPECT_EQ(members.CharaViewNum(), 1);
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Storeroom);
+    // Only the member entered last has lines.
+    EXPECT_EQ(members.Lines()->CharaId(), Storeroom);
+    EXPECT_EQ(members.GetRandomSerif(0).empty(), false);
+
+    // Emptied for a change of member, the figure ignores a call to show it until he is entered again.
+    const Vec3 before = Room().OwnerFigure()->GetNode().WorldPosition();
+    members.ChangeMemberDelete(*Room().OwnerFigure());
+    {
+        const std::scoped_lock lock(members.Ground()->lock);
+        Room().OwnerFigure()->SetHideForce(false);
+        Room().OwnerFigure()->ActionUpdate();
+    }
+    EXPECT_FALSE(Room().OwnerFigure()->Brain());
+    EXPECT_EQ(Room().OwnerFigure()->GetNode().WorldPosition(), before);
+    // The emptied view takes a new member; with none free, nobody does.
+    EXPECT_TRUE(members.ChangeMemberEntry(5, nullptr));
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), 5);
+    EXPECT_TRUE(Room().OwnerFigure()->Brain());
+    EXPECT_EQ(members.CharaMaxNum(), 3);
+    EXPECT_FALSE(members.ChangeMemberEntry(6, nullptr));
+}
+
+TEST(RoomMember, AVisitorAndTheMemberComeTogetherToTalkAndTheMemberAloneNeverDoes) {
+    using enum View::SdCharaRoom::Ai::WhatOfState;
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    auto& members = *Room().SdController();
+    const auto isTalking = [](const View::SdCharaRoom::SdCharaView& figure) {
+        const auto state = figure.Brain()->State();
+        return state == Talking || state == CallToTalkSetUp || state == CallToTalk || state == ApproachWalkSetUp ||
+               state == ApproachWalk;
+    };
+    for (int frame = 0; frame < 1500; ++frame) {
+        game.RunFrames(1);
+        ASSERT_FALSE(isTalking(*Room().OwnerFigure())) << "frame " << frame;
+    }
+
+    bool isEntered = false;
+    Room().EntryCustomerSdChara(2, {&Room(), [&] { isEntered = true; }});
+    game.WaitUntil("the visitor", [&] { return isEntered && members.CharaViewNum() == 2; });
+    ASSERT_EQ(Room().CustomerFigure()->CharaId(), 2);
+    bool haveMet = false;
+    for (int frame = 0; frame < 9000 && !haveMet; ++frame) {
+        game.RunFrames(1);
+        const auto& owner = *Room().OwnerFigure();
+        const auto& visitor = *Room().CustomerFigure();
+        haveMet = owner.Brain()->State() == Talking && visitor.Brain()->State() == Talking &&
+                  owner.ApproachTargetIndex() == 1 && visitor.ApproachTargetIndex() == 0;
+    }
+    EXPECT_TRUE(haveMet);
+    game.Look("room_member_and_visitor");
+    // Both are hidden in edit mode, and the visitor leaves when a member is chosen again.
+    StartEditing(game);
+    EXPECT_TRUE(Room().OwnerFigure()->IsHide() && Room().CustomerFigure()->IsHide());
+    game.Tap("やめる");
+    game.RunFrames(5);
+    game.Tap("部員を選ぶ");
+    game.WaitForText("部屋を見る部員を選んでください");
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(3);
+    EXPECT_EQ(Room().CustomerFigure()->CharaId(), 0);
+    EXPECT_EQ(members.CharaViewNum(), 1);
 }
 
 }  // namespace

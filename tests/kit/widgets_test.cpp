@@ -204,6 +204,26 @@ TEST_F(Widgets, TheGalleryIsCleanAndLaysNoTextOutTwice) {
     EXPECT_EQ(TextLayout::Count(), laidOut);
 }
 
+// A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.
+TEST_F(Widgets, AControlTooSmallToTouchIsABlemish) {
+    const auto button = [&](const char* name, float size) -> Node& {
+        return kit::IconButton(Screen(), name, "close").Size(size, size).GetNode();
+    };
+    button("Small", 40).SetLocalPosition({-300, 0, 0});
+    button("Ample", 44).SetLocalPosition({-200, 0, 0});
+    // Large enough by its size, halved by its scale.
+    button("Shrunk", 64).SetLocalScale(0.5f);
+    kit::IconButton(Screen(), "Disabled", "close").Size(20, 20).GetNode().SetLocalPosition({200, 0, 0});
+    Scenes::FindNode("Disabled")->Get<Button>().SetInteractable(false);
+    const auto list = kit::ScrollList(Screen(), "List", Vertical, 0).Size(200, 60);
+    list.GetNode().SetLocalPosition({350, 0, 0});
+    for (const char* name : {"Row1", "Row2"}) kit::ToneButton(list->Content(), name, name, kit::Tone::Sky).Size(0, 48);
+    RunFrames(2);
+    EXPECT_THAT(Blemishes(),
+                testing::UnorderedElementsAre(testing::HasSubstr("Small is too small to touch: 40 by 40"),
+                                              testing::HasSubstr("Shrunk is too small to touch: 32 by 32")));
+}
+
 TEST_F(Widgets, TheGalleryAnswersTapsAndSurvivesAMonkey) {
     OpenGallery();
     Tap("2年");

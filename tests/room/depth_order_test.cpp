@@ -1,5 +1,5 @@
 // How deep each piece and member is drawn: by height in the room, within the limits that the pieces around set.
-#include "features/room/room_stand_in_figure.h"
+#include "features/sdchara/room/sd_chara_room_view.h"
 #include "tests/room/room_fixture.h"
 
 namespace Orvane::View::Room::Testing {
@@ -85,6 +85,39 @@ TEST_F(DepthOrder, AMemberCountsAsInABoxWithinHisReachEitherSide) {
     EXPECT_FALSE(RoomObjectManager::IsInCharaPos({1.5f, 2.1f}, {1, 0}, {2, 2}));
     EXPECT_TRUE(RoomObjectManager::IsInBox({0, 0}, {1, 1}, {1, 1}, {2, 2}));
     EXPECT_FALSE(RoomObjectManager::IsInBox({0, 0}, {1, 1}, {1.01f, 0}, {2, 2}));
+}
+
+TEST_F(DepthOrder, AMembersLimitsPutHimBehindOrInFrontAndTheOneBehindWins) {
+    using SdCharaView = SdCharaRoom::SdCharaView;
+    auto& member = Scenes::ActiveRoot().AddChild("Member")->Add<SdCharaView>();
+    const struct {
+        const char* name;
+        std::optional<float> front, back;
+        float z, expected;
+    } cases[] = {
+        {"no limits", {}, {}, 42.123456f, 42.1234f},
+        {"in front of what is behind him", {}, 40, 45, 39.9f},
+        {"already in front", {}, 40, 30, 30},
+        {"behind what is in front of him", 50, {}, 45, 50.1f},
+        {"already behind", 50, {}, 55, 55},
+        // After the front rule he is at 50.1, not below 50: the back limit decides.
+        {"both, the back one last", 50, 50, 45, 49.9f},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        member.ResetLimitPos();
+        if (row.front) member.SetLimitFrontPos(*row.front);
+        if (row.back) member.SetLimitBackPos(*row.back);
+        EXPECT_EQ(member.IsLimitPos(), row.front || row.back);
+        EXPECT_NEAR(member.SetLimitePosZ({1, 2, row.z}).z, row.expected, 1e-4f);
+    }
+    // Among members, a limited one standing higher counts one less.
+    auto& other = Scenes::ActiveRoot().AddChild("Other")->Add<SdCharaView>();
+    other.GetNode().SetWorldPosition({0, 5, 0});
+    other.SetLimitFrontPos(10);
+    const std::vector<Ref<SdCharaView>> members{&member, &other};
+    EXPECT_NEAR(SdCharaView::CharaSortPosZ(members, {0, 1, 10}).z, 10.001f, 1e-5f);
+    EXPECT_NEAR(SdCharaView::CharaSortPosZ(members, {0, 6, 10}).z, 10.002f, 1e-5f);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "api/records/practice.h"
 #include "config/define.h"
 #include "config/practice_kinds.h"
+#include "config/tutorial_progress.h"
 #include "master/tables/all_tables.h"
+#include "server/match/event_bonus.h"
 #include "server/shared/catalogue.h"
 #include "server/shared/encounters.h"
 #include "tests/server/server_fixture.h"
@@ -162,6 +164,24 @@ TEST_F(PracticeTest, AFullStockIsToldAndKeepsWhatItHolds) {
     EXPECT_EQ(Stored().encounters.size(), size_t{EncounterStock});
 }
 
+// The running cup's opponents come more often by what the club's skills add to the cup's rate, as the practice's
+// choice tells; other opponents as their own rates say.
+TEST_F(PracticeTest, TheClubsSkillsDrawTheRunningEventsOpponentsMoreOften) {
+    const auto& teams = tables.MasterSoccerGameEnemyTeam()->FindAll();
+    const auto cupTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId > 0; });
+    const auto plainTeam = std::ranges::find_if(teams, [](const auto& team) { return team->ConditionEventId == 0; });
+    ASSERT_NE(cupTeam, teams.end());
+    ASSERT_NE(plainTeam, teams.end());
+    RunAsMe([&](Context& context) {
+        EXPECT_EQ(EventEncounterWeight(context, **plainTeam), (*plainTeam)->EncounterRate);
+        // With the cup's rate of 10 raised to 14 by the veteran's skills.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 14 / 10);
+        for (auto& [skillId, skill] : context.account.skills) skill.duplicateCount = 0;
+        // 2 added by the one skill, and a tenth of 10 by the other.
+        EXPECT_EQ(EventEncounterWeight(context, **cupTeam), (*cupTeam)->EncounterRate * 13 / 10);
+    });
+}
+
 TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {
     me = server.CreateAccount(AccountKind::New);
     std::vector<int> owned;
@@ -171,6 +191,82 @@ TEST_F(PracticeTest, TheLessonNeverUnlocksAStory) {
         FillCp();
         EXPECT_EQ(Practise(owned[0], owned[1], 0, PracticeKinds::Shoot).isSuccess, 0);
     }
+}
+
+// A new account has what the gift and practice lessons use: a gift for member 1 and one for him and member 4 that
+// raise their bonds, from items that are not for one member only, and the CP of a practice of one and one of two.
+TEST_F(PracticeTest, ANewAccountHoldsWhatTheLessonsGiveAndSpend) {
+    me = server.CreateAccount(AccountKind::New);
+    int gift = 0;
+    for (const auto& [itemId, count] : Stored().items) {
+        const auto item = tables.MasterItem()->TryFind(itemId);
+        if (item && item->one_only == 0 && item->orvane > 0 && count >= 2) gift = itemId;
+    }
+    ASSERT_NE(gift, 0);
+    EXPECT_GT(Call(PracticeLittlePresentAPIRequest{.charaId = 1, .itemId = gift, .itemUseNum = 1}).addOrvane, 0);
+    const auto shared = Call(PracticeLittlePresent2APIRequest{.charaId0 = 1, .charaId1 = 4, .itemId = gift});
+    ASSERT_TRUE(shared.updateCharaOrvane);
+    EXPECT_GT(shared.updateCharaOrvane->orvane, 0);
+
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::Practice; });
+    EXPECT_EQ(Practise(1, 0, 0, PracticeKinds::Shoot).updateCharas.size(), 1u);
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::PracticeTwoMembers; });
+    EXPECT_EQ(Practise(1, 4, 0, PracticeKinds::Defense).updateCharas.size(), 2u);
+}
+
+// A client killed between a lesson's gift or practice and the step's report sends it again: the same reply comes, and
+// nothing is taken or granted twice. Once the step is reported, its request is an ordinary one again.
+TEST_F(PracticeTest, ALessonsGiftOrPracticeSentAgainAtItsStepGrantsOnce) {
+    me = server.CreateAccount(AccountKind::New);
+    const int gift = Stored().items.begin()->first;
+    const auto give = [&] { return ToJson(Call(PracticeLittlePresentAPIRequest{.charaId = 1, .itemId = gift})); };
+    const auto practise = [&] { return ToJson(Practise(1, 0, 0, PracticeKinds::Shoot)); };
+    const struct {
+        int step;
+        std::function<std::string()> send;
+    } cases[] = {{TutorialProgress::Present, give}, {TutorialProgress::Practice, practise}};
+    for (const auto& lesson : cases) {
+        SCOPED_TRACE(lesson.step);
+        Edit([&](Account& account) { account.tutorialProgress = lesson.step; });
+        const std::string first = lesson.send();
+        const Account after = Stored();
+        EXPECT_EQ(lesson.send(), first);
+        const Account again = Stored();
+        EXPECT_EQ(again.items, after.items);
+        EXPECT_EQ(again.user.cp, after.user.cp);
+        EXPECT_EQ(ToJson(again.charas.at(1)), ToJson(after.charas.at(1)));
+        EXPECT_EQ(ToJson(again.costumes), ToJson(after.costumes));
+
+        Call(TutorialUpdateAPIRequest{.progress = lesson.step});
+        EXPECT_NE(lesson.send(), first);
+    }
+}
+
+// The first practice of the lesson meets nobody; the second meets the lesson's rival, and a practice repeated after an
+// interruption offers that same encounter rather than a second one.
+TEST_F(PracticeTest, TheLessonsPracticesMeetNobodyAndThenTheLessonsRivalOnce) {
+    me = server.CreateAccount(AccountKind::New);
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::Practice; });
+    for (int practice = 0; practice < 20; ++practice) {
+        FillCp();
+        const PracticeExecuteResponse reply = Practise(1, 0, 0, PracticeKinds::Shoot);
+        EXPECT_EQ(reply.isSuccess, 0);
+        EXPECT_TRUE(reply.encounters.empty());
+    }
+    EXPECT_TRUE(Stored().encounters.empty());
+
+    Edit([](Account& account) { account.tutorialProgress = TutorialProgress::PracticeTwoMembers; });
+    std::vector<int> offered;
+    for (int practice = 0; practice < 3; ++practice) {
+        const PracticeExecuteResponse reply = Practise(1, 4, 0, PracticeKinds::Defense);
+        EXPECT_EQ(reply.isSuccess, 0);
+        ASSERT_EQ(reply.encounters.size(), 1u);
+        EXPECT_EQ(reply.encounters[0].encounterEnemyId, 1);
+        offered.push_back(reply.encounters[0].manId);
+    }
+    EXPECT_THAT(offered, ElementsAre(offered[0], offered[0], offered[0]));
+    ASSERT_EQ(Stored().encounters.size(), 1u);
+    EXPECT_EQ(Stored().encounters[0].manId, offered[0]);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A room as full as a room may be, with its member standing in it and the camera dragged about: each frame's step
+// A room as full as a room may be, with its member walking about in it and the camera dragged about: each frame's step
 // and draw list, at the 99th percentile.
 #include <ctime>
 

@@ -1,4 +1,7 @@
+#include "features/debug/debug_club_pages.h"
 #include "features/debug/debug_menu_scene.h"
+#include "features/debug/debug_progress_views.h"
+#include "features/debug/debug_sound_page.h"
 #include "kit/kit.h"
 
 namespace Orvane::Scene {
@@ -18,7 +21,7 @@ Ref<InputField> NumberField(Node& parent, std::string name, float left, float to
 void DebugMenuScene::Build(Node& root) {
     const auto canvas = Canvas::CreateOverlay(root, "Canvas", OverlayOrder);
     _openButton = kit::IconButton(canvas, "ButtonDebugMenuOpen", "bug_report", kit::Tone::Navy)
-                      .Dock(Anchor::Top, {40, 40}, {0, 4})
+                      .Dock(Anchor::Top, {44, 44}, {0, 4})
                       .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
 
     const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);
@@ -66,11 +69,33 @@ void DebugMenuScene::Build(Node& root) {
     kit::ToneButton(common, "ButtonUserDataDelete", "ユーザーデータ削除", kit::Tone::Coral)
         .Box(480, 176, 280, FieldHeight)
         .OnClick({this, &DebugMenuScene::OnClickUserDataDeleteButton});
+    kit::ToneButton(common, "ButtonCharaDebug", "キャラビューア", kit::Tone::Sky)
+        .Box(772, 116, 140, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickCharaDebug});
+    kit::ToneButton(common, "ButtonAddAllData", "全データ追加", kit::Tone::Grass)
+        .Box(480, 236, 280, FieldHeight)
+        .OnClick({this, &DebugMenuScene::OnClickAddAllDataButton});
+    const Ref<Toggle> memory = kit::Checkbox(common, "ToggleMemoryShow", "メモリ表示").Box(480, 296, 280, FieldHeight);
+    memory->OnValueChanged().Add({this, &DebugMenuScene::OnToggleMemoryShow});
 
     pages.GetNode().Create<DebugMenuItemView>("Item");
     pages.GetNode().Create<DebugMenuEmblemView>("Emblem");
     pages.GetNode().Create<DebugMenuUserView>("User");
     pages.GetNode().Create<DebugMenuExchangeView>("Exchange");
+    pages.GetNode().Create<DebugMenuCharaView>("Chara");
+    pages.GetNode().Create<DebugMenuPostView>("Post");
+    pages.GetNode().Create<DebugMenuPracticeSoccerGameView>("PracticeSoccerGame");
+    pages.GetNode().Create<DebugMenuGachaView>("Gacha");
+    pages.GetNode().Create<DebugMenuSound>("Sound");
+    pages.GetNode().Create<DebugMenuOrvaneMapView>("OrvaneMap");
+    pages.GetNode().Create<DebugMenuAdvView>("Adv");
+    pages.GetNode().Create<DebugMenuCGView>("CG");
+    pages.GetNode().Create<DebugMenuMangaView>("Manga");
+    pages.GetNode().Create<DebugMenuEventView>("Event");
+    pages.GetNode().Create<DebugMenuLoginBonusView>("LoginBonus");
+    pages.GetNode().Create<DebugMenuRoomView>("Room");
+    pages.GetNode().Create<DebugMenuSkillView>("Skill");
+    pages.GetNode().Create<DebugMenuStoryView>("Story");
 }
 
 void DebugMenuExchangeView::Build(Node& root) {
@@ -79,6 +104,10 @@ void DebugMenuExchangeView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddExchangePoint", "交換P加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuExchangeView::OnClickAddExchangePointButton});
+    _exchangeIdInputField = NumberField(root, "ExchangeIdInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonResetExchangeNum", "交換回数リセット", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuExchangeView::OnClickResetExchangeNumButton});
 }
 
 void DebugMenuUserView::Build(Node& root) {
@@ -87,6 +116,10 @@ void DebugMenuUserView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddCP", "CP加算", kit::Tone::Sky)
         .Box(212, 0, 200, FieldHeight)
         .OnClick({this, &DebugMenuUserView::OnClickAddCPButton});
+    _setUserRankInputField = NumberField(root, "SetUserRankInputField", 0, 60, 200);
+    kit::ToneButton(root, "ButtonSetUserRank", "監督ランク設定", kit::Tone::Sky)
+        .Box(212, 60, 200, FieldHeight)
+        .OnClick({this, &DebugMenuUserView::OnClickSetUserRankButton});
 }
 
 void DebugMenuEmblemView::Build(Node& root) {
@@ -103,6 +136,9 @@ void DebugMenuItemView::Build(Node& root) {
     kit::ToneButton(root, "ButtonAddItem", "アイテム加算", kit::Tone::Sky)
         .Box(212, 60, 200, FieldHeight)
         .OnClick({this, &DebugMenuItemView::OnClickAddItemButton});
+    kit::ToneButton(root, "ButtonAddItemFull", "差し入れ全て最大", kit::Tone::Sky)
+        .Box(0, 120, 280, FieldHeight)
+        .OnClick({this, &DebugMenuItemView::OnClickAddItemFullButton});
 }
 
 }  // namespace Orvane::Scene

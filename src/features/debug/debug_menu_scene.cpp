@@ -3,7 +3,10 @@
 #include <charconv>
 
 #include "api/debug.h"
+#include "api/debug_club.h"
+#include "api/debug_progress.h"
 #include "config/preference_key.h"
+#include "config/scene_arg.h"
 #include "core/audio/sounds.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
@@ -11,12 +14,16 @@
 #include "domain/reward/item.h"
 #include "domain/shop/exchange.h"
 #include "domain/user/user.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
+#include "foundation/touch/touch_manager.h"
 #include "master/tables/item_tables.h"
+#include "ui/widgets/animation_helpers.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -64,7 +71,10 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title) {
+    // The pages list what the master tables hold, which come with the sign-in: a jump from the title of a fresh install
+    // finds none.
+    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
+    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && isSignedIn) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -72,6 +82,16 @@ void DebugMenuScene::OnStart() {
         }
     }
     _debugInfoText->SetText("");
+    // The memory display lives on the start-up object, which outlives each overlay; the toggle shows its state.
+    if (Node* bootLoader = Scenes::FindNode("BootLoader")) {
+        auto* memory = bootLoader->Find<View::AllocMem>();
+        if (!memory) {
+            memory = &bootLoader->Add<View::AllocMem>();
+            memory->SetEnabled(false);
+        }
+        Node* toggleNode = GetNode().FindChild("Canvas/PanelDebugMenu/Page/Common/ToggleMemoryShow");
+        if (auto* toggle = toggleNode ? toggleNode->Find<Toggle>() : nullptr) toggle->SetOn(memory->IsEnabled());
+    }
 }
 
 void DebugMenuScene::OnUpdate() {
@@ -107,6 +127,8 @@ void DebugMenuScene::OnClickDebugMenuOpenButton() {
     PlaySE(DefineSE::CONFIRM);
     _panelDebugMenu->SetActive(true);
     _openButton->SetActive(false);
+    // The screens that read the finger themselves must not feel the taps on the panel.
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(true);
     if (const auto user = GlobalData::Instance()->User())
         _textUserId->SetText(fmt::format("UserId:{}", user->UserId()));
     _setTimeSecInputField->SetText(fmt::format("{}", TimeUtil::GetTimeOffset()));
@@ -117,6 +139,7 @@ void DebugMenuScene::OnClickDebugMenuCloseButton() {
     PlaySE(DefineSE::CANCEL);
     _panelDebugMenu->SetActive(false);
     _openButton->SetActive(true);
+    if (const auto touch = Halvery::TouchManager::Instance()) touch->SetCovered(false);
 }
 
 void DebugMenuScene::UpdateTimeFreezeText() {
@@ -260,8 +283,31 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
     SetDebugInfoTextSuccess("ユーザーデータを削除しました。アプリを再起動してください。");
 }
 
+void DebugMenuScene::OnClickAddAllDataButton() {
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddAllData());
+}
+
+// What the server added reaches this client with the next sign-in.
+Routine DebugMenuScene::AddAllData() {
+    co_await WebAPI::Send<WebAPI::DebugAddAllDataAPI>({});
+    SetDebugInfoTextSuccess("全データを追加しました。アプリを再起動してください。");
+}
+
+void DebugMenuScene::OnToggleMemoryShow(bool /*isOn*/) {
+    Node* toggleNode = GetNode().FindChild("Canvas/PanelDebugMenu/Page/Common/ToggleMemoryShow");
+    Node* bootLoader = Scenes::FindNode("BootLoader");
+    if (!toggleNode || !bootLoader) return;
+    const auto* toggle = toggleNode->Find<Toggle>();
+    if (auto* memory = bootLoader->Find<View::AllocMem>(); toggle && memory) memory->SetEnabled(toggle->IsOn());
+}
+
 void DebugMenuItemView::InitView(Ref<DebugMenuScene> root) {
     DebugMenuViewBase::InitView(std::move(root));
+    InitAddItem();
+}
+
+void DebugMenuItemView::InitAddItem() {
     _addItemIdDropdown->ClearOptions();
     for (const auto& item : Domain::Tables().MasterItem()->FindAll())
         _addItemIdDropdown->AddOption(fmt::format("{}:{}", item->item_id, item->name));
@@ -291,6 +337,21 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
             fmt::format("アイテムを加算しました({}->{})", before, reply.itemResponse->itemNum));
 }
 
+void DebugMenuItemView::OnClickAddItemFullButton() {
+    if (!_root) return;
+    if (!GlobalData::Instance()->ItemList())
+        return _root->SetDebugInfoTextError("ユーザー認証できていないため実行できませんでした");
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(AddItemFull());
+}
+
+Routine DebugMenuItemView::AddItemFull() {
+    co_await WebAPI::Send<WebAPI::DebugAddItemFullAPI>({}, [](const auto& reply) {
+        if (const auto items = GlobalData::Instance()->ItemList()) items->UpdateItems(reply.itemResponses);
+    });
+    if (_root) _root->SetDebugInfoTextSuccess("差し入れアイテムの所持数を最大にしました");
+}
+
 void DebugMenuUserView::OnClickAddCPButton() {
     const auto user = GlobalData::Instance()->User();
     const auto addCP = ReadNumber(*_addCPInputField);
@@ -304,6 +365,22 @@ Routine DebugMenuUserView::AddCP(int addCP, int before) {
         if (const auto user = GlobalData::Instance()->User()) user->SetCP(reply.cp, reply.cpRecoveryTime);
     });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("CPを加算しました({}->{})", before, reply.cp));
+}
+
+void DebugMenuUserView::OnClickSetUserRankButton() {
+    const auto user = GlobalData::Instance()->User();
+    const auto userRank = ReadNumber(*_setUserRankInputField);
+    if (!_root || !user || !userRank || *userRank > std::numeric_limits<int>::max()) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(SetUserRank(static_cast<int>(*userRank), user->Rank()));
+}
+
+// The old record becomes the previous one, as after any change of rank.
+Routine DebugMenuUserView::SetUserRank(int userRank, int before) {
+    const auto reply = co_await WebAPI::Send<WebAPI::DebugSetUserRankAPI>(
+        {.userRank = userRank}, [](const auto& reply) { GlobalData::Instance()->UpdateUser(*reply.user); });
+    if (_root)
+        _root->SetDebugInfoTextSuccess(fmt::format("監督ランクを設定しました({}->{})", before, reply.user->rank));
 }
 
 void DebugMenuEmblemView::OnClickOpenEmblemButton() {
@@ -332,6 +409,31 @@ Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
         {.exchangePoint = exchangePoint},
         [](const auto& reply) { GlobalData::Instance()->UpdateExchangePoint(reply.exchangePoint); });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("交換Pを加算しました({}->{})", before, reply.exchangePoint));
+}
+
+}  // namespace Orvane::Scene
+
+namespace Orvane::Scene {
+
+void DebugMenuScene::OnClickCharaDebug() {
+    PlaySE(DefineSE::CONFIRM);
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);
+    scenes->LoadScene(SceneName::DebugChara, false);
+}
+
+void DebugMenuExchangeView::OnClickResetExchangeNumButton() {
+    const auto exchangeId = ReadNumber(*_exchangeIdInputField);
+    if (!_root || !exchangeId || *exchangeId > std::numeric_limits<int>::max()) return;
+    PlaySE(DefineSE::CONFIRM);
+    StartRoutine(ResetExchangeNum(static_cast<int>(*exchangeId)));
+}
+
+Routine DebugMenuExchangeView::ResetExchangeNum(int exchangeId) {
+    co_await WebAPI::Send<WebAPI::DebugExchangeResetExchangeNumAPI>({.exchangeId = exchangeId}, [](const auto& reply) {
+        GlobalData::Instance()->UpdateExchangeNumList(reply.exchangeNums);
+    });
+    if (_root) _root->SetDebugInfoTextSuccess("交換回数をリセット加算しました");
 }
 
 }  // namespace Orvane::Scene

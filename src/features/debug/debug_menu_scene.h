@@ -48,6 +48,10 @@ public:
     void OnClickSetTimeFreezeButton();
     void OnClickSkipTutorial();
     void OnClickUserDataDeleteButton();
+    // The character viewer, which then goes without the overlay.
+    void OnClickCharaDebug();
+    void OnClickAddAllDataButton();
+    void OnToggleMemoryShow(bool isOn);
 
     // Seconds, or days, hours, minutes and seconds joined by colons and counted from the right; none when a part is
     // not a number.
@@ -64,6 +68,7 @@ private:
     Routine SetTimeOffset(int offset);
     Routine SetTimeFreeze(int64_t freeze);
     Routine SkipTutorial();
+    Routine AddAllData();
 
     Ref<Node> _openButton, _panelDebugMenu;
     Ref<Text> _textUserId;
@@ -88,9 +93,14 @@ public:
     void Build(Node& root);
     void InitView(Ref<DebugMenuScene> root) override;
     void OnClickAddItemButton();
+    // Every gift at its cap.
+    void OnClickAddItemFullButton();
 
 private:
+    // Every item of the master table.
+    void InitAddItem();
     Routine AddItem(int itemId, int addNum, int before);
+    Routine AddItemFull();
 
     Ref<DropDown> _addItemIdDropdown;
     Ref<InputField> _addItemAddNumInputField;
@@ -106,16 +116,19 @@ private:
     Routine OpenEmblems();
 };
 
-// The coach's CP, beyond the limit if need be.
+// The coach's CP, beyond the limit if need be, and his rank.
 class DebugMenuUserView : public DebugMenuViewBase {
 public:
     void Build(Node& root);
     void OnClickAddCPButton();
+    void OnClickSetUserRankButton();
 
 private:
     Routine AddCP(int addCP, int before);
+    Routine SetUserRank(int userRank, int before);
 
     Ref<InputField> _addCPInputField;
+    Ref<InputField> _setUserRankInputField;
 };
 
 // Exchange points, within their limit.
@@ -123,11 +136,14 @@ class DebugMenuExchangeView : public DebugMenuViewBase {
 public:
     void Build(Node& root);
     void OnClickAddExchangePointButton();
+    // An offer may be taken again as often as at first.
+    void OnClickResetExchangeNumButton();
 
 private:
     Routine AddExchangePoint(int exchangePoint, int before);
+    Routine ResetExchangeNum(int exchangeId);
 
-    Ref<InputField> _exchangePointInputField;
+    Ref<InputField> _exchangePointInputField, _exchangeIdInputField;
 };
 
 }  // namespace Orvane::Scene

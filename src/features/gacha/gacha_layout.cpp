@@ -40,10 +40,10 @@ void GachaListView::Build(Node& root, Ref<Scene::GachaScene> gachaScene) {
         kit::Group(root, "BoxTemplate").Fill(PageArea).Hidden().GetNode().Create<GachaView>("Gacha", true);
 
     _prevButton = kit::IconButton(root, "ButtonPrev", "chevron_left")
-                      .Dock(Anchor::Left, {36, 64}, {TabWidth + 22, 0})
+                      .Dock(Anchor::Left, {44, 64}, {TabWidth + 14, 0})
                       .OnClick({this, &GachaListView::OnGachaPrev});
     _nextButton = kit::IconButton(root, "ButtonNext", "chevron_right")
-                      .Dock(Anchor::Right, {36, 64}, {4, 0})
+                      .Dock(Anchor::Right, {44, 64}, {0, 0})
                       .OnClick({this, &GachaListView::OnGachaNext});
 
     _emptyObject = kit::Well(root, "None").Fill(PageArea).Hidden();

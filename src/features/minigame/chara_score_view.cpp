@@ -1,21 +1,17 @@
 #include "features/minigame/chara_score_view.h"
 
-#include "assets/pictures.h"
 #include "domain/common/sources.h"
 #include "domain/event/master_event.h"
 #include "engine/widgets/text.h"
+#include "features/minigame/games/sd_chara_object_view.h"
 
 namespace Orvane::View::SoccerGame {
 
-void CharaScoreView::LoadCharaIcon(int charaId, bool /*isAction*/, bool /*isGK*/) {
-    _isLoad = false;
-    StartRoutine(LoadIcon(charaId));
+void CharaScoreView::LoadCharaIcon(int charaId, bool isAction, bool isGK) {
+    _charaObjectView->LoadSdCharaImage(charaId, isAction, isGK);
 }
 
-Routine CharaScoreView::LoadIcon(int charaId) {
-    co_await Core::Pictures::ShowCharaIcon(_charaIcon, charaId);
-    _isLoad = true;
-}
+bool CharaScoreView::IsLoadChara() const { return _charaObjectView->IsLoad(); }
 
 void CharaScoreView::SetCharaName(const std::string& name) { _textName->SetText(name); }
 

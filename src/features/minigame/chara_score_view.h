@@ -7,24 +7,23 @@
 
 namespace Orvane::View::SoccerGame {
 
+class SdCharaObjectView;
+
 class CharaScoreView : public ViewComponent {
 public:
     void Build(Node& root);
 
-    // The member's picture. The pose arguments are for the small figure; the icon shows the member alone.
+    // The member's small figure, in the pose that the arguments name.
     void LoadCharaIcon(int charaId, bool isAction, bool isGK);
-    bool IsLoadChara() const { return _isLoad; }
+    bool IsLoadChara() const;
     void SetCharaName(const std::string& name);
     // Shown only while a ranking event runs outside its result period.
     void SetScore(int score);
 
 private:
-    Routine LoadIcon(int charaId);
-
-    Ref<Image> _charaIcon;
+    Ref<SdCharaObjectView> _charaObjectView;
     Ref<Text> _textName, _textScore;
     Ref<Node> _objectScoreArea;
-    bool _isLoad = false;
 };
 
 }  // namespace Orvane::View::SoccerGame

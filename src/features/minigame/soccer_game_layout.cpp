@@ -7,6 +7,7 @@
 #include "engine/widgets/visual.h"
 #include "features/minigame/chara_score_view.h"
 #include "features/minigame/description_text_view.h"
+#include "features/minigame/games/sd_chara_object_view.h"
 #include "features/minigame/skill_cut_in/soccer_game_skill_cut_in_group_controller.h"
 #include "features/minigame/skill_cut_in/soccer_game_skill_cut_in_view.h"
 #include "features/minigame/soccer_game_scene.h"
@@ -30,7 +31,10 @@ Ref<Node> Instruction(Node& root, std::string name, std::string icon, std::strin
 void CharaScoreView::Build(Node& root) {
     Place(root).Dock(Anchor::TopLeft, {248, 72}, {16, 16});
     kit::MakeCard(root);
-    _charaIcon = kit::Thumbnail(root, "Icon", 10).Dock(Anchor::Left, {56, 56}, {8, 0});
+    // The figure stands on the card's lower edge, its head above the name's line.
+    _charaObjectView = root.Create<SdCharaObjectView>("CharaObject", false).Pivot({0.5f, 0}).Scaled(0.56f);
+    _charaObjectView->GetNode().SetAnchors({0, 0}, {0, 0});
+    _charaObjectView->GetNode().SetAnchoredPosition({38, 4});
     _textName = kit::FittedLabel(root, "Name", kit::Strong.In(kit::Navy)).Box(72, 8, 164, 28);
     _textScore = kit::Chip(root, "Score", "", kit::Sun).Box(72, 40, 164, 24);
     _objectScoreArea = _textScore->GetNode();

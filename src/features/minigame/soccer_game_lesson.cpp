@@ -78,6 +78,9 @@ Routine SoccerGameScene::EndTutorialMatch() {
     const auto end = Domain::GlobalSoccerGameEnd::CreateInstance();
     if (end->IsEndAPI()) end->Reset();
     end->RequestSoccerGameEndAPI(1, 0, _gameData.Score(), _gameData.ItemStringData());
+    // The step is reported once the server has the match's end: reported before, an end that never reached it
+    // would leave the lesson's rank-up and square behind for good.
+    co_await Until([end] { return end->IsEndAPI(); });
     const auto apply = [](const WebAPI::TutorialUpdateAPIResponse& reply) {
         Store().UpdateUserTutorial(reply.tutorial);
     };

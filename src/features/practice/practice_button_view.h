@@ -46,6 +46,7 @@ public:
 
     Ref<Button> SoccerGameButton() const { return _soccerGameButton; }
     Ref<Button> LittlePresentButton() const { return _littlePresentButton; }
+    Ref<Button> PracticeStartButton() const { return _practiceStartButton; }
     Ref<Node> SoccerGameButtonBadge() const { return _soccerGameButtonBadgeObject; }
 
 private:

@@ -12,6 +12,7 @@
 #include "ui/encounters/encounter_list_pop_up_window_view.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/results/orvane_map_auto_open_pop_up_window.h"
+#include "ui/tutorial/tutorial_tips_view.h"
 
 namespace Orvane {
 namespace {
@@ -76,6 +77,21 @@ void PracticeScene::Build(Node& root) {
     _emblemNotice.CreatePopUpBase(*_generalComentRewardBandInfoBarParent);
     _orvaneMapAutoOpenPopUpWindow =
         _generalComentRewardBandInfoBarParent->Create<View::OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
+
+    _tutoriaTipsParent = kit::Group(screen, "TutorialTipsParent").Fill();
+    // The lesson's footer sends the coach to the button at the panel's lower right.
+    _tutoriaTipsTemplate = [](Node& root) {
+        using View::TutorialTipsView;
+        const std::vector<TutorialTipsView::Tip> tips{
+            {"pan_tool", "グラウンドへ", "部員を長押しして、画面右下のグラウンドまで運びます。"},
+            {"sports_soccer", "練習開始", "グラウンドの1～3人で練習します。1人につきCPを1使います。"},
+            {"trending_up", "能力アップ", "シュート・ドリブル・パス・ディフェンスから選んだ能力が上がります。"},
+            {"favorite", "オルヴァネ", "いっしょに練習すると、監督や部員どうしのオルヴァネが深まります。"}};
+        const auto dialog = kit::Dialog(root, TutorialTipsView::WindowSize(tips.size()), "練習のしかた");
+        TutorialTipsView::BuildTips(dialog.content, tips);
+        root.Add<TutorialTipsView>(
+            kit::PrimaryButton(dialog.body, "ButtonClose", "閉じる").Dock(Anchor::BottomRight, {184, 52}, {24, 20}));
+    };
 }
 
 void PracticeScene::BuildGround(Node& ground) {
@@ -135,16 +151,18 @@ void PracticeButtonView::Build(Node& root, PracticeView* owner) {
             .OnClick({&view, action});
     };
     _clubroomButton = column(0, "ButtonClubroom", "home", "部室", kit::Tone::Paper, &PracticeView::OnClubRoomButton);
-    _practiceStartButton =
-        column(1, "ButtonPractice", "sports_soccer", "練習", kit::Tone::Grass, &PracticeView::OnPracticeSelect);
     _littlePresentButton =
-        column(2, "ButtonLittlePresent", "redeem", "差し入れ", kit::Tone::Coral, &PracticeView::OnLittlePresent);
-    _paradeButton = column(3, "ButtonParade", "groups", "整列", kit::Tone::Sky, &PracticeView::OnParade);
+        column(1, "ButtonLittlePresent", "redeem", "差し入れ", kit::Tone::Coral, &PracticeView::OnLittlePresent);
+    _paradeButton = column(2, "ButtonParade", "groups", "整列", kit::Tone::Sky, &PracticeView::OnParade);
     _changeMemberButton =
-        column(4, "ButtonChangeMember", "swap_horiz", "部員変更", kit::Tone::Sky, &PracticeView::OnChangeMember);
-    _memberOrvaneStatusButton = column(5, "ButtonMemberOrvane", "favorite", "オルヴァネ値", kit::Tone::Pink,
+        column(3, "ButtonChangeMember", "swap_horiz", "部員変更", kit::Tone::Sky, &PracticeView::OnChangeMember);
+    _memberOrvaneStatusButton = column(4, "ButtonMemberOrvane", "favorite", "オルヴァネ値", kit::Tone::Pink,
                                        &PracticeView::OnPracticeMemberOrvaneStatus);
-    _soccerGameButton = column(6, "ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
+    _soccerGameButton = column(5, "ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
+    // Beside the CP it will take, where the result chain's buttons come up in its place.
+    _practiceStartButton = kit::ToneButton(root, "ButtonPractice", "練習開始", kit::Tone::Grass, "sports_soccer")
+                               .Dock(Anchor::BottomRight, {168, 52}, {16, kit::FooterHeight + 60})
+                               .OnClick({&view, &PracticeView::OnPracticeSelect});
     _soccerGameButtonBadgeObject =
         kit::Badge(_soccerGameButton->GetNode(), "Badge", "!").Dock(Anchor::TopRight, {22, 22}, {-6, -6});
 

@@ -3,6 +3,7 @@
 #include "assets/bundles/bundle_category.h"
 #include "assets/bundles/loaded_asset_bundle.h"
 #include "assets/loaders/bg_asset_manager.h"
+#include "assets/loaders/game_asset_manager.h"
 #include "assets/pictures.h"
 #include "config/define_audio.h"
 #include "config/preference_key.h"
@@ -14,6 +15,7 @@
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/practice/little_present.h"
+#include "domain/practice/practice_execute.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -122,6 +124,9 @@ Routine PracticeScene::LoadAssets() {
     co_await NextFrame();
     co_await Until([clubroomShown, groundShown] { return !clubroomShown.IsRunning() && !groundShown.IsRunning(); });
     _bgLoadEndNum = _bgLoadNum;
+    for (const Shared<Domain::Chara>& chara : Store().CharaList()->GetCharas())
+        Core::GameAssetManager::CreateInstance()->LoadCharaIconImage(
+            chara->CharaId(), {this, [this](Shared<Sprite>) { ++_charaIconLoadEndNum; }});
     StartRoutine(WaitAllData());
 }
 
@@ -141,6 +146,8 @@ Routine PracticeScene::LoadSdTextures(Template figure) {
 
 Routine PracticeScene::WaitAllData() {
     co_await Until([this] { return _loadCharaTextureCnt > 0 && _bgLoadEndNum >= _bgLoadNum; });
+    co_await Until(
+        [this] { return _charaIconLoadEndNum >= static_cast<int>(Store().CharaList()->GetCharas().size()); });
     _touchManager = Halvery::TouchManager::CreateInstance();
     co_await Until([] { return Core::AudioAssetManager::Instance()->IsLoaded(); });
     _frame->RefreshGauges();
@@ -153,6 +160,12 @@ Routine PracticeScene::WaitAllData() {
     const int reward =
         Core::OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::Practice_GeneralComentReward, 0);
     if (reward == 1) StartRoutine(ShowRewardBand());
+    // Back from the story of a success that opened bond-map squares: their notice, once.
+    if (const auto holder = Domain::GlobalPracticeExecute::Instance())
+        if (const auto result = holder->PracticeResultData()) {
+            co_await ShowOrvaneMapNotice(result->OrvaneMapCharas(), result->OrvaneMapCostumes(), false);
+            Domain::GlobalPracticeExecute::DestroyInstance();
+        }
 }
 
 // Titles earned by bonds, those of the members first.
@@ -172,8 +185,11 @@ Routine PracticeScene::ShowOrvaneMapNotice(std::vector<WebAPI::OrvaneMapCharaRes
     if (charaResponses.empty() && costumeResponses.empty()) co_return;
     View::OrvaneMapAutoOpenPopUpWindow& notice = *_orvaneMapAutoOpenPopUpWindow;
     notice.CleanUp();
-    // Leaving for the bond map forgets the gift that is kept for this screen.
-    notice.SetOnClickOrvaneMapButtonCallback({this, [] { Domain::GlobalPracticeLittlePresent::DestroyInstance(); }});
+    // Leaving for the bond map forgets the practice and the gift that are kept for this screen.
+    notice.SetOnClickOrvaneMapButtonCallback({this, [] {
+                                                  Domain::GlobalPracticeExecute::DestroyInstance();
+                                                  Domain::GlobalPracticeLittlePresent::DestroyInstance();
+                                              }});
     notice.CreateOrvaneMapChara(charaResponses);
     notice.CreateOrvaneMapCostume(costumeResponses);
     if (isEncount) notice.DisplayEncount();

@@ -65,6 +65,10 @@ public:
     void OnLittlePresentCharaTutorial();
     void OnLittlePresentCharaListTutorial() override;
     void OnLittlePresenttwoPersonCharaTutorial() override;
+    // The lesson's arrow, for the practice run: on the practice button (or the result chain's, in its place), and
+    // away. Neither does anything outside the lesson.
+    void ShowSupportIconOnButton();
+    void HideSupportIcon();
     Ref<View::ScreenFrame> Frame() const { return _frame; }
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }
@@ -110,6 +114,8 @@ private:
     Ref<Halvery::TouchManager> _touchManager;
     int _loadCharaTextureCnt = 0;
     int _bgLoadNum = 0, _bgLoadEndNum = 0;
+    // Icons of every owned member, which the member lists and panels show without waiting.
+    int _charaIconLoadEndNum = 0;
     bool _isLoadEndAllSdTexture = false;
     Template _sdFigure;
     // Members being added whose figure is still loading; a removal in the meantime cancels the add.
@@ -128,14 +134,35 @@ private:
     Routine WaitLittlePresentCharaList();
     Routine WaitLittlePresentTwoPersonChara();
     Routine WaitLittlePresentEnd(bool isFollowing);
+    void SendStepReport(std::string eventName);
     Routine ReportStep(std::string eventName);
     Routine LittlePresentTutorial();
+
+    void ShowSupportIconOnChara(int charaIndex);
+    void MoveSupportIconOnChara(int charaIndex);
+    void PlaceSupportIconOnChara(int charaIndex, float flipBelowX);
+    void ShowSupportIconOnShootButton();
+    void ShowSupportIconOnDefenseButton();
+    void ShowSupportIconOnKindButton(int kind);
+    void OnTipsClosed() { _isTipsClosed = true; }
+    Routine WaitTips();
+    Routine WaitCharaInGroundArea(State state, int charaId);
+    Routine WaitPracticeStartButton();
+    Routine WaitPracticeSelect(State state);
+    Routine WaitPracticeAnimationEnd();
+    Routine WaitPracticeResultDisplay();
+    Routine WaitPracticeTop(bool isPointing);
+    void OfferLessonRival();
+    Routine PracticeTutorial();
 
     Ref<View::TutorialCharaView> _tutorialCharaView;
     bool _tutorialInitialized = false;
     bool _isTouch = false;
     int _tutorialProgressMessageIndex = 1;
     int _progress = 1, _progressNext = 1;
+    Template _tutoriaTipsTemplate;
+    Ref<Node> _tutoriaTipsParent;
+    bool _isTipsClosed = false;
 };
 
 }  // namespace Orvane::Scene

@@ -1,12 +1,14 @@
-// The gift lesson on the practice ground. The guide speaks a step's messages one tap at a time, and between them waits
-// for the one thing the coach is to do, with an arrow on it and every other control shut: the gift button, an item
-// carried to a member, the partner list and its member, and the gift itself. Each step ends with its report, and the
-// server's reply says which step comes next.
+// The gift and practice lessons on the practice ground. The guide speaks a step's messages one tap at a time, and
+// between them waits for the one thing the coach is to do, with an arrow on it and every other control shut: the gift
+// button, an item carried to a member, the partner list and its member, the gift itself; then the tips, members
+// carried into the ground area, the practice button, the kind, and the result chain. Each step ends with its report,
+// and the server's reply says which step comes next.
 #include "api/account.h"
 #include "config/tutorial_progress.h"
 #include "core/advertise/advertise.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
+#include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -19,21 +21,33 @@
 #include "ui/frame/footer_info_bar.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/tutorial/tutorial_chara_view.h"
+#include "ui/tutorial/tutorial_tips_view.h"
 
 namespace Orvane::Scene {
 namespace {
 
 using Domain::Store;
 using View::TutorialCharaView;
+using View::TutorialTipsView;
 
 constexpr int FirstMember = 1, SecondMember = 4;
 constexpr const char* GiftFooter = "差し入れのチュートリアルです。";
 constexpr const char* GiftBusyFooter = "差し入れのチュートリアル中です。";
+constexpr const char* PracticeFooter = "練習のチュートリアルです。";
+constexpr const char* PracticeBusyFooter = "練習のチュートリアル中です。";
+constexpr int ShootKind = 0, DefenseKind = 3;
 
-// The ground teaches gifts; its practice steps leave the ground as it is for now.
-bool IsLessonProgress(int progress) {
+// The arrow aims at a control's middle, wherever its pivot lies.
+Vec3 CentreOf(const Node& node) { return Vec3(node.WorldBounds().Center(), 0); }
+
+bool IsGiftProgress(int progress) {
     using namespace TutorialProgress;
     return progress == Present || progress == PresentSecond || progress == PresentEnd;
+}
+
+bool IsPracticeProgress(int progress) {
+    using namespace TutorialProgress;
+    return progress == Practice || progress == PracticeTwoMembers || progress == PracticeEnd;
 }
 
 }  // namespace
@@ -44,14 +58,17 @@ void PracticeScene::ChangeTutorialState(State state) {
 
 void PracticeScene::InitializetTutorial() {
     const auto tutorial = Store().UserTutorial();
-    if (!tutorial || !IsTutorial() || !IsLessonProgress(tutorial->Progress())) return;
-    _progress = _progressNext = tutorial->Progress();
+    if (!tutorial || !IsTutorial()) return;
+    const int progress = tutorial->Progress();
+    if (!IsGiftProgress(progress) && !IsPracticeProgress(progress)) return;
+    _progress = _progressNext = progress;
     if (_tutorialInitialized) return;
     _tutorialCharaView = TutorialCharaView::Show("");
     _tutorialCharaView->SetTouchCallback({this, &PracticeScene::EndWaitTouch});
     _tutorialInitialized = true;
     _state = State::Block;
-    StartRoutine(LittlePresentTutorial());
+    _practiceView->InteractableChangeButton();
+    StartRoutine(IsGiftProgress(progress) ? LittlePresentTutorial() : PracticeTutorial());
     if (_controller) _controller->DisplayFillter(FirstMember);
 }
 
@@ -110,8 +127,9 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
 
 Routine PracticeScene::WaitLittlePresentButton() {
     BeginWait(State::LittlePresentButton, "画面下の「差し入れ」ボタンを押してください。");
-    const Vec3 button = _practiceView->ButtonView()->LittlePresentButton()->GetNode().WorldPosition();
-    PointAt(button + Vec3(-0.65f, 0.65f, 0), -45);
+    // The button stands at the screen's left edge: the arrow comes from its right.
+    const Vec3 button = CentreOf(_practiceView->ButtonView()->LittlePresentButton()->GetNode());
+    PointAt(button + Vec3(1.3f, 0.65f, 0), -135);
     co_await While([this] { return _state == State::LittlePresentButton; });
     EndWait(true);
 }
@@ -166,17 +184,21 @@ Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
 }
 
 // A failed request leaves the step waiting; the shared error dialogs take over.
-Routine PracticeScene::ReportStep(std::string eventName) {
-    const int reported = _progress;
+void PracticeScene::SendStepReport(std::string eventName) {
     const auto apply = [](const WebAPI::TutorialUpdateAPIResponse& reply) {
         Store().UpdateUserTutorial(reply.tutorial);
     };
-    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = reported}, apply,
+    WebAPI::Send<WebAPI::TutorialUpdateAPI>({.progress = _progress}, apply,
                                             {this, [this, eventName](const auto&) {
                                                  AdvertiseOfferWall::GetInstance()->TrackEvent(
                                                      AdvertiseOfferWall::CATEGORY_ORVANE, eventName, 1);
                                                  _progressNext = Store().UserTutorial()->Progress();
                                              }});
+}
+
+Routine PracticeScene::ReportStep(std::string eventName) {
+    const int reported = _progress;
+    SendStepReport(std::move(eventName));
     co_await Until([this, reported] { return _progressNext != reported; });
 }
 
@@ -224,11 +246,221 @@ Routine PracticeScene::LittlePresentTutorial() {
         _progress = _progressNext;
         _tutorialCharaView->Enable();
         if (_controller) _controller->DisplayFillter(FirstMember);
-        // Until the ground teaches practice itself, the lesson goes on at the scene of the step that follows.
-        if (_progress != TutorialProgress::Practice) {
+        // A chain that leads elsewhere goes on at the scene of the step that follows.
+        if (!IsPracticeProgress(_progress)) {
             const auto step = Domain::Tables().MasterTutorialProgress()->TryFind(_progress);
             if (step) Core::OrvaneSceneManager::Instance()->LoadScene(step->scene_name);
+            co_return;
         }
+        co_await PracticeTutorial();
+    }
+}
+
+// The practice steps.
+
+void PracticeScene::ShowSupportIconOnChara(int charaIndex) {
+    constexpr float FlipBelowX = -900;
+    PlaceSupportIconOnChara(charaIndex, FlipBelowX);
+}
+
+void PracticeScene::MoveSupportIconOnChara(int charaIndex) {
+    constexpr float FlipBelowX = -400;
+    PlaceSupportIconOnChara(charaIndex, FlipBelowX);
+}
+
+// Up and to the left of the figure's head, pointing down at it; near the left edge, from its right instead.
+void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
+    if (!_tutorialCharaView || !_controller || charaIndex < 0) return;
+    const Node& guide = _tutorialCharaView->GetNode();
+    const Ref<Node> head = _controller->GetCharaView(charaIndex)->searchHeadTransform();
+    const Vec2 figure = guide.WorldToLocal(Vec2(head->WorldPosition()));
+    Vec2 place = figure + Vec2(-50, 50);
+    float degrees = -45;
+    if (place.x < flipBelowX) {
+        degrees = -135;
+        place.x += 100;
+    }
+    _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
+    _tutorialCharaView->ShowSupportIcon(place.x, place.y, 0, 1, true);
+}
+
+void PracticeScene::ShowSupportIconOnButton() {
+    if (!_tutorialCharaView || _state == State::Block) return;
+    const Vec3 button = CentreOf(_practiceView->ButtonView()->PracticeStartButton()->GetNode());
+    PointAt(button + Vec3(-1.3f, 0.65f, 0), -45);
+}
+
+void PracticeScene::ShowSupportIconOnShootButton() { ShowSupportIconOnKindButton(ShootKind); }
+void PracticeScene::ShowSupportIconOnDefenseButton() { ShowSupportIconOnKindButton(DefenseKind); }
+
+void PracticeScene::ShowSupportIconOnKindButton(int kind) {
+    const auto* run = _practiceView->Run();
+    const Ref<Node> button = run ? run->PracticeKindButton(kind) : Ref<Node>();
+    if (!_tutorialCharaView || _state == State::Block || !button) return;
+    PointAt(CentreOf(*button) + Vec3(-1.3f, 0.65f, 0), -45);
+}
+
+void PracticeScene::HideSupportIcon() {
+    if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
+}
+
+// Only the panel's own close button ends it.
+Routine PracticeScene::WaitTips() {
+    BeginWait(State::TipsShow, "TIPSを読み終えましたら右下のボタンを押してください。");
+    _isTipsClosed = false;
+    const auto tips = TutorialTipsView::Show(_tutoriaTipsTemplate);
+    co_await NextFrame();
+    tips->Initialize(*_tutoriaTipsParent, {this, &PracticeScene::OnTipsClosed}, true);
+    co_await Until([this] { return _isTipsClosed; });
+    ChangeTutorialState(State::Block);
+    _practiceView->InteractableChangeButton();
+    _tutorialCharaView->Enable();
+}
+
+// The arrow follows the member to be carried, hides while any member is held, and comes back on him once let go.
+Routine PracticeScene::WaitCharaInGroundArea(State state, int charaId) {
+    const bool isTwo = state == State::TwoInGroundArea;
+    if (isTwo && _controller) _controller->DisplayFillterCancel();
+    BeginWait(state, isTwo ? "2人を画面右下のグラウンドに移動させてください。"
+                           : "ひろとを画面右下のグラウンドに移動させてください。");
+    const auto charaIndex = [this, charaId] { return _controller ? _controller->GetCharaIndex(charaId) : -1; };
+    ShowSupportIconOnChara(charaIndex());
+    const auto isDone = [this, isTwo] {
+        if (!_controller) return false;
+        const auto inArea = _controller->GetCharaViewArrayInGroundArea(true);
+        if (!isTwo) return inArea.has_value();
+        return inArea && std::ranges::count_if(*inArea, [](const auto& view) { return static_cast<bool>(view); }) == 2;
+    };
+    bool wasHeld = false;
+    while (!isDone()) {
+        const bool isHeld = _controller && _controller->IsTouchChara();
+        if (isHeld) {
+            HideSupportIcon();
+        } else if (wasHeld) {
+            ShowSupportIconOnChara(charaIndex());
+        } else {
+            MoveSupportIconOnChara(charaIndex());
+        }
+        wasHeld = isHeld;
+        co_await NextFrame();
+    }
+    EndWait(true);
+}
+
+Routine PracticeScene::WaitPracticeStartButton() {
+    BeginWait(State::PracticeStartWait, "画面右下の「練習開始」ボタンを押してください。");
+    ShowSupportIconOnButton();
+    co_await While([this] { return _state == State::PracticeStartWait; });
+    _frame->Footer()->SetInfoText(PracticeBusyFooter);
+    EndWait(true);
+}
+
+// The choice opens with the press; its buttons are there from the next frame on.
+Routine PracticeScene::WaitPracticeSelect(State state) {
+    BeginWait(state, "練習内容を選択してください。");
+    co_await NextFrame();
+    if (state == State::PracticeSelectShootWait) {
+        ShowSupportIconOnShootButton();
+    } else {
+        ShowSupportIconOnDefenseButton();
+    }
+    co_await While([this, state] { return _state == state; });
+    _frame->Footer()->SetInfoText(PracticeBusyFooter);
+    EndWait(false);
+}
+
+// The run lets the state go once the end button may show; the arrow then waits on that button's place.
+Routine PracticeScene::WaitPracticeAnimationEnd() {
+    _tutorialCharaView->Disable();
+    ChangeTutorialState(State::PracticeResult);
+    _practiceView->InteractableChangeButton();
+    co_await While([this] { return _state == State::PracticeResult; });
+    ChangeTutorialState(State::PracticeResult);
+    ShowSupportIconOnButton();
+}
+
+// The state is already the result's; a result shown meanwhile has let it go.
+Routine PracticeScene::WaitPracticeResultDisplay() {
+    co_await While([this] { return _state == State::PracticeResult; });
+    ChangeTutorialState(State::Block);
+    _practiceView->InteractableChangeButton();
+    _tutorialCharaView->Enable();
+}
+
+Routine PracticeScene::WaitPracticeTop(bool isPointing) {
+    BeginWait(State::PracticeTop, "");
+    if (isPointing) ShowSupportIconOnButton();
+    co_await While([this] { return _state == State::PracticeTop; });
+    ChangeTutorialState(State::Block);
+    _practiceView->InteractableChangeButton();
+    _tutorialCharaView->Enable();
+}
+
+void PracticeScene::OfferLessonRival() {
+    auto* run = _practiceView->Run();
+    const auto encounters = Store().EncounterList();
+    if (!run || !encounters) return;
+    const auto playable = encounters->GetEncounters(true);
+    if (!playable.empty()) run->OfferEncounter(playable.front()->ManId(), playable.front()->EncounterEnemyId());
+}
+
+Routine PracticeScene::PracticeTutorial() {
+    const bool isEnteredAtEnd = _progress == TutorialProgress::PracticeEnd;
+    _frame->Footer()->SetInfoText(PracticeFooter);
+    using Pos = Window;
+    if (_progress == TutorialProgress::Practice) {
+        _tutorialProgressMessageIndex = 1;
+        ChangeTutorialState(State::Block);
+        co_await Say(Pos::Center);
+        co_await Say(Pos::Current);
+        co_await WaitTips();
+        co_await WaitCharaInGroundArea(State::OneInGroundArea, FirstMember);
+        for (int i = 0; i < 3; ++i) co_await Say(Pos::Current);
+        co_await WaitPracticeStartButton();
+        co_await Say(Pos::Lower);
+        co_await Say(Pos::Current);
+        co_await WaitPracticeSelect(State::PracticeSelectShootWait);
+        co_await WaitPracticeAnimationEnd();
+        co_await ReportStep("tutorial_practice_one");
+        co_await WaitPracticeResultDisplay();
+        HideSupportIcon();
+        co_await Say(Pos::Lower);
+        co_await Say(Pos::Current);
+        co_await WaitPracticeTop(true);
+        _progress = _progressNext;
+    }
+    if (_progress == TutorialProgress::PracticeTwoMembers) {
+        _tutorialProgressMessageIndex = 1;
+        ChangeTutorialState(State::Block);
+        co_await Say(Pos::Current);
+        co_await WaitCharaInGroundArea(State::TwoInGroundArea, SecondMember);
+        co_await Say(Pos::Center);
+        co_await WaitPracticeStartButton();
+        co_await Say(Pos::Lower);
+        co_await Say(Pos::Current);
+        co_await Say(Pos::Current);
+        co_await WaitPracticeSelect(State::PracticeSelectDefenseWait);
+        co_await WaitPracticeAnimationEnd();
+        const int reported = _progress;
+        SendStepReport("tutorial_practice_two");
+        _tutorialCharaView->Disable();
+        co_await Until([this, reported] { return _progressNext != reported; });
+        co_await WaitPracticeTop(false);
+        _progress = _progressNext;
+    }
+    if (_progress == TutorialProgress::PracticeEnd) {
+        _tutorialProgressMessageIndex = 1;
+        ChangeTutorialState(State::Block);
+        // The rival's offer comes up meanwhile; the guide speaks over it. Entered here, the offer of the rival that
+        // the practice met is made again.
+        if (isEnteredAtEnd) OfferLessonRival();
+        SendStepReport("tutorial_practice_end");
+        co_await Say(Pos::Lower);
+        co_await Until([this] { return _progressNext != TutorialProgress::PracticeEnd; });
+        co_await Say(Pos::Lower);
+        co_await Say(Pos::Lower);
+        co_await Say(Pos::Current);
+        _tutorialCharaView->Disable();
     }
 }
 

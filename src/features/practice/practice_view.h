@@ -53,6 +53,10 @@ public:
     virtual bool IsShowCharaStatus() const { return false; }
     // The kinds of practice in the choice, for the lesson's table.
     virtual void SetInteractablePracticeKinds(bool /*shoot*/, bool /*dribble*/, bool /*pass*/, bool /*defense*/) {}
+    // The button of a kind (0 shoot to 3 defense) in the choice, for the lesson's arrow.
+    virtual Ref<Node> PracticeKindButton(int /*no*/) const { return {}; }
+    // Offers a rival already met, as a practice that meets one does; accepting it goes to the match.
+    virtual void OfferEncounter(int /*manId*/, int /*enemyTeamId*/) {}
 };
 
 class PracticeView : public ViewComponent {
@@ -68,7 +72,8 @@ public:
     PracticeRunControl* Run() const { return _runOwner ? _run : nullptr; }
 
     void Init();
-    void SetActiveChangeMemberButton() { _buttonView->SetInteractableChangeMember(true); }
+    // Once the figures are there; the lessons keep it shut.
+    void SetActiveChangeMemberButton();
     bool IsCanNotTouch() const;
     // Gift mode: the gift window shows its items or one is being dragged.
     bool IsLittlePresentMode() const;

@@ -3,11 +3,13 @@
 #include "engine/widgets/pointer.h"
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_geometry.h"
+#include "features/room/room_install_interior_controller.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
 #include "kit/kit.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/screen_frame.h"
+#include "ui/widgets/scroll_manager.h"
 
 namespace Orvane::View::Room {
 namespace {
@@ -170,10 +172,34 @@ void RoomItemView::Build(Node& root) {
     const auto panel = kit::Panel(root, "Panel").Fill();
     kit::SectionTitle(panel, "Title", "倉庫の家具　長押しで取り出せます").FillTop(36, {16, 8, 160, 0});
     kit::SecondaryButton(panel, "ButtonItemClose", "閉じる")
-        .Dock(Anchor::TopRight, {120, 40}, {12, 6})
+        .Dock(Anchor::TopRight, {120, 44}, {12, 4})
         .OnClick({this, [this] { _onClose(); }});
     const auto list = kit::ScrollList(panel, "List", Horizontal, 8).Fill({12, 48, 12, 4});
     _content = &list->Content();
+}
+
+void RoomInteriorItemView::Build(Node& root) {
+    kit::MakeCard(root);
+    _button = root.Add<Button>();
+    _button->OnClick().Add({this, &RoomInteriorItemView::OnClickButton});
+    kit::Icon(root, "Mark", "texture", 40, kit::Sky).Dock(Anchor::Top, {48, 48}, {0, 14});
+    _charaIconImage = kit::Thumbnail(root, "CharaIcon").Dock(Anchor::TopRight, {30, 30}, {4, 4}).Hidden();
+    _nameText = kit::FittedLabel(root, "Name", kit::Caption.Bold()).FillBottom(24, {6, 0, 6, 36}).Centered();
+    _haveNumText = kit::Label(root, "HaveNum", kit::Small.Bold().In(kit::Sky)).FillBottom(28, {0, 0, 0, 8}).Centered();
+    _canNotSelectObject = kit::Box(root, "CanNotSelect", kit::Navy.WithAlpha(0.5f), 14).Fill().PassThrough().Hidden();
+    _selectCheckImageObj = kit::Highlight(root, "SelectCheck");
+    kit::Icon(*_selectCheckImageObj, "Check", "check_circle", 28, kit::Grass).Dock(Anchor::TopLeft, {30, 30}, {4, 4});
+    _selectCheckImageObj->SetActive(false);
+}
+
+void RoomInteriorItemListView::Build(Node& root) {
+    _scrollManager = ScrollManager::Create(root, "List",
+                                           {.cellSize = {120, 132},
+                                            .direction = ScrollManager::Direction::Horizontal,
+                                            .spacingLeftTop = 0,
+                                            .spacingRightBottom = 8},
+                                           ScrollManager::CellOf<RoomInteriorItemView>())
+                         .Fill();
 }
 
 void RoomCharaSelectController::Build(Node& root) {
@@ -190,6 +216,73 @@ void RoomCharaSelectController::Build(Node& root) {
 namespace Orvane::Scene {
 
 using namespace View::Room;
+
+Ref<RoomInstallInteriorController> RoomScene::BuildInteriorPicker(Node& canvas) {
+    namespace G = Geometry;
+    const auto picker =
+        kit::Panel(canvas, "InteriorPicker").Dock(Anchor::Bottom, {1000, 270}, {0, kit::FooterHeight + 8}).Hidden();
+    auto& controller = picker->GetNode().Add<RoomInstallInteriorController>();
+
+    // The room in small: its pictures where the room has them, twenty points to a unit.
+    constexpr float Scale = 20;
+    const auto well = kit::Well(picker, "Preview").Box(12, 12, 260, 246);
+    const auto picture = [&](std::string name, Vec2 center, Vec2 size) {
+        const auto image = kit::Picture(well, std::move(name)).Dock(Anchor::Center, size * Scale, center * Scale);
+        image->SetBlankWithoutSprite(true);
+        return image;
+    };
+    const auto wall = picture("Wall", {0, (G::Left.y + G::Back.y + G::WallHeight) / 2},
+                              {G::Right.x - G::Left.x, G::Back.y + G::WallHeight - G::Left.y});
+    const auto floor =
+        picture("Floor", {0, (G::Front.y + G::Back.y) / 2}, {G::Right.x - G::Left.x, G::Back.y - G::Front.y});
+    const auto window = picture("Window", {-3.2f, 1.4f}, {2.4f, 2.8f});
+    const Ref<View::Room::Object::RoomInteriorController> preview =
+        &well->GetNode().Add<View::Room::Object::RoomInteriorController>(
+            View::Room::Object::RoomInteriorController::Parts{
+                .floor = floor,
+                .wall = wall,
+                .window = window,
+                .selectFloor = kit::Highlight(floor, "Select").Hidden(),
+                .selectWall = kit::Highlight(wall, "Select").Hidden(),
+                .selectWindow = kit::Highlight(window, "Select").Hidden()});
+
+    const auto tabs = kit::Row(picker, "Tabs", 8).Box(288, 12, 388, 44);
+    auto& group = tabs->GetNode().Add<ToggleGroup>();
+    const auto floorTab = kit::Tab(tabs, "TabFloor", "床", group);
+    floorTab->SetOn(true);
+    const auto tab = [&](Ref<Toggle> toggle, void (RoomInstallInteriorController::*select)()) {
+        toggle->OnValueChanged().Add({&controller, [&controller, select](bool isOn) {
+                                          if (isOn) (controller.*select)();
+                                      }});
+    };
+    tab(floorTab, &RoomInstallInteriorController::OnSelectFloor);
+    tab(kit::Tab(tabs, "TabWall", "壁紙", group), &RoomInstallInteriorController::OnSelectWall);
+    tab(kit::Tab(tabs, "TabWindow", "窓", group), &RoomInstallInteriorController::OnSelectWindow);
+    const auto title =
+        kit::Label(picker, "ListTitle", kit::Strong, Master::INSTALL_TYPEExt::DisplayName(Master::INSTALL_TYPE::FLOOR))
+            .Box(696, 12, 292, 44)
+            .RightAligned();
+
+    const auto list = picker->GetNode().Create<RoomInteriorItemListView>("ItemList").Box(288, 64, 700, 140);
+    kit::SecondaryButton(picker, "ButtonInteriorCancel", "キャンセル")
+        .Box(652, 214, 160, 44)
+        .OnClick({this, [this] { _view->OnInstallInteriorItemCancel(); }});
+    const auto decide = kit::PrimaryButton(picker, "ButtonInteriorDecide", "決定")
+                            .Box(828, 214, 160, 44)
+                            .OnClick({this, [this] { _view->OnInstallInteriorItemEnd(); }});
+#ifndef NDEBUG
+    // For testers: one more of the first floor and of the second wallpaper.
+    kit::ToneButton(picker, "ButtonDebugAddFloor", "床+1", kit::Tone::Paper)
+        .Box(288, 214, 112, 44)
+        .OnClick({&*list, &RoomInteriorItemListView::OnDebugAddFloorItem});
+    kit::ToneButton(picker, "ButtonDebugAddWall", "壁紙+1", kit::Tone::Paper)
+        .Box(408, 214, 112, 44)
+        .OnClick({&*list, &RoomInteriorItemListView::OnDebugAddWallItem});
+#endif
+    controller.SetParts(
+        {.itemListView = list, .interiorController = preview, .listTitleText = title, .decideButton = decide});
+    return &controller;
+}
 
 void RoomScene::Build(Node& root) {
     namespace G = Geometry;
@@ -232,19 +325,26 @@ void RoomScene::Build(Node& root) {
     const auto ok = kit::Label(info, "Ok", kit::Heading.In(kit::White), "設置できます").Fill(8).Centered();
     const auto installInfo = &info->GetNode().Add<SelectObjectInstallInfo>(ng, ok);
 
+    const auto installInterior = BuildInteriorPicker(canvas);
     const Ref<ObjectAdjustmentView> adjustment = canvas.Create<ObjectAdjustmentView>("AdjustmentView");
     adjustment->GetNode().SetActive(false);
     Node& managerNode = world.AddChild("ObjectManager");
-    const auto manager =
-        &managerNode.Add<RoomObjectManager>(RoomObjectManager::Links{.installInfo = installInfo,
-                                                                     .interiorController = interiorController,
-                                                                     .spaceDataManager = spaceData,
-                                                                     .adjustmentView = adjustment});
+    const auto manager = &managerNode.Add<RoomObjectManager>(
+        RoomObjectManager::Links{.installInfo = installInfo,
+                                 .interiorController = interiorController,
+                                 .interiorControllerPreview = installInterior->Preview(),
+                                 .spaceDataManager = spaceData,
+                                 .adjustmentView = adjustment});
     manager->SetOnSaved({this, &RoomScene::UpdateRoomLoad});
 
-    Node& figure = world.AddChild("OwnerFigure");
-    _ownerSdCharaView = &figure.Add<RoomStandInFigure>();
-    figure.SetActive(false);
+    // The members' own units are hundredths of the room's.
+    Node& figures = world.AddChild("Figures");
+    figures.SetLocalScale({SdCharaView::LocalUnit, SdCharaView::LocalUnit, 1});
+    _ownerSdCharaView = figures.Create<SdCharaView>("OwnerFigure");
+    _customerSdCharaView = figures.Create<SdCharaView>("CustomerFigure");
+    _ownerSdCharaView->GetNode().SetActive(false);
+    _customerSdCharaView->GetNode().SetActive(false);
+    _sdCharaSerifView = world.Create<View::SdCharaRoom::SdCharaSerifView>("SerifBubble");
 
     const auto select = canvas.Create<RoomCharaSelectController>("CharaSelect");
     const auto normal = kit::Group(canvas, "NormalView").Fill().Hidden();
@@ -269,14 +369,17 @@ void RoomScene::Build(Node& root) {
         .Dock(Anchor::Right, {168, 52}, {196, 0})
         .OnClick({this, [this] { _view->OnEditCancelButton(); }});
     kit::ToneButton(editGroup, "ButtonDeleteAll", "全部しまう", kit::Tone::Coral)
-        .Dock(Anchor::Left, {184, 52}, {16, 0})
+        .Dock(Anchor::Left, {160, 52}, {16, 0})
         .OnClick({this, [this] { _view->OnDeleteAllButton(); }});
     kit::ToneButton(editGroup, "ButtonItemFloor", "床の家具", kit::Tone::Grass, "chair")
-        .Dock(Anchor::Left, {168, 52}, {216, 0})
+        .Dock(Anchor::Left, {148, 52}, {184, 0})
         .OnClick({this, [this] { _view->OnDisplayItemWindowFloor(); }});
     kit::ToneButton(editGroup, "ButtonItemWall", "壁の家具", kit::Tone::Sky, "wallpaper")
-        .Dock(Anchor::Left, {168, 52}, {396, 0})
+        .Dock(Anchor::Left, {148, 52}, {340, 0})
         .OnClick({this, [this] { _view->OnDisplayItemWindowWall(); }});
+    kit::ToneButton(editGroup, "ButtonInterior", "内装", kit::Tone::Sun, "format_paint")
+        .Dock(Anchor::Left, {132, 52}, {496, 0})
+        .OnClick({this, [this] { _view->OnInstallInteriorItemOpen(); }});
     const auto upAreaGroup = kit::Group(bar, "UpAreaGroup").Fill().Hidden();
     kit::Label(upAreaGroup, "Hint", kit::Strong.In(kit::White), "家具の上に置くものを選んでください")
         .Dock(Anchor::Left, {400, 52}, {24, 0});
@@ -314,7 +417,8 @@ void RoomScene::Build(Node& root) {
                      .alert = alert,
                      .details = details,
                      .items = items,
-                     .areatParent = &areatParent});
+                     .areatParent = &areatParent,
+                     .installInterior = installInterior});
 }
 
 }  // namespace Orvane::Scene

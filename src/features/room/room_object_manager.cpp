@@ -443,6 +443,29 @@ void RoomObjectManager::RevertInterior() {
         StartRoutine(LoadInteriorItem(isFloor, isWall, isWindow));
 }
 
+void RoomObjectManager::SetInteriorFromRoomToPreview() {
+    const auto& room = _links.interiorController;
+    const auto& preview = _links.interiorControllerPreview;
+    if (!room || !preview) return;
+    preview->SetFloorImage(room->FloorItemId, room->GetFloorImage());
+    preview->SetWallImage(room->WallItemId, room->GetWallImage());
+    preview->SetWindowImage(room->WindowItemId, room->GetWindowImage());
+}
+
+void RoomObjectManager::SetInteriorFromPreviewToRoom() {
+    const auto& room = _links.interiorController;
+    const auto& preview = _links.interiorControllerPreview;
+    if (!room || !preview || !_interiorInfo) return;
+    room->SetFloorImage(preview->FloorItemId, preview->GetFloorImage());
+    room->SetWallImage(preview->WallItemId, preview->GetWallImage());
+    room->SetWindowImage(preview->WindowItemId, preview->GetWindowImage());
+    _interiorInfo->SetFloorRoomItemId(preview->FloorItemId);
+    _interiorInfo->SetWallRoomItemId(preview->WallItemId);
+    _interiorInfo->SetWindowRoomItemId(preview->WindowItemId);
+    // An interior chosen in the picker always goes with the first backdrop.
+    _interiorInfo->SetBgId(1);
+}
+
 void RoomObjectManager::SetText() {
     if (_links.adjustmentView)
         _links.adjustmentView->SetInstallObjectNum(static_cast<int>(_entryObjectInfoList.size()));

@@ -79,6 +79,9 @@ public:
     void DiscardObjectsNotSaved(const std::function<void(int)>& deleteCallback);
     void RestorationDeleteObjectsSaved(const std::function<void(int)>& restorationCallback);
     void RevertInterior();
+    // The picker's preview takes the room's floor, wall and window, or gives its own to the room.
+    void SetInteriorFromRoomToPreview();
+    void SetInteriorFromPreviewToRoom();
 
     void SetText();
     void DisplayAdjustmentView();

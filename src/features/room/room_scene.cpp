@@ -65,6 +65,7 @@ Routine RoomScene::AssetRoutine() {
     if (!_baseSdAnimationRoot) co_return;
     Core::Pictures::ShowBackground(
         _bgImage, Core::BgAssetManager::GetBgId(Core::BgBaseId(RoomBgPlace), Core::BgTimeZoneId::Noon));
+    _controller = std::make_unique<SdCharaController>(_view->Manager(), _sdCharaSerifView, SD_MAX_DISPLAY_NUM);
     co_await NextFrame();
     _isAssetBundleLoadEnd = true;
 }
@@ -86,22 +87,25 @@ Routine RoomScene::WaitRoutine() {
 void RoomScene::UpdateRoomLoad(const WebAPI::RoomUpdateAPIResponse& reply) { _roomLoad->UpdateData(reply); }
 
 void RoomScene::EntryOwnerSdChara(int charaId, Callback<> callback) {
+    if (_customerSdCharaView->CharaId() != 0) _controller->ChangeMemberDelete(*_customerSdCharaView);
     if (_ownerSdCharaView->CharaId() == charaId) {
-        _ownerSdCharaView->GetNode().SetActive(true);
-        _ownerSdCharaView->Place(_view->Manager());
+        _controller->ChangeMemberReEntry(*_ownerSdCharaView, charaId, nullptr);
         return callback();
     }
-    _ownerSdCharaView->Clear();
-    StartRoutine(LoadSdTexture(charaId, std::move(callback)));
+    if (_ownerSdCharaView->CharaId() != 0) _controller->ChangeMemberDelete(*_ownerSdCharaView);
+    StartRoutine(LoadSdTexture(_ownerSdCharaView, charaId, std::move(callback)));
 }
 
-Routine RoomScene::LoadSdTexture(int charaId, Callback<> callback) {
+void RoomScene::EntryCustomerSdChara(int charaId, Callback<> callback) {
+    if (_customerSdCharaView->CharaId() == 0)
+        StartRoutine(LoadSdTexture(_customerSdCharaView, charaId, std::move(callback)));
+}
+
+Routine RoomScene::LoadSdTexture(Ref<SdCharaView> view, int charaId, Callback<> callback) {
     const std::string name = fmt::format("{:05}", charaId);
     const auto texture = co_await LoadSdAsset<Sprite>("sd-" + name + ".bundle", name);
-    if (texture && _baseSdAnimationRoot) {
-        _ownerSdCharaView->Show(_baseSdAnimationRoot->build, texture, charaId);
-        _ownerSdCharaView->Place(_view->Manager());
-    }
+    if (texture && _baseSdAnimationRoot && view)
+        _controller->Entry(*view, _baseSdAnimationRoot->build, texture, charaId, *this);
     callback();
 }
 
@@ -144,18 +148,23 @@ void RoomScene::OnSceneEnd() {
 }
 
 void RoomScene::OnDestroy() {
+    // The figures' workers stop before their views go.
+    _controller.reset();
     if (_touchManager) _touchManager->EnableLayerMask();
 }
 
 void RoomScene::OnClickBack() { Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Clubroom); }
 
-void RoomScene::OnUpdate() { _isPlaySe = false; }
+void RoomScene::OnUpdate() {
+    if (_controller) _controller->ActionUpdate();
+    _isPlaySe = false;
+}
 
 void RoomScene::OnLateUpdate() {
-    if (!_isReady) return;
+    if (!_isReady || !_controller) return;
     const Mode mode = _view->GetMode();
     if (mode != Mode::CharaSelect) {
-        if (_ownerSdCharaView->GetNode().IsActiveSelf()) _ownerSdCharaView->AnimationLateUpdate(_view->Manager());
+        _controller->AnimationLateUpdate();
         _view->Manager().AnimationLateUpdate();
     }
     if (_view->IsDisbleTouch() || !_touchManager || _frame->IsCovering()) return;
@@ -177,7 +186,7 @@ void RoomScene::RouteNormal(TouchInfo touch, MultiTouchInfo multi) {
         case TouchInfo::Ended:
             _touchPos = RoomCamera().ScreenToWorld(_touchManager->GetTouchPosition());
             _touchUiPos = _uiCamera->ScreenToWorld(_touchManager->GetTouchPosition());
-            _view->NormalModeTouchEnded(_touchPos, _touchUiPos);
+            if (_view->NormalModeTouchEnded(_touchPos, _touchUiPos)) _controller->DisplaySdCharaSerif(_touchPos);
             return;
         default: return;
     }

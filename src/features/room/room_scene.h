@@ -6,8 +6,8 @@
 #include "core/scene/scene_base.h"
 #include "domain/room/room_load.h"
 #include "engine/widgets/camera.h"
-#include "features/room/room_stand_in_figure.h"
 #include "features/room/room_view.h"
+#include "features/sdchara/room/sd_chara_room_controller.h"
 #include "foundation/touch/touch_manager.h"
 
 namespace Orvane::View {
@@ -26,18 +26,27 @@ public:
     static constexpr float ScrollLimitX = 8.5f, ScrollLimitY = 4.5f, MinZoom = 2, MaxZoom = 8;
 
     void Build(Node& root);
+    Ref<View::Room::RoomInstallInteriorController> BuildInteriorPicker(Node& canvas);
 
     Shared<Domain::RoomLoad> GetRoomLoad() const { return _roomLoad; }
     void UpdateRoomLoad(const WebAPI::RoomUpdateAPIResponse& reply);
     // Shows the member in the room; the visitor, if any, leaves.
     void EntryOwnerSdChara(int charaId, Callback<> callback);
+    // Brings a visitor in when none is there.
+    void EntryCustomerSdChara(int charaId, Callback<> callback);
     void StartZoomIn();
     void PlaySe(int seNo);
     void SetActiveGlobalMenu(bool isActive);
     void OnSceneEnd() override;
 
     Ref<View::Room::RoomView> GetView() const { return _view; }
-    Ref<View::Room::RoomStandInFigure> OwnerFigure() const { return _ownerSdCharaView; }
+    using SdCharaView = View::SdCharaRoom::SdCharaView;
+    using SdCharaController = View::SdCharaRoom::SdCharaController;
+    Ref<SdCharaView> OwnerFigure() const { return _ownerSdCharaView; }
+    Ref<SdCharaView> CustomerFigure() const { return _customerSdCharaView; }
+    // None until the figures' template is there.
+    SdCharaController* SdController() const { return _controller.get(); }
+    Ref<View::SdCharaRoom::SdCharaSerifView> SerifView() const { return _sdCharaSerifView; }
     Camera& RoomCamera() const { return Camera::Main(); }
     bool IsReady() const { return _isReady; }
 
@@ -46,7 +55,7 @@ private:
     Routine AssetRoutine();
     Routine WaitRoutine();
     Routine ZoomInRoutine();
-    Routine LoadSdTexture(int charaId, Callback<> callback);
+    Routine LoadSdTexture(Ref<SdCharaView> view, int charaId, Callback<> callback);
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
@@ -64,7 +73,9 @@ private:
     Ref<View::ScreenFrame> _frame;
     Ref<Image> _bgImage;
     Ref<View::Room::RoomView> _view;
-    Ref<View::Room::RoomStandInFigure> _ownerSdCharaView;
+    Ref<SdCharaView> _ownerSdCharaView, _customerSdCharaView;
+    Ref<View::SdCharaRoom::SdCharaSerifView> _sdCharaSerifView;
+    std::unique_ptr<SdCharaController> _controller;
     Ref<Halvery::TouchManager> _touchManager;
     Shared<Domain::RoomLoad> _roomLoad;
     Shared<Core::RoomAssetManager::TemplateAsset> _baseSdAnimationRoot;

@@ -58,6 +58,8 @@ void RoomView::Init(Ref<Scene::RoomScene> scene) {
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
     _parts.items->SetItemList(this, _scene->GetRoomLoad());
+    _parts.installInterior->Initialize(static_cast<int>(Master::INSTALL_TYPE::FLOOR),
+                                       *_scene->GetRoomLoad()->RoomLoadItemDataList());
 }
 
 bool RoomView::IsItemSelectMode() const {
@@ -247,6 +249,7 @@ void RoomView::OnTipsClosed() {
 void RoomView::OnSelectChara(int charaId) {
     if (_isSelecting || !_scene) return;
     _scene->PlaySe(DefineSE::CONFIRM);
+    if (const auto room = _scene->GetRoomLoad()->FindByCharaId(charaId)) _parts.installInterior->Setup(*room);
     StartRoutine(SelectRoomRoutine(charaId));
 }
 
@@ -284,7 +287,7 @@ void RoomView::OnClickCharaSelect() {
     _shownCharaId = 0;
     _touchObjectView = nullptr;
     _parts.details->Hide();
-    _scene->OwnerFigure()->GetNode().SetActive(false);
+    _scene->SdController()->SetHideForce(true);
     ChangeMode(Mode::CharaSelect);
     _parts.manager->SetObjectModeCharaSelect();
 }
@@ -295,7 +298,7 @@ void RoomView::OnEditModeButton() {
     if (_touchObjectView) _touchObjectView->SetObjectModeNormal();
     _touchObjectView = nullptr;
     _parts.details->Hide();
-    _scene->OwnerFigure()->GetNode().SetActive(false);
+    _scene->SdController()->SetHideForce(true);
     _parts.manager->SetObjectModeEdit();
     ChangeMode(Mode::Edit);
 }
@@ -303,8 +306,8 @@ void RoomView::OnEditModeButton() {
 void RoomView::ChangeModeFromEditToNormal() {
     _scene->PlaySe(DefineSE::CANCEL);
     _scene->SetActiveGlobalMenu(true);
-    _scene->OwnerFigure()->GetNode().SetActive(true);
-    _scene->OwnerFigure()->Place(*_parts.manager);
+    // Each member is shown again at a fresh free point.
+    _scene->SdController()->SetHideForce(false);
     _parts.manager->SetObjectModeNormal();
     ChangeMode(Mode::Normal);
 }
@@ -317,6 +320,7 @@ void RoomView::OnEditSaveButton() {
     if (!manager.IsActivePointArea()) return ShowAreatPopUp(NoSpaceText);
     manager.StartRoutine(manager.SaveObjects());
     ChangeModeFromEditToNormal();
+    _parts.installInterior->UpdateBase();
 }
 
 void RoomView::OnEditCancelButton() {
@@ -331,12 +335,35 @@ void RoomView::OnEditCancelButton() {
     manager.RevertInterior();
     manager.UpdateSpaceData();
     ChangeModeFromEditToNormal();
+    _parts.installInterior->ClearBackupRevert();
 }
 
 void RoomView::OnDeleteAllButton() {
     _scene->PlaySe(DefineSE::CANCEL);
     const Ref<RoomItemView> items = _parts.items;
     _parts.manager->DeleteEntryObjectAll(true, [items](int itemId) { items->DeleteItem(itemId); });
+}
+
+void RoomView::OnInstallInteriorItemOpen() {
+    _scene->PlaySe(DefineSE::CONFIRM);
+    _parts.installInterior->Open(_selectCharaId);
+    ChangeMode(Mode::Interior);
+}
+
+void RoomView::OnInstallInteriorItemCancel() {
+    _scene->PlaySe(DefineSE::CANCEL);
+    _parts.manager->SetInteriorFromRoomToPreview();
+    _parts.installInterior->CloseCancel();
+    ChangeMode(Mode::Edit);
+}
+
+void RoomView::OnInstallInteriorItemEnd() {
+    // Not before the preview shows the item last chosen: the room takes the preview's ids.
+    if (_parts.installInterior->IsTextureLoading()) return;
+    _scene->PlaySe(DefineSE::CONFIRM);
+    _parts.manager->SetInteriorFromPreviewToRoom();
+    _parts.installInterior->CloseDecision();
+    ChangeMode(Mode::Edit);
 }
 
 void RoomView::OnButtonInstall() {

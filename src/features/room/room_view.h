@@ -2,6 +2,7 @@
 #pragma once
 
 #include "domain/room/room_load.h"
+#include "features/room/room_install_interior_controller.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_object_details_view.h"
 #include "features/room/room_object_manager.h"
@@ -66,6 +67,7 @@ public:
         Ref<RoomObjectDetailsView> details;
         Ref<RoomItemView> items;
         Ref<Node> areatParent;
+        Ref<RoomInstallInteriorController> installInterior;
     };
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
@@ -98,6 +100,7 @@ public:
     RoomObjectManager& Manager() const { return *_parts.manager; }
     RoomCharaSelectController& CharaSelect() const { return *_parts.charaSelect; }
     RoomItemView& Items() const { return *_parts.items; }
+    RoomInstallInteriorController& InstallInterior() const { return *_parts.installInterior; }
 
     void EditModeTouchBegan(Vec2 touchPos, Vec2 touchUiPos);
     void EditModeTouchMoved(Vec2 touchPos);
@@ -110,6 +113,9 @@ public:
     void OnEditSaveButton();
     void OnEditCancelButton();
     void OnDeleteAllButton();
+    void OnInstallInteriorItemOpen();
+    void OnInstallInteriorItemCancel();
+    void OnInstallInteriorItemEnd();
     void OnButtonInstall();
     void OnButtonInstallAndItem();
     void OnButtonCancel();

@@ -47,6 +47,7 @@ bool TouchManager::IsTouchedObject(const Node& gameObject) {
 void TouchManager::OnUpdate() {
     const Vec2 previousPosition = std::exchange(_touchPosition, Vec2(0));
     _touchInfo = TouchInfo::None;
+    if (_isCovered) return;
     if (GetMultiTouchInfo() == MultiTouchInfo::None) ReadSingleTouch(previousPosition);
     _multiTouchManager.Update(_touchInfo, CurrentTouches());
 }

@@ -42,6 +42,9 @@ public:
     void EnableLayerMask() { _layerMask = Layer::Mask(Layer::UI); }
     void DisbleLayerMask() { _layerMask = 0; }
 
+    // While an overlay over the whole screen covers the world, the finger is reported nowhere.
+    void SetCovered(bool isCovered) { _isCovered = isCovered; }
+
     // Whether the touch is in this state and the frontmost collider under it is the node's.
     bool IsTouchObject(const Node& gameObject, TouchInfo touchInfo) const;
     // The same hit test in any state, but only for the first caller after each press.
@@ -54,7 +57,7 @@ private:
     TouchInfo _touchInfo = TouchInfo::None;
     Vec2 _touchPosition{0};
     MultiTouchManager _multiTouchManager;
-    bool _isTouchedObjectCheck = false;
+    bool _isTouchedObjectCheck = false, _isCovered = false;
     uint32_t _layerMask = Layer::Mask(Layer::UI);
 };
 

@@ -95,12 +95,12 @@ void CoachResultPanel::OnSkillButton(size_t slot) {
 
 void CoachResultPanel::StartUserResult() { _leaderCutInView->PlayVoice(); }
 
-bool CoachResultPanel::UpdateCountUp() {
+bool CoachResultPanel::UpdateCountUp(bool isHeld) {
     if (_userResultWaitTime > 0) {
         --_userResultWaitTime;
         return false;
     }
-    if (_userLvCutInView->IsUpdating()) return false;
+    if (isHeld || _userLvCutInView->IsUpdating()) return false;
     _userLvSlider->SetValue(_sliderLevelUp->UpdateNowSliderValue());
     return _sliderLevelUp->isEnd();
 }

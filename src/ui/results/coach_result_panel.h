@@ -38,8 +38,9 @@ protected:
     // none. A fired field skill is selected first, else the bench skill.
     void BindFiredSkills(std::vector<int> fieldSkillIds, int benchSkillId);
 
-    // One frame of the count-up, after its first 30; true once the gauge has come to rest.
-    bool UpdateCountUp();
+    // One frame of the count-up, after its first 30; true once the gauge has come to rest. While `isHeld` the gauge
+    // waits where it stands.
+    bool UpdateCountUp(bool isHeld = false);
     // Skips the gauge and its cut-ins.
     void EndCountUp();
     int NowRank() const { return _nowRank; }

@@ -39,7 +39,19 @@ private:
     RoutineHandle _waiting;
 };
 
-// Has no behaviour.
-class AllocMem : public Component {};
+// The testers' memory display on the start-up object: while enabled, the process's resident memory in a corner of
+// the screen, above everything, read again every second.
+class AllocMem : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void Refresh();
+
+    Ref<Node> _display;
+    Ref<Text> _text;
+    double _refreshedAt = -1;
+};
 
 }  // namespace Orvane::View

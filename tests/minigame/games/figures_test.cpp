@@ -1,6 +1,7 @@
 // The figures of the touch games on a field of their own, with the real pictures and contacts.
 #include "engine/core/built.h"
 #include "engine/core/scenes.h"
+#include "features/minigame/chara_score_view.h"
 #include "features/minigame/games/chara_status_views.h"
 #include "features/minigame/games/pass/pass_figures.h"
 #include "features/minigame/games/soccer_game_rules.h"
@@ -188,6 +189,22 @@ TEST_F(PassFigures, TheStatusPanelsNameTheirStatusAndShowTheMembersIcon) {
     game.RunFrames(5);
     EXPECT_THAT(game.Texts(), IsSupersetOf({"ドリブル  120", "パス  80", "シュート  1043", "ディフェンス  7"}));
     game.Look("status-panels");
+}
+
+TEST_F(PassFigures, TheScorePanelShowsTheMembersFigureInThePoseAsked) {
+    const Ref<CharaScoreView> panel = field->Create<CharaScoreView>("Score");
+    panel->SetCharaName("ひろと");
+    for (const auto& [isAction, isGK, sprite] : std::vector<std::tuple<bool, bool, std::string>>{
+             {false, false, "chara_body_00001_5"}, {true, true, "chara_body_00001_3"}}) {
+        panel->LoadCharaIcon(1, isAction, isGK);
+        game.WaitUntil("the figure", [&] { return panel->IsLoadChara(); });
+        const auto figure = panel->GetNode().FindInChildren<SdCharaObjectView>();
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->CharaId(), 1);
+        EXPECT_EQ(figure->GetNode().FindChild("Body")->Get<Image>().GetSprite()->name, sprite);
+    }
+    game.RunFrames(3);
+    game.Look("score-panel-figure");
 }
 
 TEST(SoccerGameRules, TheBodyRuleAndTheCountUpStep) {

@@ -12,6 +12,7 @@
 #include "features/minigame/games/shoot/shoot_game_view.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/journey/match_moves.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
@@ -20,16 +21,9 @@ namespace {
 using namespace testing;
 using namespace View::SoccerGame;
 
-template <class View>
-View& Find() {
-    View* view = Scenes::ActiveRoot().FindInChildren<View>();
-    if (!view) Throw("no such game on the field");
-    return *view;
-}
-
-class PracticeMatchGames : public Test {
+class PracticeMatchGames : public Test, protected MatchMoves {
 protected:
-    explicit PracticeMatchGames(GameOptions options = {.scene = ""}) : game(std::move(options)) {}
+    explicit PracticeMatchGames(GameOptions options = {.scene = ""}) : MatchMoves(std::move(options)) {}
 
     void Start() {
         Scenes::Register<BareScene>(SceneName::SoccerGameResult);
@@ -41,110 +35,6 @@ protected:
         scenes->AddSceneArg(SceneArg::SoccerGame_Cost, 1);
         game.Goto(SceneName::SoccerGame);
     }
-
-    // The touch that starts the game now on show, and the wait until its technique and count-up have let it go.
-    template <class View>
-    View& TouchToStart() {
-        game.WaitForText("タップでスタート");
-        game.Tap("タップでスタート");
-        View& view = Find<View>();
-        game.WaitUntil("play to begin", [&] { return !view.IsEndGame(); });
-        return view;
-    }
-
-    // Draws a path from the dribbler to the goal's edge, round below what stands in the way, until the stretch ends.
-    void DribbleStretch(DribbleGameView& view) {
-        const auto phase = view.Phase();
-        // The items fade in as the stretch begins.
-        game.RunFrames(6);
-        const Vec3 at = view.Player().GetNode().LocalPosition();
-        std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
-        // Over the first item on the field, then on to the goal.
-        for (int i = 0; i < DribbleGameView::ITEM_SLOTS; ++i) {
-            const auto& item = view.Item(i);
-            if (!item.GetNode().IsActiveSelf() || !item.IsShow()) continue;
-            const Vec3 place = item.GetNode().LocalPosition();
-            legs.push_back({{place.x, place.y}, 12});
-            break;
-        }
-        legs.push_back({{380, -150}, 24});
-        game.DragAlong({at.x, at.y}, legs);
-        game.WaitUntil("the stretch to end", [&] {
-            return view.Phase() != phase || !view.GetNode().IsActiveInHierarchy() || view.IsEndGame();
-        });
-    }
-
-    // A path that winds to and fro short of the goal until its budget of dots is spent.
-    void LoseTheDribble() {
-        DribbleGameView& view = TouchToStart<DribbleGameView>();
-        WindTheDribbleAway(view);
-        game.WaitUntil("the dribble to be lost", [&] { return !view.GetNode().IsActiveInHierarchy(); });
-    }
-
-    void WindTheDribbleAway(DribbleGameView& view) {
-        const Vec3 at = view.Player().GetNode().LocalPosition();
-        std::vector<Player::Leg> legs{{{at.x + 20, at.y}, 2}};
-        for (int leg = 0; leg < 10; ++leg) legs.push_back({{leg % 2 == 0 ? 300.0f : -350.0f, -140.0f + 30 * leg}, 8});
-        game.DragAlong({at.x, at.y}, legs);
-        game.WaitUntil("the path to be spent", [&] { return view.IsEndGame(); });
-    }
-
-    // Waits until neither defender stands near the ball's way to the first receiver, and flicks along it.
-    void PassToTheFirstReceiver() { Pass(TouchToStart<PassGameView>()); }
-
-    void Pass(PassGameView& view) {
-        const Vec2 ball(view.Ball().GetNode().LocalPosition()), to(view.Receiver(0).GetNode().LocalPosition());
-        const auto isClear = [&] {
-            for (const char* name : {"Enemy1", "Enemy2"}) {
-                const Node* enemy = view.GetNode().FindChild(name);
-                const Vec2 at(enemy->LocalPosition());
-                const Vec2 along = glm::normalize(to - ball);
-                const float side = std::abs(along.x * (at.y - ball.y) - along.y * (at.x - ball.x));
-                if (enemy->IsActiveSelf() && side < 110) return false;
-            }
-            return true;
-        };
-        game.WaitUntil("a clear way", isClear);
-        game.Flick({ball.x, ball.y}, glm::normalize(to - ball) * 150.0f, 3);
-    }
-
-    void ShootAtTheKeeper() {
-        ShootGameView& view = TouchToStart<ShootGameView>();
-        const Vec3 ball = view.Ball().GetNode().LocalPosition();
-        game.Flick({ball.x, ball.y}, {0, 150}, 3);
-    }
-
-    void Defend(bool isBlocked) { Defend(TouchToStart<DefenseGameView>(), isBlocked); }
-
-    void Defend(DefenseGameView& view, bool isBlocked) {
-        game.WaitUntil("the ball to come near", [&] {
-            return view.Ball().GetNode().LocalScale().x >= 1.4f &&
-                   std::abs(view.Ball().GetNode().LocalPosition().y) < 240;
-        });
-        if (!isBlocked) return;
-        game.Look("match-defense");
-        const Vec3 at = view.Ball().GetNode().LocalPosition();
-        game.Flick({at.x - 130, at.y - 20}, {260, 40}, 2);
-    }
-
-    void ShootAtTheHint() { Shoot(TouchToStart<ShootGameView>()); }
-
-    void Shoot(ShootGameView& view) {
-        game.WaitUntil("the shot to be free", [&] { return !view.IsEndGame(); });
-        const Vec3 ball = view.Ball().GetNode().LocalPosition(), hint = view.HintPoint();
-        game.Flick({ball.x, ball.y}, glm::normalize(Vec2(hint - ball)) * 150.0f, 3);
-    }
-
-    struct Scores {
-        int offense, defense;
-        std::string items;
-    };
-    Scores SentEnd() {
-        const Json request = game.LastRequest("soccer_game/end").request;
-        return {request["offenseScore"].AsInt(), request["defenseScore"].AsInt(), request["itemList"].AsString()};
-    }
-
-    Journey game;
 };
 
 TEST_F(PracticeMatchGames, ThreeStretchesOfDribbleWithAnItemThenTheGoalScoreTheOffense) {
@@ -277,24 +167,6 @@ protected:
                     context.account.tutorialProgress = TutorialProgress::SoccerGameConfirm;
                 }};
     }
-
-    // Waits for the guide to have her say, and taps her away.
-    std::string TapTheGuide() {
-        View::TutorialCharaView& guide = Find<View::TutorialCharaView>();
-        game.WaitUntil("the guide", [&] { return guide.IsEnable(); });
-        game.RunFrames(10);
-        const auto said = [&guide] {
-            std::string words;
-            for (const Ref<Text>& text : guide.GetNode().FindAllInChildren<Text>()) words += text->GetText() + " ";
-            return words;
-        };
-        const std::string texts = said();
-        game.Tap({0, 0});
-        game.WaitUntil("the guide to go on", [&] { return !guide.IsEnable() || said() != texts; });
-        // She fades out before the field takes touches again.
-        if (!guide.IsEnable()) game.WaitUntil("the guide to fade", [&] { return !game.Shows("マネージャー"); });
-        return texts;
-    }
 };
 
 TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLessonGoesOn) {
@@ -357,9 +229,27 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     ASSERT_EQ(after.orvaneMapCostumes.size(), before.orvaneMapCostumes.size() + 1);
     EXPECT_EQ(after.orvaneMapCostumes.back().charaId, 1);
 
-    // The result screen shows the rank-up and the opened square, and leaves for the next lesson.
+    // On the result screen the guide speaks before the rank may count up, of the new rank once it has, and of the
+    // bond when the opened square shows; that square leads to the next lesson.
     game.WaitForText("WIN!");
-    game.WaitFor("@RankUp/ButtonClose");
+    EXPECT_FALSE(game.Shows("マネージャー")) << "the outcome is seen first";
+    EXPECT_THAT(TapTheGuide(), HasSubstr("結果を見てみましょ"));
+    EXPECT_THAT(TapTheGuide(), HasSubstr("スコア"));
+    game.RunFrames(150);
+    EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", before.user.rank))) << "the rank waits for the guide";
+    game.Look("lesson-result-guide");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("ごほうび"));
+    game.WaitForText("最大CPが「");
+    EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", after.user.rank)));
+    for (const char* words : {"ランクが上がった", "作戦ポイントがもらえる", "作戦に使える"})
+        EXPECT_THAT(TapTheGuide(), HasSubstr(words));
+
+    // The arrow points at the coach panel's way on, where it came to rest after sliding in.
+    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
+    const Vec3 next = Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext")->WorldPosition();
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    EXPECT_NEAR(arrow.WorldPosition().x, next.x - 2.55f, 0.01f);
+    EXPECT_NEAR(arrow.WorldPosition().y, next.y + 1.25f, 0.01f);
     game.Look("lesson-result-rank-up");
     game.Tap("@RankUp/ButtonClose");
     for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
@@ -368,9 +258,12 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
         game.Tap(next);
     }
     game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
+    EXPECT_TRUE(arrow.IsActiveInHierarchy()) << "again at the member panel's way on";
     game.Tap("@ButtonEnd");
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
     game.WaitFor("@Rewards/ButtonClose");
     game.Tap("@Rewards/ButtonClose");
+    EXPECT_THAT(TapTheGuide(), HasSubstr("絆も深まった"));
     game.WaitFor("@OpenedSquares/ButtonClose");
     game.Look("lesson-result-square");
     EXPECT_FALSE(game.CanPress("@OpenedSquares/ButtonClose"));

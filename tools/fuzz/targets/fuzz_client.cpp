@@ -3,8 +3,10 @@
 #include "api/api_services.h"
 #include "engine/core/faults.h"
 #include "engine/core/scenes.h"
+#include "foundation/files/local_file_manager.h"
 #include "foundation/net/network_manager.h"
 #include "foundation/title_return.h"
+#include "master/master_data_manager.h"
 #include "platform/settings/settings.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
@@ -87,6 +89,17 @@ FuzzClient::FuzzClient() : _folder(MakeFolder()) {
     Runtime::Install<TitleReturn>(scenery);
     Halvery::NetworkManager::CreateInstance();
     std::atexit([] { std::filesystem::remove_all(Get().Folder()); });
+}
+
+void FuzzClient::ProvideMasterTables() {
+    namespace fs = std::filesystem;
+    const fs::path into = Runtime::Service<Platform::Folders>().data / Master::MasterDataManager::MasterDataPath;
+    if (Halvery::LocalFileManager::IsInstanceNull()) Halvery::LocalFileManager::CreateInstance();
+    if (Master::MasterDataManager::IsInstanceNull()) Master::MasterDataManager::CreateInstance();
+    if (fs::is_directory(into)) return;
+    fs::create_directories(into);
+    for (const auto& table : fs::directory_iterator(fs::path(ORVANE_CONTENT_DIR) / "resources/master"))
+        if (table.path().extension() == ".tsv") fs::copy_file(table.path(), into / table.path().filename());
 }
 
 void FuzzClient::AnswerWith(Answer answer) {

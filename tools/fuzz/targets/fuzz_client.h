@@ -23,6 +23,9 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
     // How the next requests are answered, each as soon as it is sent.
     void AnswerWith(Answer answer);
+    // Puts the sample content's master tables where the client reads its downloaded ones, unless they are there, and
+    // opens them.
+    void ProvideMasterTables();
     // Every address asked for since the last AnswerWith.
     const std::vector<std::string>& Asked() const;
 

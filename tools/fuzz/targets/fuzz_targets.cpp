@@ -90,11 +90,33 @@ std::vector<std::string> NodeTreeSeeds(const std::string& content) {
                 AssetsIn(content + "/resources/assetbundles/550/manga", {AssetKind::NodeTree, AssetKind::Scene}));
 }
 
+// The furniture that the packed content brings, and those kept.
+std::vector<std::string> RoomTemplateSeeds(const std::string& content) {
+    return Kept("room-template", AssetsIn(content + "/resources/assetbundles/550/room", {AssetKind::NodeTree}));
+}
+
+// Replies of these kinds are made up of the records of one feature, each kept with every field filled in.
+std::vector<std::string> GachaSeeds(const std::string&) { return Kept("gacha"); }
+std::vector<std::string> ExchangeSeeds(const std::string&) { return Kept("exchange"); }
+std::vector<std::string> PracticeSeeds(const std::string&) { return Kept("practice"); }
+std::vector<std::string> PracticeMatchSeeds(const std::string&) { return Kept("practice-match"); }
+std::vector<std::string> FriendSeeds(const std::string&) { return Kept("friend"); }
+
 constexpr FuzzTarget Targets[] = {
-    {"envelope", FeedEnvelope, EnvelopeSeeds},      {"compact", FeedCompact, CompactSeeds},
-    {"master", FeedMasterTables, MasterTableSeeds}, {"file-list", FeedFileList, FileListSeeds},
-    {"story", FeedStoryScript, StoryScriptSeeds},   {"rich-text", FeedRichText, RichTextSeeds},
-    {"archive", FeedArchive, ArchiveSeeds},         {"node-tree", FeedNodeTree, NodeTreeSeeds},
+    {"envelope", FeedEnvelope, EnvelopeSeeds},
+    {"compact", FeedCompact, CompactSeeds},
+    {"master", FeedMasterTables, MasterTableSeeds},
+    {"file-list", FeedFileList, FileListSeeds},
+    {"story", FeedStoryScript, StoryScriptSeeds},
+    {"rich-text", FeedRichText, RichTextSeeds},
+    {"archive", FeedArchive, ArchiveSeeds},
+    {"node-tree", FeedNodeTree, NodeTreeSeeds},
+    {"room-template", FeedRoomTemplate, RoomTemplateSeeds},
+    {"gacha", FeedGachaReplies, GachaSeeds},
+    {"exchange", FeedExchangeReplies, ExchangeSeeds},
+    {"practice", FeedPracticeReplies, PracticeSeeds},
+    {"practice-match", FeedPracticeMatchReplies, PracticeMatchSeeds},
+    {"friend", FeedFriendRecords, FriendSeeds},
 };
 
 }  // namespace

@@ -21,12 +21,14 @@
 #include "features/room/room_view.h"
 #include "features/sdchara/sd_chara_controller.h"
 #include "foundation/preference_store.h"
+#include "master/tables/item_tables.h"
 #include "master/tables/story_tables.h"
 #include "server/shared/challenges.h"
 #include "server/shared/encounters.h"
 #include "server/shared/events.h"
 #include "server/shared/rewards.h"
 #include "server/shared/unlocks.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -229,6 +231,8 @@ void PlaceMemberInArea() {
     PreferenceStore::Save();
 }
 
+// The switch is not waited for here: the ground holds it until every member's icon has come, and a spoilt icon asks to
+// retry under the loading overlay, which the trip answers.
 bool GoesToPractise(Game& game) {
     if (!Game::IsUncovered()) return false;
     if (Scenes::ActiveName() == SceneName::Clubroom) {
@@ -260,6 +264,24 @@ const std::vector<std::string> PracticeButtons = {"タップしてスタート",
                                                   "@ButtonPracticeStatus",
                                                   "@ButtonPracticeEnd",
                                                   "@Kind1"};
+
+// The gift and practice lessons, from their first step to the practice match that the second practice's rival leads to.
+constexpr int LessonGift = 101;
+
+void ReadyForTheLessons(Server::Context& c) {
+    c.account.tutorialProgress = TutorialProgress::Present;
+    c.account.items = {{LessonGift, 5}};
+}
+
+bool TakesTheLessons(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Practice || !Game::IsUncovered()) return false;
+    return DoesWhatTheLessonWaitsFor(game, Domain::Tables().MasterItem()->Find(LessonGift)->name);
+}
+
+bool IsAtTheLessonsMatch(Game& game) {
+    return Scenes::ActiveName() == SceneName::SoccerGameConfirm && Game::IsUncovered() &&
+           game.Account().tutorialProgress == TutorialProgress::SoccerGameConfirm;
+}
 
 // Opens a screen of the global menu. The menu is tapped through in one go, since it also holds the way to the title,
 // which the answers to dialogs would take.
@@ -603,6 +625,13 @@ const std::vector<Trip>& Trips() {
          .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
          .act = GoesToTheGacha,
          .isDone = HasDrawnTen},
+        {.name = "lessons",
+         .options = {.player = StartAs::Beginner, .scene = SceneName::Practice, .prepare = ReadyForTheLessons},
+         .buttons = {"タップしてスタート", "@TapArea", "@TutorialTips/ButtonClose", "@WazaPopUps/ButtonClose",
+                     "@ButtonPracticeUserStatus", "@ButtonPracticeOrvane", "@ButtonPracticeStatus",
+                     "@ButtonPracticeEnd", "試合する"},
+         .act = TakesTheLessons,
+         .isDone = IsAtTheLessonsMatch},
         {.name = "practice-match",
          .options = {.isMiniGameSkipped = true},
          .buttons = PracticeMatchButtons,

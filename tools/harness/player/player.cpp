@@ -185,18 +185,21 @@ void Player::Screenshot(const std::filesystem::path& file, int width, int height
     SaveScreenshot(file, width, height, [&](DrawList& list) { GetEngine().Draw(list); });
 }
 
-void Player::Monkey(int gestures, uint64_t seed) {
+std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
     RandomSource random(seed);
     std::vector<std::string> seen;
+    std::set<std::string> scenes{Scenes::ActiveName()};
     int64_t lastChange = Time::Frame();
     while (gestures-- > 0) {
         Gesture(random);
         RunFrames(random.Range(0, 8));
+        scenes.insert(Scenes::ActiveName());
         const Sight sight;
         if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty()) lastChange = Time::Frame();
         if (Time::Frame() - lastChange > Patience)
             Throw("dead end in the scene \"{}\": {}", Scenes::ActiveName(), fmt::join(seen, " | "));
     }
+    return scenes;
 }
 
 void Player::Gesture(RandomSource& random) {

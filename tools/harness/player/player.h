@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,12 +72,14 @@ public:
     bool CanPress(const Target& target);
     // "@Name label" for each control that a tap would work now.
     std::vector<std::string> Buttons();
-    // What a player would frown at: text that overflows its box, missing glyphs, buttons off the screen.
+    // What a player would frown at: text that overflows its box, missing glyphs, buttons off the screen, controls too
+    // small for a fingertip.
     std::vector<std::string> Blemishes();
     void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
 
-    // Random gestures. Throws when nothing can be pressed and nothing changes for 60 s of game time.
-    void Monkey(int gestures, uint64_t seed);
+    // Random gestures. Throws when nothing can be pressed and nothing changes for 60 s of game time. Gives the scenes
+    // that it found itself in between gestures.
+    std::set<std::string> Monkey(int gestures, uint64_t seed);
 
 private:
     void Gesture(RandomSource& random);

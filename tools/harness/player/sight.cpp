@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/pointer_router.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 
 namespace Orvane::Testing {
@@ -101,8 +102,33 @@ std::vector<Sight::Pressable> Sight::Pressables() const {
     return pressables;
 }
 
+// Where a finger presses each control that it can reach now: the graphics that take the pointer for it, whole,
+// however much of them a scrolled list has clipped away.
+std::map<const Node*, Rect> Sight::TouchAreas() const {
+    std::map<const Node*, Rect> areas;
+    for (const StagedGraphic& item : _staged) {
+        if (!item.graphic->BlocksPointer() || !item.inherited.blocksPointer || item.inherited.tint.a <= 0) continue;
+        Node& node = item.graphic->GetNode();
+        const Node* control = PointerRouter::PressTarget(&node);
+        // A scroll bar shows where the list is; a finger scrolls the list itself.
+        if (!control || control->Find<Scrollbar>()) continue;
+        const Rect area = item.toScreen.Bounds(node.LocalRect());
+        const auto [place, isNew] = areas.try_emplace(control, area);
+        if (!isNew) place->second = place->second.Union(area);
+    }
+    std::erase_if(areas, [&](const std::pair<const Node* const, Rect>& entry) {
+        const auto* control = entry.first->Find<Control>();
+        return (control && !control->IsInteractable()) || !LocateNode(*entry.first);
+    });
+    return areas;
+}
+
 std::vector<std::string> Sight::Blemishes() const {
     std::vector<std::string> blemishes;
+    for (const auto& [control, area] : TouchAreas())
+        if (std::min(area.Width(), area.Height()) < SmallestTouch - 0.5f)
+            blemishes.push_back(fmt::format("{} is too small to touch: {:.0f} by {:.0f}", control->Path(), area.Width(),
+                                            area.Height()));
     for (const StagedGraphic& item : _staged) {
         const Node& node = item.graphic->GetNode();
         if (const Text* text = VisibleText(item)) {

@@ -1,6 +1,8 @@
 // One look at the screen: what can be read there, and where things can be touched. Good until the next step.
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/stage.h"
 #include "tools/harness/player/player.h"
 
@@ -20,9 +22,14 @@ public:
     std::vector<std::string> Texts() const;
     std::optional<Vec2> Locate(const Target& target) const;
     std::vector<Pressable> Pressables() const;
+    // Text that overflows its box or lacks a glyph, a button off the screen, a control smaller than a fingertip.
     std::vector<std::string> Blemishes() const;
 
+    // The least width and height, in canvas units, of what a finger can press.
+    static constexpr float SmallestTouch = 44;
+
 private:
+    std::map<const Node*, Rect> TouchAreas() const;
     std::optional<Vec2> LocateNode(const Node& node) const;
     std::optional<Vec2> LocateName(const std::string& path) const;
     std::optional<Vec2> LocateText(const std::string& wanted, bool isExact) const;

@@ -76,7 +76,7 @@ void SoccerResultCommentView::Build(Node& root, Callback<> onNext) {
     const auto panel = TapPanel(root, onNext);
     const auto commentator = panel.GetNode().AddChild("Commentator").At(0, -48);
     _commentAdvCharaBustUpController = commentator->Create<Adv::AdvCharaBustUpController>("BustUp").At(250, 0);
-    const auto balloon = kit::Balloon(panel, "Fkds", Anchor::Top).Box(568, 368, 440, 100);
+    const auto balloon = kit::Balloon(panel, "Fkds", Anchor::Top).Box(568, 368, 416, 100);
     _fkdsText = kit::Label(balloon, "Text", kit::Strong).Fill({16, 8}).Centered();
 
     const auto turns = kit::Column(panel, "Turns", 8, Anchor::Center).Box(Margin, Top, TurnWidth, 456);

@@ -7,6 +7,7 @@
 #include "domain/team/team.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "ui/bonds/practice_status_orvane_result_view.h"
 #include "ui/frame/info_bands.h"
 #include "ui/results/costume_waza_use_lv_pop_up.h"
@@ -160,9 +161,9 @@ void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
         Store().StoryUser()->SetNewStoryFlag(false);
     };
     // In the lesson the pop-up stays until its map button is pressed, which leaves the screen as the end would.
-    const auto jump = [dropStoryNotices, callback] {
+    const auto jump = [this, dropStoryNotices] {
         dropStoryNotices();
-        if (Store().UserTutorial()->IsSoccerGameResultTutorial()) callback();
+        if (_resultScene->IsTutorial()) _resultScene->StartEndTutorial();
     };
     OrvaneMapAutoOpenPopUpWindow& popUp = *_orvaneMapAutoOpenPopUpWindow;
     popUp.SetOnClickOrvaneMapButtonCallback({this, jump});
@@ -170,6 +171,7 @@ void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
     popUp.CreateOrvaneMapCostume(_soccerResultData->OrvaneMapCostumes());
     popUp.SetCloseOnClickCallback(std::move(callback));
     popUp.Show();
+    _resultScene->UpdateTutorialStateEnd();
 }
 
 }  // namespace Orvane::View::SoccerGame

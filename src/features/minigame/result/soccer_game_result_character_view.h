@@ -20,6 +20,9 @@ class SoccerResultCharacter;
 namespace Orvane::View::Practice {
 class PracticeStatusOrvaneResultView;
 }
+namespace Orvane::Scene {
+class SoccerGameResultScene;
+}
 
 namespace Orvane::View::SoccerGame {
 
@@ -28,7 +31,7 @@ public:
     // The first dialog that leaving shows.
     enum class PopUpState { NONE = 0, REWARD = 1, EVENT_REWARD = 2, ORVANEMAP_AUTO_OPEN = 3 };
 
-    void Build(Node& root, Callback<> onEnd, Callback<> onPractice);
+    void Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onEnd, Callback<> onPractice);
     void Initialize();
     // Ends when its pictures and the special moves' data are there.
     Routine IsCharacterReady();
@@ -47,6 +50,8 @@ private:
     void NextPopUp(PopUpState state, Callback<> callback);
     void SetButtonsInteractable(bool isInteractable);
 
+    // The screen, whose lesson waits for the opened squares.
+    Ref<Scene::SoccerGameResultScene> _resultScene;
     Ref<Node> _resultTeam, _leaderIcon, _panelOrvaneResult;
     Ref<Button> _practiceButton, _soccerEndButton;
     Ref<BandInfoBar> _bandInfobar;

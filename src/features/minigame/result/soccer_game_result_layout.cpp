@@ -76,8 +76,9 @@ void SoccerGameResultCutInView::Build(Node& root) {
     _drawObject = Banner(root, "Draw", "DRAW", "守り切って引き分け", kit::Violet, kit::White);
 }
 
-void SoccerGameResultUserView::Build(Node& root, Callback<> onNext) {
+void SoccerGameResultUserView::Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onNext) {
     Place(root).Fill();
+    _resultScene = resultScene;
     const auto panel = kit::PlainButton(root, "Panel").Fill().OnClick(onNext).Hidden();
     SlideIn(panel);
     BuildCore(panel, [&](Node& inside) { NextButton(inside, "ButtonNext", "つぎへ", onNext); });
@@ -98,8 +99,10 @@ void SoccerGameResultUserView::Build(Node& root, Callback<> onNext) {
     _lvUpPopUpWindow = root.Create<PopUpWindow>("RankUp").Hidden();
 }
 
-void SoccerGameResultCharacterView::Build(Node& root, Callback<> onEnd, Callback<> onPractice) {
+void SoccerGameResultCharacterView::Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onEnd,
+                                          Callback<> onPractice) {
     Place(root).Fill();
+    _resultScene = resultScene;
     const auto panel = kit::Group(root, "Panel").Hidden();
     SlideIn(panel);
     _resultTeam = kit::Grid(panel, "Team", {.cellSize = CellSize, .spacing = {8, 8}, .columns = 3})
@@ -165,16 +168,17 @@ void SoccerGameResultScene::Build(Node& root) {
     _gloom = kit::Box(screen, "Gloom", kit::Navy.WithAlpha(0.55f)).Fill().Hidden();
     _celebration = kit::Box(screen, "Celebration", kit::Sky.WithAlpha(0.35f)).Fill().Hidden();
 
-    _userResultView =
-        screen.Create<SoccerGame::SoccerGameResultUserView>("User", Callback<>(this, &Screen::OnChangeCharacterResult));
+    _userResultView = screen.Create<SoccerGame::SoccerGameResultUserView>(
+        "User", Ref<Screen>(this), Callback<>(this, &Screen::OnChangeCharacterResult));
     _characterResultView = screen.Create<SoccerGame::SoccerGameResultCharacterView>(
-        "Chara", Callback<>(this, &Screen::OnNextScene), Callback<>(this, &Screen::OnNextPractice));
+        "Chara", Ref<Screen>(this), Callback<>(this, &Screen::OnNextScene), Callback<>(this, &Screen::OnNextPractice));
     _resultCutinView = screen.Create<SoccerGame::SoccerGameResultCutInView>("CutIn");
     kit::HeaderBar(screen, "練習試合結果");
     _footerInfoBar = screen.Create<FooterInfoBar>("Footer");
     _practiceGuidWindow = screen.Create<PracticeGuide>("PracticeGuide").Hidden();
 
     _userResult = screen.FindChild("User/Panel");
+    _tutorialTargetUserButton = screen.FindChild("User/Panel/ButtonNext");
     _charaResult = screen.FindChild("Chara/Panel");
 }
 

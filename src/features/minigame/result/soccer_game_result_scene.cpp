@@ -3,7 +3,6 @@
 #include "api/account.h"
 #include "assets/pictures.h"
 #include "config/preference_key.h"
-#include "config/tutorial_progress.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
 #include "core/loading/loading.h"
@@ -18,7 +17,7 @@
 #include "foundation/preference_store.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/footer_info_bar.h"
-#include "ui/tutorial/lesson_step.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -39,13 +38,17 @@ Routine SoccerGameResultScene::Start() {
     Loading::Instance()->Show(0);
     _footerInfoBar->Initialize(OrvaneSceneManager::Instance()->GetSceneName());
     co_await Initialize();
+    InitializetTutorial();
     PreferenceStore::DeleteKey(PreferenceKey::MINI_GAME_SOCCER_RESULT_ID);
     PreferenceStore::Save();
 
     const auto end = GlobalSoccerGameEnd::CreateInstance();
     // The lesson reached without its end has nothing to show: the step is reported and the lesson goes on.
-    if (!end->IsEndAPI() && Store().UserTutorial()->IsSoccerGameResultTutorial()) {
-        EndTutorialSoccerGameResult();
+    if (!end->IsEndAPI() && IsTutorial()) {
+        _tutorialCharaView->Disable();
+        UpdateTutorialProgress();
+        co_await Until([this] { return _isUpdated; });
+        co_await EndTutorialSoccerGameResult();
         co_return;
     }
     // Entered without the end, as after a resume: the server keeps it, and an end of nothing reads it back.
@@ -106,6 +109,7 @@ Routine SoccerGameResultScene::CallbackResultCutIn() {
     }
     ShowPanel(ResultType::USER);
     StartRoutine(TransitionResult(ResultType::USER, _userResultStartTime));
+    ShowSupportIconUserResulButton();
 }
 
 Routine SoccerGameResultScene::CoroutineRequestUserSaveAPI(int saveId) {
@@ -139,6 +143,8 @@ Routine SoccerGameResultScene::TransitionResult(ResultType nextType, int startCo
 
 void SoccerGameResultScene::OnChangeCharacterResult() {
     if (_resultType != ResultType::USER || !_isNextEnable) return;
+    HideSupportIcon();
+    UpdateTutorialStateCharacter();
     PlaySE(DefineSE::CONFIRM);
     // A tap during the count-up finishes it, and a second one goes on.
     if (_userResultView->IsUserLvUp()) return _userResultView->EndUserLvUp();
@@ -148,16 +154,12 @@ void SoccerGameResultScene::OnChangeCharacterResult() {
 
 void SoccerGameResultScene::OnNextScene() {
     PlaySE(DefineSE::CONFIRM);
+    HideSupportIcon();
     _characterResultView->SetCloseCallback({this, &SoccerGameResultScene::EscapeResult});
 }
 
-void SoccerGameResultScene::EndTutorialSoccerGameResult() {
-    GlobalSoccerGameEnd::DestroyInstance();
-    FinishLessonStep(this, TutorialProgress::SoccerGameResult, "tutorial_soccer_game_end");
-}
-
 void SoccerGameResultScene::EscapeResult() {
-    if (Store().UserTutorial()->IsSoccerGameResultTutorial()) return EndTutorialSoccerGameResult();
+    if (IsTutorial()) return StartEndTutorial();
     const auto story = Store().StoryUser();
     std::string target = story->ReturnSceneName();
     story->ResetReturnSceneName();

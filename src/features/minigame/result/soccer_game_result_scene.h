@@ -10,6 +10,7 @@ class SoccerGameEnd;
 namespace Orvane::View {
 class FooterInfoBar;
 class PopUpWindow;
+class TutorialCharaView;
 }  // namespace Orvane::View
 namespace Orvane::View::SoccerGame {
 class SoccerGameResultCharacterView;
@@ -30,8 +31,18 @@ public:
     void OnNextScene();
     void OnNextPractice();
     void EscapeResult();
-    // Reports the lesson's step and goes on to the next one's scene.
-    void EndTutorialSoccerGameResult();
+
+    // The lesson's guide leads through the panels; these are the points at which it waits.
+    enum class ResultTutorialState { START = 1, PARAM = 2, CHARACTER = 3, END = 4 };
+    bool IsTutorial() const { return _tutorialInitialized; }
+    // Whether the coach panel's rank may count up: always, but in the lesson only once the guide has had her say.
+    bool IsLvUpWait() const { return !IsTutorial() || _isLvUpWait; }
+    bool IsTutorialUpdated() const { return _isUpdated; }
+    void UpdateTutorialStatePARAM() { _tutorialState = ResultTutorialState::PARAM; }
+    void UpdateTutorialStateCharacter() { _tutorialState = ResultTutorialState::CHARACTER; }
+    void UpdateTutorialStateEnd() { _tutorialState = ResultTutorialState::END; }
+    // Reports the lesson's step, unless that was done, and goes on to the next one's scene.
+    void StartEndTutorial();
 
     // "練習試合が終了しました。" and the outcome.
     static std::string InfomationScore(int gameResult);
@@ -45,6 +56,21 @@ private:
     Routine TransitionResult(ResultType nextType, int startCounter);
     Routine CoroutineRequestUserSaveAPI(int saveId);
     void ShowPanel(ResultType type);
+
+    // The lesson.
+    void InitializetTutorial();
+    Routine UpdateSoccerEndTutorialCoroutine();
+    Routine ShowMessages(int count);
+    Routine WaiteUpdateState(ResultTutorialState state);
+    Routine WaitTouchCoroutine();
+    void EndWaitTouch();
+    std::string GetNextMessage(int progress);
+    void ShowSupportIconUserResulButton();
+    void ShowSupportIconCharaResulButton();
+    void HideSupportIcon();
+    // Sends the step once; false outside the lesson.
+    bool UpdateTutorialProgress();
+    Routine EndTutorialSoccerGameResult();
 
     Ref<Image> _bgImage;
     Ref<Node> _celebration, _gloom;
@@ -60,6 +86,14 @@ private:
     Shared<Domain::SoccerGameEnd> _soccerResultData;
     ResultType _resultType = ResultType::NONE;
     bool _isNextEnable = true, _isReady = false;
+
+    Ref<Node> _tutorialTargetUserButton;
+    Ref<View::TutorialCharaView> _tutorialCharaView;
+    ResultTutorialState _tutorialState = ResultTutorialState::START;
+    int _tutorialProgressMessageIndex = 1, _progress = 1;
+    bool _tutorialInitialized = false, _isUpdated = false, _isUpdating = false, _isLvUpWait = false, _isTouch = false,
+         _isLeaving = false;
+    Vec3 _supportIconPos{0};
 };
 
 }  // namespace Orvane::Scene

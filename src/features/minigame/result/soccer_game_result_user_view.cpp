@@ -8,6 +8,7 @@
 #include "domain/team/team.h"
 #include "domain/user/user.h"
 #include "engine/widgets/text.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "master/tables/user_tables.h"
 #include "ui/dialogs/pop_up_window.h"
 
@@ -68,13 +69,15 @@ void SoccerGameResultUserView::Initialize() {
 }
 
 void SoccerGameResultUserView::UpdateLevelDisplay() {
-    if (!UpdateCountUp() || !_isUserLvUp) return;
+    if (!UpdateCountUp(!_resultScene->IsLvUpWait()) || !_isUserLvUp) return;
+    _resultScene->UpdateTutorialStatePARAM();
     if (SetInfoText()) _lvUpPopUpWindow->UpdatePopUp(true);
     _isUserLvUp = false;
 }
 
 void SoccerGameResultUserView::EndUserLvUp() {
     EndCountUp();
+    _resultScene->UpdateTutorialStatePARAM();
     _isUserLvUp = false;
 }
 

@@ -10,12 +10,15 @@ class SoccerGameEnd;
 namespace Orvane::View {
 class PopUpWindow;
 }
+namespace Orvane::Scene {
+class SoccerGameResultScene;
+}
 
 namespace Orvane::View::SoccerGame {
 
 class SoccerGameResultUserView : public CoachResultPanel {
 public:
-    void Build(Node& root, Callback<> onNext);
+    void Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onNext);
     void Initialize();
 
     void UpdateLevelDisplay();
@@ -26,6 +29,8 @@ private:
     // The lines for what the new rank has raised; false when it raised nothing.
     bool SetInfoText();
 
+    // The screen holds the count-up while the lesson's guide speaks, and hears when the rank-up is announced.
+    Ref<Scene::SoccerGameResultScene> _resultScene;
     Ref<Text> _detailScoreOffenseText, _detailScoreDefenseText;
     Ref<Node> _detailOffenseObject, _detailDefenseObject;
     Ref<PopUpWindow> _lvUpPopUpWindow;

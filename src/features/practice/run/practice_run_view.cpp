@@ -53,6 +53,14 @@ constexpr int MaxMembers = 3, NoMembersCp = 999;
 constexpr float NextButtonDelay = 0.8f;
 constexpr float Frame = 1.0f / 30;
 
+// The practice match against a rival, whose screens lead back here.
+void PlayEncounter(int manId) {
+    const auto scenes = OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, manId);
+    PreferenceStore::SetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 1);
+    scenes->LoadScene(SceneName::SoccerGameConfirm, false);
+}
+
 }  // namespace
 
 PracticeRunView::PracticeRunView() = default;
@@ -91,6 +99,16 @@ bool PracticeRunView::IsCanNotTouch() const {
 void PracticeRunView::SetInteractablePracticeKinds(bool shoot, bool dribble, bool pass, bool defense) {
     const std::array kinds{shoot, dribble, pass, defense};
     for (size_t kind = 0; kind < kinds.size(); ++kind) _practiceSelectButtons[kind]->SetInteractable(kinds[kind]);
+}
+
+Ref<Node> PracticeRunView::PracticeKindButton(int no) const {
+    if (no < 0 || no >= static_cast<int>(_practiceSelectButtons.size())) return {};
+    return &_practiceSelectButtons[no]->GetNode();
+}
+
+void PracticeRunView::OfferEncounter(int manId, int enemyTeamId) {
+    _encountPopupView->Display(enemyTeamId, {this, [manId] { PlayEncounter(manId); }}, {this, [] {}}, {this, [] {}},
+                               false, IsTutorial());
 }
 
 // Tapped members.
@@ -163,6 +181,7 @@ void PracticeRunView::PracticeStart(PracticeStatus state) {
     StartRoutine(BgMove());
     StartRoutine(WaitReply());
     Scene().HideUserCpAndSStar(false);
+    Scene().HideSupportIcon();
     _dataLoadingViewController = Core::DataLoadingViewController::Show();
 }
 
@@ -215,6 +234,7 @@ void PracticeRunView::OnPracticeResultStart() {
     Buttons().SetActiveStatusButton(true, NextButtonDelay);
     _practiceMaskGroup->SetActive(false);
     ChangeTutorialStateFrom({State::PracticeResult});
+    Scene().ShowSupportIconOnButton();
 }
 
 void PracticeRunView::OnPracticeStatus() {
@@ -245,6 +265,7 @@ void PracticeRunView::OnPracticeUserStatus() {
 
 void PracticeRunView::EndPracticeUserStatus() {
     _practiceStatusUserController->HideView();
+    Scene().HideSupportIcon();
     _isPracticePlaying = false;
     _isPracticeLoadEnd = false;
     _isPracticeCutInAnimationStart = false;
@@ -272,10 +293,8 @@ Routine PracticeRunView::PracticeOrvaneResult() {
         const auto choice = MakeShared<Choice>(Choice::None);
         _encountPopupView->Display(encounter.encounterEnemyId,
                                    {this,
-                                    [scenes, choice, manId = encounter.manId] {
-                                        scenes->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, manId);
-                                        PreferenceStore::SetInt(PreferenceKey::PRACTICE_SOCCER_GAME, 1);
-                                        scenes->LoadScene(SceneName::SoccerGameConfirm, false);
+                                    [choice, manId = encounter.manId] {
+                                        PlayEncounter(manId);
                                         *choice = Choice::Made;
                                     }},
                                    {this, [choice] { *choice = Choice::Made; }},

@@ -74,6 +74,8 @@ public:
     void HideCharaStatus() override;
     bool IsShowCharaStatus() const override;
     void SetInteractablePracticeKinds(bool shoot, bool dribble, bool pass, bool defense) override;
+    Ref<Node> PracticeKindButton(int no) const override;
+    void OfferEncounter(int manId, int enemyTeamId) override;
 
     bool IsPracticePlaying() const;
     bool IsEncountDisplay() const;

@@ -27,6 +27,10 @@ public:
     void SetFloorImageColor(Color color) { _parts.floor->SetColor(color); }
     void SetWallImageColor(Color color) { _parts.wall->SetColor(color); }
     void SetWindowImageColor(Color color) { _parts.window->SetColor(color); }
+    // The picture being chosen in one colour, the other two in another.
+    void SetSelectFloorColor(Color select, Color other) { SetColors(select, other, other); }
+    void SetSelectWallColor(Color select, Color other) { SetColors(other, select, other); }
+    void SetSelecWindowColor(Color select, Color other) { SetColors(other, other, select); }
 
     void Display() {
         if (!GetNode().IsActiveSelf()) GetNode().SetActive(true);
@@ -38,6 +42,11 @@ public:
     int FloorItemId = 0, WallItemId = 0, WindowItemId = 0;
 
 private:
+    void SetColors(Color floor, Color wall, Color window) {
+        SetFloorImageColor(floor);
+        SetWallImageColor(wall);
+        SetWindowImageColor(window);
+    }
     void Select(const Ref<Node>& chosen) {
         for (const Ref<Node>& mark : {_parts.selectFloor, _parts.selectWall, _parts.selectWindow})
             if (mark && mark->IsActiveSelf() != (mark == chosen)) mark->SetActive(mark == chosen);

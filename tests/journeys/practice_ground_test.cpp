@@ -96,6 +96,11 @@ TEST(PracticeGround, ADragIntoTheGroundAreaPosesTheMemberAndHeIsThereAgainOnRetu
     EXPECT_TRUE(game.Shows("消費CP 1"));
     // The dropped member's panel shows his costume's picture.
     ASSERT_TRUE(Scenes::Find<Scene::PracticeScene>()->IsShowCharaStatus());
+    // It is drawn over the figures that walk past behind it.
+    const int panelOrder = PanelPicture().GetNode().FindInParents<Canvas>()->SortingOrder();
+    for (int index = 0; index < Ground().CharaViewNum(); ++index) {
+        EXPECT_LT(Ground().GetCharaView(index)->GetNode().FindInParents<Canvas>()->SortingOrder(), panelOrder);
+    }
     game.WaitUntil("his picture on the panel",
                    [] { return PanelPicture().GetSprite() && !Core::Pictures::IsMissing(PanelPicture()); });
     game.Look("practice-ground-area");

@@ -12,8 +12,8 @@
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/user_tables.h"
-#include "tools/harness/game/ground_touches.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 

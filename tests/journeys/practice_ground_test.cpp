@@ -86,7 +86,7 @@ TEST(PracticeGround, ADragIntoTheGroundAreaPosesTheMemberAndHeIsThereAgainOnRetu
     const SdCharaView& view = *Ground().GetCharaView(0);
     const int charaId = view.CharaId();
     game.Sounds().clear();
-    game.Drag(HeadOf(view), HoldAbove(view, {470, -220}), 12);
+    game.Drag(HeadOf(view), HoldAbove(view, {200, -160}), 12);
     EXPECT_THAT(game.Sounds(), Contains("SE 8"));
     EXPECT_THAT(game.Sounds(), Contains("SE 58"));
     game.RunFrames(40);
@@ -136,16 +136,22 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
         game.WaitUntil("the panel to close", [&] { return !practice->IsShowCharaStatus(); });
     }
     // One that nobody stands in front of, so that the touch takes him and not a neighbour.
-    const SdCharaView& groundWall = *Ground().GetCharaView(2);
     const auto headAt = [](const SdCharaView& view) { return *HeadOf(view).position; };
-    game.WaitUntil("a member standing apart", [&] {
+    const auto isApart = [&](const SdCharaView& view) {
         for (int index = 0; index < Ground().CharaViewNum(); ++index) {
             const SdCharaView& other = *Ground().GetCharaView(index);
-            if (&other != &groundWall && glm::distance(headAt(other), headAt(groundWall)) < 150) return false;
+            if (&other != &view && glm::distance(headAt(other), headAt(view)) < 150) return false;
         }
-        return StateOf(groundWall) == WhatOfState::FreeTime || StateOf(groundWall) == WhatOfState::Walking;
+        return StateOf(view) == WhatOfState::FreeTime || StateOf(view) == WhatOfState::Walking;
+    };
+    const SdCharaView* apart = nullptr;
+    game.WaitUntil("a member standing apart", [&] {
+        for (int index = 2; index < Ground().CharaViewNum() && !apart; ++index)
+            if (isApart(*Ground().GetCharaView(index))) apart = &*Ground().GetCharaView(index);
+        return apart != nullptr;
     });
-    game.Drag(HeadOf(groundWall), HoldAbove(groundWall, {450, -60}), 12);
+    const SdCharaView& groundWall = *apart;
+    game.Drag(HeadOf(groundWall), HoldAbove(groundWall, {180, 0}), 12);
     EXPECT_TRUE(groundWall.IsInGroundArea());
     game.WaitUntil("the pose", [&] {
         return StateOf(groundWall) == WhatOfState::Pickup &&
@@ -204,7 +210,7 @@ TEST(PracticeGround, MemberChangesKeepTheChoiceOverARestartAndAnAddTakenBackLeav
               std::string::npos);
 
     // A place in the ground area kept from long ago does not draw him there when he comes back.
-    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, fmt::format("|{},470,-95|", first));
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, fmt::format("|{},200,-35|", first));
     game.Restart();
     game.Goto("Practice");
     WaitForGround(game, 1);

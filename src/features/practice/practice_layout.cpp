@@ -32,16 +32,17 @@ struct Zone {
     Vec2 min, max;
 };
 
-// Feet stay within the field; the ground area lies at its lower right, behind a strip of ground wall.
-constexpr Zone GroundArea{"GroundArea", {250, -370}, {700, -70}};
+// Feet stay within the field. The ground area lies low on its right, left of the start button and above the footer
+// so that whoever stands in it is seen whole, behind a strip of ground wall; nobody else walks behind the buttons.
+constexpr Zone GroundArea{"GroundArea", {-20, -310}, {430, -10}};
 constexpr Zone Walls[] = {
     {"WallLeft", {-1100, -700}, {-590, 700}},   {"WallTop", {-1100, 150}, {1100, 700}},
-    {"WallBottom", {-1100, -700}, {200, -330}}, {"WallRight", {720, -700}, {1100, 700}},
-    {"WallCorner", {200, -700}, {1100, -380}},
+    {"WallBottom", {-1100, -700}, {-70, -330}}, {"WallRight", {720, -700}, {1100, 700}},
+    {"WallCorner", {-70, -700}, {1100, -320}},  {"WallBehindTheButtons", {450, -700}, {1100, 30}},
 };
 constexpr Zone GroundWalls[] = {
-    {"GroundWallTop", {200, -70}, {720, -30}},
-    {"GroundWallLeft", {200, -380}, {250, -30}},
+    {"GroundWallTop", {-70, -10}, {450, 30}},
+    {"GroundWallLeft", {-70, -320}, {-20, 30}},
 };
 
 void AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {

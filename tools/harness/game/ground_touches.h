@@ -27,7 +27,7 @@ inline Target HoldAbove(const View::SdChara::SdCharaView& view, Vec2 groundFeet)
 }
 
 // Places of the ground area, in the ground's own units.
-inline constexpr std::array<Vec2, 4> AreaPlaces{{{330, -240}, {470, -180}, {610, -260}, {420, -320}}};
+inline constexpr std::array<Vec2, 4> AreaPlaces{{{60, -180}, {200, -120}, {340, -200}, {150, -260}}};
 
 // Holds the item's cell in the open gift window until it lifts, and carries it onto the member.
 void CarryOnto(Player& game, const std::string& itemName, int charaId);

@@ -2,6 +2,7 @@
 #include "assets/bundles/bundle_category.h"
 #include "assets/pictures.h"
 #include "config/define.h"
+#include "core/boot/boot_loader.h"
 #include "core/purchase/iap_manager.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/global_data.h"
@@ -383,6 +384,27 @@ TEST(TitleMenu, LeavingForTheTitleInTheMiddleOfStartUpOrOfACacheClearLosesNothin
     game.Tap(Start);
     game.Tap("同意する");
     WaitUntilPastTheTitle(game);
+}
+
+Routine RestoreAndCount(std::shared_ptr<int> restored) {
+    co_await Core::BootLoader::Instance()->RestoreAfterCleanup();
+    ++*restored;
+}
+
+// The title's start and its cache clear may both restore what a clean-up took at once; together they fetch it once,
+// and the sound effects' manager is made once.
+TEST(TitleMenu, TwoRestoresAfterACleanUpAtOnceFetchEverythingOnce) {
+    Journey game({.player = StartAs::Visitor});
+    ReachTitle(game);
+    const auto boot = Core::BootLoader::Instance();
+    boot->Cleanup();
+    game.ClearRequests();
+    const auto restored = std::make_shared<int>(0);
+    boot->StartRoutine(RestoreAndCount(restored));
+    boot->StartRoutine(RestoreAndCount(restored));
+    game.WaitUntil("both restores", [&] { return *restored == 2; });
+    EXPECT_EQ(std::ranges::count(game.Requests(), std::string("domain/get")), 1);
+    // The journey fails on the fault that a second audio manager logs.
 }
 
 void Fill(Game& game, const char* field, const std::string& text) {

@@ -216,7 +216,15 @@ void BootLoader::Cleanup() {
 }
 
 Routine BootLoader::RestoreAfterCleanup() {
+    // The title and its cache clear may both ask at once: the second waits for the first rather than fetching (and
+    // creating the audio manager) a second time. A restore cut off on its way clears its mark and is still due.
+    if (_isRestoring) co_await While([this] { return _isRestoring; });
     if (!_isCleanedUp) co_return;
+    _isRestoring = true;
+    struct Restoring {
+        bool& mark;
+        ~Restoring() { mark = false; }
+    } const restoring{_isRestoring};
     co_await DomainGetAPICoroutine(true);
     co_await PreDownloadCoroutine();
     co_await LoadSoundEffects();

@@ -48,6 +48,7 @@ private:
     bool _isBootEnd = false;
     bool _isEndGetAdId = false;
     bool _isCleanedUp = false;
+    bool _isRestoring = false;
 };
 
 }  // namespace Orvane::Core

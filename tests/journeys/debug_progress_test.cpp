@@ -332,20 +332,23 @@ TEST(DebugPages, TheMemoryToggleSwitchesTheStartUpObjectsDisplay) {
     EXPECT_FALSE(game.Shows("MEM "));
 }
 
-TEST(DebugPages, AJumpFromTheTitleBeforeTheFirstSignInLeavesThePagesUnfilled) {
+// The title downloads the tables and signs in; a jump away from it would cut that short, and every scene after it
+// would read tables that are not there.
+TEST(DebugPages, AJumpFromTheTitleIsRefusedAndItsPagesStayUnfilled) {
     Journey game({.player = StartAs::Visitor, .isDebug = true});
     game.WaitForScreen(SceneName::Title);
     game.Tap("@ButtonDebugMenuOpen");
-    game.Pick("DropdownSceneList", "Clubroom");
-    game.Tap("シーン移動");
-    game.WaitUntil("the next overlay", [] {
-        return Scenes::ActiveName() != SceneName::Title && Scenes::Find<Scene::DebugMenuScene>() != nullptr;
-    });
-    game.RunFrames(10);
     const auto overlay = Scenes::Find<Scene::DebugMenuScene>();
     EXPECT_FALSE(
         overlay->GetNode().FindChild("Canvas/PanelDebugMenu/Page/Item")->Find<Scene::DebugMenuItemView>()->HasRoot());
-    // The journey fails on any fault logged meanwhile, such as a table read before it was downloaded.
+    for (const char* button : {"シーン移動", "キャラビューア"}) {
+        SCOPED_TRACE(button);
+        game.Pick("DropdownSceneList", "Clubroom");
+        game.Tap(button);
+        game.WaitForText("タイトルからはシーン移動できません");
+        game.RunFrames(30);
+        EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
+    }
 }
 
 TEST(DebugPages, APairSquareOpenedOnTheMapPageIsOpenAfterReturningToTheTitle) {

@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "features/debug/debug_menu_scene.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"
@@ -61,15 +62,14 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << 
 
 // Opens the overlay, looks at each of its pages, and closes it again.
 void LookAtTheOverlay(Journey& game, const std::string& name) {
-    // The character viewer goes without the overlay only when the overlay's own button opened it; opened as a screen
-    // of its own, as here, it has the overlay like any other.
-    const auto* overlay = Scenes::Find<Scene::DebugMenuScene>();
-    ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
+    ASSERT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");
-    for (const std::string& page : overlay->PageNames()) {
+    const std::vector<std::string> pages = Scenes::FindNode("DropdownDebugPageList")->Get<DropDown>().Options();
+    EXPECT_GT(pages.size(), 1u);
+    for (const std::string& page : pages) {
         SCOPED_TRACE(page);
-        if (page != "Common") game.Pick("DropdownDebugPageList", page);
+        if (page != pages.front()) game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
     }

@@ -1,5 +1,6 @@
 // The practice ground by taps: figures that land, wander and talk; dragging them into the ground area; walls; the
 // line-up; member changes; and the encounter list's clock.
+#include "assets/pictures.h"
 #include "config/preference_key.h"
 #include "config/sd_chara_animation_info.h"
 #include "domain/chara/chara.h"
@@ -7,7 +8,9 @@
 #include "domain/global_data.h"
 #include "domain/match/encounter.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/image.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/results/practice_status_view.h"
 #include "foundation/preference_store.h"
 #include "master/master_data_manager.h"
 #include "master/tables/chara_tables.h"
@@ -30,6 +33,10 @@ constexpr int MostOnTheGround = 14;
 SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
 
 WhatOfState StateOf(const SdCharaView& view) { return view.Figure()->Ai()->State(); }
+
+const Image& PanelPicture() {
+    return *Scenes::ActiveRoot().FindDescendant("CharaStatus")->Get<View::Practice::PracticeStatusView>().CharaImage();
+}
 
 void WaitForGround(Journey& game, int figures) {
     game.WaitForScreen("Practice");
@@ -87,6 +94,15 @@ TEST(PracticeGround, ADragIntoTheGroundAreaPosesTheMemberAndHeIsThereAgainOnRetu
     EXPECT_EQ(StateOf(view), WhatOfState::Pickup);
     EXPECT_EQ(view.Root()->AnimationNumber(), 2 * charaId - 1);
     EXPECT_TRUE(game.Shows("消費CP 1"));
+    // The dropped member's panel shows his costume's picture.
+    ASSERT_TRUE(Scenes::Find<Scene::PracticeScene>()->IsShowCharaStatus());
+    // It is drawn over the figures that walk past behind it.
+    const int panelOrder = PanelPicture().GetNode().FindInParents<Canvas>()->SortingOrder();
+    for (int index = 0; index < Ground().CharaViewNum(); ++index) {
+        EXPECT_LT(Ground().GetCharaView(index)->GetNode().FindInParents<Canvas>()->SortingOrder(), panelOrder);
+    }
+    game.WaitUntil("his picture on the panel",
+                   [] { return PanelPicture().GetSprite() && !Core::Pictures::IsMissing(PanelPicture()); });
     game.Look("practice-ground-area");
 
     const std::string saved = PreferenceStore::GetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER);

@@ -53,6 +53,7 @@ TEST_P(Trips, EndOwningTheSameWhicheverRequestFails) {
     const Trip& trip = FindTrip(GetParam());
     const Outcome clean = Play(trip);
     ASSERT_GT(clean.requests, 0);
+    RecordProperty("requests", clean.requests);
     std::vector<std::pair<int, int>> cases;
     if (const char* every = std::getenv("ORVANE_EVERY_REQUEST")) {
         // "K/N" takes the K-th of N shares of the requests, for runs side by side.

@@ -56,6 +56,13 @@ std::optional<int64_t> DebugMenuViewBase::ReadNumber(const InputField& field) {
     return ParseDecimal<int64_t>(field.GetText());
 }
 
+// The pages list what the master tables hold, and the scenes read them. They come with the title's download and
+// sign-in, which a jump away from the title would cut short; a fresh install has none before.
+bool DebugMenuScene::IsPastTheTitle() {
+    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
+    return isSignedIn && OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title;
+}
+
 void DebugMenuScene::OnStart() {
     _panelDebugMenu->SetActive(false);
     _dropdownDebugPageList->ClearOptions();
@@ -71,10 +78,7 @@ void DebugMenuScene::OnStart() {
     _dropdownDebugPageList->RefreshShownValue();
     ChangeDebugPage(CommonPage);
     InitSceneList();
-    // The pages list what the master tables hold, which come with the sign-in: a jump from the title of a fresh install
-    // finds none.
-    const bool isSignedIn = !GlobalData::IsInstanceNull() && GlobalData::Instance()->User();
-    if (OrvaneSceneManager::Instance()->GetSceneName() != SceneName::Title && isSignedIn) {
+    if (IsPastTheTitle()) {
         for (const std::string& name : _pageNames) {
             if (name == CommonPage) continue;
             if (auto* page = _objPageList.at(name)->Find<DebugMenuViewBase>(); page && !page->HasRoot())
@@ -189,6 +193,7 @@ void DebugMenuScene::OnClickButtonSceneChange() {
     const auto& options = _dropdownSceneList->Options();
     const int value = _dropdownSceneList->Value();
     if (value < 0 || value >= static_cast<int>(options.size())) return;
+    if (!IsPastTheTitle()) return SetDebugInfoTextError("タイトルからはシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     OrvaneSceneManager::Instance()->LoadScene(options[value], false);
 }
@@ -416,6 +421,7 @@ Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
 namespace Orvane::Scene {
 
 void DebugMenuScene::OnClickCharaDebug() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError("タイトルからはシーン移動できません");
     PlaySE(DefineSE::CONFIRM);
     const auto scenes = OrvaneSceneManager::Instance();
     scenes->AddSceneArg(SceneArg::Debug_IsCharaDebug, true);

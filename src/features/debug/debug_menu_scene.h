@@ -41,6 +41,7 @@ public:
     void UpdateTimeFreezeText();
     void SetDebugInfoTextSuccess(const std::string& text);
     void SetDebugInfoTextError(const std::string& text);
+    static bool IsPastTheTitle();
 
     void OnClickButtonSceneChange();
     void OnClickAddMPButton();

@@ -65,6 +65,8 @@ public:
     void OnLittlePresentCharaTutorial();
     void OnLittlePresentCharaListTutorial() override;
     void OnLittlePresenttwoPersonCharaTutorial() override;
+    // An item picked up in gift mode (true) and let go, handed over or not (false); the lesson's arrow goes with it.
+    void SetSelectItemFlg(bool flg) { _isSelectItem = flg; }
     // The lesson's arrow, for the practice run: on the practice button (or the result chain's, in its place), and
     // away. Neither does anything outside the lesson.
     void ShowSupportIconOnButton();
@@ -138,12 +140,22 @@ private:
     Routine ReportStep(std::string eventName);
     Routine LittlePresentTutorial();
 
+    void PointAtTarget(const Ref<Node>& target, Vec2 offset, float degrees);
+    void ShowSupportIconOnLittlePresentButton();
+    void ShowSupportIconOnItem();
+    void MoveSupportIconOnItem();
+    void ShowSupportIconOnLittlePresentNumButton();
+    void MoveSupportIconOnLittlePresentNumButton();
+    void ShowSupportIconOnCharaList();
+    void MoveSupportIconOnCharaList();
+    void ShowSupportIconOnTwoPersonCharaIcon();
+    void MoveSupportIconOnTwoPersonCharaIcon();
     void ShowSupportIconOnChara(int charaIndex);
     void MoveSupportIconOnChara(int charaIndex);
     void PlaceSupportIconOnChara(int charaIndex, float flipBelowX);
     void ShowSupportIconOnShootButton();
     void ShowSupportIconOnDefenseButton();
-    void ShowSupportIconOnKindButton(int kind);
+    Ref<Node> KindButton(int kind) const;
     void OnTipsClosed() { _isTipsClosed = true; }
     Routine WaitTips();
     Routine WaitCharaInGroundArea(State state, int charaId);
@@ -158,6 +170,12 @@ private:
     Ref<View::TutorialCharaView> _tutorialCharaView;
     bool _tutorialInitialized = false;
     bool _isTouch = false;
+    bool _isSelectItem = false;
+    // What the arrow points at; each wait takes its own from the controls as they stand when it starts.
+    Ref<Node> _tutorialTargetPracticeStartButton, _tutorialTargetPracticeShootButton,
+        _tutorialTargetPracticeDefenseButton, _tutorialTargetLittlePresentButton, _tutorialTargetLittlePresentItem,
+        _tutorialTargetLittlePresentNumButton, _tutorialTargetLittlePresentCharaListButton,
+        _tutorialTargetLittlePresentCharaIcon;
     int _tutorialProgressMessageIndex = 1;
     int _progress = 1, _progressNext = 1;
     Template _tutoriaTipsTemplate;

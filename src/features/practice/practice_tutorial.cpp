@@ -127,24 +127,34 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
 
 Routine PracticeScene::WaitLittlePresentButton() {
     BeginWait(State::LittlePresentButton, "画面下の「差し入れ」ボタンを押してください。");
-    // The button stands at the screen's left edge: the arrow comes from its right.
-    const Vec3 button = CentreOf(_practiceView->ButtonView()->LittlePresentButton()->GetNode());
-    PointAt(button + Vec3(1.3f, 0.65f, 0), -135);
+    _tutorialTargetLittlePresentButton = _practiceView->ButtonView()->LittlePresentButton()->GetNode();
+    ShowSupportIconOnLittlePresentButton();
     co_await While([this] { return _state == State::LittlePresentButton; });
     EndWait(true);
 }
 
-// The arrow stays on the item until it is picked up, then on the member it is for.
+// The arrow follows the item; once it is picked up, the member it is for; dropped beside him, the item again.
 Routine PracticeScene::WaitLittlePresentChara(State state) {
     BeginWait(state, "差し入れするアイテムを選んでひろとに渡してあげてください。");
+    const auto member = [this] { return _controller ? _controller->GetCharaIndex(FirstMember) : -1; };
+    bool wasSelecting = false, isPlaced = false;
     while (_state == State::LittlePresentChara || _state == State::LittlePresentChara2) {
-        const auto cell = _practiceView->LittlePresentView()->FirstCell();
-        const int member = _controller ? _controller->GetCharaIndex(FirstMember) : -1;
-        if (_practiceView->IsSelectingItem() && member != -1) {
-            PointAt(_controller->GetCharaTransform(member)->WorldPosition() + Vec3(-0.65f, 1.2f, 0), -45);
-        } else if (cell) {
-            PointAt(cell->GetNode().WorldPosition() + Vec3(-0.65f, 0.85f, 0), -135);
+        if (const auto cell = _practiceView->LittlePresentView()->FirstCell()) {
+            _tutorialTargetLittlePresentItem = cell->ItemImage()->GetNode();
         }
+        if (_isSelectItem && member() != -1) {
+            if (!wasSelecting) {
+                ShowSupportIconOnChara(member());
+            } else {
+                MoveSupportIconOnChara(member());
+            }
+        } else if (!isPlaced || wasSelecting) {
+            ShowSupportIconOnItem();
+            isPlaced = static_cast<bool>(_tutorialTargetLittlePresentItem);
+        } else {
+            MoveSupportIconOnItem();
+        }
+        wasSelecting = _isSelectItem;
         co_await NextFrame();
     }
     EndWait(true);
@@ -152,10 +162,11 @@ Routine PracticeScene::WaitLittlePresentChara(State state) {
 
 Routine PracticeScene::WaitLittlePresentCharaList() {
     BeginWait(State::LittlePresentCharaList, GiftBusyFooter);
-    const auto button = _practiceView->ItemNumSelectPopup()->ShowCharaListButton();
+    _tutorialTargetLittlePresentCharaListButton = _practiceView->ItemNumSelectPopup()->ShowCharaListButton()->GetNode();
+    ShowSupportIconOnCharaList();
     while (_state == State::LittlePresentCharaList) {
-        PointAt(button->GetNode().WorldPosition() + Vec3(0.7f, -0.62f, 0), 135);
         co_await NextFrame();
+        MoveSupportIconOnCharaList();
     }
     EndWait(true);
 }
@@ -164,9 +175,13 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
     if (_controller) _controller->DisplayFillterCancel();
     BeginWait(State::LittlePresentTwoPersonChara, GiftBusyFooter);
     const auto list = _practiceView->ItemNumSelectPopup()->CharaListView();
+    _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+    ShowSupportIconOnTwoPersonCharaIcon();
     while (_state == State::LittlePresentTwoPersonChara) {
-        if (const auto row = list->RowOf(SecondMember)) PointAt(row->WorldPosition() + Vec3(1.3f, -1.3f, 0), 135);
         co_await NextFrame();
+        // The list may still be filling or scrolling: the row is looked up again.
+        _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+        MoveSupportIconOnTwoPersonCharaIcon();
     }
     EndWait(false);
 }
@@ -174,14 +189,45 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
 // In the one-member form the arrow is placed once; the shared form's pop-up moves, so there it follows the button.
 Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
     BeginWait(State::LittlePresentEnd, GiftBusyFooter);
-    const auto button = _practiceView->ItemNumSelectPopup()->LittlePresentButton();
-    PointAt(button->GetNode().WorldPosition() + Vec3(0.9f, 0.72f, 0), -135);
+    _tutorialTargetLittlePresentNumButton = _practiceView->ItemNumSelectPopup()->LittlePresentButton()->GetNode();
+    ShowSupportIconOnLittlePresentNumButton();
     while (_state == State::LittlePresentEnd) {
-        if (isFollowing) PointAt(button->GetNode().WorldPosition() + Vec3(0.9f, 0.72f, 0), -135);
         co_await NextFrame();
+        if (isFollowing) MoveSupportIconOnLittlePresentNumButton();
     }
     EndWait(false);
 }
+
+// The gift lesson's arrows. Each aims from its offset at the middle of its target, and none shows outside the lesson
+// or before its target exists.
+void PracticeScene::PointAtTarget(const Ref<Node>& target, Vec2 offset, float degrees) {
+    if (!_tutorialCharaView || !target) return;
+    PointAt(CentreOf(*target) + Vec3(offset, 0), degrees);
+}
+
+// The button stands at the screen's left edge: the arrow comes from its right.
+void PracticeScene::ShowSupportIconOnLittlePresentButton() {
+    PointAtTarget(_tutorialTargetLittlePresentButton, {1.3f, 0.65f}, -135);
+}
+
+// Above and to the right of the item's picture, clear of its name, pointing down at it; placed and followed alike.
+void PracticeScene::ShowSupportIconOnItem() { PointAtTarget(_tutorialTargetLittlePresentItem, {1.15f, 1.15f}, -135); }
+void PracticeScene::MoveSupportIconOnItem() { ShowSupportIconOnItem(); }
+
+void PracticeScene::ShowSupportIconOnLittlePresentNumButton() {
+    PointAtTarget(_tutorialTargetLittlePresentNumButton, {0.9f, 0.72f}, -135);
+}
+void PracticeScene::MoveSupportIconOnLittlePresentNumButton() { ShowSupportIconOnLittlePresentNumButton(); }
+
+void PracticeScene::ShowSupportIconOnCharaList() {
+    PointAtTarget(_tutorialTargetLittlePresentCharaListButton, {0.7f, -0.62f}, 135);
+}
+void PracticeScene::MoveSupportIconOnCharaList() { ShowSupportIconOnCharaList(); }
+
+void PracticeScene::ShowSupportIconOnTwoPersonCharaIcon() {
+    PointAtTarget(_tutorialTargetLittlePresentCharaIcon, {1.3f, -1.3f}, 135);
+}
+void PracticeScene::MoveSupportIconOnTwoPersonCharaIcon() { ShowSupportIconOnTwoPersonCharaIcon(); }
 
 // A failed request leaves the step waiting; the shared error dialogs take over.
 void PracticeScene::SendStepReport(std::string eventName) {
@@ -285,19 +331,24 @@ void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
 }
 
 void PracticeScene::ShowSupportIconOnButton() {
-    if (!_tutorialCharaView || _state == State::Block) return;
-    const Vec3 button = CentreOf(_practiceView->ButtonView()->PracticeStartButton()->GetNode());
-    PointAt(button + Vec3(-1.3f, 0.65f, 0), -45);
+    if (_state == State::Block) return;
+    _tutorialTargetPracticeStartButton = _practiceView->ButtonView()->PracticeStartButton()->GetNode();
+    PointAtTarget(_tutorialTargetPracticeStartButton, {-1.3f, 0.65f}, -45);
 }
 
-void PracticeScene::ShowSupportIconOnShootButton() { ShowSupportIconOnKindButton(ShootKind); }
-void PracticeScene::ShowSupportIconOnDefenseButton() { ShowSupportIconOnKindButton(DefenseKind); }
+void PracticeScene::ShowSupportIconOnShootButton() {
+    _tutorialTargetPracticeShootButton = KindButton(ShootKind);
+    if (_state != State::Block) PointAtTarget(_tutorialTargetPracticeShootButton, {-1.3f, 0.65f}, -45);
+}
 
-void PracticeScene::ShowSupportIconOnKindButton(int kind) {
+void PracticeScene::ShowSupportIconOnDefenseButton() {
+    _tutorialTargetPracticeDefenseButton = KindButton(DefenseKind);
+    if (_state != State::Block) PointAtTarget(_tutorialTargetPracticeDefenseButton, {-1.3f, 0.65f}, -45);
+}
+
+Ref<Node> PracticeScene::KindButton(int kind) const {
     const auto* run = _practiceView->Run();
-    const Ref<Node> button = run ? run->PracticeKindButton(kind) : Ref<Node>();
-    if (!_tutorialCharaView || _state == State::Block || !button) return;
-    PointAt(CentreOf(*button) + Vec3(-1.3f, 0.65f, 0), -45);
+    return run ? run->PracticeKindButton(kind) : Ref<Node>();
 }
 
 void PracticeScene::HideSupportIcon() {

@@ -25,7 +25,8 @@ constexpr int PickupSe = 8, LandingSe = 58;
 }  // namespace
 
 void SdCharaView::Build(Node& root) {
-    root.Add<Canvas>(1);
+    // Above the ground, beneath whatever a practice or a panel puts over it.
+    root.Add<Canvas>(0);
     _offset = root.AddChild("Figure").At(0, -CORRECTION_TO_FEET_LOCAL_Y).Scaled(FigureScale);
     _circleColl = root.Add<CircleCollider2D>(CircleRadius);
     _circleColl->SetOffset({0, -CORRECTION_TO_FEET_LOCAL_Y});

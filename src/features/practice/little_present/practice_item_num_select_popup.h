@@ -44,6 +44,8 @@ public:
     void OnShowCharaList();
     void SelectTwoPerson(int charaId);
     int TwoPersonCharaId() const { return _twoPersonCharaId; }
+    // The member whom the gift was let go on; -1 before one was.
+    int ReceiverCharaId() const { return _itemData ? _itemData->onePersonCharaId : -1; }
     void OnValueChanged(float value);
     void OnPointerDownValueDown();
     void OnPointerDownValueUp();

@@ -31,6 +31,7 @@ void PracticeSelectItemView::SelectItem(Ref<Image> itemImage, ItemData& itemData
     _selectItemData = &itemData;
     GetNode().SetActive(true);
     isHandOver = false;
+    _practiceScene->SetSelectItemFlg(true);
     StartRoutine(Drag());
 }
 
@@ -109,6 +110,7 @@ void PracticeSelectItemView::HandOverLittlePresent() {
         _selectSdCharaIndex = -1;
         TidyUp();
     }
+    _practiceScene->SetSelectItemFlg(false);
 }
 
 bool PracticeSelectItemView::SetSelectableNumParamStatus() {

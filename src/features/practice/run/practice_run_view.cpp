@@ -1,5 +1,7 @@
 #include "features/practice/run/practice_run_view.h"
 
+#include "assets/pictures.h"
+
 #include "api/soccer_game.h"
 #include "assets/bundles/bundle_category.h"
 #include "assets/bundles/loaded_asset_bundle.h"
@@ -11,6 +13,7 @@
 #include "core/loading/wait_overlays.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/chara.h"
+#include "domain/chara/costume.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/practice/practice_execute.h"
@@ -113,7 +116,20 @@ void PracticeRunView::OfferEncounter(int manId, int enemyTeamId) {
 
 // Tapped members.
 
-void PracticeRunView::ShowCharaStatus(int charaId) { _charaStatusView->ShowFadeView(charaId, nullptr); }
+// The panel of a member touched on the ground shows his costume's picture, as the result panels do.
+void PracticeRunView::ShowCharaStatus(int charaId) {
+    if (charaId != _charaStatusPictureId) {
+        _charaStatusPictureId = charaId;
+        _charaStatusPicture.Stop();
+        _charaStatusView->SetCharaBustUpImage(nullptr);
+        const auto chara = Store().CharaList()->GetChara(charaId);
+        if (const auto costume = chara ? chara->Costume() : nullptr) {
+            _charaStatusPicture = Core::Pictures::ShowCharaCostume(_charaStatusView->CharaImage(), charaId,
+                                                                   costume->Month(), costume->No());
+        }
+    }
+    _charaStatusView->ShowFadeView(charaId, nullptr);
+}
 void PracticeRunView::HideCharaStatus() { _charaStatusView->HideFadeView(); }
 bool PracticeRunView::IsShowCharaStatus() const { return _charaStatusView->IsShow(); }
 

@@ -160,6 +160,9 @@ private:
     bool _isPracticeCutInAnimationStart = false, _isPracticeAnimationWaitStart = false;
     PracticeAnimationMode _practiceAnimationMode = PracticeAnimationMode::None;
     RoutineHandle _loopCreateInfomationStateMessage, _createInfomationResultMessage;
+    // The picture of the member on the ground panel, loaded when the panel turns to another member.
+    RoutineHandle _charaStatusPicture;
+    int _charaStatusPictureId = -1;
     Shared<const Master::MasterPracticeMessage> _practiceMesssageData;
     PracticeStatus _practiceState = PracticeStatus::Shoot;
     std::array<Ref<Button>, 4> _practiceSelectButtons;

@@ -1,6 +1,6 @@
 // Each listed trip, with one request spoilt and with kills at seeded frames, ends owning what it owns when nothing goes
 // wrong. Here a few seeded cases run; with ORVANE_EVERY_REQUEST set, every request is spoilt in turn, each way, and
-// ORVANE_KILLS=N kills N runs.
+// ORVANE_KILLS=N kills N runs; ORVANE_EVERY_REQUEST=K/N spoils only the K-th of N shares of the requests.
 #include "tools/harness/game/trips.h"
 #include "base/random.h"
 #include "tests/support/journey/journey.h"
@@ -34,7 +34,7 @@ Outcome Play(const Trip& trip, const std::function<void(Game&)>& before = {},
         ++frames;
         if (eachFrame) eachFrame(game);
     });
-    return {Holdings(game), game.Http().Sent() - sent, frames};
+    return {trip.holdings ? trip.holdings(game) : Holdings(game), game.Http().Sent() - sent, frames};
 }
 
 // A failure within the trace of the case, rather than out of the whole test.
@@ -55,8 +55,11 @@ TEST_P(Trips, EndOwningTheSameWhicheverRequestFails) {
     ASSERT_GT(clean.requests, 0);
     RecordProperty("requests", clean.requests);
     std::vector<std::pair<int, int>> cases;
-    if (std::getenv("ORVANE_EVERY_REQUEST")) {
-        for (int request = 1; request <= clean.requests; ++request)
+    if (const char* every = std::getenv("ORVANE_EVERY_REQUEST")) {
+        // "K/N" takes the K-th of N shares of the requests, for runs side by side.
+        int share = 1, shares = 1;
+        if (std::sscanf(every, "%d/%d", &share, &shares) != 2 || shares < 1) share = shares = 1;
+        for (int request = share; request <= clean.requests; request += shares)
             for (int spoil = 0; spoil < 3; ++spoil) cases.emplace_back(request, spoil);
     } else {
         RandomSource random(FromEnvironment("ORVANE_SEED", 15));

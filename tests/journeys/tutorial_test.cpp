@@ -363,61 +363,7 @@ public:
     Journey& Game() { return game; }
 
     void MoveOn() {
-        if (!Game::IsUncovered()) return game.RunFrames(1);
-        if (Scenes::ActiveName() == SceneName::SoccerGame && game.CanPress("タップでスタート")) return PlayTheGame();
-        for (const char* button : {"@ButtonOK",
-                                   "タップしてスタート",
-                                   "@TapArea",
-                                   "試合開始",
-                                   "@ButtonCost1",
-                                   "@RankUp/ButtonClose",
-                                   "@User/Panel/ButtonNext",
-                                   "@Bond/ButtonNext",
-                                   "@ButtonEnd",
-                                   "@Rewards/ButtonClose",
-                                   "@OpenedSquares/ButtonOrvaneMap",
-                                   "@Node_0_0",
-                                   "シナリオ再生",
-                                   "スキップ",
-                                   "決定",
-                                   "わかった",
-                                   "@ButtonChallenge",
-                                   "@ButtonMenu",
-                                   "@MenuGacha",
-                                   "1回ガチャ！",
-                                   "1回ガチャ",
-                                   "これにする",
-                                   "閉じる"}) {
-            const auto point = game.Locate(button);
-            if (!point || !IsPressable(button)) continue;
-            game.Tap({point->x, point->y});
-            // The menu opens more slowly than a tap on its button would close it again.
-            return game.RunFrames(std::string_view(button) == "@ButtonMenu" ? 30 : 6);
-        }
-        game.RunFrames(1);
-    }
-
-private:
-    // A button without a label is listed by its name alone.
-    bool IsPressable(std::string_view button) {
-        if (game.CanPress(std::string(button))) return true;
-        const std::string name = "@" + std::string(button.substr(button.find_last_of("@/") + 1));
-        const std::vector<std::string> buttons = game.Buttons();
-        return button.starts_with('@') && std::ranges::find(buttons, name) != buttons.end();
-    }
-
-    template <class View>
-    bool IsOnShow() {
-        const View* view = Scenes::ActiveRoot().FindInChildren<View>();
-        return view && view->GetNode().IsActiveInHierarchy();
-    }
-
-    void PlayTheGame() {
-        if (IsOnShow<DefenseGameView>()) return Defend(TouchToStart<DefenseGameView>(), true);
-        if (IsOnShow<DribbleGameView>()) return DribbleStretch(TouchToStart<DribbleGameView>());
-        if (IsOnShow<PassGameView>()) return Pass(TouchToStart<PassGameView>());
-        if (IsOnShow<ShootGameView>()) return Shoot(TouchToStart<ShootGameView>());
-        game.RunFrames(1);
+        if (!Game::IsUncovered() || !MovesOnInTheChain(game)) game.RunFrames(1);
     }
 };
 

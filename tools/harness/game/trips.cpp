@@ -29,6 +29,7 @@
 #include "server/shared/rewards.h"
 #include "server/shared/unlocks.h"
 #include "tools/harness/game/ground_touches.h"
+#include "tools/harness/game/match_games.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -577,6 +578,46 @@ bool IsBackFromTheEventMap(Game& game) {
            !game.CanPress("開放する") && HasOpenedTheEventSquare(game);
 }
 
+// The whole tutorial, from a fresh install to the club room once it is over: the opening story, the practice ground's
+// lessons with the gift that a new account holds, and the later lessons from the practice match on.
+constexpr int NewcomersGift = 1;
+
+bool PlaysTheTutorial(Game& game) {
+    if (!Game::IsUncovered() || game.UserId() == 0) return false;
+    const std::string_view scene = Scenes::ActiveName();
+    const int progress = game.Account().tutorialProgress;
+    if (progress == TutorialProgress::Opening) return ReadsTheOpening(game);
+    if (progress == TutorialProgress::End) {
+        // Past the challenges' last words, back to the club room by the day's login bonus.
+        if (scene == SceneName::LoginBonus) return TapIfPressable(game, "@ButtonNext");
+        return scene != SceneName::Clubroom && TapIfPressable(game, "@ButtonBack");
+    }
+    if (scene == SceneName::Practice)
+        return DoesWhatTheLessonWaitsFor(game, Domain::Tables().MasterItem()->Find(NewcomersGift)->name);
+    return MovesOnInTheChain(game);
+}
+
+// Which costume the lesson's draw gives is chance: how many costumes, and how often its gacha was drawn, are not.
+constexpr int LessonGacha = 999;
+
+std::string TutorialHoldings(Game& game) {
+    std::string holdings = Holdings(game);
+    const size_t line = holdings.find("\ncostumes");
+    if (line == std::string::npos) return holdings;
+    const size_t end = holdings.find('\n', line + 1);
+    const Server::Account account = game.Account();
+    const auto gacha = account.gachas.find(LessonGacha);
+    holdings.replace(line, end - line,
+                     fmt::format("\ncostumes {}, the lesson's draws {}", account.costumes.size(),
+                                 gacha == account.gachas.end() ? 0 : gacha->second.rollCount));
+    return holdings;
+}
+
+bool IsAtTheEndOfTheTutorial(Game& game) {
+    return game.UserId() != 0 && Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered() &&
+           game.Account().tutorialProgress == TutorialProgress::End;
+}
+
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
     for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
@@ -668,6 +709,14 @@ const std::vector<Trip>& Trips() {
          .buttons = {"タップしてスタート"},
          .act = OpensTheEventSquare,
          .isDone = IsBackFromTheEventMap},
+        {.name = "tutorial",
+         .options = {.player = StartAs::Visitor},
+         .buttons = {"タップしてスタート", "同意する", "@Choice1", "@TapArea", "@TutorialTips/ButtonClose",
+                     "@WazaPopUps/ButtonClose", "@ButtonPracticeUserStatus", "@ButtonPracticeOrvane",
+                     "@ButtonPracticeStatus", "@ButtonPracticeEnd", "試合する"},
+         .act = PlaysTheTutorial,
+         .isDone = IsAtTheEndOfTheTutorial,
+         .holdings = TutorialHoldings},
     };
     return trips;
 }

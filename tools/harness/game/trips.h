@@ -21,6 +21,8 @@ struct Trip {
     // What a player does that is no tap on a listed button, when none is within reach; gives whether it did anything.
     bool (*act)(Game&) = nullptr;
     bool (*isDone)(Game&) = nullptr;
+    // What a run must end owning alike, where chance decides some of it; Holdings when unset.
+    std::string (*holdings)(Game&) = nullptr;
 };
 
 const std::vector<Trip>& Trips();

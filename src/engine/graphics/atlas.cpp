@@ -58,15 +58,27 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
     if (mask.coverage.empty() || std::max(mask.size.x, mask.size.y) > PageSide - 4 * ShelfStep) return {};
     if (!_page) AddPage();
 
-    const int shelfHeight = (mask.size.y + Gap + ShelfStep - 1) / ShelfStep * ShelfStep;
-    const auto shelf = _shelves.find(shelfHeight);
-    if (shelf == _shelves.end() || shelf->second.x + mask.size.x + Gap > PageSide) {
-        if (_usedHeight + shelfHeight > PageSide) AddPage();
-        _shelves[shelfHeight] = {Gap, _usedHeight};
-        _usedHeight += shelfHeight;
+    // A mask may take a somewhat taller shelf that has room: large glyphs of one size differ much in height, and a
+    // shelf opened for each would fill the pages with empty rows.
+    const int needed = (mask.size.y + Gap + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const int tallest = needed + std::max(ShelfStep, needed / 3);
+    auto shelf = _shelves.end();
+    for (auto candidate = _shelves.lower_bound(needed); candidate != _shelves.end() && candidate->first <= tallest;
+         ++candidate) {
+        if (candidate->second.x + mask.size.x + Gap <= PageSide) {
+            shelf = candidate;
+            break;
+        }
     }
-    const glm::ivec2 position = _shelves[shelfHeight];
-    _shelves[shelfHeight].x += mask.size.x + Gap;
+    if (shelf == _shelves.end()) {
+        // Somewhat taller than this mask, so that the taller ones of its size join it.
+        const int height = needed + needed / 4 / ShelfStep * ShelfStep;
+        if (_usedHeight + height > PageSide) AddPage();
+        shelf = _shelves.insert_or_assign(height, glm::ivec2{Gap, _usedHeight}).first;
+        _usedHeight += height;
+    }
+    const glm::ivec2 position = shelf->second;
+    shelf->second.x += mask.size.x + Gap;
 
     std::vector<uint8_t> rgba = ClearWhite(mask.coverage.size());
     for (size_t i = 0; i < mask.coverage.size(); ++i) rgba[i * 4 + 3] = mask.coverage[i];

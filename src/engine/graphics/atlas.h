@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "engine/graphics/texture.h"
@@ -59,7 +60,7 @@ private:
     Shared<Texture> _page;
     Entry _white;
     // Masks fill shelves from left to right; each shelf takes masks of about one height.
-    std::unordered_map<int, glm::ivec2> _shelves;
+    std::map<int, glm::ivec2> _shelves;
     int _usedHeight = 0;
     int _pageCount = 0;
     float _pixelScale = 1;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/runtime.h"
 
@@ -280,6 +282,22 @@ TEST_F(Drawing, AFullAtlasKeepsDrawingAndThenStartsAfresh) {
     EXPECT_EQ(At({5, 250})[0], 0);
     DrawList().Begin();
     EXPECT_TRUE(circles.IsStale());
+}
+
+TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
+    // Large glyphs of one size differ much in height; forty of them fit one page with room to spare.
+    Atlas& atlas = Atlas::Current();
+    atlas.BeginFrame(3);
+    std::set<const Texture*> pages;
+    for (int i = 0; i < 40; ++i) {
+        const glm::ivec2 size{100, 200 + 5 * i};
+        const Atlas::Entry& entry = atlas.Find({Atlas::Kind::Corner, {-1, i, 0, 0, 0}}, [&] {
+            return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)};
+        });
+        ASSERT_TRUE(entry.page);
+        pages.insert(&*entry.page);
+    }
+    EXPECT_EQ(pages.size(), 1u);
 }
 
 }  // namespace

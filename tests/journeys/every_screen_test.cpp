@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScreens()),
 // builds alone, opens as a screen of its own; reached this way, it has the overlay too.
 class EveryScreenWithTheMenu : public testing::TestWithParam<std::string> {};
 
+// Each screen once; the list of screens has the character viewer already.
 std::vector<std::string> ScenesWithTheMenu() {
-    auto scenes = GameScenes();
-    scenes.push_back(SceneName::DebugChara);
+    std::vector<std::string> scenes;
+    for (const Screen& screen : GameScreens())
+        if (screen.coach == Coach::Veteran) scenes.push_back(screen.scene);
     return scenes;
 }
 

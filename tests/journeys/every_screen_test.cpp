@@ -61,17 +61,15 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << 
 
 // Opens the overlay, looks at each of its pages, and closes it again.
 void LookAtTheOverlay(Journey& game, const std::string& name) {
+    // The character viewer goes without the overlay only when the overlay's own button opened it; opened as a screen
+    // of its own, as here, it has the overlay like any other.
     const auto* overlay = Scenes::Find<Scene::DebugMenuScene>();
-    if (Scenes::ActiveName() == SceneName::DebugChara) {
-        EXPECT_FALSE(overlay) << "the overlay covers the character viewer";
-        return;
-    }
     ASSERT_TRUE(overlay) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");
-    for (const char* page : {"Common", "Item", "Emblem", "User", "Exchange"}) {
+    for (const std::string& page : overlay->PageNames()) {
         SCOPED_TRACE(page);
-        if (std::string_view(page) != "Common") game.Pick("DropdownDebugPageList", page);
+        if (page != "Common") game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
     }
@@ -105,33 +103,6 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScreens()),
                          [](const auto& info) { return info.param.scene + "_" + NameOf(info.param.coach); });
-
-// The testers' overlay lies over each scene and leaves it the active one. The character viewer, a scene of debug
-// builds alone, opens as a screen of its own; reached this way, it has the overlay too.
-class EveryScreenWithTheMenu : public testing::TestWithParam<std::string> {};
-
-// Each screen once; the list of screens has the character viewer already.
-std::vector<std::string> ScenesWithTheMenu() {
-    std::vector<std::string> scenes;
-    for (const Screen& screen : GameScreens())
-        if (screen.coach == Coach::Veteran) scenes.push_back(screen.scene);
-    return scenes;
-}
-
-TEST_P(EveryScreenWithTheMenu, OpensUnderTheOverlay) {
-    const std::string& scene = GetParam();
-    Journey game({.scene = "", .isDebug = true});
-    OpenScene(game, scene);
-    game.RunFrames(Time::FramesPerSecond);
-    EXPECT_EQ(Scenes::ActiveName(), scene);
-    EXPECT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << scene;
-    EXPECT_TRUE(Scenes::FindNode("ButtonDebugMenuOpen"));
-    EXPECT_THAT(MissingPictures(game), IsEmpty());
-    EXPECT_FALSE(game.Shows("エラー"));
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryScreenWithTheMenu, testing::ValuesIn(ScenesWithTheMenu()),
-                         [](const auto& info) { return info.param; });
 
 TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     Journey game({.scene = ""});

@@ -12,8 +12,8 @@
 #include "master/master_data_manager.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/practice_tables.h"
-#include "tests/journeys/practice_ground_touch.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 namespace {

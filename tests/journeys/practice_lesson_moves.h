@@ -12,7 +12,7 @@
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/user_tables.h"
-#include "tests/journeys/practice_ground_touch.h"
+#include "tools/harness/game/ground_touches.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {

@@ -8,14 +8,12 @@
 #include "domain/story/adv.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
-#include "engine/widgets/input.h"
 #include "features/practice/practice_scene.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/item_tables.h"
 #include "master/tables/user_tables.h"
-#include "tests/journeys/practice_ground_touch.h"
-#include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {
@@ -23,16 +21,159 @@ namespace {
 
 using Domain::Store;
 using Domain::Tables;
+using State = Scene::PracticeScene::State;
 using testing::Contains;
 using testing::Not;
 
 constexpr int FriedChicken = 101;
 constexpr int LessonRival = 1;
+constexpr const char* SportsDrink = "スポーツドリンク";
+
+Scene::PracticeScene& Ground() { return *Scenes::Find<Scene::PracticeScene>(); }
+State LessonState() { return Ground().TutorialState(); }
 
 void Prepare(Server::Context& context, int progress) {
     context.account.tutorialProgress = progress;
     context.account.items.clear();
     context.account.items[FriedChicken] = 5;
+}
+
+void Read(Journey& game, int progress, int first, int last) {
+    for (int index = first; index <= last; ++index) {
+        game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, index));
+        game.RunFrames(6);
+        game.Tap("@TapArea");
+    }
+}
+
+void WaitForState(Journey& game, State state) {
+    game.WaitUntil(fmt::format("the lesson's state {}", static_cast<int>(state)),
+                   [state] { return LessonState() == state; });
+}
+
+// The panels of the result, one after another.
+void TapThroughTheResult(Journey& game) {
+    for (const char* button :
+         {"@ButtonPracticeEnd", "@ButtonPracticeStatus", "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"}) {
+        game.WaitUntil(button, [&] { return game.CanPress(button); });
+        game.Tap(button);
+    }
+}
+
+// Steps 11 to 13, with the one item given twice.
+void PlayGiftLesson(Journey& game, const std::string& item) {
+    Read(game, TutorialProgress::Present, 1, 2);
+    WaitForState(game, State::LittlePresentButton);
+    game.Look("practice-lesson-gift-button");
+    // Only the gift button answers.
+    EXPECT_TRUE(game.CanPress("差し入れ"));
+    EXPECT_FALSE(game.CanPress("部室"));
+    game.Tap("差し入れ");
+    Read(game, TutorialProgress::Present, 3, 4);
+    CarryOnto(game, item, 1);
+    Read(game, TutorialProgress::Present, 5, 6);
+    game.Tap("渡す");
+    game.WaitForRequest("practice/little_present");
+    Read(game, TutorialProgress::Present, 7, 10);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::PresentSecond);
+
+    Read(game, TutorialProgress::PresentSecond, 1, 1);
+    game.Tap("差し入れ");
+    Read(game, TutorialProgress::PresentSecond, 2, 2);
+    CarryOnto(game, item, 1);
+    Read(game, TutorialProgress::PresentSecond, 3, 3);
+    game.Tap("二人に渡す");
+    Read(game, TutorialProgress::PresentSecond, 4, 5);
+    const std::string partner = Tables().MasterChara()->Find(4)->Name;
+    game.Look("practice-lesson-partner");
+    game.Tap(partner);
+    game.WaitForText(partner + "と二人で");
+    game.Tap("渡す");
+    game.WaitForRequest("practice/little_present2");
+    Read(game, TutorialProgress::PresentEnd, 1, 3);
+}
+
+void WaitForPractices(Journey& game, int count) {
+    game.WaitUntil("the practice", [&] { return std::ranges::count(game.Requests(), "practice/execute2") == count; });
+}
+
+// Steps 21 to 23, to the rival's offer accepted.
+void PlayPracticeLesson(Journey& game) {
+    using TutorialProgress::Practice, TutorialProgress::PracticeTwoMembers, TutorialProgress::PracticeEnd;
+    Read(game, Practice, 1, 2);
+    WaitForState(game, State::TipsShow);
+    game.RunFrames(10);
+    game.Look("practice-lesson-tips");
+    // The guide has stepped aside: only the panel's button goes on.
+    game.Tap({0, 0});
+    game.RunFrames(10);
+    EXPECT_EQ(LessonState(), State::TipsShow);
+    game.Tap("@TutorialTips/ButtonClose");
+
+    WaitForState(game, State::OneInGroundArea);
+    game.RunFrames(10);
+    game.Look("practice-lesson-to-the-ground");
+    // Only the member is to be moved: nobody can be changed.
+    EXPECT_FALSE(game.CanPress("部員変更"));
+    // Member 4 stays hidden until the practice of two.
+    EXPECT_TRUE(Ground().SdController()->GetCharaView(Ground().SdController()->GetCharaIndex(4))->IsHide());
+    CarryIntoArea(game, 1, AreaPlaces[0]);
+    Read(game, Practice, 3, 5);
+
+    WaitForState(game, State::PracticeStartWait);
+    game.RunFrames(10);
+    game.Look("practice-lesson-start");
+    EXPECT_TRUE(game.CanPress("@ButtonPractice"));
+    EXPECT_FALSE(game.CanPress("差し入れ"));
+    game.Tap("@ButtonPractice");
+    Read(game, Practice, 6, 7);
+    WaitForState(game, State::PracticeSelectShootWait);
+    game.RunFrames(10);
+    game.Look("practice-lesson-shoot");
+    EXPECT_FALSE(game.CanPress("@Kind2"));
+    game.Tap("@Kind1");
+    WaitForPractices(game, 1);
+    game.WaitUntil("the first step's report", [&] { return game.Account().tutorialProgress == PracticeTwoMembers; });
+    game.WaitUntil("the end button", [&] { return game.CanPress("@ButtonPracticeEnd"); });
+    game.Look("practice-lesson-animation-end");
+    game.Tap("@ButtonPracticeEnd");
+    Read(game, Practice, 8, 8);
+    game.Look("practice-lesson-result");
+    Read(game, Practice, 9, 9);
+    game.WaitUntil("the status button", [&] { return game.CanPress("@ButtonPracticeStatus"); });
+    game.Tap("@ButtonPracticeStatus");
+    for (const char* button : {"@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"}) {
+        game.WaitUntil(button, [&] { return game.CanPress(button); });
+        game.Tap(button);
+    }
+    // The first practice meets nobody.
+    EXPECT_TRUE(game.Account().encounters.empty());
+
+    Read(game, PracticeTwoMembers, 1, 1);
+    WaitForState(game, State::TwoInGroundArea);
+    game.RunFrames(10);
+    game.Look("practice-lesson-two-to-the-ground");
+    CarryIntoArea(game, 4, AreaPlaces[1]);
+    Read(game, PracticeTwoMembers, 2, 2);
+    WaitForState(game, State::PracticeStartWait);
+    EXPECT_TRUE(game.Shows("消費CP 2"));
+    game.Tap("@ButtonPractice");
+    Read(game, PracticeTwoMembers, 3, 5);
+    WaitForState(game, State::PracticeSelectDefenseWait);
+    EXPECT_FALSE(game.CanPress("@Kind1"));
+    game.Tap("@Kind4");
+    WaitForPractices(game, 2);
+    TapThroughTheResult(game);
+
+    Read(game, PracticeEnd, 1, 1);
+    game.Look("practice-lesson-rival");
+    Read(game, PracticeEnd, 2, 4);
+    // The offer can only be accepted.
+    game.WaitUntil("the offer", [&] { return game.CanPress("試合する"); });
+    EXPECT_FALSE(game.CanPress("あとで"));
+    EXPECT_FALSE(game.CanPress("断る"));
+    game.Tap("試合する");
+    game.WaitForScreen(SceneName::SoccerGameConfirm);
 }
 
 TEST(PracticeLesson, TheGiftStepsGiveToOneMemberThenToTwoAndGoOnToPractice) {
@@ -59,6 +200,44 @@ TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
     }
 }
 
+// Come back at the last step after a kill, the coach is offered the rival that the lesson's practice met once more,
+// and can only accept.
+TEST(PracticeLesson, EnteredAtItsLastStepItOffersTheMetRivalAgain) {
+    Journey game({.player = StartAs::Beginner, .scene = SceneName::Practice, .prepare = [](Server::Context& c) {
+                      Prepare(c, TutorialProgress::PracticeEnd);
+                      c.account.encounters.push_back({.manId = 1,
+                                                      .encounterEnemyId = LessonRival,
+                                                      .encounterTime = static_cast<int>(c.now),
+                                                      .soccerGameLimitTime = static_cast<int>(c.now + 86'400)});
+                  }});
+    Read(game, TutorialProgress::PracticeEnd, 1, 4);
+    game.WaitUntil("the offer", [&] { return game.CanPress("試合する"); });
+    game.Look("practice-lesson-rival-again");
+    EXPECT_FALSE(game.CanPress("あとで"));
+    EXPECT_FALSE(game.CanPress("断る"));
+    game.Tap("試合する");
+    game.WaitForScreen(SceneName::SoccerGameConfirm);
+    EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::SoccerGameConfirm);
+}
+
+// Through the opening story, the title's way in.
+void ReadTheOpening(Journey& game) {
+    game.Tap("タップしてスタート");
+    game.Tap("同意する");
+    game.WaitForScreen(SceneName::Adv);
+    for (int taps = 0; !Store().Adv()->IsFinished(); ++taps) {
+        ASSERT_LT(taps, 200);
+        if (game.CanTap("@Choice1")) {
+            game.Tap("@Choice1");
+        } else if (game.CanTap("スキップ")) {
+            game.Tap("スキップ");
+        } else {
+            game.Tap({0, 0});
+        }
+        game.RunFrames(10);
+    }
+}
+
 TEST(PracticeLesson, AFreshInstallGoesFromTheOpeningThroughBothLessonsToThePracticeMatch) {
     Journey game({.player = StartAs::Visitor});
     ReadTheOpening(game);
@@ -81,29 +260,13 @@ void MoveOn(Journey& game) {
     const std::string_view scene = Scenes::ActiveName();
     if (scene == SceneName::Title && game.CanPress("タップしてスタート")) return game.Tap("タップしてスタート");
     if (scene != SceneName::Practice || !Game::IsUncovered()) return game.RunFrames(1);
-    // What the lesson waits for, when it is within reach.
-    const auto tapWhenPressable = [&](const std::string& button) {
-        if (!game.CanPress(button)) return game.RunFrames(1);
-        game.Tap(button);
-        game.RunFrames(6);
-    };
-    switch (LessonState()) {
-        case State::LittlePresentButton: return tapWhenPressable("差し入れ");
-        case State::LittlePresentChara:
-        case State::LittlePresentChara2: return CarryOnto(game, Tables().MasterItem()->Find(FriedChicken)->name, 1);
-        case State::LittlePresentCharaList: return tapWhenPressable("二人に渡す");
-        case State::LittlePresentTwoPersonChara: return tapWhenPressable(Tables().MasterChara()->Find(4)->Name);
-        case State::LittlePresentEnd: return tapWhenPressable("渡す");
-        case State::OneInGroundArea: return CarryIntoArea(game, 1, AreaPlaces[0]);
-        case State::TwoInGroundArea: return CarryIntoArea(game, 4, AreaPlaces[1]);
-        case State::PracticeStartWait: return tapWhenPressable("@ButtonPractice");
-        case State::PracticeSelectShootWait: return tapWhenPressable("@Kind1");
-        case State::PracticeSelectDefenseWait: return tapWhenPressable("@Kind4");
-        default: break;
-    }
+    if (DoesWhatTheLessonWaitsFor(game, Tables().MasterItem()->Find(FriedChicken)->name)) return;
     for (const char* button : {"@TapArea", "@TutorialTips/ButtonClose", "@ButtonPracticeEnd", "@ButtonPracticeStatus",
                                "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus", "試合する", "@ButtonClose"}) {
-        if (game.CanPress(button)) return tapWhenPressable(button);
+        if (game.CanPress(button)) {
+            game.Tap(button);
+            return game.RunFrames(6);
+        }
     }
     game.RunFrames(1);
 }

@@ -18,8 +18,8 @@
 #include "master/tables/map_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/unlocks.h"
-#include "tests/journeys/practice_ground_touch.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
 
 namespace Orvane::Testing {

@@ -10,6 +10,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/costume_id.h"
 #include "domain/common/sources.h"
+#include "domain/global_data.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/image.h"
@@ -37,6 +38,12 @@ std::string FaceKey(int row, int column) { return fmt::format("{}_{}", row, colu
 Routine DebugCharaScene::Start() {
     Core::Loading::Instance()->Show(0);
     co_await Initialize();
+    // The members and their costumes come with the master tables of the first sign-in: before it, there is nobody to
+    // show, and only the way back works.
+    if (Domain::GlobalData::IsInstanceNull() || !Domain::GlobalData::Instance()->User()) {
+        Core::Loading::Instance()->Hide(0.5f);
+        co_return;
+    }
     _charaId = 1;
     _costumeId = -1;
     _debugCharaSettingView->InitView(this);

@@ -14,7 +14,7 @@ Built<Button> Command(Node& parent, std::string name, std::string label, float l
 
 void DebugMenuSoundVolumeView::Build(Node& root, std::string caption) {
     kit::Label(root, "Caption", kit::Strong, std::move(caption)).Box(0, 0, 90, RowHeight);
-    _slider = kit::SliderBar(root, "Slider").Box(96, 8, 300, 32);
+    _slider = kit::SliderBar(root, "Slider").Box(96, 2, 300, 44);
     _slider->SetRange(0, 1);
     _slider->SetValue(1);
     _slider->OnValueChanged().Add({this, &DebugMenuSoundVolumeView::OnValueChangedVolume});

@@ -141,12 +141,14 @@ private:
     void ShowSupportIconOnChara(int charaIndex);
     void MoveSupportIconOnChara(int charaIndex);
     void PlaceSupportIconOnChara(int charaIndex, float flipBelowX);
+    void ShowSupportIconOnShootButton();
+    void ShowSupportIconOnDefenseButton();
     void ShowSupportIconOnKindButton(int kind);
     void OnTipsClosed() { _isTipsClosed = true; }
     Routine WaitTips();
     Routine WaitCharaInGroundArea(State state, int charaId);
     Routine WaitPracticeStartButton();
-    Routine WaitPracticeSelect(State state, int kind);
+    Routine WaitPracticeSelect(State state);
     Routine WaitPracticeAnimationEnd();
     Routine WaitPracticeResultDisplay();
     Routine WaitPracticeTop(bool isPointing);

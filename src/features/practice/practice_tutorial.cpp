@@ -67,6 +67,7 @@ void PracticeScene::InitializetTutorial() {
     _tutorialCharaView->SetTouchCallback({this, &PracticeScene::EndWaitTouch});
     _tutorialInitialized = true;
     _state = State::Block;
+    _practiceView->InteractableChangeButton();
     StartRoutine(IsGiftProgress(progress) ? LittlePresentTutorial() : PracticeTutorial());
     if (_controller) _controller->DisplayFillter(FirstMember);
 }
@@ -289,6 +290,9 @@ void PracticeScene::ShowSupportIconOnButton() {
     PointAt(button + Vec3(-1.3f, 0.65f, 0), -45);
 }
 
+void PracticeScene::ShowSupportIconOnShootButton() { ShowSupportIconOnKindButton(ShootKind); }
+void PracticeScene::ShowSupportIconOnDefenseButton() { ShowSupportIconOnKindButton(DefenseKind); }
+
 void PracticeScene::ShowSupportIconOnKindButton(int kind) {
     const auto* run = _practiceView->Run();
     const Ref<Node> button = run ? run->PracticeKindButton(kind) : Ref<Node>();
@@ -352,10 +356,14 @@ Routine PracticeScene::WaitPracticeStartButton() {
 }
 
 // The choice opens with the press; its buttons are there from the next frame on.
-Routine PracticeScene::WaitPracticeSelect(State state, int kind) {
+Routine PracticeScene::WaitPracticeSelect(State state) {
     BeginWait(state, "練習内容を選択してください。");
     co_await NextFrame();
-    ShowSupportIconOnKindButton(kind);
+    if (state == State::PracticeSelectShootWait) {
+        ShowSupportIconOnShootButton();
+    } else {
+        ShowSupportIconOnDefenseButton();
+    }
     co_await While([this, state] { return _state == state; });
     _frame->Footer()->SetInfoText(PracticeBusyFooter);
     EndWait(false);
@@ -411,7 +419,7 @@ Routine PracticeScene::PracticeTutorial() {
         co_await WaitPracticeStartButton();
         co_await Say(Pos::Lower);
         co_await Say(Pos::Current);
-        co_await WaitPracticeSelect(State::PracticeSelectShootWait, ShootKind);
+        co_await WaitPracticeSelect(State::PracticeSelectShootWait);
         co_await WaitPracticeAnimationEnd();
         co_await ReportStep("tutorial_practice_one");
         co_await WaitPracticeResultDisplay();
@@ -431,7 +439,7 @@ Routine PracticeScene::PracticeTutorial() {
         co_await Say(Pos::Lower);
         co_await Say(Pos::Current);
         co_await Say(Pos::Current);
-        co_await WaitPracticeSelect(State::PracticeSelectDefenseWait, DefenseKind);
+        co_await WaitPracticeSelect(State::PracticeSelectDefenseWait);
         co_await WaitPracticeAnimationEnd();
         const int reported = _progress;
         SendStepReport("tutorial_practice_two");

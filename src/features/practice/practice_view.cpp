@@ -185,6 +185,8 @@ void PracticeView::ShowPracticeAreatPopUp(std::string windowText, Callback<> cal
     OnPointerDown();
 }
 
+void PracticeView::SetActiveChangeMemberButton() { _buttonView->SetInteractableChangeMember(!_scene->IsTutorial()); }
+
 // Which buttons each lesson step leaves on.
 void PracticeView::InteractableChangeButton() {
     struct Row {

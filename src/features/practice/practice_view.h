@@ -72,7 +72,8 @@ public:
     PracticeRunControl* Run() const { return _runOwner ? _run : nullptr; }
 
     void Init();
-    void SetActiveChangeMemberButton() { _buttonView->SetInteractableChangeMember(true); }
+    // Once the figures are there; the lessons keep it shut.
+    void SetActiveChangeMemberButton();
     bool IsCanNotTouch() const;
     // Gift mode: the gift window shows its items or one is being dragged.
     bool IsLittlePresentMode() const;

@@ -172,7 +172,7 @@ void RoomItemView::Build(Node& root) {
     const auto panel = kit::Panel(root, "Panel").Fill();
     kit::SectionTitle(panel, "Title", "倉庫の家具　長押しで取り出せます").FillTop(36, {16, 8, 160, 0});
     kit::SecondaryButton(panel, "ButtonItemClose", "閉じる")
-        .Dock(Anchor::TopRight, {120, 40}, {12, 6})
+        .Dock(Anchor::TopRight, {120, 44}, {12, 4})
         .OnClick({this, [this] { _onClose(); }});
     const auto list = kit::ScrollList(panel, "List", Horizontal, 8).Fill({12, 48, 12, 4});
     _content = &list->Content();

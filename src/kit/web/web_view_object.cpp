@@ -44,12 +44,21 @@ void AddContent(Node& parent, Rect rect, const PageLayout::Words& words) {
     AddAt(parent, "Words", rect).With<Text>(style).Colored(words.color).WithText(text);
 }
 
+// A line of small print is too narrow for a finger: a link answers touches a little around its words.
+Rect TouchAreaOf(Rect words) {
+    constexpr float SmallestTouch = 44;
+    const Vec2 grow = glm::max(Vec2(SmallestTouch) - words.Size(), Vec2(0)) / 2.0f;
+    return {words.min - grow, words.max + grow};
+}
+
 // A link is a button that holds its words.
 void BuildPage(Node& root, const PageLayout& page, const Callback<const std::string&>& follow) {
     const auto content = Group(root, "Items");
     std::vector<Built<Button>> buttons;
+    std::vector<Rect> areas;
     for (const auto& [rect, url] : page.links) {
-        buttons.push_back(AddAt(root, "Link", rect).With<HitArea>().With<Button>());
+        areas.push_back(TouchAreaOf(rect));
+        buttons.push_back(AddAt(root, "Link", areas.back()).With<HitArea>().With<Button>());
         buttons.back().OnClick({root, [follow, url] { follow(url); }});
     }
     for (const PageLayout::Item& item : page.items) {
@@ -57,7 +66,7 @@ void BuildPage(Node& root, const PageLayout& page, const Callback<const std::str
             std::ranges::find_if(page.links, [&](const auto& each) { return each.rect.Contains(item.rect.Center()); });
         const bool isLinked = link != page.links.end() && std::holds_alternative<PageLayout::Words>(item.content);
         Node& parent = isLinked ? buttons[link - page.links.begin()].GetNode() : content.GetNode();
-        const Rect rect = isLinked ? item.rect.Moved(-link->rect.min) : item.rect;
+        const Rect rect = isLinked ? item.rect.Moved(-areas[link - page.links.begin()].min) : item.rect;
         std::visit([&](const auto& each) { AddContent(parent, rect, each); }, item.content);
     }
 }

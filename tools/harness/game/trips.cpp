@@ -13,9 +13,11 @@
 #include "features/exchange/exchange_scene.h"
 #include "features/practice/practice_scene.h"
 #include "foundation/preference_store.h"
+#include "master/tables/item_tables.h"
 #include "master/tables/story_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/unlocks.h"
+#include "tools/harness/game/ground_touches.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -247,6 +249,24 @@ const std::vector<std::string> PracticeButtons = {"タップしてスタート",
                                                   "@ButtonPracticeEnd",
                                                   "@Kind1"};
 
+// The gift and practice lessons, from their first step to the practice match that the second practice's rival leads to.
+constexpr int LessonGift = 101;
+
+void ReadyForTheLessons(Server::Context& c) {
+    c.account.tutorialProgress = TutorialProgress::Present;
+    c.account.items = {{LessonGift, 5}};
+}
+
+bool TakesTheLessons(Game& game) {
+    if (Scenes::ActiveName() != SceneName::Practice || !Game::IsUncovered()) return false;
+    return DoesWhatTheLessonWaitsFor(game, Domain::Tables().MasterItem()->Find(LessonGift)->name);
+}
+
+bool IsAtTheLessonsMatch(Game& game) {
+    return Scenes::ActiveName() == SceneName::SoccerGameConfirm && Game::IsUncovered() &&
+           game.Account().tutorialProgress == TutorialProgress::SoccerGameConfirm;
+}
+
 std::string Describe(const std::map<int, int>& counts) {
     std::string text;
     for (const auto& [id, count] : counts) text += fmt::format(" {}:{}", id, count);
@@ -295,6 +315,13 @@ const std::vector<Trip>& Trips() {
          .buttons = {"閉じる", "OK", "スキップ", "10回ガチャ！", "10回ガチャ", "誓いの\nコート", "タップしてスタート"},
          .act = GoesToTheGacha,
          .isDone = HasDrawnTen},
+        {.name = "lessons",
+         .options = {.player = StartAs::Beginner, .scene = SceneName::Practice, .prepare = ReadyForTheLessons},
+         .buttons = {"タップしてスタート", "@TapArea", "@TutorialTips/ButtonClose", "@WazaPopUps/ButtonClose",
+                     "@ButtonPracticeUserStatus", "@ButtonPracticeOrvane", "@ButtonPracticeStatus",
+                     "@ButtonPracticeEnd", "試合する"},
+         .act = TakesTheLessons,
+         .isDone = IsAtTheLessonsMatch},
         {.name = "practice-match",
          .options = {.isMiniGameSkipped = true},
          .buttons = PracticeMatchButtons,

@@ -97,7 +97,7 @@ void PracticeItemNumSelectPopupController::Build(Node& root, Scene::PracticeScen
     kit::IconButton(window, "ButtonValueDown", "remove")
         .Box(Side + 32, 248, 48, 48)
         .OnClick({this, &PracticeItemNumSelectPopupController::OnPointerDownValueDown});
-    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(Side + 96, 256, PopUpSize.x - Side - 192, 32);
+    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(Side + 96, 250, PopUpSize.x - Side - 192, 44);
     _valueSlider->OnValueChanged().Add({this, &PracticeItemNumSelectPopupController::OnValueChanged});
     kit::IconButton(window, "ButtonValueUp", "add")
         .Box(PopUpSize.x - 80, 248, 48, 48)

@@ -1,4 +1,5 @@
-// Where a finger goes on the practice ground, for the journeys that carry its figures about.
+// Where a finger goes on the practice ground, for the journeys that carry its figures about, and the moves of a coach
+// who follows the ground's lessons.
 #pragma once
 
 #include "engine/widgets/camera.h"
@@ -27,5 +28,14 @@ inline Target HoldAbove(const View::SdChara::SdCharaView& view, Vec2 groundFeet)
 
 // Places of the ground area, in the ground's own units.
 inline constexpr std::array<Vec2, 4> AreaPlaces{{{330, -240}, {470, -180}, {610, -260}, {420, -320}}};
+
+// Holds the item's cell in the open gift window until it lifts, and carries it onto the member.
+void CarryOnto(Player& game, const std::string& itemName, int charaId);
+// Carries the member by his head to a place of the ground area.
+void CarryIntoArea(Player& game, int charaId, Vec2 place);
+// On the practice ground during a lesson, does the one thing that the lesson waits for, the gift of this item among
+// them, when it is within reach; gives whether it waits for such a thing. The guide's words and the result chain's
+// buttons are the caller's.
+bool DoesWhatTheLessonWaitsFor(Player& game, const std::string& itemName);
 
 }  // namespace Orvane::Testing

@@ -9,7 +9,12 @@
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
+#include "features/practice/little_present/practice_item_num_select_popup.h"
+#include "features/practice/little_present/practice_little_present_view.h"
+#include "features/practice/member_lists/practice_chara_list_view.h"
+#include "features/practice/practice_button_view.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/practice_view.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/user_tables.h"
 #include "tests/support/journey/journey.h"
@@ -47,34 +52,109 @@ inline void TapThroughTheResult(Journey& game) {
     }
 }
 
-// Steps 11 to 13, with the one item given twice.
+// The guide's arrow stands on a place when it is shown, its tip lies on the place or within half its own length of
+// it, and it points at the place's middle.
+inline void ExpectArrowOn(const Rect& place, const std::string& what) {
+    SCOPED_TRACE(what);
+    const Node* icon = Scenes::ActiveRoot().FindDescendant("TutorialChara")->FindDescendant("SupportIcon");
+    ASSERT_TRUE(icon->IsActiveInHierarchy());
+    const Affine& arrow = icon->FindDescendant("Turn")->ToWorld();
+    const Vec2 middle = arrow * Vec2(0, 0), tip = arrow * Vec2(40, 0);
+    const float reach = glm::length(arrow * Vec2(48, 0) - middle);
+    const Vec2 nearest = glm::clamp(tip, place.min, place.max);
+    EXPECT_LT(glm::length(tip - nearest), reach) << "tip " << tip.x << "," << tip.y;
+    EXPECT_GT(glm::dot(glm::normalize(tip - middle), glm::normalize(place.Center() - middle)), 0.7f);
+}
+
+inline void ExpectArrowOn(const Node& control, const std::string& what) { ExpectArrowOn(control.WorldBounds(), what); }
+
+// Around the head of the member's figure.
+inline void ExpectArrowOnMember(int charaId) {
+    auto* figures = Ground().SdController();
+    const Vec2 head =
+        Vec2(figures->GetCharaView(figures->GetCharaIndex(charaId))->searchHeadTransform()->WorldPosition());
+    ExpectArrowOn(Rect::Around(head, Vec2(0.6f)), fmt::format("member {}", charaId));
+}
+
+inline const Node& GiftButton() { return Ground().GetPracticeView()->ButtonView()->LittlePresentButton()->GetNode(); }
+inline const Node& FirstItem() {
+    return Ground().GetPracticeView()->LittlePresentView()->FirstCell()->ItemImage()->GetNode();
+}
+inline View::Practice::LittlePresent::PracticeItemNumSelectPopupController& CountPopup() {
+    return *Ground().GetPracticeView()->ItemNumSelectPopup();
+}
+
+// The item is picked up and carried toward member 1: the arrow leaves the item for him; it is let go where it was
+// taken, and the arrow is back on the item.
+inline void PickUpAndDrop(Journey& game, const std::string& item) {
+    ExpectArrowOn(FirstItem(), "the item");
+    const Vec2 from = game.WaitFor(item);
+    Input::Press(from);
+    game.RunFrames(20);
+    Input::Move(from + Vec2(0, -20));
+    game.RunFrames(3);
+    ExpectArrowOnMember(1);
+    game.Look("practice-lesson-item-held");
+    Input::Move(from);
+    game.RunFrames(2);
+    Input::Release(from);
+    game.RunFrames(3);
+    ExpectArrowOn(FirstItem(), "the item, dropped");
+}
+
+// Steps 11 to 13, with the one item given twice; the arrow checked at each wait.
 inline void PlayGiftLesson(Journey& game, const std::string& item) {
     Read(game, TutorialProgress::Present, 1, 2);
     WaitForState(game, State::LittlePresentButton);
     game.Look("practice-lesson-gift-button");
+    ExpectArrowOn(GiftButton(), "the gift button");
     // Only the gift button answers.
     EXPECT_TRUE(game.CanPress("差し入れ"));
     EXPECT_FALSE(game.CanPress("部室"));
     game.Tap("差し入れ");
     Read(game, TutorialProgress::Present, 3, 4);
+    WaitForState(game, State::LittlePresentChara);
+    game.RunFrames(2);
+    game.Look("practice-lesson-item");
+    PickUpAndDrop(game, item);
     CarryOnto(game, item, 1);
     Read(game, TutorialProgress::Present, 5, 6);
+    WaitForState(game, State::LittlePresentEnd);
+    game.RunFrames(2);
+    game.Look("practice-lesson-give");
+    ExpectArrowOn(CountPopup().LittlePresentButton()->GetNode(), "the give button");
     game.Tap("渡す");
     game.WaitForRequest("practice/little_present");
     Read(game, TutorialProgress::Present, 7, 10);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::PresentSecond);
 
     Read(game, TutorialProgress::PresentSecond, 1, 1);
+    WaitForState(game, State::LittlePresentButton);
+    ExpectArrowOn(GiftButton(), "the gift button, again");
     game.Tap("差し入れ");
     Read(game, TutorialProgress::PresentSecond, 2, 2);
+    WaitForState(game, State::LittlePresentChara2);
+    game.RunFrames(2);
+    ExpectArrowOn(FirstItem(), "the item, again");
     CarryOnto(game, item, 1);
     Read(game, TutorialProgress::PresentSecond, 3, 3);
+    WaitForState(game, State::LittlePresentCharaList);
+    game.RunFrames(2);
+    game.Look("practice-lesson-partner-button");
+    ExpectArrowOn(CountPopup().ShowCharaListButton()->GetNode(), "the partner button");
     game.Tap("二人に渡す");
     Read(game, TutorialProgress::PresentSecond, 4, 5);
     const std::string partner = Domain::Tables().MasterChara()->Find(4)->Name;
+    WaitForState(game, State::LittlePresentTwoPersonChara);
+    game.RunFrames(10);
     game.Look("practice-lesson-partner");
+    ExpectArrowOn(*CountPopup().CharaListView()->RowOf(4), "the partner's row");
     game.Tap(partner);
     game.WaitForText(partner + "と二人で");
+    WaitForState(game, State::LittlePresentEnd);
+    game.RunFrames(10);
+    game.Look("practice-lesson-give-two");
+    ExpectArrowOn(CountPopup().LittlePresentButton()->GetNode(), "the give button of the shared gift");
     game.Tap("渡す");
     game.WaitForRequest("practice/little_present2");
     Read(game, TutorialProgress::PresentEnd, 1, 3);
@@ -100,6 +180,8 @@ inline void PlayPracticeLesson(Journey& game) {
     WaitForState(game, State::OneInGroundArea);
     game.RunFrames(10);
     game.Look("practice-lesson-to-the-ground");
+    // Only the member is to be moved: nobody can be changed.
+    EXPECT_FALSE(game.CanPress("部員変更"));
     // Member 4 stays hidden until the practice of two.
     EXPECT_TRUE(Ground().SdController()->GetCharaView(Ground().SdController()->GetCharaIndex(4))->IsHide());
     CarryIntoArea(game, 1, AreaPlaces[0]);

@@ -51,10 +51,8 @@ protected:
         EXPECT_EQ(game.Account().tutorialProgress, progress);
     }
 
-    // From the practice match's confirm screen to the club room once the tutorial is over.
-    void PlayFromThePracticeMatch() {
-        // The practice match: its confirm screen, the four games, and the result.
-        ExpectSentBackTo(SceneName::SoccerGameConfirm);
+    // The lesson's match from its confirm screen through its first three games, to the words before the last.
+    void PlayTheLessonsMatchToItsLastGame() {
         Read(TutorialProgress::SoccerGameConfirm, 1, 2);
         game.Tap("試合開始");
         Read(TutorialProgress::SoccerGameConfirm, 3, 4);
@@ -67,6 +65,13 @@ protected:
         Read(TutorialProgress::SoccerGame, 3, 3);
         Pass(TouchToStart<PassGameView>());
         Read(TutorialProgress::SoccerGame, 4, 4);
+    }
+
+    // From the practice match's confirm screen to the club room once the tutorial is over.
+    void PlayFromThePracticeMatch() {
+        // The practice match: its confirm screen, the four games, and the result.
+        ExpectSentBackTo(SceneName::SoccerGameConfirm);
+        PlayTheLessonsMatchToItsLastGame();
         Shoot(TouchToStart<ShootGameView>());
 
         game.WaitForScreen(SceneName::SoccerGameResult);
@@ -222,18 +227,7 @@ class ALessonsMatchSpoilt : public TheTutorial, public WithParamInterface<std::s
 TEST_P(ALessonsMatchSpoilt, IsGrantedOnceAfterTheTitle) {
     const Server::Account before = game.Account();
     game.Goto(SceneName::SoccerGameConfirm);
-    Read(TutorialProgress::SoccerGameConfirm, 1, 2);
-    game.Tap("試合開始");
-    Read(TutorialProgress::SoccerGameConfirm, 3, 4);
-    game.Tap("@ButtonCost1");
-    game.WaitForScreen(SceneName::SoccerGame);
-    Read(TutorialProgress::SoccerGame, 1, 1);
-    Defend(TouchToStart<DefenseGameView>(), true);
-    Read(TutorialProgress::SoccerGame, 2, 2);
-    DribbleStretch(TouchToStart<DribbleGameView>());
-    Read(TutorialProgress::SoccerGame, 3, 3);
-    Pass(TouchToStart<PassGameView>());
-    Read(TutorialProgress::SoccerGame, 4, 4);
+    PlayTheLessonsMatchToItsLastGame();
     game.Http().AnswerNext(GetParam(), 500);
     Shoot(TouchToStart<ShootGameView>());
     game.WaitFor("タイトルへ");

@@ -8,6 +8,7 @@
 
 #include "base/geometry.h"
 #include "base/random.h"
+#include "features/sdchara/ai/sd_chara_ai_types.h"
 
 namespace Orvane::View::SdCharaRoom::Ai {
 
@@ -25,21 +26,11 @@ enum class WhatOfState {
     PickupEnd = 10,
 };
 
-enum class UpdateResultMode { None = 0, ChangeState = 1, ReturnEnd = 2, AnimationChangeRun = 3 };
-
-enum class SdCharaDirection { Left = 0, Right = 1 };
-
-// The others in the room. Called from a decision tick, under the room's lock.
-class SdCharaAISituation {
-public:
-    virtual ~SdCharaAISituation() = default;
-    // The figures that can be picked; 0 until every figure has entered.
-    virtual int GetCharaNum() const = 0;
-    virtual int GetRandomCharaIndex(int omitCharaId, int targetIndex) const = 0;
-    virtual bool IsCharaNeard(int charaId) const = 0;
-    virtual bool CallChara(int charaId, int targetIndex) = 0;
-    virtual bool GoChara(int charaId, int targetIndex, bool isCallGo) = 0;
-};
+// What a tick asks for, the facings and the others in the room are the practice ground's own; in a room they are
+// called from a decision tick under the room's lock.
+using SdChara::Ai::SdCharaAISituation;
+using SdChara::Ai::SdCharaDirection;
+using SdChara::Ai::UpdateResultMode;
 
 // The figure that a brain moves. The decision tick reaches only IsApproachTarget and CancelApproachReserve, which
 // touch no node; the rest is the main thread's.

@@ -29,11 +29,30 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame(float pixelScale) {
-    if (pixelScale == _pixelScale && _pageCount <= MaxPages) return;
-    const int generation = _generation + 1;
-    *this = {};
-    _pixelScale = pixelScale;
-    _generation = generation;
+    if (pixelScale != _pixelScale) {
+        const int generation = _generation + 1;
+        *this = {};
+        _pixelScale = pixelScale;
+        _generation = generation;
+    }
+    ++_frame;
+    while (std::ssize(_pages) > MaxPages) LetGoOfOnePage();
+}
+
+void Atlas::Drawn(const Texture& texture) {
+    for (Page& page : _pages) {
+        if (&*page.texture == &texture) {
+            page.lastDrawn = _frame;
+            return;
+        }
+    }
+}
+
+// Pages are let go between frames only, so that an entry found in this one stays valid till its end.
+void Atlas::LetGoOfOnePage() {
+    const auto page = std::ranges::min_element(_pages.begin(), _pages.end() - 1, {}, &Page::lastDrawn);
+    std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == page->texture; });
+    _pages.erase(page);
 }
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
@@ -48,9 +67,9 @@ const Atlas::Entry& Atlas::White() {
 
 void Atlas::AddPage() {
     _page = Texture::FromPixels(PageSide, PageSide, ClearWhite(PageSide * PageSide));
+    _pages.push_back({_page, _frame});
     _shelves.clear();
     _usedHeight = Gap;
-    ++_pageCount;
     _white = Place({.size = glm::ivec2(WhiteSide), .coverage = std::vector<uint8_t>(WhiteSide * WhiteSide, 255)});
 }
 

@@ -64,7 +64,6 @@ private:
 
     void AddPage();
     Entry Place(const Mask& mask);
-    Entry PlaceAlone(const Mask& mask);
     void LetGoOfOnePage();
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
@@ -74,7 +73,7 @@ private:
     Entry _white;
     // Masks fill shelves from left to right; each shelf takes masks of about one height.
     std::map<int, glm::ivec2> _shelves;
-    int _usedHeight = 0;
+    int _side = 0, _usedHeight = 0;
     int _frame = 0;
     float _pixelScale = 1;
     int _generation = 1;

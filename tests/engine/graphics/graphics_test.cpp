@@ -280,6 +280,24 @@ TEST_F(Drawing, AFullAtlasKeepsDrawing) {
     EXPECT_EQ(At({5, 250})[0], 0);
 }
 
+TEST_F(Drawing, TheFirstPageIsSmallAndAMaskTooLargeForItMovesOnToAFullSizedOne) {
+    Atlas& atlas = Atlas::Current();
+    const auto find = [&](int id, glm::ivec2 size) -> const Atlas::Entry& {
+        return atlas.Find({Atlas::Kind::Corner, {-1, id, 0, 0, 0}},
+                          [&] { return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)}; });
+    };
+    const Atlas::Entry& small = find(0, {20, 20});
+    const Atlas::Entry& wide = find(1, {1500, 30});
+    ASSERT_TRUE(small.page && wide.page);
+    EXPECT_EQ(small.page->Size(), Vec2(1024));
+    EXPECT_EQ(wide.page->Size(), Vec2(2048));
+    EXPECT_FALSE(find(2, {2100, 30}).page);
+
+    Shoot([&](Mesh& mesh) { mesh.AddMask(wide, {-600, 0}, Red); });
+    EXPECT_EQ(At({0, -15}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({0, 15}), (Rgb{0, 0, 0}));
+}
+
 TEST_F(Drawing, AScreenAtRestAfterManyOthersKeepsItsMasksWhileThePagesOfTheOthersAreLetGo) {
     Atlas& atlas = Atlas::Current();
     int rasterized = 0;
@@ -334,12 +352,12 @@ TEST_F(Drawing, AScreenAtRestAfterManyOthersKeepsItsMasksWhileThePagesOfTheOther
 }
 
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
-    // Large glyphs of one size differ much in height; forty of them fit one page with room to spare.
+    // Large glyphs of one size differ much in height; twenty of them fit one page.
     Atlas& atlas = Atlas::Current();
     atlas.BeginFrame(3);
     std::set<const Texture*> pages;
-    for (int i = 0; i < 40; ++i) {
-        const glm::ivec2 size{100, 200 + 5 * i};
+    for (int i = 0; i < 20; ++i) {
+        const glm::ivec2 size{100, 200 + 10 * i};
         const Atlas::Entry& entry = atlas.Find({Atlas::Kind::Corner, {-1, i, 0, 0, 0}}, [&] {
             return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)};
         });

@@ -61,14 +61,29 @@ void BleedEdges(Bitmap& bitmap) {
     }
 }
 
-std::optional<Bitmap> ToBitmap(const Surface& loaded) {
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    Bitmap bitmap = Blank(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
+// Converted straight into the bitmap where the loaded format allows it, so that a picture is held twice at most while
+// it is unpacked, not three times.
+std::optional<Bitmap> ToBitmap(Surface loaded) {
+    if (!loaded) return std::nullopt;
+    const SDL_Surface& source = *loaded;
+    const bool isStraight = !SDL_ISPIXELFORMAT_INDEXED(source.format->format) && !SDL_HasColorKey(loaded.get());
+    Bitmap bitmap;
+    if (isStraight) {
+        bitmap = Blank(source.w, source.h);
+        if (SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch,
+                              SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), source.w * 4) != 0)
+            return std::nullopt;
+    } else {
+        // Palettes and colour keys need the full conversion, which makes the colour key transparent.
+        const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        loaded.reset();
+        if (!rgba) return std::nullopt;
+        bitmap = Blank(rgba->w, rgba->h);
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
+        }
     }
+    loaded.reset();
     BleedEdges(bitmap);
     return bitmap;
 }

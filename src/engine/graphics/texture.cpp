@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -213,8 +214,8 @@ bool Texture::UnpackAside() {
     return true;
 }
 
-void Texture::UnpackAll(std::span<Texture* const> textures) {
-    constexpr unsigned MostLanes = 8;
+void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<void(Texture&)>& unpacked) {
+    constexpr unsigned MostLanes = 4;
     std::vector<Texture*> packed;
     for (Texture* texture : textures) {
         if (texture->_levels.empty() && !texture->_aside && std::ranges::find(packed, texture) == packed.end())
@@ -222,18 +223,59 @@ void Texture::UnpackAll(std::span<Texture* const> textures) {
     }
     if (packed.size() < 2) return;
     if (!AreLoadersReady()) return;
-    std::atomic<size_t> next = 0;
-    const auto unpack = [&] {
-        for (size_t at; (at = next++) < packed.size();) {
-            Texture& texture = *packed[at];
-            texture._levels.push_back(Unpack(*texture._encoded, texture._width, texture._height));
-        }
-    };
     const size_t lanes =
         std::min<size_t>({packed.size(), std::max(1u, std::thread::hardware_concurrency()), MostLanes});
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Those started but not yet handed over: at most one a lane.
+    size_t next = 0, ahead = 0;
+    std::deque<Texture*> ready;
+    bool isStopped = false;
+    const auto unpack = [&] {
+        for (;;) {
+            Texture* texture = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return isStopped || next == packed.size() || ahead < lanes; });
+                if (isStopped || next == packed.size()) return;
+                texture = packed[next++];
+                ++ahead;
+            }
+            Bitmap bitmap = Unpack(*texture->_encoded, texture->_width, texture->_height);
+            {
+                const std::scoped_lock lock(mutex);
+                texture->_levels.push_back(std::move(bitmap));
+                ready.push_back(texture);
+            }
+            changed.notify_all();
+        }
+    };
     std::vector<std::jthread> helpers;
-    for (size_t lane = 1; lane < lanes; ++lane) helpers.emplace_back(unpack);
-    unpack();
+    for (size_t lane = 0; lane < lanes; ++lane) helpers.emplace_back(unpack);
+    try {
+        for (size_t handed = 0; handed < packed.size(); ++handed) {
+            Texture* texture = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !ready.empty(); });
+                texture = ready.front();
+                ready.pop_front();
+            }
+            if (unpacked) unpacked(*texture);
+            {
+                const std::scoped_lock lock(mutex);
+                --ahead;
+            }
+            changed.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopped = true;
+        }
+        changed.notify_all();
+        throw;
+    }
 }
 
 const Bitmap& Texture::Pixels(int level) {

@@ -49,6 +49,7 @@ protected:
     }
 
     Runtime _runtime;
+    const std::thread::id _thread = std::this_thread::get_id();
     Bitmap _picture;
     const Rect _square = Rect::Around({0, 0}, {100, 100});
 };
@@ -74,6 +75,36 @@ TEST_F(Drawing, APictureUnpackedAsideIsTheSameAndPixelsWaitForIt) {
     EXPECT_TRUE(awaited->UnpackAside());
     // One whose thread has not finished may be dropped.
     Texture::Decode(png)->UnpackAside();
+}
+
+// The window's renderer copies each picture and forgets its pixels as it is handed over, so that a frame of many new
+// pictures holds a few at a time.
+TEST_F(Drawing, PicturesUnpackedTogetherAreHandedOverOneByOneOnTheCallingThread) {
+    std::vector<Shared<Texture>> pictures;
+    for (int i = 0; i < 9; ++i) pictures.push_back(Texture::Decode(EncodePng({2, 1, std::vector<uint8_t>(8, i * 20)})));
+    const auto unpackedBefore = Texture::FromPixels(1, 1, {1, 2, 3, 4});
+    std::vector<Texture*> frame{&*unpackedBefore};
+    for (const auto& picture : pictures) frame.insert(frame.end(), 2, &*picture);
+
+    std::map<Texture*, int> handed;
+    Texture::UnpackAll(frame, [&](Texture& texture) {
+        EXPECT_EQ(std::this_thread::get_id(), _thread);
+        ++handed[&texture];
+        const uint8_t shade = texture.Pixels().rgba[0];
+        texture.ForgetPixels();
+        EXPECT_FALSE(texture.IsUnpacked()) << "shade " << int{shade};
+    });
+    EXPECT_EQ(handed.size(), pictures.size());
+    for (const auto& picture : pictures) EXPECT_EQ(handed[&*picture], 1);
+    EXPECT_FALSE(handed.contains(&*unpackedBefore));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(pictures[i]->Pixels().rgba, std::vector<uint8_t>(8, i * 20));
+
+    // A failure while handing over stops the rest without leaving anything waiting.
+    for (const auto& picture : pictures) picture->ForgetPixels();
+    int calls = 0;
+    EXPECT_THROW(Texture::UnpackAll(frame, [&](Texture&) { throw std::runtime_error(fmt::format("{}", ++calls)); }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
 }
 
 // What the window's renderer does once it has its own copy of a picture.

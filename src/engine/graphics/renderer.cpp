@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <set>
 
@@ -81,6 +82,8 @@ public:
             }
         }
         SDL_RenderPresent(_renderer.get());
+        // The pixels given back were mostly unpacked on other threads, whose memory the allocator would keep for them.
+        if (std::exchange(_hasForgotten, false)) malloc_trim(0);
     }
 
 private:
@@ -160,12 +163,16 @@ private:
             const SDL_Rect area{0, rows.begin, bitmap.width, rows.end - rows.begin};
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.At(0, rows.begin), bitmap.width * 4);
         }
-        if (isNew) source->ForgetPixels();
+        if (isNew && source->CanForgetPixels()) {
+            source->ForgetPixels();
+            _hasForgotten = true;
+        }
         return copy.texture.get();
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     bool _isStarting = true;
+    bool _hasForgotten = false;
     std::map<std::pair<const Texture*, int>, Copy> _copies;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _quadIndices;

@@ -130,7 +130,8 @@ private:
         SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
     }
 
-    static constexpr int MostUnpackingAside = 2;
+    // The title's three pictures still come in together, as soon as when each had a thread of its own.
+    static constexpr int MostUnpackingAside = 3;
 
     static int UnpackingAside(const DrawList& list) {
         std::set<const Texture*> unpacking;

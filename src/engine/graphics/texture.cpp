@@ -215,7 +215,7 @@ bool Texture::UnpackAside() {
 }
 
 void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<void(Texture&)>& unpacked) {
-    constexpr unsigned MostLanes = 4;
+    constexpr unsigned MostLanes = 8;
     std::vector<Texture*> packed;
     for (Texture* texture : textures) {
         if (texture->_levels.empty() && !texture->_aside && std::ranges::find(packed, texture) == packed.end())

@@ -9,6 +9,7 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
 #include "domain/user/user.h"
+#include "engine/core/scenes.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "foundation/preference_store.h"
 #include "master/tables/user_tables.h"
@@ -72,6 +73,10 @@ TEST(PracticeResult, AWinCountsTheRankUpAndEndsWithTheRewards) {
     game.Look("practice-result-coach");
     game.Tap("@RankUp/ButtonClose");
     EXPECT_TRUE(game.Shows("練習試合が終了しました。晴原高校の勝利。"));
+    // The match's scores, beside the heading, are not under its bar.
+    game.WaitFor("@User/Panel/ButtonNext");
+    EXPECT_TRUE(game.Shows("900 Pt."));
+    EXPECT_THAT(DrawnOver(*Scenes::FindNode("Scores")), testing::IsEmpty());
     GoOn(game, "@User/Panel/ButtonNext");
 
     // The bond of the two who played, then the rows.

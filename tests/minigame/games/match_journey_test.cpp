@@ -147,7 +147,15 @@ TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
             ShootAtTheHint();
             break;
         }
-        case 3: ShootAtTheHint(); break;
+        case 3: {
+            // While he aims, the keeper's and the shooter's values are seen whole, the keeper's too under the words
+            // that tell what to do.
+            ShootGameView& view = TouchToStart<ShootGameView>();
+            for (const char* status : {"KeeperStatus", "Shooter/Status"})
+                EXPECT_THAT(DrawnOver(*view.GetNode().FindChild(status)), IsEmpty()) << status;
+            Shoot(view);
+            break;
+        }
         case 4: Defend(true); break;
     }
     game.WaitForScene(SceneName::SoccerGameResult);

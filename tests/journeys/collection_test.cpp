@@ -6,6 +6,7 @@
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
+#include "engine/widgets/camera.h"
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
 #include "features/collection/book/book_scene.h"
@@ -338,6 +339,17 @@ TEST(Album, AReplayedBondScenarioComesBackToItsOpenGroupWithoutItsNewMark) {
     ASSERT_TRUE(item);
     const int scenarioId = item->GetTypeParam<int>();
     game.Look("album_bonds");
+    // The deeper a row, the further in it begins; all end at one edge.
+    std::set<int> rightEdges, leftEdges;
+    for (const auto& row : Scenes::ActiveRoot().FindAllInChildren<View::Album::AlbumContentsView>()) {
+        const Node* text = row->GetNode().FindChild("Text");
+        if (!row->GetNode().IsActiveInHierarchy() || !text->IsActiveInHierarchy()) continue;
+        const Affine toScreen = LocalToScreen(*text);
+        leftEdges.insert(static_cast<int>(std::lround((toScreen * text->LocalRect().At({0, 0.5f})).x)));
+        rightEdges.insert(static_cast<int>(std::lround((toScreen * text->LocalRect().At({1, 0.5f})).x)));
+    }
+    EXPECT_EQ(leftEdges.size(), 3u);
+    EXPECT_THAT(rightEdges, SizeIs(1));
     game.Tap(item->Name());
     ReadToTheEnd(game);
 

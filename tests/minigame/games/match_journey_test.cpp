@@ -130,6 +130,11 @@ protected:
 
 TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
     Start();
+    // The prompt to start covers none of the one who plays, nor his value.
+    game.WaitForText("タップでスタート");
+    for (const char* player : {"PassPlayer", "Shooter"})
+        if (const Node* node = Scenes::FindNode(player); node && node->IsActiveInHierarchy())
+            EXPECT_THAT(DrawnOver(*node), IsEmpty()) << player;
     switch (GetParam()) {
         case 1: {
             DribbleGameView& dribble = TouchToStart<DribbleGameView>();

@@ -23,7 +23,8 @@ std::vector<std::string> DrawnOver(const Node& node) {
     for (const StagedGraphic& item : Stage::Collect()) {
         const Node& owner = item.graphic->GetNode();
         const Rect bounds = item.VisibleBounds();
-        if (bounds.IsEmpty() || item.graphic->Alpha() * item.inherited.tint.a <= 0) continue;
+        const bool drawsNothing = dynamic_cast<const HitArea*>(item.graphic) != nullptr;
+        if (drawsNothing || bounds.IsEmpty() || item.graphic->Alpha() * item.inherited.tint.a <= 0) continue;
         if (owner.IsWithin(node)) {
             seen.push_back(bounds);
             continue;

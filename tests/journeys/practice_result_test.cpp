@@ -10,6 +10,7 @@
 #include "domain/user/account.h"
 #include "domain/user/user.h"
 #include "engine/core/scenes.h"
+#include "engine/widgets/camera.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "foundation/preference_store.h"
 #include "master/tables/user_tables.h"
@@ -76,7 +77,14 @@ TEST(PracticeResult, AWinCountsTheRankUpAndEndsWithTheRewards) {
     // The match's scores, beside the heading, are not under its bar.
     game.WaitFor("@User/Panel/ButtonNext");
     EXPECT_TRUE(game.Shows("900 Pt."));
-    EXPECT_THAT(DrawnOver(*Scenes::FindNode("Scores")), testing::IsEmpty());
+    const Node& scores = *Scenes::FindNode("Scores");
+    EXPECT_THAT(DrawnOver(scores), testing::IsEmpty());
+    for (const char* score : {"Offense", "Defense"}) {
+        const Node& pill = *scores.FindChild(score);
+        const Rect bounds = LocalToScreen(pill).Bounds(pill.LocalRect());
+        EXPECT_EQ(bounds.Intersection(CanvasRect), bounds) << score << " is on the screen whole";
+    }
+    game.Look("practice-result-scores");
     GoOn(game, "@User/Panel/ButtonNext");
 
     // The bond of the two who played, then the rows.

@@ -53,6 +53,20 @@ TEST(Titles, AGoldTitleChosenThroughTheFilterBecomesTheClubRoomsMedal) {
     game.Tap("取得数");
     game.WaitForText("個");
     game.Look("titles_rarity");
+    // The four rows stay within the window's content, clear of its button.
+    {
+        Node& rarity = Scenes::ActiveRoot().FindInChildren<View::Emblems::EmblemRarityView>()->GetNode();
+        const Node& content = *rarity.FindDescendant("Content");
+        const Rect inside = LocalToScreen(content).Bounds(content.LocalRect());
+        int rows = 0;
+        for (const auto& child : content.Children()) {
+            if (child.Name() != "Row") continue;
+            ++rows;
+            const Rect row = LocalToScreen(child).Bounds(child.LocalRect());
+            EXPECT_EQ(row.Intersection(inside), row) << "row " << rows;
+        }
+        EXPECT_EQ(rows, 4);
+    }
     game.Tap("閉じる");
 
     game.Tap("絞り込み");

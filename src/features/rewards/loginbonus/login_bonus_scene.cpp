@@ -115,7 +115,8 @@ void LoginBonusContentView::Initialize() {
          }});
 }
 
-Routine LoginBonusContentView::SetContents(Ref<Component> scene, Shared<Domain::LoginBonus::MasterLoginBonus> master,
+Routine LoginBonusContentView::SetContents(Ref<Core::SceneBase> scene,
+                                           Shared<Domain::LoginBonus::MasterLoginBonus> master,
                                            Shared<Domain::LoginBonus::LoginBonus> loginBonus) {
     _loginBonus = loginBonus;
     _playVoiceIndex = 0;
@@ -132,7 +133,8 @@ Routine LoginBonusContentView::SetContents(Ref<Component> scene, Shared<Domain::
         _contentsScrollManager->AddObject(content, false);
         _loginBonusContents.push_back(std::move(content));
     }
-    co_await scene->StartRoutine(_contentsScrollManager->CallUpdateCallbackAllCoroutine());
+    co_await scene->StartRoutine(_contentsScrollManager->CallUpdateCallbackAllCoroutine(
+        {scene, [scene] { scene->CountHeldFrame(Core::DesignedHold::LoginBonusGridCell); }}));
     _contentsScrollManager->SetScrollPosFromIndex(focusIndex);
     _contentsScrollManager->StartScroll();
 
@@ -202,7 +204,7 @@ Routine LoginBonusScene::Start() {
         const auto view = _loginBonusContents->Create<LoginBonusContentView>(
             fmt::format("LoginBonus_{}", loginBonus->loginBonusId()));
         view->Initialize();
-        co_await view->SetContents(Ref<Component>(this), master, loginBonus);
+        co_await view->SetContents(Ref<Core::SceneBase>(this), master, loginBonus);
         view->SetActive(false);
         _loginBonusContentViews.push_back(view);
     }

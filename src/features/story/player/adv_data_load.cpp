@@ -51,9 +51,13 @@ Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
 Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
     co_await LoadSpriteFromScriptDataCommon();
     const auto entries = ParseAdvManifest(dataStr);
-    for (const AdvManifestEntry& entry : entries) {
+    // One line a frame, while the loads they start go on side by side.
+    for (bool isFirst = true; const AdvManifestEntry& entry : entries) {
+        if (!std::exchange(isFirst, false)) {
+            if (_heldScene) _heldScene->CountHeldFrame(Core::DesignedHold::StoryManifestLine);
+            co_await NextFrame();
+        }
         _belong->StartRoutine(LoadEntry(entry));
-        co_await NextFrame();
     }
     const auto imageDataNum = std::ranges::count_if(entries, &AdvManifestEntry::IsPicture);
     co_await Until([&] { return std::ssize(charaSpriteDic) + std::ssize(bgSpriteDic) >= imageDataNum; });

@@ -76,6 +76,7 @@ Routine AdvScene::Start() {
 
 Routine AdvScene::StartAdvScript(int scriptNo) {
     _advDataLoad = MakeShared<AdvDataLoad>(this);
+    _advDataLoad->HoldStartOf(this);
     co_await _advDataLoad->StartDataLoad(scriptNo);
     _advController->parseAdvScript(_advDataLoad->Script());
     _buttonGroupController->SetActiveExitButton(IsExhausted(_advController->SelectNum()));

@@ -5,8 +5,8 @@
 // manifest taken a line a frame, a grid filled a cell a frame) are the design's and are not counted against the
 // switch. Replies come after one frame, as from a server on this machine.
 //
-// With ORVANE_SWITCH_TRACE set to a scene's name, the switches to that scene and back print a line a frame to stderr:
-// its number, its work, whether it faded (F) or was held (H), and the requests sent in it.
+// With ORVANE_SWITCH_TRACE set to scene names joined by commas, the switches to those scenes and back print a line a
+// frame to stderr: its number, its work, whether it faded (F) or was held (H), and the requests sent in it.
 #include "config/scene_name.h"
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -86,7 +86,8 @@ void SceneSwitchWaits(benchmark::State& state) {
         for (const std::string& screen : Scenes::RegisteredNames()) {
             if (screen == SceneName::Clubroom) continue;
             const char* traced = std::getenv("ORVANE_SWITCH_TRACE");
-            game.isTraced = traced && screen == traced;
+            game.isTraced =
+                traced && fmt::format(",{},", traced).find(fmt::format(",{},", screen)) != std::string::npos;
             if (game.isTraced) fmt::print(stderr, "to {}\n", screen);
             game.switches.clear();
             Testing::OpenScene(game, screen);

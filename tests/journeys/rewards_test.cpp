@@ -130,7 +130,9 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     game.Goto(SceneName::Clubroom);
     EXPECT_EQ(Scenes::ActiveName(), SceneName::Clubroom);
 
-    LeaveUntil(game, NextMorning);
+    // A second past it: the game's clock is set from the server's replies in whole seconds, and so may be up to a
+    // second behind the device's.
+    LeaveUntil(game, NextMorning + 1);
     game.Goto(SceneName::Clubroom);
     const auto nextDay = Scenes::Find<Scene::LoginBonusScene>();
     ASSERT_TRUE(nextDay);

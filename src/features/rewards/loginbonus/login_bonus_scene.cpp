@@ -133,6 +133,8 @@ Routine LoginBonusContentView::SetContents(Ref<Core::SceneBase> scene,
         _contentsScrollManager->AddObject(content, false);
         _loginBonusContents.push_back(std::move(content));
     }
+    // The bust-up loads while the grid fills, and is waited for after it.
+    const RoutineHandle bustUp = scene->StartRoutine(LoadAsset());
     co_await scene->StartRoutine(_contentsScrollManager->CallUpdateCallbackAllCoroutine(
         {scene, [scene] { scene->CountHeldFrame(Core::DesignedHold::LoginBonusGridCell); }}));
     _contentsScrollManager->SetScrollPosFromIndex(focusIndex);
@@ -141,7 +143,7 @@ Routine LoginBonusContentView::SetContents(Ref<Core::SceneBase> scene,
     _titleText->SetText(fmt::format("{} {}日目！", master->Name(), today));
     _messageText->SetText(
         fmt::format("{}日目のログインボーナスにより\n<color=#ff40ff>{}</color>を獲得しました！", today, rewardText));
-    co_await scene->StartRoutine(LoadAsset());
+    co_await bustUp;
 }
 
 void LoginBonusContentView::Play() {

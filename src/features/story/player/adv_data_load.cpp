@@ -33,7 +33,8 @@ Routine AdvDataLoad::StartDataLoad(int scriptNo) {
 
     _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
     co_await LoadScript(bundle, name + ".txt");
-    co_await Until([&] { return _isLoadEnd && !_advScript.empty(); });
+    // The first page may need a window frame.
+    co_await Until([&] { return _isLoadEnd && !_advScript.empty() && !_builtIn.IsRunning(); });
 }
 
 Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
@@ -66,18 +67,24 @@ Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
 }
 
 Routine AdvDataLoad::LoadSpriteFromScriptDataCommon() {
-    for (const auto& [stem, count] : BuiltInPictures) {
-        for (int number = 1; number <= count; ++number) {
-            const std::string name = fmt::format("{}{:02}", stem, number);
-            uiSpriteDic[name] = kit::BuiltInSprite("Textures/UI/Adv/" + name);
-        }
-    }
+    _builtIn = _belong->StartRoutine(LoadBuiltInPictures());
     co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
         "emotion/emotion.bundle", "emotion.png", {this, [this](Shared<Sprite> sheet) { emotionTexture = sheet; }});
     if (!emotionTexture) co_await Forever();
     co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
         "effect/effect.bundle", "effect.png", {this, [this](Shared<Sprite> sheet) { effectTexture = sheet; }});
     if (!effectTexture) co_await Forever();
+}
+
+// The window frames and their tails are drawn the first time, one a frame, while the rest loads.
+Routine AdvDataLoad::LoadBuiltInPictures() {
+    for (bool isFirst = true; const auto& [stem, count] : BuiltInPictures) {
+        for (int number = 1; number <= count; ++number) {
+            if (!std::exchange(isFirst, false)) co_await NextFrame();
+            const std::string name = fmt::format("{}{:02}", stem, number);
+            uiSpriteDic[name] = kit::BuiltInSprite("Textures/UI/Adv/" + name);
+        }
+    }
 }
 
 Routine AdvDataLoad::LoadEntry(const AdvManifestEntry& entry) {

@@ -29,10 +29,12 @@ private:
     Routine LoadScript(std::string bundle, std::string asset);
     Routine LoadSpriteFromScriptData(std::string dataStr);
     Routine LoadSpriteFromScriptDataCommon();
+    Routine LoadBuiltInPictures();
     Routine LoadEntry(const AdvManifestEntry& entry);
 
     Ref<Component> _belong;
     Ref<Core::SceneBase> _heldScene;
+    RoutineHandle _builtIn;
     std::string _advScript;
     bool _isLoadEnd = false;
 };

@@ -31,9 +31,11 @@ Routine AdvDataLoad::StartDataLoad(int scriptNo) {
     // The player has chosen to return to the title.
     if (!*manifest) co_await Forever();
 
-    _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
+    const RoutineHandle pictures = _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
     co_await LoadScript(bundle, name + ".txt");
-    // The first page may need a window frame.
+    // Resumed in the frame in which the loads end. The first page may need a window frame.
+    co_await pictures;
+    co_await _builtIn;
     co_await Until([&] { return _isLoadEnd && !_advScript.empty() && !_builtIn.IsRunning(); });
 }
 
@@ -53,15 +55,19 @@ Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
     co_await LoadSpriteFromScriptDataCommon();
     const auto entries = ParseAdvManifest(dataStr);
     // One line a frame, while the loads they start go on side by side.
+    std::vector<RoutineHandle> sounds;
     for (bool isFirst = true; const AdvManifestEntry& entry : entries) {
         if (!std::exchange(isFirst, false)) {
             if (_heldScene) _heldScene->CountHeldFrame(Core::DesignedHold::StoryManifestLine);
             co_await NextFrame();
         }
-        _belong->StartRoutine(LoadEntry(entry));
+        const RoutineHandle load = _belong->StartRoutine(LoadEntry(entry));
+        if (!entry.IsPicture()) sounds.push_back(load);
     }
     const auto imageDataNum = std::ranges::count_if(entries, &AdvManifestEntry::IsPicture);
     co_await Until([&] { return std::ssize(charaSpriteDic) + std::ssize(bgSpriteDic) >= imageDataNum; });
+    // The manifest's own sheets end in the frame in which they load; then every sheet asked for elsewhere too.
+    for (const RoutineHandle& sound : sounds) co_await sound;
     co_await Until([] { return Core::AudioAssetManager::Instance()->IsLoaded(); });
     _isLoadEnd = true;
 }

@@ -1,5 +1,6 @@
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/soccer_end.h"
 #include "domain/team/team.h"
@@ -240,6 +241,24 @@ TEST(OlderMatchScene, RunsBothHalvesAndThenTheManga) {
     EXPECT_THAT(game.Sounds(), Contains("SE 31"));
     game.Tap("@ButtonExit");
     game.WaitForScene(SceneName::SoccerResult);
+}
+
+TEST(OlderMatchScene, AsksForAllItsMembersFacesInOneFrame) {
+    Journey game({.scene = ""});
+    game.Http().HoldRepliesFor(1);
+    std::vector<int> facesByFrame;
+    size_t seen = game.Http().Traffic().size();
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::SoccerLoad);
+    game.WaitUntil("the match", [&] {
+        const auto& traffic = game.Http().Traffic();
+        const auto faces = std::ranges::count_if(traffic | std::views::drop(seen), [](const auto& exchange) {
+            return exchange.request.url.find("chara_sdhead_") != std::string::npos;
+        });
+        if (faces > 0) facesByFrame.push_back(static_cast<int>(faces));
+        seen = traffic.size();
+        return Scenes::ActiveName() == SceneName::SoccerLoad && Game::IsUncovered();
+    });
+    EXPECT_THAT(facesByFrame, ElementsAre(11));
 }
 
 TEST(OlderMatchScene, DoesWithoutItsLinesAndEndsTheLesson) {

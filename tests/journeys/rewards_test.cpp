@@ -119,6 +119,9 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     EXPECT_EQ(scene->ContentViews().at(0)->Message(),
               "1日目のログインボーナスにより\n<color=#ff40ff>Sスター(無償) 10個</color>を獲得しました！");
     game.Look("login_bonus");
+    // Each of the two grids holds the screen for a frame between two of its pooled cells.
+    EXPECT_EQ(scene->HeldFrames(Core::DesignedHold::LoginBonusGridCell), 2 * (Scene::LoginBonusScene::PoolCells - 1));
+    EXPECT_EQ(scene->HeldFrames(Core::DesignedHold::StoryManifestLine), 0);
     EXPECT_THAT(TakeLoginBonuses(game), SizeIs(2));
     EXPECT_EQ(Store().LoginBonusNextTime(), NextMorning);
 
@@ -127,7 +130,9 @@ TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {
     game.Goto(SceneName::Clubroom);
     EXPECT_EQ(Scenes::ActiveName(), SceneName::Clubroom);
 
-    LeaveUntil(game, NextMorning);
+    // A second past it: the game's clock is set from the server's replies in whole seconds, and so may be up to a
+    // second behind the device's.
+    LeaveUntil(game, NextMorning + 1);
     game.Goto(SceneName::Clubroom);
     const auto nextDay = Scenes::Find<Scene::LoginBonusScene>();
     ASSERT_TRUE(nextDay);

@@ -75,6 +75,33 @@ TEST(SceneSwitch, AnEndingSceneHoldsAnOrdinarySwitchButNotAForcedOne) {
     EXPECT_FALSE(Loading::Instance()->IsLoading());
 }
 
+Routine AllowEndAfterTheFade(Ref<BareScene> scene) {
+    co_await While([] { return Loading::Instance()->IsFade(); });
+    scene->mayEnd = true;
+}
+
+TEST(SceneSwitch, AnEndThatFinishesWithinAFrameCostsTheSwitchNoFrame) {
+    Journey game({.scene = ""});
+    UseBareScenes();
+    // Frames from the call until the scene left has gone.
+    const auto leave = [&](bool isHeld) {
+        game.Goto(SceneName::Post);
+        const Ref<BareScene> post = Scenes::Find<BareScene>();
+        OrvaneSceneManager::Instance()->LoadScene(SceneName::Item);
+        if (isHeld) {
+            // As a reply awaited by a routine of the scene lets it end, after the switch's own routine has run in the
+            // frame in which the fade has ended.
+            post->mayEnd = false;
+            post->StartRoutine(AllowEndAfterTheFade(post));
+        }
+        int frames = 0;
+        for (; post; ++frames) game.RunFrames(1);
+        game.WaitForScreen(SceneName::Item);
+        return frames;
+    };
+    EXPECT_EQ(leave(true), leave(false));
+}
+
 TEST(SceneSwitch, AScreenThatIsAlreadyGoneIsNotAskedToEnd) {
     Journey game({.scene = ""});
     UseBareScenes();

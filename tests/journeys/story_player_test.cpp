@@ -3,12 +3,14 @@
 #include "config/preference_key.h"
 #include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
+#include "core/scene/scene_base.h"
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
 #include "domain/story/cg.h"
 #include "domain/story/scenario.h"
 #include "domain/user/account.h"
 #include "engine/archive/bundle.h"
+#include "features/story/player/adv_scene.h"
 #include "features/story/player/adv_script_state.h"
 #include "foundation/preference_store.h"
 #include "master/tables/match_tables.h"
@@ -260,6 +262,35 @@ TEST(StoryPlayer, AFaultyScriptPlaysAsFarAsItCanAndAnEmptyOneIsADataError) {
     game.WaitForText("10000004");
     game.Tap("タイトルに戻る");
     game.WaitForScreen(SceneName::Title);
+}
+
+TEST(StoryPlayer, TheManifestHoldsTheStartAFrameALineAndNothingElseCountsAsHeld) {
+    Reader game;
+    // Five lines, of which one names nothing and one is the same picture again: three are taken.
+    game.Serve(Unread, "1 1,,最後まで,9,1,26,1\n", "bg 00100\r\nmovie 1\nbgm 1\nbg 00100\nbgm 2\n");
+    const int64_t before = Core::SceneBase::AllHeldFrames();
+    game.Open(Unread);
+    const auto scene = Scenes::Find<Scene::AdvScene>();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->HeldFrames(Core::DesignedHold::StoryManifestLine), 2);
+    EXPECT_EQ(Core::SceneBase::AllHeldFrames() - before, 2);
+
+    // The title loads no story for a veteran, and holds nothing on the way.
+    game.ReadToEnd();
+    game.WaitForScreen(SceneName::Title);
+    EXPECT_EQ(Core::SceneBase::AllHeldFrames() - before, 2);
+}
+
+TEST(StoryPlayer, TheTitlesPreloadOfTheOpeningHoldsNothing) {
+    Reader game({.player = StartAs::Visitor});
+    const int64_t before = Core::SceneBase::AllHeldFrames();
+    game.Tap("タップしてスタート");
+    game.Tap("同意する");
+    game.WaitForScreen(SceneName::Adv);
+    const auto scene = Scenes::Find<Scene::AdvScene>();
+    ASSERT_TRUE(scene);
+    EXPECT_GT(scene->HeldFrames(Core::DesignedHold::StoryManifestLine), 0);
+    EXPECT_EQ(Core::SceneBase::AllHeldFrames() - before, scene->HeldFrames(Core::DesignedHold::StoryManifestLine));
 }
 
 TEST(StoryPlayer, EveryPageOfTheMainAndEventStoriesFitsItsWindow) {

@@ -176,6 +176,24 @@ TEST(Title, TheCallComesFromAnOwnedMemberOrTheCommentator) {
     EXPECT_THAT(calls, UnorderedElementsAre("VOICE 7000000", "VOICE 18000000"));
 }
 
+TEST(Title, FetchesItsMusicAndItsCallInOneFrame) {
+    Journey game({.scene = ""});
+    game.Http().HoldRepliesFor(1);
+    std::vector<std::vector<std::string>> sheetsByFrame;
+    size_t seen = game.Http().Traffic().size();
+    OrvaneSceneManager::Instance()->LoadScene(SceneName::Title);
+    game.WaitUntil("the title", [&] {
+        std::vector<std::string> sheets;
+        for (const auto& exchange : game.Http().Traffic() | std::views::drop(seen))
+            for (const char* sheet : {"Bgm01.acb", "TitleCall.acb"})
+                if (exchange.request.url.find(sheet) != std::string::npos) sheets.push_back(sheet);
+        if (!sheets.empty()) sheetsByFrame.push_back(sheets);
+        seen = game.Http().Traffic().size();
+        return Scenes::ActiveName() == SceneName::Title && Game::IsUncovered();
+    });
+    EXPECT_THAT(sheetsByFrame, ElementsAre(UnorderedElementsAre("Bgm01.acb", "TitleCall.acb")));
+}
+
 TEST(Title, AChangedHashFetchesOnlyThatFileOrBundle) {
     ReturningPlayer game;
     const std::string changedIcon = LoadIcon(game, 1);

@@ -64,5 +64,21 @@ TEST_F(RecyclingList, AHorizontalListJumpsToAnIndex) {
     EXPECT_THAT(Texts(), ElementsAre("20", "21", "22"));
 }
 
+TEST_F(RecyclingList, FillingACellAFrameFillsTheFirstAtOnceAndHearsOfEachFrameItHolds) {
+    Fill({.cellSize = {300, 92}}, 4, 3);
+    std::vector<int> filled;
+    int held = 0;
+    list->SetUpdateCallback({list, [&](Node&, const ScrollItem& item) { filled.push_back(item.As<int>()); }});
+    const RoutineHandle fill = list->StartRoutine(list->CallUpdateCallbackAllCoroutine({list, [&] { ++held; }}));
+    EXPECT_THAT(filled, ElementsAre(0));
+    RunFrames(1);
+    EXPECT_THAT(filled, ElementsAre(0, 1));
+    // The fourth pooled cell has no object, but its frame is the pool's all the same.
+    RunFrames(2);
+    EXPECT_THAT(filled, ElementsAre(0, 1, 2));
+    EXPECT_EQ(held, 3);
+    EXPECT_FALSE(fill.IsRunning());
+}
+
 }  // namespace
 }  // namespace Orvane::View

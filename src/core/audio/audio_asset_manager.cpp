@@ -23,8 +23,8 @@ Shared<const Master::MasterCueData> CueTable(AudioTypeEnum type) {
 
 Routine Download(std::string path, std::string hash) {
     const auto downloader = Halvery::AssetManager::Instance();
+    // A download starts at once; a file already here costs no frame.
     if (downloader->NeedsLoadAsset(path, hash)) downloader->LoadAssetAsync(path, hash, {}, true, true, NoTimeOut);
-    co_await NextFrame();
     // Also waits for a download begun by an earlier load of this sheet, which was freed in the meantime.
     co_await While([&] { return downloader->IsDownloading(path); });
 }
@@ -134,7 +134,7 @@ Routine AudioAssetManager::LoadCue(AudioTypeEnum type, int number, bool loadedPl
 Routine AudioAssetManager::LoadCues(AudioTypeEnum type, Numbers numbers) {
     std::vector<RoutineHandle> loads;
     for (const int number : numbers) loads.push_back(StartRoutine(LoadCue(type, number, false, {})));
-    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
+    for (const RoutineHandle& load : loads) co_await load;
 }
 
 Routine AudioAssetManager::LoadSheets(AudioTypeEnum type, Names names) {
@@ -156,7 +156,8 @@ Routine AudioAssetManager::LoadSound(AudioTypeEnum type, std::string cueSheetNam
     if (isStreaming)
         downloads.push_back(
             StartRoutine(Download(fmt::format("{0}/{1}/{2}.awb", AudioFolder, subFolder, cueSheetName), hash)));
-    co_await While([&] { return std::ranges::any_of(downloads, &RoutineHandle::IsRunning); });
+    // Resumed in the frame in which the last one ends.
+    for (const RoutineHandle& download : downloads) co_await download;
 
     // A sheet that fails to register counts as loaded all the same: the game goes on without its sounds.
     _audioManager->SetDirectoryPath(_localPath + "/" + subFolder);

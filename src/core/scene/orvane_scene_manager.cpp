@@ -63,8 +63,12 @@ Routine OrvaneSceneManager::SwitchScene(std::string sceneName, bool forceSceneLo
         // A hook that throws must not leave the player behind the overlay.
         Faults::Guard("the end of " + GetSceneName(),
                       [&] { forceSceneLoad ? ending->OnBaseSceneEnd() : ending->OnSceneEnd(); });
-        co_await Until(
-            [&] { return !ending || (forceSceneLoad ? ending->IsEndBaseSceneOK() : ending->IsEndSceneOK()); });
+        // Asked after the frame's routines, so that an end that finishes in them, such as a reply awaited, lets the
+        // next scene start loading in that same frame.
+        const auto isEnded = [&] {
+            return !ending || (forceSceneLoad ? ending->IsEndBaseSceneOK() : ending->IsEndSceneOK());
+        };
+        while (!isEnded()) co_await EndOfFrame();
     }
 
     const auto load = Scenes::Load(sceneName);

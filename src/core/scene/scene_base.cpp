@@ -27,6 +27,16 @@ Routine SceneBase::BootLoaderCoroutine() {
     co_await Until([] { return BootLoader::Instance()->IsReady(); });
 }
 
+void SceneBase::CountHeldFrame(DesignedHold hold) {
+    ++_heldFrames[hold];
+    ++_allHeldFrames;
+}
+
+int SceneBase::HeldFrames(DesignedHold hold) const {
+    const auto found = _heldFrames.find(hold);
+    return found == _heldFrames.end() ? 0 : found->second;
+}
+
 void SceneBase::OnBaseSceneEnd() {
     // A switch from an error dialog can come before start-up has made the cue-sheet loader.
     if (const auto audio = AudioAssetManager::Instance()) audio->DestoryAudioFromType(AudioTypeEnum::VOICE);

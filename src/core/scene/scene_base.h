@@ -13,6 +13,14 @@
 
 namespace Orvane::Core {
 
+// Frames that a screen's design spends before it takes input, which are not waits for a reply, a file or work.
+enum class DesignedHold {
+    // The story player takes its manifest in one line a frame.
+    StoryManifestLine,
+    // The login bonus fills each grid one pooled cell a frame.
+    LoginBonusGridCell,
+};
+
 class SceneBase : public ViewComponent {
 public:
     // Makes this the active scene and waits for start-up.
@@ -27,6 +35,12 @@ public:
     Routine BootLoaderCoroutine();
     bool IsLoaded() const { return _isLoaded; }
 
+    // Called by the code that holds, once for each frame in which it holds this screen's start.
+    void CountHeldFrame(DesignedHold hold);
+    int HeldFrames(DesignedHold hold) const;
+    // Frames held on every screen since the start: a frame in which this grows was a hold.
+    static int64_t AllHeldFrames() { return _allHeldFrames; }
+
 protected:
     virtual Routine Start() { return Initialize(); }
     void SetIsLoaded(bool isLoaded) { _isLoaded = isLoaded; }
@@ -35,6 +49,8 @@ private:
     void OnStart() final { StartRoutine(Start()); }
 
     bool _isLoaded = false;
+    std::map<DesignedHold, int> _heldFrames;
+    static inline int64_t _allHeldFrames = 0;
 };
 
 }  // namespace Orvane::Core

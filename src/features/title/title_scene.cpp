@@ -86,9 +86,11 @@ Routine TitleScene::Start() {
     _applicationVersionText->SetActive(true);
     _applicationVersionText->SetText(fmt::format("Version {}", ApplicationConfig::GetApplicationVersion()));
     _popUpWindow->Initialize();
+    // The music and the call load side by side; the call plays once both are in.
     const auto sounds = Core::AudioAssetManager::Instance();
-    co_await sounds->LoadBGM(DefineBGM::TITLE, false);
-    co_await sounds->LoadVOICEFromSheetNames({"TitleCall"});
+    const std::array sheets{StartRoutine(sounds->LoadBGM(DefineBGM::TITLE, false)),
+                            StartRoutine(sounds->LoadVOICEFromSheetNames({"TitleCall"}))};
+    co_await While([&] { return std::ranges::any_of(sheets, &RoutineHandle::IsRunning); });
 
     AudioManager::Instance()->StopAllBGM();
     ShowUserId();

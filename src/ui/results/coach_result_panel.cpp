@@ -52,8 +52,10 @@ Routine CoachResultPanel::InitializeLeaderCutIn(Outcome outcome, int leaderChara
         case Outcome::Lose: _leaderCutInView->SetLoseCutIn(leaderCharaId); break;
         case Outcome::Draw: _leaderCutInView->SetDrawCutIn(leaderCharaId); break;
     }
-    co_await _leaderCutInView->SetCutInCharaView();
-    co_await _leaderCutInView->LoadVoice();
+    // The bust-up and the voice load side by side.
+    const std::array loads{StartRoutine(_leaderCutInView->SetCutInCharaView()),
+                           StartRoutine(_leaderCutInView->LoadVoice())};
+    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
     _isLeaderCutIn = true;
 }
 

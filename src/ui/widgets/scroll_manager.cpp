@@ -113,10 +113,13 @@ void ScrollManager::CallUpdateCallbackAllReverse() {
     for (int position = ListNum() - 1; position >= 0; --position) CallUpdateCallback(_nowIndex + position);
 }
 
-Routine ScrollManager::CallUpdateCallbackAllCoroutine() {
+Routine ScrollManager::CallUpdateCallbackAllCoroutine(Callback<> onHeldFrame) {
     for (int position = 0; position < ListNum(); ++position) {
+        if (position > 0) {
+            onHeldFrame();
+            co_await NextFrame();
+        }
         CallUpdateCallback(_nowIndex + position);
-        co_await NextFrame();
     }
 }
 

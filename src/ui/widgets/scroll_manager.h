@@ -93,7 +93,8 @@ public:
     void CallUpdateCallbackAll();
     void CallUpdateCallbackAllReverse();
     // One cell per frame.
-    Routine CallUpdateCallbackAllCoroutine();
+    // One pooled cell a frame, the first at once; `onHeldFrame` hears of each frame it waits between two.
+    Routine CallUpdateCallbackAllCoroutine(Callback<> onHeldFrame = {});
     Ref<Node> GetObjectFromObjectIndex(int objectIndex) const;
     template <class T>
     Ref<T> GetObjectFromObjectIndex(int objectIndex, Ref<T> notFound = nullptr) const {

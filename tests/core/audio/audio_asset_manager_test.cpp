@@ -111,10 +111,8 @@ TEST_F(CueLoading, EachSheetIsFetchedOnceAndInOrder) {
     _loader->DestoryAudioFromType(VOICE);
     EXPECT_EQ(_loader->GetLoadedNum(), 3);
     EXPECT_FALSE(_audio->IsEntryVOICE(3020000));
+    // From the files already here, in the same frame.
     _loader->LoadNonUseComponent(VOICE, 3020000, false);
-    RunFrames(1);
-    EXPECT_FALSE(_loader->IsLoaded());
-    RunFrames(1);
     EXPECT_TRUE(_loader->IsLoaded() && _audio->IsEntryVOICE(3020000) && _audio->IsEntrySE(3));
     EXPECT_EQ(Fetched().size(), 6);
 }

@@ -78,9 +78,11 @@ Routine SoccerLoadScene::initializeSoccerManga() {
 }
 
 Routine SoccerLoadScene::waitAllDataLoadEnd() {
-    // A balloon is gone too soon to fetch its speaker's face.
+    // A balloon is gone too soon to fetch its speaker's face. The faces load side by side.
+    std::vector<RoutineHandle> faces;
     for (const int charaId : _memberList)
-        co_await Core::GameAssetManager::Instance()->LoadCharaSdHeadImage(charaId, {});
+        faces.push_back(Core::GameAssetManager::Instance()->LoadCharaSdHeadImage(charaId, {}));
+    co_await While([&] { return std::ranges::any_of(faces, &RoutineHandle::IsRunning); });
     co_await Until([] { return LocalFileManager::Instance()->LoadingNum() == 0; });
 
     _fkdsController->Init(std::exchange(_fkdsSpriteArray, {}));

@@ -53,6 +53,8 @@ Routine SoccerGameResultScene::Start() {
     }
     // Entered without the end, as after a resume: the server keeps it, and an end of nothing reads it back.
     if (!end->IsEndAPI()) end->RequestSoccerGameEndAPI(1, 0, 0, "");
+    // The background loads beside the music and the reply.
+    const RoutineHandle background = Core::Pictures::ShowBackground(_bgImage, BackgroundId);
     co_await Core::AudioAssetManager::Instance()->LoadBGM(DefineBGM::RESULT, false);
     co_await Until([end] { return end->IsEndAPI(); });
     _soccerResultData = end->SoccerResultData();
@@ -62,7 +64,7 @@ Routine SoccerGameResultScene::Start() {
     _practiceGuidWindow->SetCloseOnClickCallback({this, [this] { _practiceGuidWindow->UpdatePopUp(false); }});
     const int result = _soccerResultData->GameResult();
     const bool isLost = GameResultType{result} == GameResultType::LOSE;
-    co_await Core::Pictures::ShowBackground(_bgImage, BackgroundId);
+    co_await background;
     _celebration->SetActive(!isLost && GameResultType{result} != GameResultType::DRAW);
     _gloom->SetActive(isLost);
     _userResultView->Initialize();

@@ -115,7 +115,8 @@ void LoginBonusContentView::Initialize() {
          }});
 }
 
-Routine LoginBonusContentView::SetContents(Ref<Component> scene, Shared<Domain::LoginBonus::MasterLoginBonus> master,
+Routine LoginBonusContentView::SetContents(Ref<Core::SceneBase> scene,
+                                           Shared<Domain::LoginBonus::MasterLoginBonus> master,
                                            Shared<Domain::LoginBonus::LoginBonus> loginBonus) {
     _loginBonus = loginBonus;
     _playVoiceIndex = 0;
@@ -132,14 +133,17 @@ Routine LoginBonusContentView::SetContents(Ref<Component> scene, Shared<Domain::
         _contentsScrollManager->AddObject(content, false);
         _loginBonusContents.push_back(std::move(content));
     }
-    co_await scene->StartRoutine(_contentsScrollManager->CallUpdateCallbackAllCoroutine());
+    // The bust-up loads while the grid fills, and is waited for after it.
+    const RoutineHandle bustUp = scene->StartRoutine(LoadAsset());
+    co_await scene->StartRoutine(_contentsScrollManager->CallUpdateCallbackAllCoroutine(
+        {scene, [scene] { scene->CountHeldFrame(Core::DesignedHold::LoginBonusGridCell); }}));
     _contentsScrollManager->SetScrollPosFromIndex(focusIndex);
     _contentsScrollManager->StartScroll();
 
     _titleText->SetText(fmt::format("{} {}日目！", master->Name(), today));
     _messageText->SetText(
         fmt::format("{}日目のログインボーナスにより\n<color=#ff40ff>{}</color>を獲得しました！", today, rewardText));
-    co_await scene->StartRoutine(LoadAsset());
+    co_await bustUp;
 }
 
 void LoginBonusContentView::Play() {
@@ -202,7 +206,7 @@ Routine LoginBonusScene::Start() {
         const auto view = _loginBonusContents->Create<LoginBonusContentView>(
             fmt::format("LoginBonus_{}", loginBonus->loginBonusId()));
         view->Initialize();
-        co_await view->SetContents(Ref<Component>(this), master, loginBonus);
+        co_await view->SetContents(Ref<Core::SceneBase>(this), master, loginBonus);
         view->SetActive(false);
         _loginBonusContentViews.push_back(view);
     }

@@ -58,7 +58,7 @@ class LoginBonusContentView : public ViewComponent {
 public:
     void Build(Node& root);
     void Initialize();
-    Routine SetContents(Ref<Component> scene, Shared<Domain::LoginBonus::MasterLoginBonus> masterLoginBonus,
+    Routine SetContents(Ref<Core::SceneBase> scene, Shared<Domain::LoginBonus::MasterLoginBonus> masterLoginBonus,
                         Shared<Domain::LoginBonus::LoginBonus> loginBonus);
     void Play();
     void PlayVoice();

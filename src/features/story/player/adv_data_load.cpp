@@ -31,9 +31,12 @@ Routine AdvDataLoad::StartDataLoad(int scriptNo) {
     // The player has chosen to return to the title.
     if (!*manifest) co_await Forever();
 
-    _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
+    const RoutineHandle pictures = _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
     co_await LoadScript(bundle, name + ".txt");
-    co_await Until([&] { return _isLoadEnd && !_advScript.empty(); });
+    // Resumed in the frame in which the loads end. The first page may need a window frame.
+    co_await pictures;
+    co_await _builtIn;
+    co_await Until([&] { return _isLoadEnd && !_advScript.empty() && !_builtIn.IsRunning(); });
 }
 
 Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
@@ -51,29 +54,43 @@ Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
 Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
     co_await LoadSpriteFromScriptDataCommon();
     const auto entries = ParseAdvManifest(dataStr);
-    for (const AdvManifestEntry& entry : entries) {
-        _belong->StartRoutine(LoadEntry(entry));
-        co_await NextFrame();
+    // One line a frame, while the loads they start go on side by side.
+    std::vector<RoutineHandle> sounds;
+    for (bool isFirst = true; const AdvManifestEntry& entry : entries) {
+        if (!std::exchange(isFirst, false)) {
+            if (_heldScene) _heldScene->CountHeldFrame(Core::DesignedHold::StoryManifestLine);
+            co_await NextFrame();
+        }
+        const RoutineHandle load = _belong->StartRoutine(LoadEntry(entry));
+        if (!entry.IsPicture()) sounds.push_back(load);
     }
     const auto imageDataNum = std::ranges::count_if(entries, &AdvManifestEntry::IsPicture);
     co_await Until([&] { return std::ssize(charaSpriteDic) + std::ssize(bgSpriteDic) >= imageDataNum; });
+    // The manifest's own sheets end in the frame in which they load; then every sheet asked for elsewhere too.
+    for (const RoutineHandle& sound : sounds) co_await sound;
     co_await Until([] { return Core::AudioAssetManager::Instance()->IsLoaded(); });
     _isLoadEnd = true;
 }
 
 Routine AdvDataLoad::LoadSpriteFromScriptDataCommon() {
-    for (const auto& [stem, count] : BuiltInPictures) {
-        for (int number = 1; number <= count; ++number) {
-            const std::string name = fmt::format("{}{:02}", stem, number);
-            uiSpriteDic[name] = kit::BuiltInSprite("Textures/UI/Adv/" + name);
-        }
-    }
+    _builtIn = _belong->StartRoutine(LoadBuiltInPictures());
     co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
         "emotion/emotion.bundle", "emotion.png", {this, [this](Shared<Sprite> sheet) { emotionTexture = sheet; }});
     if (!emotionTexture) co_await Forever();
     co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
         "effect/effect.bundle", "effect.png", {this, [this](Shared<Sprite> sheet) { effectTexture = sheet; }});
     if (!effectTexture) co_await Forever();
+}
+
+// The window frames and their tails are drawn the first time, one a frame, while the rest loads.
+Routine AdvDataLoad::LoadBuiltInPictures() {
+    for (bool isFirst = true; const auto& [stem, count] : BuiltInPictures) {
+        for (int number = 1; number <= count; ++number) {
+            if (!std::exchange(isFirst, false)) co_await NextFrame();
+            const std::string name = fmt::format("{}{:02}", stem, number);
+            uiSpriteDic[name] = kit::BuiltInSprite("Textures/UI/Adv/" + name);
+        }
+    }
 }
 
 Routine AdvDataLoad::LoadEntry(const AdvManifestEntry& entry) {

@@ -1,6 +1,7 @@
 // Brings one scenario into memory: its script, and every picture and sound that its manifest names.
 #pragma once
 
+#include "core/scene/scene_base.h"
 #include "engine/widgets/widgets.h"
 
 namespace Orvane::View::Adv {
@@ -17,6 +18,8 @@ public:
     // Ends when everything is there. A failure shows its dialog, and the wait goes on.
     Routine StartDataLoad(int scriptNo);
     const std::string& Script() const { return _advScript; }
+    // The screen whose start waits for this load: the frames of the manifest's walk are counted on it.
+    void HoldStartOf(Ref<Core::SceneBase> scene) { _heldScene = std::move(scene); }
 
     // Bodies and faces; backgrounds and stills; window frames and their tails.
     SpriteDic charaSpriteDic, bgSpriteDic, uiSpriteDic;
@@ -26,9 +29,12 @@ private:
     Routine LoadScript(std::string bundle, std::string asset);
     Routine LoadSpriteFromScriptData(std::string dataStr);
     Routine LoadSpriteFromScriptDataCommon();
+    Routine LoadBuiltInPictures();
     Routine LoadEntry(const AdvManifestEntry& entry);
 
     Ref<Component> _belong;
+    Ref<Core::SceneBase> _heldScene;
+    RoutineHandle _builtIn;
     std::string _advScript;
     bool _isLoadEnd = false;
 };

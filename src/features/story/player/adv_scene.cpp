@@ -76,10 +76,13 @@ Routine AdvScene::Start() {
 
 Routine AdvScene::StartAdvScript(int scriptNo) {
     _advDataLoad = MakeShared<AdvDataLoad>(this);
+    _advDataLoad->HoldStartOf(this);
+    // The stage makes its views while the story loads, and is waited for before the first page.
+    const RoutineHandle stage = StartRoutine(_charaGroupController->Init());
     co_await _advDataLoad->StartDataLoad(scriptNo);
     _advController->parseAdvScript(_advDataLoad->Script());
     _buttonGroupController->SetActiveExitButton(IsExhausted(_advController->SelectNum()));
-    co_await _charaGroupController->Init();
+    co_await stage;
     _charaGroupController->SetEmotionImage(_advDataLoad->emotionTexture);
     _effectGroupController->SetImage(_advDataLoad->effectTexture);
 

@@ -60,6 +60,8 @@ struct Account {
     STORED(UserAuthResponse, auth);
     STORED(std::string, superUserKey);
     STORED(MigrationResponse, migration);
+    // The device's key of the sign-up that made the account, until the account's first sign-in.
+    STORED(std::string, signupKey);
 
     // The club. A bond has the smaller member id first.
     STORED(ById<CharaResponse>, charas);

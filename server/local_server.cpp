@@ -50,7 +50,7 @@ RequestHeaders ReadHeaders(const httplib::Request& request) {
 }
 
 Json WithoutSecrets(const Json& json) {
-    static const std::set<std::string_view> secrets{"key", "iv", "pass", "su_key"};
+    static const std::set<std::string_view> secrets{"key", "iv", "pass", "su_key", "signupKey"};
     if (json.IsArray()) {
         Json array = Json::Array();
         for (const Json& element : json.AsArray()) array.Append(WithoutSecrets(element));

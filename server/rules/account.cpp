@@ -71,9 +71,24 @@ void DescribeAccount(const Context& context, AccountResponse& reply) {
     reply.masterCostumeSpecials = CostumeSpecials(context);
 }
 
-UserRegisterAPIResponse Register(Context& context, const UserRegisterAPIRequest&) {
+// The account that a sign-up with this key made, while its device has not yet signed in.
+Account* FindSignedUp(Context& context, const std::string& signupKey) {
+    if (signupKey.empty()) return nullptr;
+    return context.store.FindIf([&](const Account& account) { return IsSameSecret(account.signupKey, signupKey); });
+}
+
+UserRegisterAPIResponse Register(Context& context, const UserRegisterAPIRequest& request) {
     UserRegisterAPIResponse reply;
-    DescribeAccount(OpenAccount(context), reply);
+    if (Account* made = FindSignedUp(context, request.signupKey)) {
+        // The device never kept the first reply, so it has not played with the account since.
+        DescribeAccount(
+            {*made, context.before, context.store, context.tables, context.random, context.now, context.baseUrl},
+            reply);
+    } else {
+        Context opened = OpenAccount(context);
+        opened.account.signupKey = request.signupKey;
+        DescribeAccount(opened, reply);
+    }
     reply.clubroomFooterBarText = FooterTexts();
     context.isClubroomChanged = true;
     return reply;
@@ -85,6 +100,8 @@ UserSigninAPIResponse SignIn(Context& context, const UserSigninAPIRequest& reque
         if (const auto saveId = TryParseInt(part)) account.saveIds.insert(*saveId);
     // What friends see as the last play.
     account.lastPlayedAt = context.now;
+    // The device has kept the account, so the key of its sign-up has served.
+    account.signupKey.clear();
 
     UserSigninAPIResponse reply;
     DescribeAccount(context, reply);

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "util/cipher/cipher.h"
+
 namespace Orvane::Server {
 
-// Letters and digits.
-std::string NewKey(size_t length);
+// Letters and digits, as the client's own keys.
+using Halvery::Cipher::NewKey;
 // For reading off a screen and typing: capitals and digits, without those that look alike.
 std::string NewCode(size_t length);
 // Takes the same time wherever the two differ.

@@ -163,6 +163,45 @@ TEST(Title, AMovieThatCannotPlayEnds) {
     game.WaitForRequest("user/register");
 }
 
+// The server made the account, and its reply was lost: the game sends the sign-up again, or is killed before it
+// keeps the account and signs up at its next start. Either way it ends with that account, and no other is made.
+class LostSignUp : public TestWithParam<bool> {};
+
+TEST_P(LostSignUp, EndsWithTheAccountThatTheServerMade) {
+    const bool isKilled = GetParam();
+    Journey game({.player = StartAs::Visitor});
+    const std::string junk = "no movie";
+    game.Http().AnswerNext("movie_download_android.txt", 200, "movie/Android/orvane_opening.usm," + ContentDigest(junk),
+                           2);
+    game.Http().AnswerNext("orvane_opening.usm", 200, junk, 2);
+    game.Http().LoseNextReply("user/register");
+    const auto signUp = [&] {
+        ReachTitle(game);
+        game.Tap(Start);
+        game.Tap("同意する");
+        game.WaitForRequest("user/register");
+    };
+    signUp();
+    game.RunFrames(5);
+    const int made = game.LastRequest("user/register").reply["ret"]["user"]["userId"].AsInt();
+    ASSERT_NE(made, 0);
+    ASSERT_EQ(game.UserId(), 0);
+
+    if (isKilled) {
+        game.Restart();
+        signUp();
+    }
+    game.WaitForScreen(SceneName::Adv);
+    EXPECT_EQ(game.UserId(), made);
+    EXPECT_EQ(std::ranges::count(game.Requests(), "user/register"), 2);
+    EXPECT_THROW(game.LocalServer().Game().ReadAccount(made + 1), Server::Refusal);
+    // The device keeps the account now, and so no longer the key that found it.
+    EXPECT_EQ(Runtime::Service<Platform::ProtectedStorage>().Get("SignupKey").value_or(""), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostSignUp, Values(false, true),
+                         [](const auto& info) { return info.param ? "Killed" : "SentAgain"; });
+
 TEST(Title, TheCallComesFromAnOwnedMemberOrTheCommentator) {
     Journey game({.scene = ""});
     PreferenceStore::SetString(PreferenceKey::POSSESSION_CHARA_LIST, ",x,7,");

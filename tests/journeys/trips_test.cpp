@@ -1,6 +1,7 @@
 // Each listed trip, with one request spoilt and with kills at seeded frames, ends owning what it owns when nothing goes
 // wrong. Here a few seeded cases run; with ORVANE_EVERY_REQUEST set, every request is spoilt in turn, each way, and
 // ORVANE_KILLS=N kills N runs; ORVANE_EVERY_REQUEST=K/N spoils only the K-th of N shares of the requests.
+// ORVANE_KILL_FRAMES=603,637,724 plays the one kill run that a failure names, with those kills.
 #include "tools/harness/game/trips.h"
 #include "base/random.h"
 #include "tests/support/journey/journey.h"
@@ -77,11 +78,16 @@ TEST_P(Trips, EndOwningTheSameAfterKills) {
     const Trip& trip = FindTrip(GetParam());
     const Outcome clean = Play(trip);
     RandomSource random(FromEnvironment("ORVANE_SEED", 15));
-    const int runs = FromEnvironment("ORVANE_KILLS", 3);
+    const char* given = std::getenv("ORVANE_KILL_FRAMES");
+    const int runs = given ? 1 : FromEnvironment("ORVANE_KILLS", 3);
     for (int run = 0; run < runs; ++run) {
         // Up to three kills, anywhere in the frames that the clean run waited.
         std::vector<int64_t> kills(random.Range(1, 4));
         for (int64_t& frame : kills) frame = random.Range(1, static_cast<int>(clean.frames));
+        if (given) {
+            kills.clear();
+            for (const std::string& frame : Split(given, ',')) kills.push_back(std::stoll(frame));
+        }
         std::ranges::sort(kills);
         SCOPED_TRACE(fmt::format("kills at frames {} of {}", fmt::join(kills, ", "), clean.frames));
         int64_t frame = 0;

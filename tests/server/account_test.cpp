@@ -80,6 +80,28 @@ TEST_F(ServerTest, RegistrationMakesAWholeNewAccountWithItsOwnKeys) {
     EXPECT_NE(other.iv, me.iv);
 }
 
+TEST_F(ServerTest, ASignUpSentAgainWithItsKeyGetsTheAccountThatItMadeUntilThatSignsIn) {
+    const auto signUp = [&](std::string key) {
+        return server.Call(0, UserRegisterAPIRequest{.signupKey = std::move(key)});
+    };
+    const auto first = signUp("first device");
+    const auto again = signUp("first device");
+    ExpectConsistent(again, now);
+    EXPECT_EQ(again.user->userId, first.user->userId);
+    EXPECT_EQ(ToJson(*again.userAuth), ToJson(*first.userAuth));
+    EXPECT_EQ(server.ReadAccount(first.user->userId).signupKey, "first device");
+
+    // Nothing was made twice: the next account has the next number.
+    const auto other = signUp("second device");
+    EXPECT_EQ(other.user->userId, first.user->userId + 1);
+    EXPECT_NE(signUp("").user->userId, signUp("").user->userId);
+
+    server.Call(first.user->userId, UserSigninAPIRequest{});
+    EXPECT_EQ(server.ReadAccount(first.user->userId).signupKey, "");
+    EXPECT_NE(signUp("first device").user->userId, first.user->userId);
+    EXPECT_EQ(signUp("second device").user->userId, other.user->userId);
+}
+
 TEST_F(ServerTest, TheVeteranIsWholeAndPastTheOneTimePrompts) {
     BecomeVeteran();
     const auto reply = Call(UserSigninAPIRequest{});

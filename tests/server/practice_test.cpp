@@ -219,23 +219,39 @@ TEST_F(PracticeTest, ANewAccountHoldsWhatTheLessonsGiveAndSpend) {
 TEST_F(PracticeTest, ALessonsGiftOrPracticeSentAgainAtItsStepGrantsOnce) {
     me = server.CreateAccount(AccountKind::New);
     const int gift = Stored().items.begin()->first;
+    Edit([&](Account& account) { account.items[gift] = 10; });
     const auto give = [&] { return ToJson(Call(PracticeLittlePresentAPIRequest{.charaId = 1, .itemId = gift})); };
+    const auto giveTwo = [&](int first, int second) {
+        return [=, this] {
+            return ToJson(
+                Call(PracticeLittlePresent2APIRequest{.charaId0 = first, .charaId1 = second, .itemId = gift}));
+        };
+    };
     const auto practise = [&] { return ToJson(Practise(1, 0, 0, PracticeKinds::Shoot)); };
+    const auto practiseTwo = [&](int first, int second) {
+        return [=, this] { return ToJson(Practise(first, second, 0, PracticeKinds::Defense)); };
+    };
+    // Sent again after a kill, the two members may come the other way round.
     const struct {
         int step;
-        std::function<std::string()> send;
-    } cases[] = {{TutorialProgress::Present, give}, {TutorialProgress::Practice, practise}};
+        std::function<std::string()> send, sendAgain;
+    } cases[] = {{TutorialProgress::Present, give, give},
+                 {TutorialProgress::PresentSecond, giveTwo(4, 1), giveTwo(1, 4)},
+                 {TutorialProgress::Practice, practise, practise},
+                 {TutorialProgress::PracticeTwoMembers, practiseTwo(4, 1), practiseTwo(1, 4)}};
     for (const auto& lesson : cases) {
         SCOPED_TRACE(lesson.step);
         Edit([&](Account& account) { account.tutorialProgress = lesson.step; });
         const std::string first = lesson.send();
         const Account after = Stored();
-        EXPECT_EQ(lesson.send(), first);
+        EXPECT_EQ(lesson.sendAgain(), first);
         const Account again = Stored();
         EXPECT_EQ(again.items, after.items);
         EXPECT_EQ(again.user.cp, after.user.cp);
-        EXPECT_EQ(ToJson(again.charas.at(1)), ToJson(after.charas.at(1)));
+        EXPECT_EQ(again.user.exp, after.user.exp);
+        EXPECT_EQ(ToJson(again.charas), ToJson(after.charas));
         EXPECT_EQ(ToJson(again.costumes), ToJson(after.costumes));
+        EXPECT_EQ(ToJson(again.bonds), ToJson(after.bonds));
 
         Call(TutorialUpdateAPIRequest{.progress = lesson.step});
         EXPECT_NE(lesson.send(), first);

@@ -107,9 +107,11 @@ struct UserRegisterAPIResponse : AccountResponse {
                 masterCostumeSpecials)
 };
 
+// signupKey is the device's own secret, made and kept before it first asks: a sign-up sent again with it, as a re-send
+// or after the game was killed before it kept the reply, gets the account that the first one made.
 struct UserRegisterAPIRequest : RequestTo<"user/register", UserRegisterAPIResponse> {
-    std::string device_name, device, osVer, adId;
-    JSON_FIELDS(device_name, device, osVer, adId)
+    std::string device_name, device, osVer, adId, signupKey;
+    JSON_FIELDS(device_name, device, osVer, adId, signupKey)
 };
 
 // A hand-over code, its password and its expiry.

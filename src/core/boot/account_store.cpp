@@ -5,11 +5,14 @@
 #include "foundation/preference_store.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
+#include "util/cipher/cipher.h"
 
 namespace Orvane::Core {
 namespace {
 
 constexpr const char* PendingAccount = "PendingAccount";
+constexpr const char* Signup = "SignupKey";
+constexpr size_t SignupKeyLength = 32;
 
 }  // namespace
 
@@ -36,7 +39,19 @@ void FinishPendingAccount() {
     secrets.Set(PreferenceKey::CryptKey, record.At("key").AsString());
     secrets.Set(PreferenceKey::CryptIV, record.At("iv").AsString());
     PreferenceStore::Save();
+    // Before the pending record goes, so that a kill in between finishes this again.
+    secrets.Set(Signup, "");
     secrets.Set(PendingAccount, "");
+}
+
+std::string SignupKey() {
+    auto& secrets = Runtime::Service<Platform::ProtectedStorage>();
+    std::string key = secrets.Get(Signup).value_or("");
+    if (key.empty()) {
+        key = Halvery::Cipher::NewKey(SignupKeyLength);
+        secrets.Set(Signup, key);
+    }
+    return key;
 }
 
 }  // namespace Orvane::Core

@@ -16,5 +16,8 @@ struct StoredAccount {
 void StoreAccount(const StoredAccount& account);
 // Start-up calls it before any request.
 void FinishPendingAccount();
+// The key that the device's sign-ups carry until it keeps an account: made and stored on first use, so that it is
+// there again after a kill.
+std::string SignupKey();
 
 }  // namespace Orvane::Core

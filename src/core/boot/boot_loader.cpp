@@ -131,7 +131,8 @@ void CallbackUserSigninAPI(const UserSigninAPIResponse& reply) {
 }
 
 RoutineOf<RequestState> RequestUserSignupAPI() {
-    return Send<UserRegisterAPI>(FromThisDevice<UserRegisterAPIRequest>({}), CallbackUserRegisterAPI).Outcome();
+    const auto request = FromThisDevice<UserRegisterAPIRequest>({.signupKey = SignupKey()});
+    return Send<UserRegisterAPI>(request, CallbackUserRegisterAPI).Outcome();
 }
 
 RoutineOf<RequestState> RequestUserSigninAPI() {

@@ -22,6 +22,11 @@ std::string EncryptRJ256(std::string_view key, std::string_view iv, std::string_
 std::string DecryptRJ256(std::string_view key, std::string_view iv, std::string_view cipherText,
                          Implementation implementation = Implementation::Fastest);
 
+// Secrets, from the system's secure random source: characters of the alphabet, each equally likely.
+std::string SecureRandomText(std::string_view alphabet, size_t length);
+// Letters and digits.
+std::string NewKey(size_t length);
+
 }  // namespace Cipher
 
 namespace Base64 {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/stage.h"
 #include "kit/kit.h"
@@ -202,6 +203,33 @@ TEST_F(Widgets, TheGalleryIsCleanAndLaysNoTextOutTwice) {
     Wheel(-2, "部員 1");
     draw();
     EXPECT_EQ(TextLayout::Count(), laidOut);
+}
+
+TEST_F(Widgets, AShrinkingTextIsDrawnFromItsLargerGlyphsUntilItHoldsStill) {
+    Node& text = kit::Label(Screen(), "Text", kit::Body, "キックオフ").Size(300, 40).GetNode();
+    // How many pixels of its glyphs' masks fall on a pixel of the picture.
+    const auto drawn = [&](float scale) {
+        text.SetLocalScale(scale);
+        DrawList list;
+        list.Begin();
+        GetEngine().Draw(list);
+        float most = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const auto vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+            for (size_t quad = 0; batch.texture && quad + 3 < vertices.size(); quad += 4) {
+                const float masked = std::abs(vertices[quad + 2].uv.x - vertices[quad].uv.x) * batch.texture->Size().x;
+                const float shown = std::abs(vertices[quad + 2].position.x - vertices[quad].position.x);
+                if (masked > 4 && shown > 0) most = std::max(most, masked / shown);
+            }
+        }
+        return most;
+    };
+    EXPECT_NEAR(drawn(2), 1, 0.05);
+    EXPECT_NEAR(drawn(1.41f), 1.41, 0.05);
+    EXPECT_NEAR(drawn(1), 2, 0.05);
+    EXPECT_NEAR(drawn(1), 1, 0.05) << "built anew at its own size once it holds still";
+    EXPECT_NEAR(drawn(0.7f), 1.41, 0.05);
+    EXPECT_NEAR(drawn(1.41f), 1, 0.05) << "a growing text is never drawn from smaller glyphs";
 }
 
 // A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.

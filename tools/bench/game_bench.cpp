@@ -66,7 +66,8 @@ void EveryScreenAtRest(benchmark::State& state) {
         for (const std::string& screen : Screens()) {
             Visit(game, screen);
             Testing::ComeToRest(game);
-            game.RunFrames(SettleFrames);
+            // Drawn as well, as the window draws it while it is uncovered: its first picture is no frame at rest.
+            for (int frame = 0; frame < SettleFrames; ++frame) FrameAtRest(game, list);
             std::vector<double> frames;
             for (int frame = 0; frame < RestFrames; ++frame) frames.push_back(FrameAtRest(game, list));
             const double p99 = Percentile(frames, 0.99);

@@ -5,9 +5,13 @@
 namespace Orvane {
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int MaxPages = 4;
+// The first page is a quarter of the others, 4 MiB here and as much again in the renderer: the first screens' texts fit
+// it, and a window that shows only them holds no more.
+constexpr int FirstPageSide = 1024, PageSide = 2048;
+// When the pages hold more, those shown least lately are let go.
+constexpr double MostPixels = 4.0 * PageSide * PageSide;
 constexpr int ShelfStep = 8;
+constexpr int LargestMask = PageSide - 4 * ShelfStep;
 // Keeps filtering from reaching a neighbour.
 constexpr int Gap = 2;
 constexpr int WhiteSide = 4;
@@ -29,11 +33,39 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame(float pixelScale) {
-    if (pixelScale == _pixelScale && _pageCount <= MaxPages) return;
-    const int generation = _generation + 1;
-    *this = {};
-    _pixelScale = pixelScale;
-    _generation = generation;
+    if (pixelScale != _pixelScale) {
+        const int generation = _generation + 1;
+        *this = {};
+        _pixelScale = pixelScale;
+        _generation = generation;
+    }
+    ++_frame;
+    const auto pixels = [&] {
+        double sum = 0;
+        for (const Page& page : _pages) sum += page.texture->Size().x * page.texture->Size().y;
+        return sum;
+    };
+    while (_pages.size() > 1 && pixels() > MostPixels) LetGoOfOnePage();
+}
+
+void Atlas::Drawn(const Texture& texture) {
+    for (Page& page : _pages) {
+        if (&*page.texture == &texture) {
+            page.lastDrawn = _frame;
+            return;
+        }
+    }
+}
+
+// Pages are let go between frames only, so that an entry found in this one stays valid till its end.
+void Atlas::LetGoOfOnePage() {
+    auto page = _pages.end();
+    for (auto candidate = _pages.begin(); candidate != _pages.end(); ++candidate) {
+        const bool isFilled = candidate->texture == _page;
+        if (!isFilled && (page == _pages.end() || candidate->lastDrawn < page->lastDrawn)) page = candidate;
+    }
+    std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == page->texture; });
+    _pages.erase(page);
 }
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
@@ -47,16 +79,17 @@ const Atlas::Entry& Atlas::White() {
 }
 
 void Atlas::AddPage() {
-    _page = Texture::FromPixels(PageSide, PageSide, ClearWhite(PageSide * PageSide));
+    _side = _page ? PageSide : FirstPageSide;
+    _page = Texture::FromPixels(_side, _side, ClearWhite(static_cast<size_t>(_side) * _side));
+    _pages.push_back({_page, _frame});
     _shelves.clear();
     _usedHeight = Gap;
-    ++_pageCount;
     _white = Place({.size = glm::ivec2(WhiteSide), .coverage = std::vector<uint8_t>(WhiteSide * WhiteSide, 255)});
 }
 
 Atlas::Entry Atlas::Place(const Mask& mask) {
-    if (mask.coverage.empty() || std::max(mask.size.x, mask.size.y) > PageSide - 4 * ShelfStep) return {};
-    if (!_page) AddPage();
+    if (mask.coverage.empty() || std::max(mask.size.x, mask.size.y) > LargestMask) return {};
+    if (!_page || std::max(mask.size.x, mask.size.y) > _side - 4 * ShelfStep) AddPage();
 
     // A mask may take a somewhat taller shelf that has room: large glyphs of one size differ much in height, and a
     // shelf opened for each would fill the pages with empty rows.
@@ -65,15 +98,15 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
     auto shelf = _shelves.end();
     for (auto candidate = _shelves.lower_bound(needed); candidate != _shelves.end() && candidate->first <= tallest;
          ++candidate) {
-        if (candidate->second.x + mask.size.x + Gap <= PageSide) {
+        if (candidate->second.x + mask.size.x + Gap <= _side) {
             shelf = candidate;
             break;
         }
     }
     if (shelf == _shelves.end()) {
         // Somewhat taller than this mask, so that the taller ones of its size join it.
-        const int height = needed + needed / 4 / ShelfStep * ShelfStep;
-        if (_usedHeight + height > PageSide) AddPage();
+        const int height = std::min(needed + needed / 4 / ShelfStep * ShelfStep, _side - Gap);
+        if (_usedHeight + height > _side) AddPage();
         shelf = _shelves.insert_or_assign(height, glm::ivec2{Gap, _usedHeight}).first;
         _usedHeight += height;
     }

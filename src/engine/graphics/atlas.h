@@ -36,8 +36,12 @@ public:
 
     static Atlas& Current();
 
-    // Starts afresh when the scale has changed or too much has piled up. DrawList::Begin calls it.
+    // Starts afresh when the scale has changed. When too many pages have piled up, lets go of those shown least
+    // lately: texts still drawn from one keep it alive and stay as they are, and what they ask for again comes anew.
+    // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
+    // Tells the atlas that a texture, if it is one of its pages, is shown in this frame. DrawList::Add calls it.
+    void Drawn(const Texture& texture);
     // Pixels to a canvas unit.
     float PixelScale() const { return _pixelScale; }
     // Rises with every fresh start; meshes built before it are stale.
@@ -53,16 +57,24 @@ private:
         size_t operator()(const Key& key) const;
     };
 
+    struct Page {
+        Shared<Texture> texture;
+        int lastDrawn = 0;
+    };
+
     void AddPage();
     Entry Place(const Mask& mask);
+    void LetGoOfOnePage();
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    // Those that hold entries, the one being filled among them.
+    std::vector<Page> _pages;
     Shared<Texture> _page;
     Entry _white;
     // Masks fill shelves from left to right; each shelf takes masks of about one height.
     std::map<int, glm::ivec2> _shelves;
-    int _usedHeight = 0;
-    int _pageCount = 0;
+    int _side = 0, _usedHeight = 0;
+    int _frame = 0;
     float _pixelScale = 1;
     int _generation = 1;
 };

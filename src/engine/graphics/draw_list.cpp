@@ -115,6 +115,7 @@ void DrawList::Append(const Mesh& mesh, const Affine& toCanvas, Color tint, Batc
             if (!silhouette && run.density > 0) continue;
             if (silhouette) run.texture = std::move(silhouette);
         }
+        if (run.density == 0 && run.texture) Atlas::Current().Drawn(*run.texture);
         const std::span target(Extend(run, LevelFor(run, toCanvas, _pixelScale), kind), run.vertexCount);
         std::copy_n(from, run.vertexCount, target.data());
         if (isSilhouette && run.density == 0)

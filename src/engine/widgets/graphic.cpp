@@ -22,7 +22,12 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
 
     const Rect& rect = GetNode().LocalRect();
     const float zoom = ZoomFor(toScreen);
-    if (_isDirty || _mesh.IsStale() || rect != _meshRect || zoom != _mesh.Zoom()) {
+    // While it shrinks, down to half the size that its mesh was built for, it is drawn from that mesh, and built anew
+    // once it holds still: a text that shrinks in a few frames would otherwise rasterise its glyphs for each of them.
+    constexpr float Half = 2.01f;
+    const bool isShrinking = zoom != _lastZoom && zoom < _mesh.Zoom() && zoom * Half >= _mesh.Zoom();
+    _lastZoom = zoom;
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) {
         _isDirty = false;
         _meshRect = rect;
         _mesh.Clear(zoom);

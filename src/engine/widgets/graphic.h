@@ -53,6 +53,8 @@ protected:
 private:
     Mesh _mesh;
     Rect _meshRect;
+    // The zoom of the last frame that it was drawn in.
+    float _lastZoom = 0;
     Color _color;
     std::optional<Outline> _outline;
     Blend _blend = Blend::Normal;

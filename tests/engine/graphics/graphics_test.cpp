@@ -372,28 +372,95 @@ TEST_F(Drawing, ShapesShareABatchAndUnseenOnesAreLeftOut) {
     EXPECT_TRUE(shapes.IsStale());
 }
 
-TEST_F(Drawing, AFullAtlasKeepsDrawingAndThenStartsAfresh) {
-    Mesh circles;
+TEST_F(Drawing, AFullAtlasKeepsDrawing) {
     Shoot([&](Mesh& mesh) {
         for (int radius = 680; radius < 700; ++radius) {
             mesh.Clear();
             mesh.AddRoundedRect(Rect::Around({radius, 0}, Vec2(radius * 2)), radius, Red);
         }
-        circles = mesh;
     });
     EXPECT_EQ(At({5, 0})[0], 255);
     EXPECT_EQ(At({5, 250})[0], 0);
-    DrawList().Begin();
-    EXPECT_TRUE(circles.IsStale());
+}
+
+TEST_F(Drawing, TheFirstPageIsSmallAndAMaskTooLargeForItMovesOnToAFullSizedOne) {
+    Atlas& atlas = Atlas::Current();
+    const auto find = [&](int id, glm::ivec2 size) -> const Atlas::Entry& {
+        return atlas.Find({Atlas::Kind::Corner, {-1, id, 0, 0, 0}},
+                          [&] { return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)}; });
+    };
+    const Atlas::Entry& small = find(0, {20, 20});
+    const Atlas::Entry& wide = find(1, {1500, 30});
+    ASSERT_TRUE(small.page && wide.page);
+    EXPECT_EQ(small.page->Size(), Vec2(1024));
+    EXPECT_EQ(wide.page->Size(), Vec2(2048));
+    EXPECT_FALSE(find(2, {2100, 30}).page);
+
+    Shoot([&](Mesh& mesh) { mesh.AddMask(wide, {-600, 0}, Red); });
+    EXPECT_EQ(At({0, -15}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({0, 15}), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Drawing, AScreenAtRestAfterManyOthersKeepsItsMasksWhileThePagesOfTheOthersAreLetGo) {
+    Atlas& atlas = Atlas::Current();
+    int rasterized = 0;
+    const auto find = [&](int id, int side) -> const Atlas::Entry& {
+        return atlas.Find({Atlas::Kind::Corner, {-1, id, 0, 0, 0}}, [&] {
+            ++rasterized;
+            return Mask{.size = glm::ivec2(side), .coverage = std::vector<uint8_t>(side * side, 255)};
+        });
+    };
+    DrawList list;
+    list.Begin();
+    const int generation = atlas.Generation();
+    const Mesh atRest = Built([&](Mesh& mesh) { mesh.AddMask(find(0, 20), {0, 0}, Red); });
+
+    // Each earlier screen shows masks enough for a page or more, and then is gone.
+    constexpr int Screens = 12, MasksAScreen = 30, Side = 300;
+    std::vector<std::weak_ptr<Texture>> pages;
+    for (int screen = 0; screen < Screens; ++screen) {
+        list.Begin();
+        list.Add(atRest);
+        const Mesh shown = Built([&](Mesh& mesh) {
+            for (int mask = 0; mask < MasksAScreen; ++mask) {
+                const Atlas::Entry& entry = find(1 + screen * MasksAScreen + mask, Side);
+                mesh.AddMask(entry, {0, 0}, Red);
+                pages.push_back(entry.page.Pointer());
+            }
+        });
+        list.Add(shown);
+    }
+    list.Begin();
+    list.Add(atRest);
+
+    EXPECT_EQ(atlas.Generation(), generation);
+    EXPECT_FALSE(atRest.IsStale());
+    ShootList([&](DrawList& shot) { shot.Add(atRest); });
+    EXPECT_EQ(At({10, -10}), (Rgb{255, 0, 0}));
+    rasterized = 0;
+    const Texture* restPage = &*find(0, 20).page;
+    EXPECT_EQ(rasterized, 0);
+    // The first mask of an earlier screen on a page of its own.
+    const auto early = std::ranges::find_if(pages, [&](const auto& page) { return page.lock().get() != restPage; });
+    ASSERT_NE(early, pages.end());
+    find(1 + static_cast<int>(early - pages.begin()), Side);
+    EXPECT_EQ(rasterized, 1) << "the earlier screens' masks are let go";
+
+    std::set<const Texture*> kept;
+    for (const std::weak_ptr<Texture>& page : pages)
+        if (const auto alive = page.lock()) kept.insert(alive.get());
+    double pixels = 0;
+    for (const Texture* page : kept) pixels += page->Size().x * page->Size().y;
+    EXPECT_LE(pixels, 4 * 2048.0 * 2048.0) << kept.size() << " pages are kept";
 }
 
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
-    // Large glyphs of one size differ much in height; forty of them fit one page with room to spare.
+    // Large glyphs of one size differ much in height; twenty of them fit one page.
     Atlas& atlas = Atlas::Current();
     atlas.BeginFrame(3);
     std::set<const Texture*> pages;
-    for (int i = 0; i < 40; ++i) {
-        const glm::ivec2 size{100, 200 + 5 * i};
+    for (int i = 0; i < 20; ++i) {
+        const glm::ivec2 size{100, 200 + 10 * i};
         const Atlas::Entry& entry = atlas.Find({Atlas::Kind::Corner, {-1, i, 0, 0, 0}}, [&] {
             return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)};
         });

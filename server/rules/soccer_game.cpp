@@ -23,6 +23,9 @@ constexpr std::array Costs{1, 3, 5};
 constexpr int64_t LimitGrace = 5 * 60;
 constexpr int DefendersPerStretch = 2, PassDefenders = 2, Receivers = 2, ItemsAtMost = 4;
 constexpr int CourseHalfWidth = 380, CourseHalfHeight = 160;
+// An item's picture is 56 across; its middle keeps this far inside the course, so that it is seen whole between the
+// course's lines and clear of the dribbler's panel at the lower left.
+constexpr int ItemHalfSize = 28;
 // Of a defender's defense, what stands against the dribble: a new club's dribbler survives a contact or two.
 constexpr int DefenderSharePercent = 35;
 constexpr int SkillCardSlots = 6, FieldSkillsAtMost = 6;
@@ -121,7 +124,7 @@ SoccerGameDribbleResponse LayCourse(Context& context, const Side& side, const st
             .itemId = reward.id,
             .itemNum = 1,
             .positionX = context.random.Range(-CourseHalfWidth, CourseHalfWidth + 1),
-            .positionY = context.random.Range(-CourseHalfHeight, CourseHalfHeight + 1)};
+            .positionY = context.random.Range(-(CourseHalfHeight - ItemHalfSize), CourseHalfHeight - ItemHalfSize + 1)};
         items.at(context.random.Range(0, static_cast<int>(items.size())))->push_back(item);
         placed.push_back(item);
     }

@@ -189,7 +189,8 @@ Built<InputField> TextField(Node& parent, std::string name, std::string placehol
     const auto view = Group(field, "View").Fill({12, 2}).With<Clip>();
     const auto hint = Label(view, "Placeholder", Body.In(Steel), std::move(placeholder)).Fill();
     const auto text = Label(view, "Text", Body);
-    field->SetParts({text, hint, Box(text, "Caret", Sky), Box(text, "Underline", Navy)});
+    field->SetParts({text, hint, Box(text, "Caret", Sky), Box(text, "Underline", Navy),
+                     Box(text, "Selection", Sky.WithAlpha(0.3f))});
     field->SetCharacterLimit(characterLimit);
     field->SetContent(content);
     field->SetTints({.pressed = White});

@@ -5,6 +5,7 @@
 #include "domain/event/event_map.h"
 #include "domain/global_data.h"
 #include "engine/core/scenes.h"
+#include "engine/widgets/camera.h"
 #include "features/exchange/exchange_item_list_view.h"
 #include "features/exchange/exchange_scene.h"
 #include "server/shared/events.h"
@@ -110,6 +111,20 @@ TEST(ExchangeJourney, AnOfferTakenThreeTimesArrivesInThePresentBox) {
     Journey game({.scene = "", .prepare = Holding(1000, 0)});
     game.Goto(SceneName::Exchange);
     game.Look("exchange");
+    // At rest the columns in view are seen whole; the next begins beyond the list's edge.
+    Node& list = Exchange().ItemListView()->GetNode();
+    const Rect view = LocalToScreen(list).Bounds(list.LocalRect());
+    int whole = 0;
+    for (const auto& cell : list.FindAllInChildren<ExchangeItemView>()) {
+        const Node& node = cell->GetNode();
+        if (!node.IsActiveInHierarchy()) continue;
+        const Rect bounds = LocalToScreen(node).Bounds(node.LocalRect());
+        const Rect seen = bounds.Intersection(view);
+        if (seen.Size().x < 1) continue;
+        EXPECT_EQ(seen, bounds) << cell->Offer()->ExchangeId() << " is cut by the list's edge";
+        ++whole;
+    }
+    EXPECT_EQ(whole, 9) << "three columns of three";
     const auto offer = Server::RequireExchangeOffer(game.Now(), DailyDrinks);
     Open(game, DailyDrinks);
     game.Look("exchange_detail");

@@ -158,6 +158,33 @@ TEST(PracticeMatch, AResumeNeitherChargesNorGrantsAgain) {
     EXPECT_EQ(first.playCharaIdList.size(), 2u);
 }
 
+TEST(PracticeMatch, TheItemsAreLaidWhereTheirPicturesAreSeenWholeOnTheCourse) {
+    Journey game({.scene = ""});
+    Server::GameServer& server = game.LocalServer().Game();
+    const int user = game.UserId(), manId = LimitedEncounter();
+    std::vector<WebAPI::SoccerGameEncounterResponse> encounters;
+    server.RunAs(user, [&](Server::Context& context) { encounters = context.account.encounters; });
+    // A picture is 56 across; its middle keeps that far inside the dribbler's area, above the panel at the lower left.
+    constexpr int HalfWidth = 380, HalfHeight = 160 - 28;
+    int laid = 0;
+    for (int start = 0; start < 40; ++start) {
+        server.RunAs(user, [&](Server::Context& context) {
+            context.account.encounters = encounters;
+            context.account.practiceMatch = {};
+            context.account.user.cp = 99;
+        });
+        const auto dribble =
+            *server.Call(user, StartRequest{.teamId = 1, .encounterManId = manId, .costCp = 1}).dribbleData;
+        for (const auto* list : {&dribble.itemDataList1, &dribble.itemDataList2, &dribble.itemDataList3})
+            for (const auto& item : *list) {
+                ++laid;
+                EXPECT_LE(std::abs(item.positionX), HalfWidth);
+                EXPECT_LE(std::abs(item.positionY), HalfHeight) << "at " << item.positionX;
+            }
+    }
+    EXPECT_GT(laid, 40) << "one to four a match";
+}
+
 TEST(PracticeMatch, TheStartRefusesWhatIsNotTheCallers) {
     Journey game({.scene = ""});
     Server::GameServer& server = game.LocalServer().Game();

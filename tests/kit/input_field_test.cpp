@@ -40,6 +40,32 @@ TEST_F(TextField, EditsByCharactersWithinItsLimit) {
     EXPECT_ANY_THROW(Type("字"));
 }
 
+TEST_F(TextField, SelectAllLetsOneKeystrokeReplaceOrClearTheWholeName) {
+    field->SetCharacterLimit(4);
+    Type("晴原監督");
+    Send({KeyEvent{Key::SelectAll}});
+    EXPECT_TRUE(field->GetNode().FindDescendant("Selection")->IsActiveSelf());
+    Type("新");
+    EXPECT_EQ(field->GetText(), "新") << "typing replaces the selection, within the limit";
+    Type("米監督");
+    Send({KeyEvent{Key::SelectAll}, Platform::TextEvent{"\x01"}, KeyEvent{Key::Backspace}});
+    EXPECT_EQ(field->GetText(), "") << "a key the field does not take keeps the selection";
+    Type("abc");
+    Send({KeyEvent{Key::SelectAll}, KeyEvent{Key::Delete}});
+    EXPECT_EQ(field->GetText(), "");
+    // An arrow drops the selection at its end; what follows edits one character again.
+    Type("abc");
+    Send({KeyEvent{Key::SelectAll}, KeyEvent{Key::Left}, Platform::TextEvent{"z"}, KeyEvent{Key::SelectAll},
+          KeyEvent{Key::Right}, KeyEvent{Key::Backspace}});
+    EXPECT_EQ(field->GetText(), "zab");
+    EXPECT_FALSE(field->GetNode().FindDescendant("Selection")->IsActiveSelf());
+    Send({KeyEvent{Key::SelectAll}});
+    Tap({0, 200});
+    Tap("@Field");
+    Type("d");
+    EXPECT_EQ(field->GetText(), "zabd") << "the selection goes with the keyboard";
+}
+
 TEST_F(TextField, ACompositionShowsButCountsOnlyOnceConfirmedOrLeft) {
     Send({CompositionEvent{"かんとく", 4}, KeyEvent{Key::Enter}});
     EXPECT_THAT(Texts(), ElementsAre("かんとく"));

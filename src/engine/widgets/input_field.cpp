@@ -64,7 +64,7 @@ void InputField::Focus() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
     if (InputField* other = Focused()) other->EndEdit();
     Runtime::State<KeyboardFocus>().field = this;
-    _caret = _text.size();
+    MoveCaret(_text.size());
     _blinkStart = Time::Frame();
     _onFocusChanged(true);
 }
@@ -77,7 +77,7 @@ void InputField::Handle(PointerAction action, const PointerEvent& event) {
     const Node& shown = _parts.text->GetNode();
     const size_t tapped = _parts.text->Laid().CaretAt(ScreenToLocal(shown, event.position), shown.LocalRect());
     Focus();
-    _caret = std::min(tapped, _text.size());
+    MoveCaret(std::min(tapped, _text.size()));
     _blinkStart = Time::Frame();
 }
 
@@ -99,13 +99,15 @@ void InputField::OnDisable() {
 
 void InputField::Apply(const Platform::TextEvent& event) {
     const size_t limit = _characterLimit > 0 ? _characterLimit : MaxLength;
+    const size_t kept = _text.size() - (SelectionEnd() - SelectionBegin());
     std::u32string typed;
     for (const char32_t character : Utf8::Decode(event.text)) {
-        if (_text.size() + typed.size() >= limit) break;
+        if (kept + typed.size() >= limit) break;
         if (const auto accepted = Accept(character, _content)) typed += *accepted;
     }
     _composition.clear();
-    Replace(_caret, _caret, typed);
+    // Nothing the field takes leaves a selection as it was.
+    if (!typed.empty()) Replace(SelectionBegin(), SelectionEnd(), typed);
 }
 
 void InputField::Apply(const Platform::CompositionEvent& event) {
@@ -117,14 +119,20 @@ void InputField::Apply(const Platform::KeyEvent& event) {
     // While the input method holds text, the keys are its own.
     if (!_composition.empty()) return;
     const size_t before = _caret > 0 ? _caret - 1 : 0, after = std::min(_caret + 1, _text.size());
+    const bool isSelected = HasSelection();
     switch (event.key) {
         using enum Platform::Key;
-        case Backspace: return Replace(before, _caret, {});
-        case Delete: return Replace(_caret, after, {});
-        case Left: _caret = before; return;
-        case Right: _caret = after; return;
-        case Home: _caret = 0; return;
-        case End: _caret = _text.size(); return;
+        case Backspace: return isSelected ? Replace(SelectionBegin(), SelectionEnd(), {}) : Replace(before, _caret, {});
+        case Delete: return isSelected ? Replace(SelectionBegin(), SelectionEnd(), {}) : Replace(_caret, after, {});
+        // An arrow first drops the selection at the end it points to.
+        case Left: return MoveCaret(isSelected ? SelectionBegin() : before);
+        case Right: return MoveCaret(isSelected ? SelectionEnd() : after);
+        case Home: return MoveCaret(0);
+        case End: return MoveCaret(_text.size());
+        case SelectAll:
+            _anchor = 0;
+            _caret = _text.size();
+            return;
         case Enter:
         case Escape: return EndEdit();
     }
@@ -133,7 +141,7 @@ void InputField::Apply(const Platform::KeyEvent& event) {
 void InputField::Replace(size_t begin, size_t end, std::u32string_view with) {
     if (begin == end && with.empty()) return;
     _text.replace(begin, end - begin, with);
-    _caret = begin + with.size();
+    MoveCaret(begin + with.size());
     Show();
     _onValueChanged(GetText());
 }
@@ -147,6 +155,7 @@ void InputField::EndEdit() {
 
 void InputField::DropFocus() {
     if (IsFocused()) Runtime::State<KeyboardFocus>().field = nullptr;
+    _anchor = _caret;
     _composition.clear();
     _keystrokes.clear();
     _onFocusChanged(false);
@@ -160,6 +169,8 @@ void InputField::Show() {
     _parts.placeholder->SetActive(shown.empty());
     _parts.caret->SetActive(IsFocused() && (Time::Frame() - _blinkStart) / BlinkFrames % 2 == 0);
     _parts.underline->SetActive(!_composition.empty());
+    const bool isSelectionShown = IsFocused() && HasSelection() && _composition.empty();
+    if (_parts.selection) _parts.selection->SetActive(isSelectionShown);
 
     Node& line = _parts.text->GetNode();
     const float room = line.Parent()->Size().x, width = std::max(_parts.text->PreferredWidth() + StrokeWidth, room);
@@ -172,6 +183,12 @@ void InputField::Show() {
     const Rect caret = edge(std::min(_compositionCaret, _composition.size())).Inset({0, 0, -StrokeWidth, 0});
     Cover(*_parts.caret, caret);
     Cover(*_parts.underline, {edge(0).min - Vec2(0, StrokeWidth), edge(_composition.size()).min});
+    if (_parts.selection && isSelectionShown) {
+        const auto at = [&](size_t index) {
+            return _parts.text->Laid().Caret(static_cast<int>(index), line.LocalRect());
+        };
+        Cover(*_parts.selection, {at(SelectionBegin()).min, at(SelectionEnd()).max});
+    }
     const float slide = std::min(std::max(line.AnchoredPosition().x, -caret.min.x), room - caret.max.x);
     line.SetAnchoredPosition({std::clamp(slide, room - width, 0.0f), 0});
 }

@@ -17,8 +17,9 @@ public:
         // Its parent clips it. The field sets its width, and slides it to keep the caret in view.
         Ref<Text> text;
         Ref<Text> placeholder;
-        // Children of the text. The underline marks what the input method has not confirmed yet.
-        Ref<Node> caret, underline;
+        // Children of the text. The underline marks what the input method has not confirmed yet; the selection, if
+        // given, covers the selected characters.
+        Ref<Node> caret, underline, selection;
     };
 
     // The field that has the keyboard, or null.
@@ -56,13 +57,19 @@ private:
     void Apply(const Platform::CompositionEvent& event);
     void Apply(const Platform::KeyEvent& event);
     void Replace(size_t begin, size_t end, std::u32string_view with);
+    // Typing, a paste or a deletion replaces what is selected; Ctrl+A selects all.
+    bool HasSelection() const { return _anchor != _caret; }
+    size_t SelectionBegin() const { return std::min(_anchor, _caret); }
+    size_t SelectionEnd() const { return std::max(_anchor, _caret); }
+    void MoveCaret(size_t to) { _anchor = _caret = to; }
     void EndEdit();
     void DropFocus();
     void Show();
 
     Parts _parts;
     std::u32string _text, _composition;
-    size_t _caret = 0, _compositionCaret = 0;
+    // The selection runs from the anchor to the caret; where they meet, nothing is selected.
+    size_t _caret = 0, _anchor = 0, _compositionCaret = 0;
     int _characterLimit = 0;
     Content _content = Content::Any;
     std::deque<Keystroke> _keystrokes;

@@ -29,7 +29,7 @@ private:
 
 class ExchangeItemView : public ViewComponent {
 public:
-    static constexpr Vec2 CellSize{320, 114};
+    static constexpr Vec2 CellSize{312, 114};
 
     void Build(Node& root);
     void Initialize(Ref<ExchangeItemDetailView> detailView);

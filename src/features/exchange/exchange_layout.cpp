@@ -54,7 +54,7 @@ void ExchangeItemView::Build(Node& root) {
     _exchangePointText =
         kit::Label(cost, "Value", kit::Strong.Sized(16).In(kit::White)).Fill({0, 0, 10, 0}).RightAligned();
     _exchangeNumText =
-        kit::FittedLabel(face, "Remain", kit::Strong.Sized(14)).FillTop(26, {Left + 118, 34, Right, 0}).RightAligned();
+        kit::FittedLabel(face, "Remain", kit::Strong.Sized(14)).FillTop(26, {Left + 116, 34, Right, 0}).RightAligned();
     _resetTimeText = kit::FittedLabel(face, "Reset", kit::Caption.Sized(13))
                          .FillTop(18, {Left + 4, 66, Right, 0})
                          .Aligned(Anchor::Left);
@@ -222,7 +222,8 @@ void ExchangeScene::Build(Node& root) {
                                .OnClick({this, &ExchangeScene::OnClickManualConvertButton});
 
     const auto panel = kit::Panel(canvas, "Panel").Fill({24, PageTop + 54, 24, PageBottom});
-    _itemListView = panel.GetNode().Create<ExchangeItemListView>("ItemList").Fill({10, 10, 10, 10});
+    // Three columns fit the list whole; the ones beyond are scrolled to.
+    _itemListView = panel.GetNode().Create<ExchangeItemListView>("ItemList").Fill({4, 10, 4, 10});
     _exchangeItemDetailView = canvas.Create<ExchangeItemDetailView>("ItemDetail");
     _exchangeManualConvertWindow = canvas.Create<ExchangeManualConvertWindow>("ManualConvert").Hidden();
     _exchangeAutoConvertWindow = canvas.Create<ExchangeAutoConvertWindow>("AutoConvert").Hidden();

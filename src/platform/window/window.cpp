@@ -135,6 +135,7 @@ std::optional<WindowEvent> Window::TranslateKey(const SDL_Event& event) {
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && _textArea) {
         return TextEvent{TakeSdlText(SDL_GetClipboardText())};
     }
+    if (pressed.sym == SDLK_a && (pressed.mod & KMOD_CTRL)) return KeyEvent{Key::SelectAll};
     for (const auto& [code, key] : Keys) {
         if (code == pressed.sym) return KeyEvent{key};
     }

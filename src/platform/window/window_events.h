@@ -31,7 +31,8 @@ struct CompositionEvent {
     int caret = 0;
 };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+// SelectAll is Ctrl+A.
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, SelectAll };
 
 // Repeats while the key is held.
 struct KeyEvent {

@@ -1,5 +1,6 @@
 // The dribble game on a field of its own, played by drawing paths, with a stand-in for the match scene.
 #include "engine/core/scenes.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/text.h"
 #include "features/minigame/games/dribble/dribble_game_view.h"
@@ -72,7 +73,15 @@ TEST_F(DribbleGame, TheCountUpLeadsThreeStretchesEachScoringThePointsLeftAndTheS
         DrawToTheGoal();
         game.WaitUntil("the goal", [&] { return host->saves.size() > static_cast<size_t>(stretch); });
         scores.push_back(host->data.Score());
-        if (stretch < 2) game.WaitUntil("the next stretch", [this] { return !view->IsEndGame(); });
+        if (stretch == 2) break;
+        game.WaitUntil("the next stretch", [this] { return !view->IsEndGame(); });
+        // The scroll carries him from the goal to the left of the next stretch, where he and his ball are seen whole.
+        const Node& player = view->Player().GetNode();
+        for (const Node* node : {&player, static_cast<const Node*>(player.FindChild("Ball"))}) {
+            const Rect bounds = LocalToScreen(*node).Bounds(node->LocalRect());
+            EXPECT_EQ(bounds.Intersection(CanvasRect), bounds) << node->Name() << " after stretch " << stretch + 1;
+        }
+        if (stretch == 0) game.Look("dribble-second-stretch");
     }
     EXPECT_THAT(host->saves, ElementsAre("keep next 0", "keep next 0", "save next 3"));
     // Walking spends a point every six steps; what is left at each goal is scored.

@@ -96,7 +96,7 @@ void DribbleGameView::Build(Node& root) {
     _playerView = figures
                       ->Create<DribbleIconPlayerView>("Player", Ref<Node>(shake.GetNode()), Ref<Node>(trail.GetNode()),
                                                       Ref<Node>(shake.GetNode()), Ref<Node>(edge.GetNode()))
-                      .At(-330, 0);
+                      .At(PLAYER_START_X, 0);
     kit::Box(edge, "Board", kit::Navy.WithAlpha(0.5f)).Size(FieldSize.x, 40).At(0, -268);
 
     _charaStatusView = root.Create<CharaScoreView>("CharaStatus").Dock(Anchor::BottomLeft, {248, 72}, {16, 44});

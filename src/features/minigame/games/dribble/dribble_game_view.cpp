@@ -224,7 +224,9 @@ Routine DribbleGameView::BackGroundScroll() {
     Node& back = &front == _backGround2.Get() ? *_backGround1 : *_backGround2;
     Node& player = _playerView->GetNode();
     while (front.LocalPosition().x > 0) {
-        for (Node* node : {&front, &back, &player}) node->SetLocalPosition(node->LocalPosition() + step);
+        for (Node* node : {&front, &back}) node->SetLocalPosition(node->LocalPosition() + step);
+        const Vec3 at = player.LocalPosition();
+        player.SetLocalPosition({std::max(at.x + step.x, PLAYER_START_X), at.y, at.z});
         co_await NextFrame();
     }
     front.SetLocalPosition({0, 0, 0});

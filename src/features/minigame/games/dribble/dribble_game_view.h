@@ -17,6 +17,9 @@ public:
     static constexpr int ITEM_SLOTS = 4;
     // How far a field picture lies from the next; the scroll covers it at 40 a frame.
     static constexpr float FIELD_WIDTH = 800;
+    // Where the dribbler starts the course; a scroll carries him with the field but no further left, so that he and
+    // his ball stay on the screen.
+    static constexpr float PLAYER_START_X = -330;
 
     void Build(Node& root);
 

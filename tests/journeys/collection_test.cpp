@@ -6,6 +6,7 @@
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
+#include "engine/widgets/camera.h"
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
 #include "features/collection/book/book_scene.h"
@@ -52,6 +53,20 @@ TEST(Titles, AGoldTitleChosenThroughTheFilterBecomesTheClubRoomsMedal) {
     game.Tap("取得数");
     game.WaitForText("個");
     game.Look("titles_rarity");
+    // The four rows stay within the window's content, clear of its button.
+    {
+        Node& rarity = Scenes::ActiveRoot().FindInChildren<View::Emblems::EmblemRarityView>()->GetNode();
+        const Node& content = *rarity.FindDescendant("Content");
+        const Rect inside = LocalToScreen(content).Bounds(content.LocalRect());
+        int rows = 0;
+        for (const auto& child : content.Children()) {
+            if (child.Name() != "Row") continue;
+            ++rows;
+            const Rect row = LocalToScreen(child).Bounds(child.LocalRect());
+            EXPECT_EQ(row.Intersection(inside), row) << "row " << rows;
+        }
+        EXPECT_EQ(rows, 4);
+    }
     game.Tap("閉じる");
 
     game.Tap("絞り込み");
@@ -338,6 +353,17 @@ TEST(Album, AReplayedBondScenarioComesBackToItsOpenGroupWithoutItsNewMark) {
     ASSERT_TRUE(item);
     const int scenarioId = item->GetTypeParam<int>();
     game.Look("album_bonds");
+    // The deeper a row, the further in it begins; all end at one edge.
+    std::set<int> rightEdges, leftEdges;
+    for (const auto& row : Scenes::ActiveRoot().FindAllInChildren<View::Album::AlbumContentsView>()) {
+        const Node* text = row->GetNode().FindChild("Text");
+        if (!row->GetNode().IsActiveInHierarchy() || !text->IsActiveInHierarchy()) continue;
+        const Affine toScreen = LocalToScreen(*text);
+        leftEdges.insert(static_cast<int>(std::lround((toScreen * text->LocalRect().At({0, 0.5f})).x)));
+        rightEdges.insert(static_cast<int>(std::lround((toScreen * text->LocalRect().At({1, 0.5f})).x)));
+    }
+    EXPECT_EQ(leftEdges.size(), 3u);
+    EXPECT_THAT(rightEdges, SizeIs(1));
     game.Tap(item->Name());
     ReadToTheEnd(game);
 

@@ -5,6 +5,7 @@
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/team/team.h"
+#include "engine/widgets/camera.h"
 #include "engine/widgets/text.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
@@ -72,6 +73,27 @@ TEST(PracticeConfirm, TheRoadFromTheMenuToKickOff) {
     game.WaitForScene(SceneName::SoccerGame);
     game.WaitForScene(SceneName::SoccerGameResult);
     EXPECT_EQ(cp - CpOnServer(game), 3);
+}
+
+TEST(PracticeConfirm, EachRivalsNameIsSeenWholeBesideItsPlayType) {
+    Journey game({.scene = ""});
+    int rivals = 0;
+    for (const auto& encounter : Store().EncounterList()->GetEncounters(true)) {
+        if (!encounter->IsSoccerGame(true)) continue;
+        ++rivals;
+        Core::OrvaneSceneManager::Instance()->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId,
+                                                          encounter->ManId());
+        game.Goto(SceneName::SoccerGameConfirm);
+        game.WaitForText("消費CP 1～5");
+        game.Look(fmt::format("practice-confirm-rival-{}", rivals));
+        const Node& banner = *Scenes::ActiveRoot().FindDescendant("Enemy");
+        const Node& name = *banner.FindChild("Name");
+        EXPECT_THAT(DrawnOver(name), testing::IsEmpty()) << TextOf("Enemy", "Name");
+        const Rect outer = LocalToScreen(banner).Bounds(banner.LocalRect());
+        const Rect inner = LocalToScreen(name).Bounds(name.LocalRect());
+        EXPECT_EQ(outer.Union(inner), outer) << TextOf("Enemy", "Name") << " lies within its banner";
+    }
+    EXPECT_EQ(rivals, 3) << "the veteran's three";
 }
 
 TEST(PracticeConfirm, TooLittleCpOffersTheRecovery) {

@@ -9,6 +9,8 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
 #include "domain/user/user.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/camera.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "foundation/preference_store.h"
 #include "master/tables/user_tables.h"
@@ -72,6 +74,17 @@ TEST(PracticeResult, AWinCountsTheRankUpAndEndsWithTheRewards) {
     game.Look("practice-result-coach");
     game.Tap("@RankUp/ButtonClose");
     EXPECT_TRUE(game.Shows("練習試合が終了しました。晴原高校の勝利。"));
+    // The match's scores, beside the heading, are not under its bar.
+    game.WaitFor("@User/Panel/ButtonNext");
+    EXPECT_TRUE(game.Shows("900 Pt."));
+    const Node& scores = *Scenes::FindNode("Scores");
+    EXPECT_THAT(DrawnOver(scores), testing::IsEmpty());
+    for (const char* score : {"Offense", "Defense"}) {
+        const Node& pill = *scores.FindChild(score);
+        const Rect bounds = LocalToScreen(pill).Bounds(pill.LocalRect());
+        EXPECT_EQ(bounds.Intersection(CanvasRect), bounds) << score << " is on the screen whole";
+    }
+    game.Look("practice-result-scores");
     GoOn(game, "@User/Panel/ButtonNext");
 
     // The bond of the two who played, then the rows.

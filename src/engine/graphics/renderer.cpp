@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <set>
 
@@ -37,18 +38,38 @@ public:
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
         std::vector<Texture*> textures;
+        std::vector<const DrawList::Batch*> fresh;
         std::set<const Texture*> waiting;
+        int unpackingAside = _isStarting ? UnpackingAside(list) : 0;
         for (const DrawList::Batch& batch : list.Batches()) {
             if (!batch.texture || !NeedsPixels(batch.texture, batch.level)) continue;
+            Texture& texture = *batch.texture;
+            if (waiting.contains(&texture)) continue;
             // Until the first whole frame, a picture that is still packed is left out and unpacked aside: the window
-            // shows at once, and the pictures fill in as they come.
-            if (_isStarting && !batch.texture->UnpackAside())
-                waiting.insert(&*batch.texture);
-            else
-                textures.push_back(&*batch.texture);
+            // shows at once, and the pictures fill in as they come. Only a few are unpacked at a time, since the
+            // first screen's pictures are large and would otherwise all be in memory at once, several times over.
+            if (_isStarting && !texture.IsUnpacked()) {
+                const bool wasUnpacking = texture.IsUnpackingAside();
+                if (!wasUnpacking && unpackingAside >= MostUnpackingAside) {
+                    waiting.insert(&texture);
+                    continue;
+                }
+                if (!texture.UnpackAside()) {
+                    waiting.insert(&texture);
+                    if (!wasUnpacking) ++unpackingAside;
+                    continue;
+                }
+                if (wasUnpacking) --unpackingAside;
+            }
+            textures.push_back(&texture);
+            fresh.push_back(&batch);
         }
         _isStarting = !waiting.empty();
-        Texture::UnpackAll(textures);
+        // Each picture goes to the device as soon as it is unpacked and then gives its pixels back.
+        Texture::UnpackAll(textures, [&](const Texture& texture) {
+            for (const DrawList::Batch* batch : fresh)
+                if (&*batch->texture == &texture) CopyOf(batch->texture, batch->level);
+        });
         for (const DrawList::Batch& batch : list.Batches()) {
             if (batch.texture && waiting.contains(&*batch.texture)) continue;
             const SDL_Rect clip = ToSdl(view.ToPixels(batch.clip));
@@ -61,6 +82,8 @@ public:
             }
         }
         SDL_RenderPresent(_renderer.get());
+        // The pixels given back were mostly unpacked on other threads, whose memory the allocator would keep for them.
+        if (std::exchange(_hasForgotten, false)) malloc_trim(0);
     }
 
 private:
@@ -107,6 +130,16 @@ private:
         SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
     }
 
+    // The title's three pictures still come in together, as soon as when each had a thread of its own.
+    static constexpr int MostUnpackingAside = 3;
+
+    static int UnpackingAside(const DrawList& list) {
+        std::set<const Texture*> unpacking;
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.texture && batch.texture->IsUnpackingAside()) unpacking.insert(&*batch.texture);
+        return static_cast<int>(unpacking.size());
+    }
+
     // A picture that has its copy here and cannot change needs no pixels of its own any more.
     bool NeedsPixels(const Shared<Texture>& source, int level) const {
         const auto copy = _copies.find({&*source, level});
@@ -131,12 +164,16 @@ private:
             const SDL_Rect area{0, rows.begin, bitmap.width, rows.end - rows.begin};
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.At(0, rows.begin), bitmap.width * 4);
         }
-        if (isNew) source->ForgetPixels();
+        if (isNew && source->CanForgetPixels()) {
+            source->ForgetPixels();
+            _hasForgotten = true;
+        }
         return copy.texture.get();
     }
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     bool _isStarting = true;
+    bool _hasForgotten = false;
     std::map<std::pair<const Texture*, int>, Copy> _copies;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _quadIndices;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -61,14 +62,29 @@ void BleedEdges(Bitmap& bitmap) {
     }
 }
 
-std::optional<Bitmap> ToBitmap(const Surface& loaded) {
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    Bitmap bitmap = Blank(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
+// Converted straight into the bitmap where the loaded format allows it, so that a picture is held twice at most while
+// it is unpacked, not three times.
+std::optional<Bitmap> ToBitmap(Surface loaded) {
+    if (!loaded) return std::nullopt;
+    const SDL_Surface& source = *loaded;
+    const bool isStraight = !SDL_ISPIXELFORMAT_INDEXED(source.format->format) && !SDL_HasColorKey(loaded.get());
+    Bitmap bitmap;
+    if (isStraight) {
+        bitmap = Blank(source.w, source.h);
+        if (SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch,
+                              SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), source.w * 4) != 0)
+            return std::nullopt;
+    } else {
+        // Palettes and colour keys need the full conversion, which makes the colour key transparent.
+        const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        loaded.reset();
+        if (!rgba) return std::nullopt;
+        bitmap = Blank(rgba->w, rgba->h);
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
+        }
     }
+    loaded.reset();
     BleedEdges(bitmap);
     return bitmap;
 }
@@ -198,7 +214,7 @@ bool Texture::UnpackAside() {
     return true;
 }
 
-void Texture::UnpackAll(std::span<Texture* const> textures) {
+void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<void(Texture&)>& unpacked) {
     constexpr unsigned MostLanes = 8;
     std::vector<Texture*> packed;
     for (Texture* texture : textures) {
@@ -207,18 +223,59 @@ void Texture::UnpackAll(std::span<Texture* const> textures) {
     }
     if (packed.size() < 2) return;
     if (!AreLoadersReady()) return;
-    std::atomic<size_t> next = 0;
-    const auto unpack = [&] {
-        for (size_t at; (at = next++) < packed.size();) {
-            Texture& texture = *packed[at];
-            texture._levels.push_back(Unpack(*texture._encoded, texture._width, texture._height));
-        }
-    };
     const size_t lanes =
         std::min<size_t>({packed.size(), std::max(1u, std::thread::hardware_concurrency()), MostLanes});
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Those started but not yet handed over: at most one a lane.
+    size_t next = 0, ahead = 0;
+    std::deque<Texture*> ready;
+    bool isStopped = false;
+    const auto unpack = [&] {
+        for (;;) {
+            Texture* texture = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return isStopped || next == packed.size() || ahead < lanes; });
+                if (isStopped || next == packed.size()) return;
+                texture = packed[next++];
+                ++ahead;
+            }
+            Bitmap bitmap = Unpack(*texture->_encoded, texture->_width, texture->_height);
+            {
+                const std::scoped_lock lock(mutex);
+                texture->_levels.push_back(std::move(bitmap));
+                ready.push_back(texture);
+            }
+            changed.notify_all();
+        }
+    };
     std::vector<std::jthread> helpers;
-    for (size_t lane = 1; lane < lanes; ++lane) helpers.emplace_back(unpack);
-    unpack();
+    for (size_t lane = 0; lane < lanes; ++lane) helpers.emplace_back(unpack);
+    try {
+        for (size_t handed = 0; handed < packed.size(); ++handed) {
+            Texture* texture = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !ready.empty(); });
+                texture = ready.front();
+                ready.pop_front();
+            }
+            if (unpacked) unpacked(*texture);
+            {
+                const std::scoped_lock lock(mutex);
+                --ahead;
+            }
+            changed.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopped = true;
+        }
+        changed.notify_all();
+        throw;
+    }
 }
 
 const Bitmap& Texture::Pixels(int level) {

@@ -115,10 +115,12 @@ void SoccerGameScene::Build(Node& root) {
                                      {Type::PASS_PHASE, "PassTouch"},
                                      {Type::SHOOT_PHASE, "ShootTouch"},
                                      {Type::DEFENSE_PHASE, "DefenseTouch"}}) {
+        // The prompt keeps to the lower right, clear of the passer and the shooter, who stand at the bottom middle,
+        // and of the panel at the lower left.
         const auto touch = kit::PlainButton(touches, name).Fill().OnClick({this, &SoccerGameScene::OnTouch});
-        kit::Pill(touch, "Prompt", kit::Navy.WithAlpha(0.8f)).Dock(Anchor::Bottom, {360, 64}, {0, 48});
+        kit::Pill(touch, "Prompt", kit::Navy.WithAlpha(0.8f)).Dock(Anchor::BottomRight, {360, 64}, {48, 48});
         kit::Label(touch, "Text", kit::Heading.In(kit::White), "タップでスタート")
-            .Dock(Anchor::Bottom, {360, 64}, {0, 48})
+            .Dock(Anchor::BottomRight, {360, 64}, {48, 48})
             .Centered();
         touch.Hidden();
         _touchObjects.emplace(type, Ref<Node>(touch));

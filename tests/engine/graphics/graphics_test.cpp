@@ -49,6 +49,7 @@ protected:
     }
 
     Runtime _runtime;
+    const std::thread::id _thread = std::this_thread::get_id();
     Bitmap _picture;
     const Rect _square = Rect::Around({0, 0}, {100, 100});
 };
@@ -76,6 +77,36 @@ TEST_F(Drawing, APictureUnpackedAsideIsTheSameAndPixelsWaitForIt) {
     Texture::Decode(png)->UnpackAside();
 }
 
+// The window's renderer copies each picture and forgets its pixels as it is handed over, so that a frame of many new
+// pictures holds a few at a time.
+TEST_F(Drawing, PicturesUnpackedTogetherAreHandedOverOneByOneOnTheCallingThread) {
+    std::vector<Shared<Texture>> pictures;
+    for (int i = 0; i < 9; ++i) pictures.push_back(Texture::Decode(EncodePng({2, 1, std::vector<uint8_t>(8, i * 20)})));
+    const auto unpackedBefore = Texture::FromPixels(1, 1, {1, 2, 3, 4});
+    std::vector<Texture*> frame{&*unpackedBefore};
+    for (const auto& picture : pictures) frame.insert(frame.end(), 2, &*picture);
+
+    std::map<Texture*, int> handed;
+    Texture::UnpackAll(frame, [&](Texture& texture) {
+        EXPECT_EQ(std::this_thread::get_id(), _thread);
+        ++handed[&texture];
+        const uint8_t shade = texture.Pixels().rgba[0];
+        texture.ForgetPixels();
+        EXPECT_FALSE(texture.IsUnpacked()) << "shade " << int{shade};
+    });
+    EXPECT_EQ(handed.size(), pictures.size());
+    for (const auto& picture : pictures) EXPECT_EQ(handed[&*picture], 1);
+    EXPECT_FALSE(handed.contains(&*unpackedBefore));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(pictures[i]->Pixels().rgba, std::vector<uint8_t>(8, i * 20));
+
+    // A failure while handing over stops the rest without leaving anything waiting.
+    for (const auto& picture : pictures) picture->ForgetPixels();
+    int calls = 0;
+    EXPECT_THROW(Texture::UnpackAll(frame, [&](Texture&) { throw std::runtime_error(fmt::format("{}", ++calls)); }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
+}
+
 // What the window's renderer does once it has its own copy of a picture.
 TEST_F(Drawing, APictureFromAFileForgetsItsPixelsAndUnpacksThemAgainButOneThatChangesKeepsThem) {
     const std::vector<uint8_t> pixels{10, 20, 30, 255, 40, 50, 60, 128};
@@ -93,6 +124,78 @@ TEST_F(Drawing, APictureFromAFileForgetsItsPixelsAndUnpacksThemAgainButOneThatCh
 
     const auto painted = Texture::FromPixels(2, 1, pixels);
     EXPECT_FALSE(painted->CanForgetPixels());
+}
+
+// A PNG of 8-bit samples in any colour type, with its rows stored unpacked: enough to reach each way a file can
+// describe its colours (direct, a palette, a colour key, translucent palette entries).
+std::string Png(int width, int height, int colorType, const std::vector<std::string>& rows,
+                const std::vector<std::pair<std::string, std::string>>& chunks = {}) {
+    const auto big = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        uint32_t crc = 0xffffffff;
+        for (const unsigned char byte : type + data) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+        }
+        return big(static_cast<uint32_t>(data.size())) + type + data + big(~crc);
+    };
+    std::string raw;
+    for (const std::string& row : rows) raw += '\0' + row;
+    uint32_t a = 1, b = 0;
+    for (const unsigned char byte : raw) b = (b + (a = (a + byte) % 65521)) % 65521;
+    // One stored deflate block.
+    const auto size = static_cast<uint16_t>(raw.size());
+    const std::string stored = std::string{'\x78',
+                                           '\x01',
+                                           '\x01',
+                                           static_cast<char>(size),
+                                           static_cast<char>(size >> 8),
+                                           static_cast<char>(~size),
+                                           static_cast<char>(~size >> 8)} +
+                               raw + big(b << 16 | a);
+    std::string file = "\x89PNG\r\n\x1a\n" +
+                       chunk("IHDR", big(width) + big(height) + std::string{8, static_cast<char>(colorType), 0, 0, 0});
+    for (const auto& [type, data] : chunks) file += chunk(type, data);
+    return file + chunk("IDAT", stored) + chunk("IEND", "");
+}
+
+// Every way of storing colours comes out as the same four-byte pixels; only the alpha of a clear pixel is checked,
+// since its colour is taken from a neighbour.
+TEST_F(Drawing, PicturesOfEveryColourTypeUnpackToTheirPixels) {
+    constexpr int Direct = 2, Palette = 3;
+    const std::string red("\xff\0\0", 3), green("\0\xff\0", 3), blue("\0\0\xff", 3), white(3, '\xff');
+    const std::vector<std::string> direct{red + green, blue + white}, indexed{{"\x00\x01", 2}, {"\x02\x03", 2}};
+    const std::pair<std::string, std::string> palette{"PLTE", red + green + blue + white};
+    const struct {
+        const char* name;
+        std::string png;
+        std::array<int, 4> alphas;
+    } cases[] = {
+        {"colours", Png(2, 2, Direct, direct), {255, 255, 255, 255}},
+        {"a colour key", Png(2, 2, Direct, direct, {{"tRNS", std::string("\0\0\0\0\0\xff", 6)}}), {255, 255, 0, 255}},
+        {"a palette", Png(2, 2, Palette, indexed, {palette}), {255, 255, 255, 255}},
+        {"a palette with a clear entry",
+         Png(2, 2, Palette, indexed, {palette, {"tRNS", {"\xff\xff\x00", 3}}}),
+         {255, 255, 0, 255}},
+        {"a palette with a translucent entry",
+         Png(2, 2, Palette, indexed, {palette, {"tRNS", "\xff\x80"}}),
+         {255, 128, 255, 255}},
+    };
+    const std::array<Rgb, 4> colours{Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 255, 255}};
+    for (const auto& [name, png, alphas] : cases) {
+        SCOPED_TRACE(name);
+        const auto texture = Texture::Decode(png);
+        const Bitmap& pixels = texture->Pixels();
+        ASSERT_EQ(pixels.rgba.size(), 16u);
+        for (int i = 0; i < 4; ++i) {
+            const uint8_t* pixel = &pixels.rgba[i * 4];
+            EXPECT_EQ(pixel[3], alphas[i]) << "pixel " << i;
+            if (alphas[i] != 0) EXPECT_EQ((Rgb{pixel[0], pixel[1], pixel[2]}), colours[i]) << "pixel " << i;
+        }
+    }
 }
 
 TEST_F(Drawing, SpritesStandUprightAndCanBeCut) {

@@ -130,6 +130,11 @@ protected:
 
 TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
     Start();
+    // The prompt to start covers none of the one who plays, nor his value.
+    game.WaitForText("タップでスタート");
+    for (const char* player : {"PassPlayer", "Shooter"})
+        if (const Node* node = Scenes::FindNode(player); node && node->IsActiveInHierarchy())
+            EXPECT_THAT(DrawnOver(*node), IsEmpty()) << player;
     switch (GetParam()) {
         case 1: {
             DribbleGameView& dribble = TouchToStart<DribbleGameView>();
@@ -147,7 +152,15 @@ TEST_P(PracticeMatchFrom, TheFirstGameIsTheServersAndTheMatchEndsByItsOwnRoad) {
             ShootAtTheHint();
             break;
         }
-        case 3: ShootAtTheHint(); break;
+        case 3: {
+            // While he aims, the keeper's and the shooter's values are seen whole, the keeper's too under the words
+            // that tell what to do.
+            ShootGameView& view = TouchToStart<ShootGameView>();
+            for (const char* status : {"KeeperStatus", "Shooter/Status"})
+                EXPECT_THAT(DrawnOver(*view.GetNode().FindChild(status)), IsEmpty()) << status;
+            Shoot(view);
+            break;
+        }
         case 4: Defend(true); break;
     }
     game.WaitForScene(SceneName::SoccerGameResult);

@@ -2,6 +2,8 @@
 
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/stage.h"
 #include "server/shared/challenges.h"
 #include "tools/harness/game/screens.h"
 
@@ -13,6 +15,24 @@ void Journey::Look(const std::string& name) {
     ComeToRest(*this);
     EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name;
     if (const char* folder = std::getenv("ORVANE_SHOTS")) Screenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+std::vector<std::string> DrawnOver(const Node& node) {
+    std::vector<std::string> covers;
+    std::vector<Rect> seen;
+    for (const StagedGraphic& item : Stage::Collect()) {
+        const Node& owner = item.graphic->GetNode();
+        const Rect bounds = item.VisibleBounds();
+        const bool drawsNothing = dynamic_cast<const HitArea*>(item.graphic) != nullptr;
+        if (drawsNothing || bounds.IsEmpty() || item.graphic->Alpha() * item.inherited.tint.a <= 0) continue;
+        if (owner.IsWithin(node)) {
+            seen.push_back(bounds);
+            continue;
+        }
+        if (std::ranges::any_of(seen, [&](const Rect& part) { return !part.Intersection(bounds).IsEmpty(); }))
+            covers.push_back(owner.Path());
+    }
+    return covers;
 }
 
 void PastTheTutorial(Server::Context& context) {

@@ -18,6 +18,10 @@ public:
     void Look(const std::string& name);
 };
 
+// What is drawn in front of this node where it shows: the paths of the graphics outside it that cover some of it and
+// are not wholly clear. Empty when it can be seen whole.
+std::vector<std::string> DrawnOver(const Node& node);
+
 // For GameOptions::prepare: the tutorial and today's login bonus are behind the coach.
 void PastTheTutorial(Server::Context& context);
 

@@ -160,8 +160,11 @@ void AlbumContentsView::UpdateData(Shared<AlbumContent> content) {
             text += fmt::format("({0})", content->GetCGNum());
     }
     if (_nameText->GetText() != text) _nameText->SetText(text);
+    // A deeper row begins further in and is as much narrower, so that all rows end at one edge.
     const Vec2 at = _contentsObject->AnchoredPosition();
-    _contentsObject->SetAnchoredPosition({_depthDisplace * static_cast<float>(content->Depth()), at.y});
+    const float indent = _depthDisplace * static_cast<float>(content->Depth());
+    _contentsObject->SetAnchoredPosition({indent, at.y});
+    _contentsObject->SetSizeDelta({GetNode().SizeDelta().x - indent, _contentsObject->SizeDelta().y});
     Show(_parentImage, content->Depth() == 0);
     Show(_childImage, content->Depth() == 1);
     Show(_grandChildImage, content->Depth() >= 2);

@@ -26,7 +26,8 @@ Node& Section(Node& parent, std::string name, std::string title, float top, floa
 }  // namespace
 
 void EmblemRarityView::Build(Node& root) {
-    Node& content = BuildWindow(root, {520, 360}, "称号の取得数");
+    // Tall enough that the four rows stand clear of the close button.
+    Node& content = BuildWindow(root, {520, 392}, "称号の取得数");
     _text->GetNode().SetActive(false);
     const std::pair<Ref<Text>*, std::string> rows[] = {{&_textBronzeNum, "ブロンズ"},
                                                        {&_textSilverNum, "シルバー"},

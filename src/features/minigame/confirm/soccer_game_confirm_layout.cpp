@@ -104,8 +104,9 @@ void SoccerGameConfirmScene::BuildSides(Node& screen) {
         .OnClick({this, &Screen::OnOpenEnemyFormation});
 
     const auto banner = kit::Box(screen, "Enemy", kit::Coral, {12, 0}).Box(568, SidesTop, 440, SidesHeight);
-    _enemyTeamName = kit::FittedLabel(banner, "Name", kit::Heading.In(kit::White)).Fill({16, 0, 320, 0});
-    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {144, 28}, {166, 0});
+    // A long name, an event's rival's, shrinks into the room left of the play type.
+    _enemyTeamName = kit::Label(banner, "Name", kit::Heading.In(kit::White)).Fill({16, 0, 284, 0});
+    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {112, 28}, {164, 0});
     _enemyTeamType = kit::Label(type, "Text", kit::Caption.Bold().In(kit::Navy)).Fill({4, 0}).Centered();
     _timeLimitObject = kit::Pill(banner, "TimeLimit", kit::Navy).Dock(Anchor::Right, {148, 28}, {8, 0}).Hidden();
     const auto time = kit::Row(*_timeLimitObject, "Row", 4, Anchor::Center).Fill({8, 0});

@@ -83,10 +83,13 @@ void SoccerGameResultUserView::Build(Node& root, Ref<Scene::SoccerGameResultScen
     SlideIn(panel);
     BuildCore(panel, [&](Node& inside) { NextButton(inside, "ButtonNext", "つぎへ", onNext); });
 
-    // The match's scores, beside the heading.
+    // The match's scores, beside the heading: on a canvas of their own, so that the heading's bar, drawn later over
+    // the whole width, does not cover them.
     constexpr float ScoresWidth = 440;
+    Node& above = static_cast<Node&>(panel).AddChild("AboveHeading");
+    Canvas::AddTo(above, kit::Order::Screen + 1);
     const auto scores =
-        kit::Row(panel, "Scores", 8, Anchor::Right).Box(CanvasSize.x - Margin - ScoresWidth, 10, ScoresWidth, 36);
+        kit::Row(above, "Scores", 8, Anchor::Right).Box(CanvasSize.x - Margin - ScoresWidth, 10, ScoresWidth, 36);
     const auto line = [&](std::string name, std::string caption, Color color) {
         const auto pill = kit::Pill(scores, std::move(name), kit::White).Size(216, 36);
         kit::Chip(pill, "Caption", std::move(caption), color).Box(6, 5, 108, 26);

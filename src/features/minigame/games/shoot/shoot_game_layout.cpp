@@ -57,7 +57,8 @@ void ShootGameView::Build(Node& root) {
             .Size(72, 72)
             .GetNode();
     _enemyView = root.Create<ShootIconEnemyView>("Keeper").At(0, 160);
-    _enemyStatusText = kit::Label(root, "KeeperStatus", kit::Strong.Outlined()).Size(96, 28).At(0, 245).Centered();
+    // Beside the keeper rather than over his head, where the words that tell what to do lie over the field.
+    _enemyStatusText = kit::Label(root, "KeeperStatus", kit::Strong.Outlined()).Size(96, 28).At(100, 190).Centered();
 
     const auto shooter = kit::Group(root, "Shooter").Size(200, 120).At(-90, -200);
     _shooterObjectView = shooter->Create<SdCharaObjectView>("Chara", false);

@@ -10,10 +10,10 @@ namespace Orvane {
 std::vector<bool> FindLineBreaks(std::u32string_view text) {
     // libunibreak follows the loose rules, under which these may start a line.
     constexpr std::u32string_view NonStarters = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～";
-    // libunibreak takes U+FFFF for the end of the text, and aborts when it comes early; that noncharacter breaks
-    // as an unknown one, as does the replacement character.
+    // libunibreak takes U+FFFF for the end of the text, and aborts when it comes early. Its neighbour U+FFFE is
+    // another noncharacter, of the same line breaking class.
     std::u32string checked(text);
-    std::ranges::replace(checked, U'\uFFFF', U'\uFFFD');
+    std::ranges::replace(checked, U'\uFFFF', U'\uFFFE');
     std::string classes(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(checked.data()), checked.size(), "ja", classes.data());
     std::vector<bool> breaks(text.size());

@@ -82,6 +82,12 @@ TEST_F(Layout, BreaksLinesByJapaneseRules) {
     EXPECT_EQ(TextLayout("あい", {}, {0, 0}).LineCount(), 2);
 }
 
+// The line breaker takes U+FFFF for the end of its text, and used to abort on one that came early.
+TEST_F(Layout, BreaksLinesAroundTheLastNoncharacter) {
+    EXPECT_THAT(Lines(TextLayout("\xBF\xEF\xBF\xBF", {}, {100, 500})), ElementsAre("\uFFFD\uFFFF"));
+    EXPECT_THAT(Lines(TextLayout("あいうえお\uFFFFか", {}, {100, 500})), ElementsAre("あいうえお", "\uFFFFか"));
+}
+
 TEST_F(Layout, MeasuresWithTagsOnAndOff) {
     EXPECT_FLOAT_EQ(TextLayout("あ<size=40>い</size>", {}).Size().x, 60);
     EXPECT_FLOAT_EQ(TextLayout("あ<size=40>い</size>", {}).Size().y, 48);

@@ -55,7 +55,10 @@ void FeedFileList(std::string_view input) {
     if (const auto strays = StrayFiles(client.Folder()); !strays.empty())
         Finding(fmt::format("{:?} wrote {}", input, strays.front()));
 
+    // The downloads outlive a clean-up by design, each behind its retry alert until its file comes; ended here, so
+    // that no input leaves the next ones its downloads.
     Runner::Instance()->StopAllRoutines();
+    downloader->StopAllRoutines();
     lists->Cleanup();
     client.Settle(input);
     fs::remove_all(client.Folder() / DownloadFolder);

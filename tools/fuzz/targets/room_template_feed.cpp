@@ -1,5 +1,6 @@
 // A piece of furniture's node tree as a room bundle brings it, with the room's components: loaded, grown, set up as the
-// room sets up a new piece, turned, moved and shown in each mode, played for a few frames and drawn.
+// room sets up a new piece, turned, moved and taken through the editor's modes, played for a few frames with the
+// room's work after each frame's animation, and drawn.
 #include "engine/animation/node_tree.h"
 #include "engine/core/faults.h"
 #include "engine/core/scenes.h"
@@ -33,11 +34,28 @@ void SetUp(RoomObjectView& piece) {
     piece.GetNode().SetLocalScale(0.5f);
     piece.SetPos({1.5f, -0.5f, 0});
     piece.SetReverse(true);
+    piece.SetActive(true);
     piece.SetDefaultColor();
-    for (const auto mode : {RoomObjectView::ObjectMode::Edit, RoomObjectView::ObjectMode::Select,
-                            RoomObjectView::ObjectMode::Adjustment, RoomObjectView::ObjectMode::Normal})
-        piece.ChangeMode(mode);
+    piece.ChangeMode(RoomObjectView::ObjectMode::Normal);
+    // Tapped, then taken through the editor's modes while it is dragged, and put down again.
+    piece.SetObjectModeNormalSelect();
+    piece.SetObjectModeEdit();
+    piece.SetTouchPos({0.5f, 1, 0});
+    piece.SetObjectModeSelect();
+    piece.SetObjectModeAdjustment();
+    piece.SetObjectModeUpAreaParent();
+    piece.SetObjectModeHide();
+    piece.SetObjectModeNormal();
+    piece.SetObjectModeNormalSelect();
     piece.RefreshPos();
+}
+
+// What the room's pieces do after each frame's animation: kept between the pieces before and behind them.
+void AfterAnimation(RoomObjectView& piece) {
+    piece.RefreshPos();
+    piece.SetLimitFrontPos(-1);
+    piece.SetLimitBackPos(1);
+    piece.AnimationLateUpdate();
 }
 
 }  // namespace
@@ -51,15 +69,21 @@ void FeedRoomTemplate(std::string_view input) {
         return;  // A malformed tree throws, and its loader's dialog follows.
     }
     Node& root = Scenes::ActiveRoot();
+    // Only a piece that was set up whole goes on to the frames' work.
+    Ref<RoomObjectView> view;
     try {
         Node& piece = root.Instantiate("Piece", tree);
-        if (auto* view = piece.Find<RoomObjectView>()) SetUp(*view);
+        if (auto* found = piece.Find<RoomObjectView>()) {
+            SetUp(*found);
+            view = found;
+        }
     } catch (const std::exception&) {
         // Some faults show only as the tree is grown or set up; what was grown goes below.
     }
     DrawList list;
     for (int frame = 0; frame < Frames; ++frame) {
         engine.Step();
+        if (view) AfterAnimation(*view);
         list.Begin(Letterbox({640, 360}).pixelScale);
         engine.Draw(list);
     }

@@ -15,6 +15,8 @@ namespace Orvane::Testing {
 namespace {
 
 constexpr int Patience = 60 * Time::FramesPerSecond;
+// The share of a monkey's aimed gestures that go to a control it has pressed the least.
+constexpr float Curiosity = 0.85f;
 
 std::string FirstLabel(Node& control) {
     for (const Ref<Text>& text : control.FindAllInChildren<Text>())
@@ -193,6 +195,7 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
     while (gestures-- > 0) {
         Gesture(random);
         RunFrames(random.Range(0, 8));
+        TrimRecords();
         scenes.insert(Scenes::ActiveName());
         const Sight sight;
         if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty()) lastChange = Time::Frame();
@@ -206,7 +209,30 @@ void Player::Gesture(RandomSource& random) {
     const auto anywhere = [&] { return CanvasRect.At({random.Value(), random.Value()}); };
     const auto pressables = Sight().Pressables();
     const bool aims = !pressables.empty() && random.Value() < 0.7f;
-    const Vec2 from = aims ? pressables.at(random.Range(0, static_cast<int>(pressables.size()))).position : anywhere();
+    Vec2 from;
+    if (aims) {
+        // Most aimed gestures go to a control pressed the least so far, so that a run goes on through screens that
+        // want several presses in turn instead of circling round the first controls it meets.
+        std::vector<const Sight::Pressable*> chosen;
+        if (random.Value() < Curiosity) {
+            int fewest = std::numeric_limits<int>::max();
+            for (const Sight::Pressable& each : pressables) {
+                const auto found = _presses.find(each.node->Path());
+                const int count = found == _presses.end() ? 0 : found->second;
+                if (count > fewest) continue;
+                if (count < fewest) chosen.clear();
+                chosen.push_back(&each);
+                fewest = count;
+            }
+        } else {
+            for (const Sight::Pressable& each : pressables) chosen.push_back(&each);
+        }
+        const Sight::Pressable& pressed = *chosen.at(random.Range(0, static_cast<int>(chosen.size())));
+        ++_presses[pressed.node->Path()];
+        from = pressed.position;
+    } else {
+        from = anywhere();
+    }
     const Vec2 to = anywhere();
 
     const float kind = random.Value();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,12 +78,20 @@ public:
     std::vector<std::string> Blemishes();
     void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
 
-    // Random gestures. Throws when nothing can be pressed and nothing changes for 60 s of game time. Gives the scenes
-    // that it found itself in between gestures.
+    // Random gestures, most of them aimed at what can be pressed, and most of those at what this player has pressed
+    // the least. Throws when nothing can be pressed and nothing changes for 60 s of game time. Gives the scenes that
+    // it found itself in between gestures.
     std::set<std::string> Monkey(int gestures, uint64_t seed);
+
+protected:
+    // Called between a monkey's gestures, so that a long run can let go of what it need not keep.
+    virtual void TrimRecords() {}
 
 private:
     void Gesture(RandomSource& random);
+
+    // How often the monkey has aimed at each control, by its path.
+    std::map<std::string, int> _presses;
 };
 
 // An engine with nothing else, for tests of widgets and views.

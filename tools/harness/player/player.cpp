@@ -187,7 +187,13 @@ void Player::Screenshot(const std::filesystem::path& file, int width, int height
     SaveScreenshot(file, width, height, [&](DrawList& list) { GetEngine().Draw(list); });
 }
 
+struct Player::MonkeyMemory {
+    // How often each control was pressed, by its path.
+    std::map<std::string, int> presses;
+};
+
 std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
+    if (!_monkeyMemory) _monkeyMemory = std::make_shared<MonkeyMemory>();
     RandomSource random(seed);
     std::vector<std::string> seen;
     std::set<std::string> scenes{Scenes::ActiveName()};
@@ -217,8 +223,8 @@ void Player::Gesture(RandomSource& random) {
         if (random.Value() < Curiosity) {
             int fewest = std::numeric_limits<int>::max();
             for (const Sight::Pressable& each : pressables) {
-                const auto found = _presses.find(each.node->Path());
-                const int count = found == _presses.end() ? 0 : found->second;
+                const auto found = _monkeyMemory->presses.find(each.node->Path());
+                const int count = found == _monkeyMemory->presses.end() ? 0 : found->second;
                 if (count > fewest) continue;
                 if (count < fewest) chosen.clear();
                 chosen.push_back(&each);
@@ -228,7 +234,7 @@ void Player::Gesture(RandomSource& random) {
             for (const Sight::Pressable& each : pressables) chosen.push_back(&each);
         }
         const Sight::Pressable& pressed = *chosen.at(random.Range(0, static_cast<int>(chosen.size())));
-        ++_presses[pressed.node->Path()];
+        ++_monkeyMemory->presses[pressed.node->Path()];
         from = pressed.position;
     } else {
         from = anywhere();

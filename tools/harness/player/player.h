@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,10 +88,12 @@ protected:
     virtual void TrimRecords() {}
 
 private:
+    struct MonkeyMemory;
+
     void Gesture(RandomSource& random);
 
-    // How often the monkey has aimed at each control, by its path.
-    std::map<std::string, int> _presses;
+    // What a monkey has learnt of the game so far, kept from one run to the next.
+    std::shared_ptr<MonkeyMemory> _monkeyMemory;
 };
 
 // An engine with nothing else, for tests of widgets and views.

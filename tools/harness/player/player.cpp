@@ -15,8 +15,10 @@ namespace Orvane::Testing {
 namespace {
 
 constexpr int Patience = 60 * Time::FramesPerSecond;
-// The share of a monkey's aimed gestures that go to a control it has pressed the least.
+// The share of a monkey's aimed gestures that go to a control it has not pressed yet, where there is one.
 constexpr float Curiosity = 0.85f;
+// Long enough for a press to pick up what it is on.
+constexpr int PickUpFrames = 30;
 
 std::string FirstLabel(Node& control) {
     for (const Ref<Text>& text : control.FindAllInChildren<Text>())
@@ -188,8 +190,8 @@ void Player::Screenshot(const std::filesystem::path& file, int width, int height
 }
 
 struct Player::MonkeyMemory {
-    // How often each control was pressed, by its path.
-    std::map<std::string, int> presses;
+    // The paths of the controls pressed so far.
+    std::set<std::string> pressed;
 };
 
 std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
@@ -217,24 +219,16 @@ void Player::Gesture(RandomSource& random) {
     const bool aims = !pressables.empty() && random.Value() < 0.7f;
     Vec2 from;
     if (aims) {
-        // Most aimed gestures go to a control pressed the least so far, so that a run goes on through screens that
-        // want several presses in turn instead of circling round the first controls it meets.
+        // Most aimed gestures go to a control never pressed before, while the screen has one, so that a run goes on
+        // through screens that want several presses in turn instead of circling round the first controls it meets.
         std::vector<const Sight::Pressable*> chosen;
-        if (random.Value() < Curiosity) {
-            int fewest = std::numeric_limits<int>::max();
-            for (const Sight::Pressable& each : pressables) {
-                const auto found = _monkeyMemory->presses.find(each.node->Path());
-                const int count = found == _monkeyMemory->presses.end() ? 0 : found->second;
-                if (count > fewest) continue;
-                if (count < fewest) chosen.clear();
-                chosen.push_back(&each);
-                fewest = count;
-            }
-        } else {
+        if (random.Value() < Curiosity)
+            for (const Sight::Pressable& each : pressables)
+                if (!_monkeyMemory->pressed.contains(each.node->Path())) chosen.push_back(&each);
+        if (chosen.empty())
             for (const Sight::Pressable& each : pressables) chosen.push_back(&each);
-        }
         const Sight::Pressable& pressed = *chosen.at(random.Range(0, static_cast<int>(chosen.size())));
-        ++_monkeyMemory->presses[pressed.node->Path()];
+        _monkeyMemory->pressed.insert(pressed.node->Path());
         from = pressed.position;
     } else {
         from = anywhere();
@@ -243,7 +237,9 @@ void Player::Gesture(RandomSource& random) {
 
     const float kind = random.Value();
     if (kind < 0.8f) return Tap({from.x, from.y});
-    if (kind < 0.93f) return Drag({from.x, from.y}, {to.x, to.y}, random.Range(1, 8));
+    if (kind < 0.87f) return Drag({from.x, from.y}, {to.x, to.y}, random.Range(1, 8));
+    // A long press that then moves, as a finger picks something up and carries it.
+    if (kind < 0.93f) return DragAlong({from.x, from.y}, {{{from.x, from.y}, PickUpFrames}, {{to.x, to.y}, 10}});
     if (kind < 0.97f) return Wheel(static_cast<float>(random.Range(-3, 4)), {from.x, from.y});
     Hold({from.x, from.y});
 }

@@ -206,7 +206,8 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
         TrimRecords();
         scenes.insert(Scenes::ActiveName());
         const Sight sight;
-        if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty()) lastChange = Time::Frame();
+        if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty() || !sight.Draggables().empty())
+            lastChange = Time::Frame();
         if (Time::Frame() - lastChange > Patience)
             Throw("dead end in the scene \"{}\": {}", Scenes::ActiveName(), fmt::join(seen, " | "));
     }
@@ -215,7 +216,8 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
 
 void Player::Gesture(RandomSource& random) {
     const auto anywhere = [&] { return CanvasRect.At({random.Value(), random.Value()}); };
-    const auto pressables = Sight().Pressables();
+    const Sight sight;
+    const auto pressables = sight.Pressables();
     const bool aims = !pressables.empty() && random.Value() < 0.7f;
     Vec2 from;
     if (aims) {
@@ -234,12 +236,24 @@ void Player::Gesture(RandomSource& random) {
         from = anywhere();
     }
     const Vec2 to = anywhere();
+    // Most drags take hold of something that can be dragged, where there is something.
+    const auto dragFrom = [&] {
+        const auto draggables = sight.Draggables();
+        if (draggables.empty() || random.Value() >= 0.7f) return from;
+        return draggables.at(random.Range(0, static_cast<int>(draggables.size()))).position;
+    };
 
     const float kind = random.Value();
     if (kind < 0.8f) return Tap({from.x, from.y});
-    if (kind < 0.87f) return Drag({from.x, from.y}, {to.x, to.y}, random.Range(1, 8));
+    if (kind < 0.87f) {
+        const Vec2 start = dragFrom();
+        return Drag({start.x, start.y}, {to.x, to.y}, random.Range(1, 8));
+    }
     // A long press that then moves, as a finger picks something up and carries it.
-    if (kind < 0.93f) return DragAlong({from.x, from.y}, {{{from.x, from.y}, PickUpFrames}, {{to.x, to.y}, 10}});
+    if (kind < 0.93f) {
+        const Vec2 start = dragFrom();
+        return DragAlong({start.x, start.y}, {{{start.x, start.y}, PickUpFrames}, {{to.x, to.y}, 10}});
+    }
     if (kind < 0.97f) return Wheel(static_cast<float>(random.Range(-3, 4)), {from.x, from.y});
     Hold({from.x, from.y});
 }

@@ -79,8 +79,8 @@ public:
     void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
 
     // Random gestures, most of them aimed at what can be pressed, and most of those at what this player has not
-    // pressed yet. Throws when nothing can be pressed and nothing changes for 60 s of game time. Gives the scenes that
-    // it found itself in between gestures.
+    // pressed yet; most drags take hold of what can be dragged. Throws when nothing can be pressed or dragged and
+    // nothing changes for 60 s of game time. Gives the scenes that it found itself in between gestures.
     std::set<std::string> Monkey(int gestures, uint64_t seed);
 
 protected:

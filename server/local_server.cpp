@@ -235,4 +235,13 @@ void LocalServer::ClearTraffic() {
     _listener->_downloads.clear();
 }
 
+void LocalServer::KeepNewestTraffic(size_t kept) {
+    const std::scoped_lock lock(_listener->_mutex);
+    const auto keep = [kept](auto& list) {
+        if (list.size() > kept) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kept));
+    };
+    keep(_listener->_traffic);
+    keep(_listener->_downloads);
+}
+
 }  // namespace Orvane::Server

@@ -60,6 +60,8 @@ public:
     // The files asked for, relative to the content folder.
     std::vector<std::string> Downloads() const;
     void ClearTraffic();
+    // Lets go of all but the newest `kept` of each list.
+    void KeepNewestTraffic(size_t kept);
 
 private:
     class Listener;

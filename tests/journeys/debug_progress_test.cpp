@@ -351,6 +351,22 @@ TEST(DebugPages, AJumpFromTheTitleIsRefusedAndItsPagesStayUnfilled) {
     }
 }
 
+// A fresh install has no account at the title yet: the commands for one are refused there, and the start goes on.
+TEST(DebugPages, TheAccountsCommandsAreRefusedAtTheTitleWhoseStartGoesOn) {
+    Journey game({.player = StartAs::Visitor, .isDebug = true});
+    game.WaitForScreen(SceneName::Title);
+    game.Tap("@ButtonDebugMenuOpen");
+    for (const char* button : {"チュートリアルスキップ", "全データ追加", "オフセット設定", "時間停止切替", "MP加算"})
+        game.Tap(button);
+    game.WaitForText("タイトルからは実行できません");
+    game.RunFrames(30);
+    EXPECT_THAT(game.Requests(), Not(Contains(StartsWith("debug/"))));
+    game.Tap("@ButtonDebugMenuClose");
+    game.Tap("タップしてスタート");
+    game.Tap("同意する");
+    game.WaitUntil("the first screen", [] { return Scenes::ActiveName() != SceneName::Title; });
+}
+
 TEST(DebugPages, APairSquareOpenedOnTheMapPageIsOpenAfterReturningToTheTitle) {
     InTheClubroom game;
     const int mp = Store().User()->MP(), rate = Store().OrvaneMapCharaList()->GetOpenRate(1, 2);

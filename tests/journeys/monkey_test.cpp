@@ -52,14 +52,15 @@ TEST(Monkey, FindsNoFaultNorDeadEndAndASeedReplaysExactly) {
     }
 }
 
-// In a debug build with the testers' overlay, whose scene jump is one more way in.
+// A fresh install has the testers' overlay in a debug build, whose pages are one more way in; the veteran has not,
+// for the overlay's deletion of the account would soon make it a second fresh install.
 TEST(Monkey, FromAFreshInstallAndFromAVeteranFindsNoFaultAndEveryScene) {
     const int gestures = Gestures();
     std::set<std::string> found, wanted;
     const std::vector<StartAs> starts = Starts();
     for (const StartAs player : starts) {
         SCOPED_TRACE(player == StartAs::Visitor ? "fresh install" : "veteran");
-        Journey game({.player = player, .seed = 30, .isDebug = App::IsDebugBuild});
+        Journey game({.player = player, .seed = 30, .isDebug = App::IsDebugBuild && player == StartAs::Visitor});
         // The game's own scenes, not the harness's; the overlay lies over all of them and is never the active one.
         for (const char* scene : SceneName::All)
             if (Scenes::IsRegistered(scene) && scene != std::string_view(SceneName::DebugMenu)) wanted.insert(scene);

@@ -12,6 +12,7 @@
 #include "domain/user/user.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/run/practice_infomation_view.h"
 #include "features/practice/run/practice_run_view.h"
 #include "foundation/preference_store.h"
 #include "master/tables/all_tables.h"
@@ -216,6 +217,24 @@ TEST(PracticeRun, ARivalIsOfferedAfterThePanels) {
 }
 
 // A success plays the cut-in over the practice, then the story that it unlocked, and leads back to the ground.
+// With the messages' view hidden, a message takes no time: the run's loop of messages still waits a frame each.
+TEST(PracticeRun, AHiddenMessageViewNeitherHangsThePracticeNorStopsIt) {
+    Journey game({.scene = "Practice"});
+    BringIntoArea(game, 2);
+    game.Tap("@ButtonPractice");
+    game.Tap("@Kind2");
+    game.WaitForRequest("practice/execute2");
+    View::Practice::PracticeInfomationView* messages = nullptr;
+    game.WaitUntil("the messages", [&] {
+        messages = Scenes::Find<View::Practice::PracticeInfomationView>();
+        return messages && messages->GetNode().IsActiveInHierarchy();
+    });
+    messages->GetNode().SetActive(false);
+    game.RunFrames(60);
+    messages->GetNode().SetActive(true);
+    game.WaitFor("@ButtonPracticeEnd");
+}
+
 TEST(PracticeRun, ASuccessPlaysTheCutInAndItsStory) {
     Journey game({.scene = "Practice"});
     BringIntoArea(game, 2);

@@ -268,6 +268,19 @@ TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
 }
 
+// The menu is away while the room is edited, its button too, and both are back afterwards.
+TEST(RoomEditing, TheMenuAndItsButtonAreAwayWhileEditing) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    EXPECT_FALSE(game.CanPress("@ButtonMenu"));
+    game.Tap("やめる");
+    game.RunFrames(15);
+    game.Tap("@ButtonMenu");
+    game.WaitForText("部員一覧");
+}
+
 TEST(RoomEditing, ACancelPutsEveryPieceBackAsSavedAndSendsNothing) {
     Journey game;
     OpenRooms(game);

@@ -2,6 +2,7 @@
 #include "assets/bundles/bundle_category.h"
 #include "assets/pictures.h"
 #include "config/define.h"
+#include "core/audio/sounds.h"
 #include "core/boot/boot_loader.h"
 #include "core/purchase/iap_manager.h"
 #include "core/scene/orvane_scene_manager.h"
@@ -462,6 +463,31 @@ TEST(TitleMenu, TwoRestoresAfterACleanUpAtOnceFetchEverythingOnce) {
     game.WaitUntil("both restores", [&] { return *restored == 2; });
     EXPECT_EQ(std::ranges::count(game.Requests(), std::string("domain/get")), 1);
     // The journey fails on the fault that a second audio manager logs.
+}
+
+// A scene switch cuts off its scene's routines, a restore among them, at any frame: the next restore finishes the work,
+// with one audio manager, whose sound effects play.
+TEST(TitleMenu, ARestoreCutOffAtAnyFrameIsFinishedByTheNext) {
+    Journey game({.player = StartAs::Visitor});
+    ReachTitle(game);
+    const auto boot = Core::BootLoader::Instance();
+    for (int frames = 0;; ++frames) {
+        SCOPED_TRACE(frames);
+        boot->Cleanup();
+        const auto restored = std::make_shared<int>(0);
+        const RoutineHandle cutOff = boot->StartRoutine(RestoreAndCount(restored));
+        game.RunFrames(frames);
+        if (*restored > 0) break;
+        cutOff.Stop();
+        game.Step();
+        boot->StartRoutine(RestoreAndCount(restored));
+        game.WaitUntil("the next restore", [&] { return *restored > 0; });
+        ASSERT_THAT(game.LoggedFaults(), IsEmpty());
+    }
+    game.Sounds().clear();
+    PlaySE(DefineSE::CONFIRM);
+    game.Step();
+    EXPECT_THAT(game.Sounds(), Contains("SE 1"));
 }
 
 void Fill(Game& game, const char* field, const std::string& text) {

@@ -228,6 +228,8 @@ Routine BootLoader::RestoreAfterCleanup() {
     } const restoring{_isRestoring};
     co_await DomainGetAPICoroutine(true);
     co_await PreDownloadCoroutine();
+    // A restore cut off while it loaded the sound effects has made their manager already.
+    AudioAssetManager::Instance()->ClernUp();
     co_await LoadSoundEffects();
     _isCleanedUp = false;
 }

@@ -18,6 +18,7 @@ PointerHandler* HandlerOf(Component& component, PointerAction action, const Poin
 }  // namespace
 
 Node* PointerRouter::PressTarget(Node* hit) { return Nearest(hit, {Down, Up, Click}, {}); }
+Node* PointerRouter::DragTarget(Node* hit) { return Nearest(hit, {BeginDrag, PointerAction::Drag, EndDrag}, {}); }
 
 Node* PointerRouter::Nearest(Node* from, std::initializer_list<PointerAction> actions, const PointerEvent& event) {
     for (Node* node = from; node; node = node->Parent())

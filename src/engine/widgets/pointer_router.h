@@ -11,6 +11,8 @@ class PointerRouter {
 public:
     // The node that a tap on this graphic would press, or null.
     static Node* PressTarget(Node* hit);
+    // The node that a drag begun on this graphic would move, or null.
+    static Node* DragTarget(Node* hit);
 
     void Route();
 

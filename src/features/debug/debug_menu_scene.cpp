@@ -34,6 +34,9 @@ namespace TimeUtil = Halvery::TimeUtil;
 
 constexpr Color SuccessColor{0, 0, 1, 1}, ErrorColor{1, 0, 0, 1};
 constexpr const char* CommonPage = "Common";
+// The commands for the signed-in coach: on the title there is none yet, or one whose data was just deleted, and the
+// server's refusal would send the title back to its start in the middle of a sign-in.
+constexpr const char* NotFromTheTitle = "タイトルからは実行できません";
 
 template <class T>
 std::optional<T> ParseDecimal(std::string_view text) {
@@ -199,6 +202,7 @@ void DebugMenuScene::OnClickButtonSceneChange() {
 }
 
 void DebugMenuScene::OnClickAddMPButton() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     const auto addNum = DebugMenuViewBase::ReadNumber(*_addMpInputField);
     const auto user = GlobalData::Instance()->User();
     if (!addNum || !user || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max())
@@ -215,6 +219,7 @@ Routine DebugMenuScene::AddMp(int addNum, int before) {
 }
 
 void DebugMenuScene::OnClickSetTimeSecButton() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     const auto seconds = TextToSecond(_setTimeSecInputField->GetText());
     if (!seconds) return;
     PlaySE(DefineSE::CONFIRM);
@@ -230,6 +235,7 @@ Routine DebugMenuScene::SetTimeOffset(int offset) {
 }
 
 void DebugMenuScene::OnClickSetTimeFreezeButton() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     int64_t freeze = 0;
     // While frozen the button releases the clock, whatever the fields hold.
     if (TimeUtil::GetTimeFreeze() == 0) {
@@ -270,6 +276,7 @@ Routine DebugMenuScene::SetTimeFreeze(int64_t freeze) {
 }
 
 void DebugMenuScene::OnClickSkipTutorial() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(SkipTutorial());
 }
@@ -289,6 +296,7 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
 }
 
 void DebugMenuScene::OnClickAddAllDataButton() {
+    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddAllData());
 }

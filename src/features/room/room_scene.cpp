@@ -139,7 +139,11 @@ void RoomScene::PlaySe(int seNo) {
 }
 
 void RoomScene::SetActiveGlobalMenu(bool isActive) {
-    if (const auto menu = _frame->Menu()) menu->GetNode().SetActive(isActive);
+    // The menu's button sits in the header, apart from the menu: it goes with it.
+    if (const auto menu = _frame->Menu()) {
+        menu->GetNode().SetActive(isActive);
+        menu->MenuButton()->GetNode().SetActive(isActive);
+    }
 }
 
 void RoomScene::OnSceneEnd() {

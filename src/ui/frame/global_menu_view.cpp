@@ -82,6 +82,8 @@ void GlobalMenuView::Initialize() {
 }
 
 void GlobalMenuView::OnClickMenuButton() {
+    // A screen that has put the menu away has not opened it; nor could the banners load.
+    if (!GetNode().IsActiveInHierarchy()) return;
     const bool isTutorialOver = Progress() == TutorialProgress::End;
     if (!isTutorialOver && Progress() != TutorialProgress::OrvaneMapAfterScenario) return;
     PlaySE(DefineSE::CONFIRM);

@@ -224,6 +224,17 @@ void Game::ClearRequests() {
     _http->ClearTraffic();
 }
 
+// Each list is cut back to its newest part only once it has grown to twice that, so that a trim is rare.
+void Game::TrimRecords() {
+    constexpr size_t KeptExchanges = 2'000, KeptCues = 20'000;
+    if (_http->Traffic().size() > 2 * KeptExchanges) {
+        _http->KeepNewestTraffic(KeptExchanges);
+        LocalServer().KeepNewestTraffic(KeptExchanges);
+    }
+    if (_sounds->size() > 2 * KeptCues)
+        _sounds->erase(_sounds->begin(), _sounds->end() - static_cast<std::ptrdiff_t>(KeptCues));
+}
+
 const std::vector<std::string>& Game::OpenedAddresses() const {
     return dynamic_cast<RecordingOpener&>(Runtime::Service<AddressOpener>()).Opened();
 }

@@ -97,6 +97,10 @@ public:
     // The exceptions that this game's clients have logged.
     std::vector<std::string> LoggedFaults() const;
 
+protected:
+    // Keeps the newest exchanges and cues alone, enough for what a check reads after a short run.
+    void TrimRecords() override;
+
 private:
     void Launch(const std::string& firstScene);
     void Kill();

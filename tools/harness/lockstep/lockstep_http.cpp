@@ -65,6 +65,10 @@ int LockstepHttp::CountOf(std::string_view path) const {
         std::ranges::count_if(_traffic, [&](const Exchange& exchange) { return GoesTo(exchange.request, path); }));
 }
 
+void LockstepHttp::KeepNewestTraffic(size_t kept) {
+    if (_traffic.size() > kept) _traffic.erase(_traffic.begin(), _traffic.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
 std::unique_ptr<Platform::HttpTransfer> LockstepHttp::Send(HttpRequest request) {
     std::optional<HttpResponse> response = Perform(request);
     const int heldFrames = _heldFrames.value_or(_random.Range(MinHeldFrames, MaxHeldFrames + 1));

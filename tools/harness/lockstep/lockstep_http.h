@@ -50,6 +50,8 @@ public:
     // How many of those went to `path`.
     int CountOf(std::string_view path) const;
     void ClearTraffic() { _traffic.clear(); }
+    // Lets go of all but the newest `kept` exchanges.
+    void KeepNewestTraffic(size_t kept);
     // Whether no reply is being held back.
     bool IsIdle() const { return *_frame >= _lastRelease; }
 

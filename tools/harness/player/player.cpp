@@ -15,6 +15,10 @@ namespace Orvane::Testing {
 namespace {
 
 constexpr int Patience = 60 * Time::FramesPerSecond;
+// The share of a monkey's aimed gestures that go to a control it has not pressed yet, where there is one.
+constexpr float Curiosity = 0.85f;
+// Long enough for a press to pick up what it is on.
+constexpr int PickUpFrames = 30;
 
 std::string FirstLabel(Node& control) {
     for (const Ref<Text>& text : control.FindAllInChildren<Text>())
@@ -185,7 +189,13 @@ void Player::Screenshot(const std::filesystem::path& file, int width, int height
     SaveScreenshot(file, width, height, [&](DrawList& list) { GetEngine().Draw(list); });
 }
 
+struct Player::MonkeyMemory {
+    // The paths of the controls pressed so far.
+    std::set<std::string> pressed;
+};
+
 std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
+    if (!_monkeyMemory) _monkeyMemory = std::make_shared<MonkeyMemory>();
     RandomSource random(seed);
     std::vector<std::string> seen;
     std::set<std::string> scenes{Scenes::ActiveName()};
@@ -193,9 +203,11 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
     while (gestures-- > 0) {
         Gesture(random);
         RunFrames(random.Range(0, 8));
+        TrimRecords();
         scenes.insert(Scenes::ActiveName());
         const Sight sight;
-        if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty()) lastChange = Time::Frame();
+        if (std::exchange(seen, sight.Texts()) != seen || !sight.Pressables().empty() || !sight.Draggables().empty())
+            lastChange = Time::Frame();
         if (Time::Frame() - lastChange > Patience)
             Throw("dead end in the scene \"{}\": {}", Scenes::ActiveName(), fmt::join(seen, " | "));
     }
@@ -204,14 +216,44 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
 
 void Player::Gesture(RandomSource& random) {
     const auto anywhere = [&] { return CanvasRect.At({random.Value(), random.Value()}); };
-    const auto pressables = Sight().Pressables();
+    const Sight sight;
+    const auto pressables = sight.Pressables();
     const bool aims = !pressables.empty() && random.Value() < 0.7f;
-    const Vec2 from = aims ? pressables.at(random.Range(0, static_cast<int>(pressables.size()))).position : anywhere();
+    Vec2 from;
+    if (aims) {
+        // Most aimed gestures go to a control never pressed before, while the screen has one, so that a run goes on
+        // through screens that want several presses in turn instead of circling round the first controls it meets.
+        std::vector<const Sight::Pressable*> chosen;
+        if (random.Value() < Curiosity)
+            for (const Sight::Pressable& each : pressables)
+                if (!_monkeyMemory->pressed.contains(each.node->Path())) chosen.push_back(&each);
+        if (chosen.empty())
+            for (const Sight::Pressable& each : pressables) chosen.push_back(&each);
+        const Sight::Pressable& pressed = *chosen.at(random.Range(0, static_cast<int>(chosen.size())));
+        _monkeyMemory->pressed.insert(pressed.node->Path());
+        from = pressed.position;
+    } else {
+        from = anywhere();
+    }
     const Vec2 to = anywhere();
+    // Most drags take hold of something that can be dragged, where there is something.
+    const auto dragFrom = [&] {
+        const auto draggables = sight.Draggables();
+        if (draggables.empty() || random.Value() >= 0.7f) return from;
+        return draggables.at(random.Range(0, static_cast<int>(draggables.size()))).position;
+    };
 
     const float kind = random.Value();
     if (kind < 0.8f) return Tap({from.x, from.y});
-    if (kind < 0.93f) return Drag({from.x, from.y}, {to.x, to.y}, random.Range(1, 8));
+    if (kind < 0.87f) {
+        const Vec2 start = dragFrom();
+        return Drag({start.x, start.y}, {to.x, to.y}, random.Range(1, 8));
+    }
+    // A long press that then moves, as a finger picks something up and carries it.
+    if (kind < 0.93f) {
+        const Vec2 start = dragFrom();
+        return DragAlong({start.x, start.y}, {{{start.x, start.y}, PickUpFrames}, {{to.x, to.y}, 10}});
+    }
     if (kind < 0.97f) return Wheel(static_cast<float>(random.Range(-3, 4)), {from.x, from.y});
     Hold({from.x, from.y});
 }

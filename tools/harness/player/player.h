@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,12 +78,22 @@ public:
     std::vector<std::string> Blemishes();
     void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
 
-    // Random gestures. Throws when nothing can be pressed and nothing changes for 60 s of game time. Gives the scenes
-    // that it found itself in between gestures.
+    // Random gestures, most of them aimed at what can be pressed, and most of those at what this player has not
+    // pressed yet; most drags take hold of what can be dragged. Throws when nothing can be pressed or dragged and
+    // nothing changes for 60 s of game time. Gives the scenes that it found itself in between gestures.
     std::set<std::string> Monkey(int gestures, uint64_t seed);
 
+protected:
+    // Called between a monkey's gestures, so that a long run can let go of what it need not keep.
+    virtual void TrimRecords() {}
+
 private:
+    struct MonkeyMemory;
+
     void Gesture(RandomSource& random);
+
+    // What a monkey has learnt of the game so far, kept from one run to the next.
+    std::shared_ptr<MonkeyMemory> _monkeyMemory;
 };
 
 // An engine with nothing else, for tests of widgets and views.

@@ -102,6 +102,17 @@ std::vector<Sight::Pressable> Sight::Pressables() const {
     return pressables;
 }
 
+std::vector<Sight::Pressable> Sight::Draggables() const {
+    std::vector<Pressable> draggables;
+    std::set<const Node*> seen;
+    for (const StagedGraphic& item : _staged) {
+        Node* node = PointerRouter::DragTarget(&item.graphic->GetNode());
+        if (!node || item.VisibleBounds().IsEmpty() || !seen.insert(node).second) continue;
+        if (const auto point = LocateNode(*node)) draggables.push_back({node, *point});
+    }
+    return draggables;
+}
+
 // Where a finger presses each control that it can reach now: the graphics that take the pointer for it, whole,
 // however much of them a scrolled list has clipped away.
 std::map<const Node*, Rect> Sight::TouchAreas() const {

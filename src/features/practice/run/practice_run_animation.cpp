@@ -246,6 +246,7 @@ void PracticeRunView::UserDataCallBack(const AnimationEvent& data) {
 
 Routine PracticeRunView::LoopCreateInfomationStateMessage() {
     while (_isPracticeAnimationStart && !_isPracticeAnimationWaitStart) {
+        const int64_t frame = Time::Frame();
         co_await _infomationView->StartRoutine(_infomationView->CreateInfomationStateMessage(
             _practiceMesssageData, static_cast<int>(_practiceState), _charaList, false));
         if (_isPracticeCutInAnimationStart) {
@@ -253,6 +254,8 @@ Routine PracticeRunView::LoopCreateInfomationStateMessage() {
                 _practiceMesssageData, static_cast<int>(_practiceState), _charaList, true));
             co_await While([this] { return _isPracticeCutInAnimationStart; });
         }
+        // A message that could not be shown, its view hidden, took no time: the next waits for the next frame.
+        if (Time::Frame() == frame) co_await NextFrame();
     }
 }
 

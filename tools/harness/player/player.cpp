@@ -19,6 +19,8 @@ constexpr int Patience = 60 * Time::FramesPerSecond;
 constexpr float Curiosity = 0.85f;
 // Long enough for a press to pick up what it is on.
 constexpr int PickUpFrames = 30;
+// How often a long monkey run reports its progress, in gestures.
+constexpr int LongRun = 10'000;
 
 std::string FirstLabel(Node& control) {
     for (const Ref<Text>& text : control.FindAllInChildren<Text>())
@@ -200,7 +202,12 @@ std::set<std::string> Player::Monkey(int gestures, uint64_t seed) {
     std::vector<std::string> seen;
     std::set<std::string> scenes{Scenes::ActiveName()};
     int64_t lastChange = Time::Frame();
+    const int length = gestures;
     while (gestures-- > 0) {
+        // A long run says how far it has come, since it can take hours under the sanitizers.
+        if (const int done = length - gestures - 1; length >= LongRun && done % LongRun == 0 && done > 0)
+            fmt::print(stderr, "{} of {} gestures, {} scenes so far, now in {}\n", done, length, scenes.size(),
+                       Scenes::ActiveName());
         Gesture(random);
         RunFrames(random.Range(0, 8));
         TrimRecords();

@@ -143,6 +143,24 @@ TEST_F(Widgets, ADropDownOpensOverItsClipAndReportsEveryPick) {
     EXPECT_FALSE(CanTap("八"));
 }
 
+// The testers' pages fill their lists an option at a time over every screen, so an option must not build the whole
+// list again.
+TEST_F(Widgets, ADropDownFilledOptionByOptionKeepsTheRowsItHasAndPicksEachOne) {
+    const Ref<DropDown> dropDown = kit::DropDownBox(Screen(), "Choice");
+    dropDown->OnValueChanged().Add({dropDown, [&](int value) { trace.push_back(fmt::format("{}", value)); }});
+    for (const char* option : {"一", "二", "三"}) dropDown->AddOption(option);
+    Node& content = dropDown->GetParts().view->Content();
+    std::vector<Node*> rows;
+    for (Node& row : content.Children()) rows.push_back(&row);
+    dropDown->AddOption("四");
+    RunFrames(2);
+    ASSERT_EQ(content.ChildCount(), 4);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(&content.Child(index), rows[index]) << index;
+    Pick("Choice", "四");
+    Pick("Choice", "一");
+    EXPECT_THAT(trace, ElementsAre("3", "0"));
+}
+
 TEST_F(Widgets, SpritesAndCanvasesSortByOrderThenDepthAndCamerasShowTheirOwnLayers) {
     const auto sprite = [](std::string name, int order, float z) -> Node& {
         const auto image = Scenes::ActiveRoot().AddChild(std::move(name)).Size(1, 1).With<Image>();

@@ -17,13 +17,20 @@ void DropDown::SetParts(Parts parts, RowTemplate row) {
 void DropDown::ClearOptions() {
     _options.clear();
     _value = 0;
-    Rebuild();
+    if (_parts.view)
+        for (Node& old : _parts.view->Content().Children()) {
+            old.SetActive(false);
+            Destroy(old);
+        }
     RefreshShownValue();
 }
 
 void DropDown::AddOptions(const std::vector<std::string>& options) {
+    const int first = static_cast<int>(_options.size());
     _options.insert(_options.end(), options.begin(), options.end());
-    Rebuild();
+    // Only the new options get rows: pages that add their options one by one would otherwise build their list anew
+    // for each of them.
+    AddRows(first);
     RefreshShownValue();
 }
 
@@ -98,14 +105,10 @@ void DropDown::Pick(int index) {
     _onValueChanged(_value);
 }
 
-void DropDown::Rebuild() {
+void DropDown::AddRows(int first) {
     if (!_parts.view || !_row) return;
     Node& content = _parts.view->Content();
-    for (Node& old : content.Children()) {
-        old.SetActive(false);
-        Destroy(old);
-    }
-    for (int index = 0; index < static_cast<int>(_options.size()); ++index) {
+    for (int index = first; index < static_cast<int>(_options.size()); ++index) {
         const Ref<Text> text = _row(content);
         text->SetText(_options.at(index));
         Node* row = &text->GetNode();

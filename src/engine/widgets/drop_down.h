@@ -59,7 +59,7 @@ protected:
 private:
     void Pick(int index);
     void PlacePanel();
-    void Rebuild();
+    void AddRows(int first);
 
     Parts _parts;
     RowTemplate _row;

@@ -13,6 +13,19 @@ namespace {
 
 using DeviceTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
+// SDL's driver of that name, else its own choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window, std::string driver) {
+    if (driver.empty() && SDL_GetHint(SDL_HINT_RENDER_DRIVER)) driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    // The software driver would otherwise hand its pixels to the window through OpenGL, and keep all that it avoids.
+    if (driver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int index = 0; !driver.empty() && index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && driver == info.name)
+            return SDL_CreateRenderer(window, index, 0);
+    }
+    return SDL_CreateRenderer(window, -1, 0);
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
     return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
 }
@@ -21,7 +34,8 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 class Renderer::Device {
 public:
-    explicit Device(SDL_Window* window) : _renderer(SDL_CreateRenderer(window, -1, 0), SDL_DestroyRenderer) {
+    Device(SDL_Window* window, const std::string& driver)
+        : _renderer(CreateRenderer(window, driver), SDL_DestroyRenderer) {
         if (!_renderer) Throw("Cannot draw in the window: {}", SDL_GetError());
     }
 
@@ -181,7 +195,8 @@ private:
     std::vector<uint8_t> _sepiaPixels;
 };
 
-Renderer::Renderer(Platform::Window& window) : _device(std::make_unique<Device>(window.Handle())) {}
+Renderer::Renderer(Platform::Window& window, const std::string& driver)
+    : _device(std::make_unique<Device>(window.Handle(), driver)) {}
 Renderer::~Renderer() = default;
 
 Letterbox Renderer::View() const { return Letterbox(_device->Size()); }

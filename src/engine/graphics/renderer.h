@@ -13,8 +13,9 @@ class Window;
 
 class Renderer {
 public:
-    // The window must outlive the renderer.
-    explicit Renderer(Platform::Window& window);
+    // The window must outlive the renderer. The driver is one of SDL's by name, as in SDL_RENDER_DRIVER; empty leaves
+    // the choice to SDL, and so to that variable.
+    explicit Renderer(Platform::Window& window, const std::string& driver = "");
     ~Renderer();
 
     // Follows the window's size.

@@ -6,6 +6,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/drop_down.h"
 #include "features/debug/debug_menu_scene.h"
+#include "foundation/time_util.h"
 #include "kit/kit.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
@@ -103,6 +104,40 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(GameScreens()),
                          [](const auto& info) { return info.param.scene + "_" + NameOf(info.param.coach); });
+
+// Backgrounds follow the hour of the game's clock, and the screens above are all seen at noon: each must find its
+// pictures in the evening and at night too.
+struct Hour {
+    std::string scene;
+    int hour;
+};
+
+void PrintTo(const Hour& at, std::ostream* out) { *out << at.scene << " at " << at.hour; }
+
+std::vector<Hour> GameScreensInTheEveningAndAtNight() {
+    std::vector<Hour> hours;
+    for (const Screen& screen : GameScreens())
+        if (screen.coach == Coach::Veteran)
+            for (const int hour : {17, 21}) hours.push_back({screen.scene, hour});
+    return hours;
+}
+
+class EveryScreenLate : public testing::TestWithParam<Hour> {};
+
+TEST_P(EveryScreenLate, FindsItsPictures) {
+    const auto& [scene, hour] = GetParam();
+    Journey game(OptionsFor(Coach::Veteran));
+    // The game starts at noon in Japan, and its clock follows the server's from the next sign-in.
+    game.SetClock(Game::StartTime + (hour - 12) * 3600);
+    game.RestartIn("");
+    ASSERT_EQ(Halvery::TimeUtil::GetNowDateTime().Hour(), hour);
+    OpenScene(game, scene);
+    ComeToRest(game);
+    EXPECT_THAT(MissingPictures(game), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreenLate, testing::ValuesIn(GameScreensInTheEveningAndAtNight()),
+                         [](const auto& info) { return fmt::format("{}_{}h", info.param.scene, info.param.hour); });
 
 TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     Journey game({.scene = ""});

@@ -91,7 +91,9 @@ Routine OrvaneMapScene::Start() {
     _orvaneMapCharaView->Initialize(this);
     _orvaneMapCostumeView->Initialize(this);
 
-    co_await Core::Pictures::ShowBackground(_bgImage, Core::BgBaseId::OrvaneMap);
+    // The map's backdrop has one light only, whatever the hour.
+    co_await Core::Pictures::ShowBackground(
+        _bgImage, Core::BgAssetManager::GetBgId(Core::BgBaseId::OrvaneMap, Core::BgTimeZoneId::Noon));
     View::BondMap::OrvaneMapSpriteManager::CreateInstance();
     _userMapPoint->UpdateUserMp(Store().User()->MP());
 

@@ -3,6 +3,7 @@
 #include "config/define.h"
 #include "config/scene_name.h"
 #include "core/objects/object_sprite.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/chara.h"
 #include "domain/chara/costume.h"
 #include "domain/chara/skill.h"
@@ -335,6 +336,22 @@ TEST(Rewards, EachCategoryKeepsWhereItWasScrolledTo) {
     EXPECT_FLOAT_EQ(items->Grid().GetScrollRate(), 0);
     game.Tap("スキル");
     EXPECT_NEAR(items->Grid().GetScrollRate(), 0.6f, 0.01f);
+}
+
+// The item screen lets go of its object pictures as it ends, but its list goes on gliding under the cover until the
+// next screen is there: the cells it fills then ask for nothing.
+TEST(Rewards, AListStillGlidingAsItsScreenEndsAsksForNoPictures) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Item);
+    game.Tap("衣装");
+    const auto items = Scenes::Find<Scene::ItemScene>()->ListView();
+    ASSERT_GT(items->Grid().ObjectNum(), 40);
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Clubroom);
+    game.WaitUntil("the end of the screen", [] { return Core::ObjectSprite::IsInstanceNull(); });
+    ASSERT_TRUE(Scenes::Find<Scene::ItemScene>());
+    items->Grid().SetScrollPos(1);
+    game.WaitForScreen(SceneName::Clubroom);
+    EXPECT_THAT(Faults::Logged(), IsEmpty());
 }
 
 TEST(Rewards, ALatePictureLandsOnlyOnThePanelThatStillShowsItsObject) {

@@ -90,6 +90,12 @@ void ObjectSprite::Deliver(ObjectType objectType, int objectId, Format format, S
         receiver(sprite);
 }
 
+void ObjectSprite::Request(ObjectType objectType, int objectId, Format format, SpriteCallback receiver) {
+    if (const Shared<ObjectSprite> loader = Instance())
+        return loader->Deliver(objectType, objectId, format, std::move(receiver));
+    receiver(nullptr);
+}
+
 bool ObjectSprite::Enqueue(LoadObjectData request) {
     if (request.format == Format::CostumeBack &&
         (request.objectType != Costume || CostumeRow(request.objectId)->bg == 0))

@@ -57,6 +57,9 @@ public:
     }
     // Hands the picture, or none, to the receiver: at once if it can, and whatever is requested later.
     void Deliver(ObjectType objectType, int objectId, Format format, SpriteCallback receiver);
+    // Deliver by the screen's loader. Once the screen has let go of it at its end, a cell that a list still fills on
+    // the way out is given no picture, and nothing is asked for.
+    static void Request(ObjectType objectType, int objectId, Format format, SpriteCallback receiver);
 
     Shared<Sprite> GetSprite(ObjectType objectType, int objectId, Format format = Format::Default) const;
     bool IsSpriteLoaded(ObjectType objectType, int objectId, Format format = Format::Default) const {

@@ -69,12 +69,11 @@ void ExchangeItemDetailView::Open(Shared<Domain::MasterExchange> masterExchange)
     const ObjectType type = _objectType;
     const int id = _objectId;
     UpdateImage(type, nullptr);
-    Core::ObjectSprite::Instance()->Deliver(type, id, Core::ObjectSprite::Format::Normal,
-                                            {this, [this, type, id](Shared<Sprite> sprite) {
-                                                 // The window may show another offer by the time it comes.
-                                                 if (_objectType == type && _objectId == id)
-                                                     UpdateImage(type, std::move(sprite));
-                                             }});
+    Core::ObjectSprite::Request(type, id, Core::ObjectSprite::Format::Normal,
+                                {this, [this, type, id](Shared<Sprite> sprite) {
+                                     // The window may show another offer by the time it comes.
+                                     if (_objectType == type && _objectId == id) UpdateImage(type, std::move(sprite));
+                                 }});
     GetNode().SetAsLastSibling();
     SetActive(true);
 

@@ -109,12 +109,12 @@ void ExchangeItemListView::FillCell(ExchangeItemView& cell, const Shared<Domain:
     const int id = offer->ObjectId();
     const Ref<ExchangeItemView> shown(&cell);
     const auto deliver = [&](Core::ObjectSprite::Format format, void (ExchangeItemView::*apply)(Shared<Sprite>)) {
-        Core::ObjectSprite::Instance()->Deliver(type, id, format, {this, [shown, offer, apply](Shared<Sprite> sprite) {
-                                                                       // The cell may have been recycled for another
-                                                                       // offer meanwhile.
-                                                                       if (shown && shown->Offer() == offer)
-                                                                           ((*shown).*apply)(std::move(sprite));
-                                                                   }});
+        Core::ObjectSprite::Request(type, id, format, {this, [shown, offer, apply](Shared<Sprite> sprite) {
+                                                           // The cell may have been recycled for another
+                                                           // offer meanwhile.
+                                                           if (shown && shown->Offer() == offer)
+                                                               ((*shown).*apply)(std::move(sprite));
+                                                       }});
     };
     deliver(Core::ObjectSprite::Format::S, &ExchangeItemView::UpdateImage);
     if (type == ObjectType::Costume)

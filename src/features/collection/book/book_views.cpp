@@ -144,12 +144,12 @@ void BookView::SetObject(ObjectType objectType, int objectId) {
         _commonObjectView->SetObject(objectType, objectId, 0, false);
         _commonObjectView->SetStateActive(false);
         _commonObjectView->UpdateImage(nullptr);
-        Core::ObjectSprite::Instance()->Deliver(objectType, objectId, ImageSize::Format::S,
-                                                {this, [this, objectType, objectId](Shared<Sprite> sprite) {
-                                                     // The cell may show another object by now.
-                                                     if (_objectType == objectType && _objectId == objectId)
-                                                         _commonObjectView->UpdateImage(std::move(sprite));
-                                                 }});
+        Core::ObjectSprite::Request(objectType, objectId, ImageSize::Format::S,
+                                    {this, [this, objectType, objectId](Shared<Sprite> sprite) {
+                                         // The cell may show another object by now.
+                                         if (_objectType == objectType && _objectId == objectId)
+                                             _commonObjectView->UpdateImage(std::move(sprite));
+                                     }});
         return;
     }
     if (isObject) return;
@@ -309,12 +309,12 @@ void BookDetailView::Open(ObjectType objectType, int objectId) {
     detail->UpdateView(objectType, objectId, 0, false);
     detail->SetStateActive(false);
     detail->UpdateImage(nullptr);
-    Core::ObjectSprite::Instance()->Deliver(objectType, objectId, ImageSize::Format::Normal,
-                                            {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
-                                                 // The panel may show another object by now.
-                                                 if (detail && _objectType == objectType && _objectId == objectId)
-                                                     detail->UpdateImage(std::move(sprite));
-                                             }});
+    Core::ObjectSprite::Request(objectType, objectId, ImageSize::Format::Normal,
+                                {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
+                                     // The panel may show another object by now.
+                                     if (detail && _objectType == objectType && _objectId == objectId)
+                                         detail->UpdateImage(std::move(sprite));
+                                 }});
     GetNode().SetAsLastSibling();
     SetActive(true);
 }

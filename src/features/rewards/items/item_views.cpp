@@ -143,13 +143,13 @@ void ItemView::SetObject(ObjectType objectType, int objectId) {
         _commonObjectView->UpdateImage(nullptr);
         _commonObjectView->UpdateBackImage(nullptr);
         const auto deliver = [&](Core::ObjectSprite::Format format, void (CommonObjectView::*apply)(Shared<Sprite>)) {
-            Core::ObjectSprite::Instance()->Deliver(objectType, objectId, format,
-                                                    {this, [this, objectType, objectId, apply](Shared<Sprite> sprite) {
-                                                         // The cell may have been recycled for another object
-                                                         // meanwhile.
-                                                         if (_objectType == objectType && _objectId == objectId)
-                                                             ((*_commonObjectView).*apply)(std::move(sprite));
-                                                     }});
+            Core::ObjectSprite::Request(objectType, objectId, format,
+                                        {this, [this, objectType, objectId, apply](Shared<Sprite> sprite) {
+                                             // The cell may have been recycled for another object
+                                             // meanwhile.
+                                             if (_objectType == objectType && _objectId == objectId)
+                                                 ((*_commonObjectView).*apply)(std::move(sprite));
+                                         }});
         };
         deliver(Core::ObjectSprite::Format::Default, &CommonObjectView::UpdateImage);
         if (objectType == ObjectType::Costume)
@@ -306,13 +306,13 @@ void ItemDetailView::Open(ObjectType objectType, int objectId) {
                               : objectType == ObjectType::Costume ? Ref<DetailImage>(_costumeDetailImage)
                                                                   : Ref<DetailImage>(_itemDetailImage);
     detail->UpdateImage(nullptr);
-    Core::ObjectSprite::Instance()->Deliver(objectType, objectId, ImageSize::Format::Normal,
-                                            {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
-                                                 // The panel may have been opened on another object before the picture
-                                                 // came.
-                                                 if (detail && _objectType == objectType && _objectId == objectId)
-                                                     detail->UpdateImage(std::move(sprite));
-                                             }});
+    Core::ObjectSprite::Request(objectType, objectId, ImageSize::Format::Normal,
+                                {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
+                                     // The panel may have been opened on another object before the picture
+                                     // came.
+                                     if (detail && _objectType == objectType && _objectId == objectId)
+                                         detail->UpdateImage(std::move(sprite));
+                                 }});
     GetNode().SetAsLastSibling();
     SetActive(true);
 }

@@ -70,6 +70,8 @@ private:
     // Those that hold entries, the one being filled among them.
     std::vector<Page> _pages;
     Shared<Texture> _page;
+    // A full-sized page that was let go and that nothing draws from, for the next page to reuse.
+    Shared<Texture> _spare;
     Entry _white;
     // Masks fill shelves from left to right; each shelf takes masks of about one height.
     std::map<int, glm::ivec2> _shelves;

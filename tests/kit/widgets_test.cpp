@@ -230,6 +230,12 @@ TEST_F(Widgets, AShrinkingTextIsDrawnFromItsLargerGlyphsUntilItHoldsStill) {
     EXPECT_NEAR(drawn(1), 1, 0.05) << "built anew at its own size once it holds still";
     EXPECT_NEAR(drawn(0.7f), 1.41, 0.05);
     EXPECT_NEAR(drawn(1.41f), 1, 0.05) << "a growing text is never drawn from smaller glyphs";
+
+    // In steps smaller than those between the sizes that meshes are built for, each a few frames apart.
+    EXPECT_NEAR(drawn(2), 1, 0.05);
+    for (float scale = 1.9f; scale > 1.05f; scale -= 0.1f) EXPECT_NEAR(drawn(scale), 2 / scale, 0.05) << scale;
+    EXPECT_NEAR(drawn(1), 2, 0.05);
+    EXPECT_NEAR(drawn(1), 1, 0.05);
 }
 
 // A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.

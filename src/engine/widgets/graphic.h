@@ -53,8 +53,8 @@ protected:
 private:
     Mesh _mesh;
     Rect _meshRect;
-    // The zoom of the last frame that it was drawn in.
-    float _lastZoom = 0;
+    // The area that a unit square took on the screen in the last frame that it was drawn in.
+    float _lastArea = 0;
     Color _color;
     std::optional<Outline> _outline;
     Blend _blend = Blend::Normal;

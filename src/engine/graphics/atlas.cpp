@@ -73,6 +73,7 @@ void Atlas::LetGoOfOnePage() {
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    ++_masksMade;
     return _entries.emplace(key, Place(rasterize())).first->second;
 }
 

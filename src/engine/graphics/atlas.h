@@ -46,6 +46,10 @@ public:
     float PixelScale() const { return _pixelScale; }
     // Rises with every fresh start; meshes built before it are stale.
     int Generation() const { return _generation; }
+    // Whether a frame has been drawn since the last fresh start, at the resolution that it keeps.
+    bool HasBegun() const { return _frame > 0; }
+    // How many masks have been rasterised since the last fresh start.
+    int64_t MasksMade() const { return _masksMade; }
 
     // A mask that is empty, or larger than a page, gives an entry without a page.
     const Entry& Find(const Key& key, const std::function<Mask()>& rasterize);
@@ -77,6 +81,7 @@ private:
     std::map<int, glm::ivec2> _shelves;
     int _side = 0, _usedHeight = 0;
     int _frame = 0;
+    int64_t _masksMade = 0;
     float _pixelScale = 1;
     int _generation = 1;
 };

@@ -29,12 +29,7 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
     constexpr float Half = 2.01f;
     const bool isShrinking = area != _lastArea && zoom < _mesh.Zoom() && zoom * Half >= _mesh.Zoom();
     _lastArea = area;
-    if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) {
-        _isDirty = false;
-        _meshRect = rect;
-        _mesh.Clear(zoom);
-        BuildMesh(_mesh, rect);
-    }
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) Rebuild(zoom, rect);
 
     if (_outline) {
         const Color color = _outline->color.WithAlpha(_outline->color.a * tint.a);
@@ -42,6 +37,21 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
             list.Add(_mesh, toScreen * Affine{.origin = side * _outline->offset}, color);
     }
     list.Add(_mesh, toScreen, tint, _blend);
+}
+
+void Graphic::Prepare(const Affine& toScreen) {
+    if (!Atlas::Current().HasBegun()) return;
+    const Rect& rect = GetNode().LocalRect();
+    const float zoom = ZoomFor(toScreen);
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || zoom != _mesh.Zoom()) Rebuild(zoom, rect);
+    PrepareMore(zoom, rect);
+}
+
+void Graphic::Rebuild(float zoom, const Rect& rect) {
+    _isDirty = false;
+    _meshRect = rect;
+    _mesh.Clear(zoom);
+    BuildMesh(_mesh, rect);
 }
 
 }  // namespace Orvane

@@ -507,6 +507,26 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
     EXPECT_GT(writtenOver, 0);
 }
 
+TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
+    Atlas& atlas = Atlas::Current();
+    const auto find = [&](int id) {
+        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
+                   [] { return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)}; });
+    };
+    EXPECT_FALSE(atlas.HasBegun());
+    find(0);
+    find(0);
+    find(1);
+    EXPECT_EQ(atlas.MasksMade(), 2);
+    atlas.BeginFrame(1);
+    EXPECT_TRUE(atlas.HasBegun());
+    EXPECT_EQ(atlas.MasksMade(), 2);
+    atlas.BeginFrame(2);
+    EXPECT_EQ(atlas.MasksMade(), 0) << "a new resolution starts afresh";
+    find(0);
+    EXPECT_EQ(atlas.MasksMade(), 1);
+}
+
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
     // Large glyphs of one size differ much in height; twenty of them fit one page.
     Atlas& atlas = Atlas::Current();

@@ -248,6 +248,43 @@ TEST_F(Widgets, AShrinkingTextIsDrawnFromItsLargerGlyphsUntilItHoldsStill) {
     EXPECT_NEAR(drawn(1), 1, 0.05) << "built anew at its own size once it holds still";
     EXPECT_NEAR(drawn(0.7f), 1.41, 0.05);
     EXPECT_NEAR(drawn(1.41f), 1, 0.05) << "a growing text is never drawn from smaller glyphs";
+
+    // In steps smaller than those between the sizes that meshes are built for, each a few frames apart.
+    EXPECT_NEAR(drawn(2), 1, 0.05);
+    for (float scale = 1.9f; scale > 1.05f; scale -= 0.1f) EXPECT_NEAR(drawn(scale), 2 / scale, 0.05) << scale;
+    EXPECT_NEAR(drawn(1), 2, 0.05);
+    EXPECT_NEAR(drawn(1), 1, 0.05);
+}
+
+TEST_F(Widgets, APreparedTextIsFirstShownWithoutRasterisingItsGlyphs) {
+    Node& word = kit::Label(Screen(), "Word", kit::Display.Sized(56), "キックオフ").Size(400, 80).Hidden().GetNode();
+    Text& text = word.Get<Text>();
+    text.ExpectTexts({"ハーフタイム"});
+    const Atlas& atlas = Atlas::Current();
+    const auto draw = [&] {
+        DrawList list;
+        list.Begin();
+        GetEngine().Draw(list);
+        return atlas.MasksMade();
+    };
+    Stage::Prepare(Screen());
+    EXPECT_EQ(atlas.MasksMade(), 0) << "nothing is rasterised before a frame is drawn";
+
+    const int64_t before = draw();
+    Stage::Prepare(Screen());
+    Stage::Prepare(word, 2);
+    const int64_t prepared = atlas.MasksMade();
+    EXPECT_GT(prepared, before);
+    word.SetActive(true);
+    word.SetLocalScale(2);
+    EXPECT_EQ(draw(), prepared) << "first shown larger, as prepared";
+    word.SetLocalScale(1);
+    draw();
+    EXPECT_EQ(draw(), prepared) << "and at rest at its own size";
+    text.SetText("ハーフタイム");
+    EXPECT_EQ(draw(), prepared);
+    text.SetText("キックオフ！");
+    EXPECT_GT(draw(), prepared);
 }
 
 // A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.

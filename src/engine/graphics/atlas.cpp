@@ -65,11 +65,15 @@ void Atlas::LetGoOfOnePage() {
         if (!isFilled && (page == _pages.end() || candidate->lastDrawn < page->lastDrawn)) page = candidate;
     }
     std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == page->texture; });
+    // Kept for the next page when nothing is drawn from it any more. One is enough: pages are let go only when a new
+    // one has just been made.
+    if (page->texture->Size().x == PageSide && page->texture.Pointer().use_count() == 1) _spare = page->texture;
     _pages.erase(page);
 }
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    ++_masksMade;
     return _entries.emplace(key, Place(rasterize())).first->second;
 }
 
@@ -80,7 +84,13 @@ const Atlas::Entry& Atlas::White() {
 
 void Atlas::AddPage() {
     _side = _page ? PageSide : FirstPageSide;
-    _page = Texture::FromPixels(_side, _side, ClearWhite(static_cast<size_t>(_side) * _side));
+    // A page that was let go is written over rather than cleared: each mask clears the gap around it, and nothing
+    // samples further from a mask than that.
+    if (_side == PageSide && _spare) {
+        _page = std::exchange(_spare, nullptr);
+    } else {
+        _page = Texture::FromPixels(_side, _side, ClearWhite(static_cast<size_t>(_side) * _side));
+    }
     _pages.push_back({_page, _frame});
     _shelves.clear();
     _usedHeight = Gap;
@@ -113,9 +123,15 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
     const glm::ivec2 position = shelf->second;
     shelf->second.x += mask.size.x + Gap;
 
-    std::vector<uint8_t> rgba = ClearWhite(mask.coverage.size());
-    for (size_t i = 0; i < mask.coverage.size(); ++i) rgba[i * 4 + 3] = mask.coverage[i];
-    _page->Update(position.x, position.y, mask.size.x, mask.size.y, rgba);
+    // With the gap around it, which no other mask takes: a page written over may hold older masks there.
+    const glm::ivec2 from = glm::max(position - Gap, 0), to = glm::min(position + mask.size + Gap, glm::ivec2(_side));
+    const glm::ivec2 block = to - from;
+    std::vector<uint8_t> rgba = ClearWhite(static_cast<size_t>(block.x) * block.y);
+    for (int y = 0; y < mask.size.y; ++y) {
+        const int row = (position.y - from.y + y) * block.x + position.x - from.x;
+        for (int x = 0; x < mask.size.x; ++x) rgba[(row + x) * 4 + 3] = mask.coverage[y * mask.size.x + x];
+    }
+    _page->Update(from.x, from.y, block.x, block.y, rgba);
     return {_page, position, mask.size, mask.offset};
 }
 

@@ -46,6 +46,10 @@ public:
     float PixelScale() const { return _pixelScale; }
     // Rises with every fresh start; meshes built before it are stale.
     int Generation() const { return _generation; }
+    // Whether a frame has been drawn since the last fresh start, at the resolution that it keeps.
+    bool HasBegun() const { return _frame > 0; }
+    // How many masks have been rasterised since the last fresh start.
+    int64_t MasksMade() const { return _masksMade; }
 
     // A mask that is empty, or larger than a page, gives an entry without a page.
     const Entry& Find(const Key& key, const std::function<Mask()>& rasterize);
@@ -70,11 +74,14 @@ private:
     // Those that hold entries, the one being filled among them.
     std::vector<Page> _pages;
     Shared<Texture> _page;
+    // A full-sized page that was let go and that nothing draws from, for the next page to reuse.
+    Shared<Texture> _spare;
     Entry _white;
     // Masks fill shelves from left to right; each shelf takes masks of about one height.
     std::map<int, glm::ivec2> _shelves;
     int _side = 0, _usedHeight = 0;
     int _frame = 0;
+    int64_t _masksMade = 0;
     float _pixelScale = 1;
     int _generation = 1;
 };

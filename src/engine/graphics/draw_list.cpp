@@ -71,9 +71,10 @@ std::vector<Vertex> LeftOf(const std::vector<Vertex>& polygon, Vec2 from, Vec2 t
 }  // namespace
 
 void DrawList::Begin(float pixelScale) {
+    // The last frame's batches go first, so that the atlas sees which of its pages are still drawn from.
+    _batches.clear();
     Atlas::Current().BeginFrame(pixelScale);
     _pixelScale = pixelScale;
-    _batches.clear();
     _clips.clear();
     _stencil.clear();
     _vertexCount = 0;

@@ -21,18 +21,15 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
     if (tint.a <= 0) return;
 
     const Rect& rect = GetNode().LocalRect();
-    const float zoom = ZoomFor(toScreen);
+    const float area = std::abs(toScreen.Determinant()), zoom = ZoomFor(toScreen);
     // While it shrinks, down to half the size that its mesh was built for, it is drawn from that mesh, and built anew
     // once it holds still: a text that shrinks in a few frames would otherwise rasterise its glyphs for each of them.
+    // Its own size tells whether it moves, for it may shrink for frames between two of the sizes that meshes are
+    // built for.
     constexpr float Half = 2.01f;
-    const bool isShrinking = zoom != _lastZoom && zoom < _mesh.Zoom() && zoom * Half >= _mesh.Zoom();
-    _lastZoom = zoom;
-    if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) {
-        _isDirty = false;
-        _meshRect = rect;
-        _mesh.Clear(zoom);
-        BuildMesh(_mesh, rect);
-    }
+    const bool isShrinking = area != _lastArea && zoom < _mesh.Zoom() && zoom * Half >= _mesh.Zoom();
+    _lastArea = area;
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) Rebuild(zoom, rect);
 
     if (_outline) {
         const Color color = _outline->color.WithAlpha(_outline->color.a * tint.a);
@@ -40,6 +37,21 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
             list.Add(_mesh, toScreen * Affine{.origin = side * _outline->offset}, color);
     }
     list.Add(_mesh, toScreen, tint, _blend);
+}
+
+void Graphic::Prepare(const Affine& toScreen) {
+    if (!Atlas::Current().HasBegun()) return;
+    const Rect& rect = GetNode().LocalRect();
+    const float zoom = ZoomFor(toScreen);
+    if (_isDirty || _mesh.IsStale() || rect != _meshRect || zoom != _mesh.Zoom()) Rebuild(zoom, rect);
+    PrepareMore(zoom, rect);
+}
+
+void Graphic::Rebuild(float zoom, const Rect& rect) {
+    _isDirty = false;
+    _meshRect = rect;
+    _mesh.Clear(zoom);
+    BuildMesh(_mesh, rect);
 }
 
 }  // namespace Orvane

@@ -31,6 +31,9 @@ public:
     Graphic* AsGraphic() final { return this; }
     // Draws the cached mesh. Override it to draw something that changes every frame.
     virtual void Draw(DrawList& list, const Affine& toScreen, Color tint);
+    // Builds the mesh as drawing it with this transform would, so that its glyphs and corners are ready before it is
+    // first shown. It does nothing before the first frame is drawn: a run without a window never rasterises.
+    void Prepare(const Affine& toScreen);
 
 protected:
     // How the colour applies: multiplied into the finished mesh, or put into it by BuildMesh.
@@ -40,6 +43,8 @@ protected:
         : _coloring(coloring), _blocksPointer(blocksPointer) {}
 
     virtual void BuildMesh(Mesh& /*mesh*/, const Rect& /*rect*/) {}
+    // What else Prepare makes ready, for meshes of this zoom.
+    virtual void PrepareMore(float /*zoom*/, const Rect& /*rect*/) {}
     // Sets a field that the mesh depends on.
     template <class T>
     void Change(T& field, T value) {
@@ -51,10 +56,12 @@ protected:
     Blend GetBlend() const { return _blend; }
 
 private:
+    void Rebuild(float zoom, const Rect& rect);
+
     Mesh _mesh;
     Rect _meshRect;
-    // The zoom of the last frame that it was drawn in.
-    float _lastZoom = 0;
+    // The area that a unit square took on the screen in the last frame that it was drawn in.
+    float _lastArea = 0;
     Color _color;
     std::optional<Outline> _outline;
     Blend _blend = Blend::Normal;

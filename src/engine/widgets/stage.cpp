@@ -120,6 +120,18 @@ bool IsWidgetAt(Vec2 position) {
     return false;
 }
 
+void Prepare(const Node& root, float scale) {
+    // Only the area that a transform gives a unit square chooses the mesh.
+    const Affine view = LocalToScreen(root) * root.ToWorld().Inverse(), larger{.x = {scale, 0}, .y = {0, scale}};
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const auto& component : node.Components())
+            if (Visual* visual = component->AsVisual(); visual && visual->AsGraphic())
+                visual->AsGraphic()->Prepare(view * node.ToWorld() * larger);
+        for (const Node& child : node.Children()) self(self, child);
+    };
+    visit(visit, root);
+}
+
 void Draw(DrawList& list) {
     const std::vector<Camera*> cameras = Camera::All();
     const Gatherer gatherer;

@@ -31,6 +31,9 @@ Node* HitTest(const std::vector<StagedGraphic>& staged, Vec2 position);
 // which reads the finger itself asks before it lets a touch reach its world.
 bool IsWidgetAt(Vec2 position);
 void Draw(DrawList& list);
+// Prepares every graphic beneath the node, shown or hidden, as the camera that shows it would draw it now, and larger
+// by `scale` for one that is first shown larger.
+void Prepare(const Node& root, float scale = 1);
 
 }  // namespace Stage
 }  // namespace Orvane

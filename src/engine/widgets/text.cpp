@@ -73,6 +73,14 @@ void Text::BuildMesh(Mesh& mesh, const Rect& rect) {
     if (!_text.empty()) Laid().AppendTo(mesh, rect, GetColor().WithAlpha(1));
 }
 
+void Text::PrepareMore(float zoom, const Rect& rect) {
+    for (const std::string& text : std::exchange(_expected, {})) {
+        Mesh mesh;
+        mesh.Clear(zoom);
+        TextLayout(text, _style, GetNode().Size()).AppendTo(mesh, rect, GetColor().WithAlpha(1));
+    }
+}
+
 void TextFitter::Arrange() {
     const Text& text = GetNode().Get<Text>();
     Vec2 size = GetNode().Size();

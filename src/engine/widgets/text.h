@@ -29,17 +29,22 @@ public:
     float PreferredWidth() const { return Preferred(Horizontal); }
     float PreferredHeight() const { return Preferred(Vertical); }
     const TextLayout& Laid() const;
+    // Texts that it is going to show, whose glyphs the next Prepare makes ready as well, in the box and at the size
+    // that it has then.
+    void ExpectTexts(std::vector<std::string> texts) { _expected = std::move(texts); }
 
 private:
     struct Cache;
 
     void BuildMesh(Mesh& mesh, const Rect& rect) override;
+    void PrepareMore(float zoom, const Rect& rect) override;
     float Preferred(Axis axis) const;
     void Reset();
 
     std::string _text;
     TextStyle _style;
     std::unique_ptr<Cache> _cache;
+    std::vector<std::string> _expected;
 };
 
 // Keeps its node as wide, or as high, as the node's text needs.

@@ -451,7 +451,80 @@ TEST_F(Drawing, AScreenAtRestAfterManyOthersKeepsItsMasksWhileThePagesOfTheOther
         if (const auto alive = page.lock()) kept.insert(alive.get());
     double pixels = 0;
     for (const Texture* page : kept) pixels += page->Size().x * page->Size().y;
-    EXPECT_LE(pixels, 4 * 2048.0 * 2048.0) << kept.size() << " pages are kept";
+    // Those that hold masks, and one let go of for the next page to reuse.
+    EXPECT_LE(pixels, 4 * 2048.0 * 2048.0 + 1024.0 * 1024.0) << kept.size() << " pages are kept";
+}
+
+TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOnes) {
+    Atlas& atlas = Atlas::Current();
+    const auto find = [&](int id, glm::ivec2 size, uint8_t coverage) -> const Atlas::Entry& {
+        return atlas.Find({Atlas::Kind::Corner, {-2, id, 0, 0, 0}}, [&] {
+            return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, coverage)};
+        });
+    };
+    // Every page ever made, each once.
+    std::vector<std::weak_ptr<Texture>> made;
+    const auto isMade = [&](const Shared<Texture>& page) {
+        return std::ranges::any_of(made, [&](const auto& known) { return known.lock() == page.Pointer(); });
+    };
+    // The mask reads as it was written, and so does the gap of two pixels around it that filtering reaches.
+    const auto expectClear = [](const Atlas::Entry& entry, int coverage) {
+        const Bitmap& pixels = entry.page->Pixels();
+        const glm::ivec2 at(entry.position), size(entry.size);
+        for (int y = std::max(at.y - 2, 0); y < std::min(at.y + size.y + 2, pixels.height); ++y) {
+            for (int x = std::max(at.x - 2, 0); x < std::min(at.x + size.x + 2, pixels.width); ++x) {
+                const bool isInside = x >= at.x && y >= at.y && x < at.x + size.x && y < at.y + size.y;
+                ASSERT_EQ(pixels.At(x, y)[3], isInside ? coverage : 0) << "at " << x << ", " << y;
+            }
+        }
+    };
+
+    // Solid masks come first, about a page of them a screen; then smaller and fainter ones, whose gaps fall on the
+    // older masks wherever they are laid over them.
+    DrawList list;
+    constexpr int Screens = 14, MasksAScreen = 30;
+    int writtenOver = 0, madeLate = 0;
+    for (int screen = 0, id = 0; screen < Screens; ++screen) {
+        const bool isLate = screen >= Screens / 2;
+        list.Begin();
+        const Mesh shown = Built([&](Mesh& mesh) {
+            for (int mask = 0; mask < MasksAScreen; ++mask, ++id) {
+                const Atlas::Entry& entry = isLate ? find(id, {97, 131}, 100) : find(id, {300, 300}, 255);
+                if (isMade(entry.page)) {
+                    writtenOver += isLate;
+                    expectClear(entry, isLate ? 100 : 255);
+                } else {
+                    made.push_back(entry.page.Pointer());
+                    madeLate += isLate;
+                }
+                mesh.AddMask(entry, {0, 0}, Red);
+            }
+        });
+        list.Add(shown);
+    }
+    // By then pages have been let go of: the late masks need no new one.
+    EXPECT_EQ(madeLate, 0) << "pages are made anew instead of written over";
+    EXPECT_GT(writtenOver, 0);
+}
+
+TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
+    Atlas& atlas = Atlas::Current();
+    const auto find = [&](int id) {
+        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
+                   [] { return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)}; });
+    };
+    EXPECT_FALSE(atlas.HasBegun());
+    find(0);
+    find(0);
+    find(1);
+    EXPECT_EQ(atlas.MasksMade(), 2);
+    atlas.BeginFrame(1);
+    EXPECT_TRUE(atlas.HasBegun());
+    EXPECT_EQ(atlas.MasksMade(), 2);
+    atlas.BeginFrame(2);
+    EXPECT_EQ(atlas.MasksMade(), 0) << "a new resolution starts afresh";
+    find(0);
+    EXPECT_EQ(atlas.MasksMade(), 1);
 }
 
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {

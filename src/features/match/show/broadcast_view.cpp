@@ -72,6 +72,24 @@ void BroadcastView::Introduce(std::string userTeamName, std::string targetTeamNa
     Say("{0}対{1}、まもなく試合開始です！", Mood::Calm);
 }
 
+void BroadcastView::ExpectLines() {
+    std::vector<std::string_view> lines;
+    for (const TurnLines& turn : Turns)
+        for (const Lines* said : {&turn.opening, &turn.won, &turn.lost})
+            lines.insert(lines.end(), said->begin(), said->end());
+    for (const CutInCall& call : CutIns)
+        for (const Lines* said : {&call.user, &call.target}) lines.insert(lines.end(), said->begin(), said->end());
+    for (const bool isOver : {false, true})
+        for (const int lead : {-1, 0, 1})
+            if (!isOver || lead != 0) lines.emplace_back(Standing(isOver, lead));
+    std::vector<std::string> comments, titles;
+    for (const std::string_view line : lines)
+        comments.push_back(fmt::format(fmt::runtime(line), _userNameText->GetText(), _targetNameText->GetText()));
+    for (const ParamType turn : AllParams) titles.push_back(fmt::format("{}対決", LookOf(turn).name));
+    _commentText->ExpectTexts(std::move(comments));
+    _titleText->ExpectTexts(std::move(titles));
+}
+
 void BroadcastView::OnTurnStart(ParamType turn, Ref<SoccerLoad2ParamGroupController> user,
                                 Ref<SoccerLoad2ParamGroupController> target) {
     _turn = turn;

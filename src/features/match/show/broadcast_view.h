@@ -13,6 +13,8 @@ public:
     void Build(Node& root);
 
     void Introduce(std::string userTeamName, std::string targetTeamName);
+    // Tells the texts that change what they are going to say, so that their glyphs can be made ready.
+    void ExpectLines();
     void OnTurnStart(ParamType turn, Ref<SoccerLoad2ParamGroupController> user,
                      Ref<SoccerLoad2ParamGroupController> target);
     void OnCutIn(CutInKind kind, bool isUser);

@@ -1,6 +1,7 @@
 #include "assets/built_in/built_in.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
+#include "engine/widgets/stage.h"
 #include "features/match/show/show_look.h"
 #include "features/match/show/soccer_load2_param_group_controller.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr Vec2 PlateSize{352, 88};
 constexpr float PlateX = 228, Lean = 24, LineUpX = 272;
+// The win's stamp starts this much larger; in the first frame that shows it, it is already about twice its size.
+constexpr float StampScale = 2.5f, StampFirstShownScale = 2;
 
 // An animation that waits to be enabled.
 Animator& AddDormant(Node& node, AnimationClip clip) {
@@ -127,7 +130,7 @@ void SoccerLoad2ResultGroupController::Build(Node& root) {
                                                .drag = 1});
     Shout(win, "Word", 104, kit::Sun, "WIN!").Rotated(6);
     _winAnimator = win.With<Animator>()->AddState(
-        "Stamp", AnimationClip(0.25f).Animate("Word", Keyed::Scale, {{0, 2.5f}, {0.25f, 1, Ease::OutBack}}));
+        "Stamp", AnimationClip(0.25f).Animate("Word", Keyed::Scale, {{0, StampScale}, {0.25f, 1, Ease::OutBack}}));
 
     const auto lose = root.AddChild("Lose").Hidden();
     Shout(lose, "Word", 72, kit::Steel, "LOSE");
@@ -135,6 +138,10 @@ void SoccerLoad2ResultGroupController::Build(Node& root) {
         "Drop", AnimationClip(0.6f)
                     .Animate("Word", Keyed::Y, {{0, 64}, {0.3f, -8, Ease::In}})
                     .Animate("Word", Keyed::Rotation, {{0.3f, 0}, {0.6f, -8, Ease::OutBack}}));
+}
+
+void SoccerLoad2ResultGroupController::PrepareStamp() const {
+    Stage::Prepare(_winAnimator->GetNode(), StampFirstShownScale);
 }
 
 }  // namespace Orvane::View::Match

@@ -91,6 +91,8 @@ public:
 
     void StartResult(bool isWin);
     void BattleEnd();
+    // Makes the win's stamp ready at the size that it is first drawn at.
+    void PrepareStamp() const;
 
 private:
     Routine FadeOutCoroutine();

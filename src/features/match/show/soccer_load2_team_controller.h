@@ -42,6 +42,7 @@ public:
     // Gives whether the side has won the turn. A tie goes to the opponent.
     bool StartResult(ParamType paramType, int enemyAfterParam);
     void BattleEnd(ParamType paramType);
+    void PrepareStamp() const { _resultGroupController->PrepareStamp(); }
     int WinCount() const { return _winCount; }
 
 private:

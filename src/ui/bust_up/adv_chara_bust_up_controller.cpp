@@ -28,19 +28,17 @@ Routine AdvCharaBustUpController::EntryCharaImage(int charaId, int month, int no
 Routine AdvCharaBustUpController::EntryCharaImages(int charaId, int month, int no, std::vector<int> faceIds) {
     const AdvCharaIdentity costume = _costume = {charaId, month, no};
     // All begin before any is awaited, so the bundle gives them all in one frame.
-    std::vector<Routine> loads;
-    loads.push_back(BeginAdvAssetLoad(costume, BodyAsset));
-    for (const int faceId : faceIds) loads.push_back(BeginAdvAssetLoad(costume, FaceAsset(faceId)));
-    for (Routine& load : loads) co_await std::move(load);
+    std::vector<RoutineHandle> loads{StartAdvAssetLoad(costume, BodyAsset)};
+    for (const int faceId : faceIds) loads.push_back(StartAdvAssetLoad(costume, FaceAsset(faceId)));
+    for (const RoutineHandle& load : loads) co_await load;
 }
 
-Routine AdvCharaBustUpController::BeginAdvAssetLoad(const AdvCharaIdentity& costume, const std::string& assetName) {
+RoutineHandle AdvCharaBustUpController::StartAdvAssetLoad(const AdvCharaIdentity& costume,
+                                                          const std::string& assetName) {
     const std::pair key(costume.FolderName(), assetName);
     if (_sprites.contains(key)) return {};
-    const std::string bundle = "chara/" + key.first + ".bundle";
-    const auto& manager = AssetBundles::AdvAssetBundleManager;
-    return manager->AwaitWithRetry<Sprite>(
-        manager->LoadAssetAsync<Sprite>(bundle, assetName), bundle, assetName,
+    return AssetBundles::AdvAssetBundleManager->StartWithRetry<Sprite>(
+        "chara/" + key.first + ".bundle", assetName,
         {this, [this, key](Shared<Sprite> sprite) { _sprites[key] = std::move(sprite); }});
 }
 

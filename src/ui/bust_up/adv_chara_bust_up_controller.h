@@ -31,8 +31,8 @@ public:
     void SetCharaAlpha(float alpha) { _charaView->SetCanvasGroupAlpha(alpha); }
 
 private:
-    // Begins the load at once, and gives the routine that waits for it: empty when the picture is at hand.
-    Routine BeginAdvAssetLoad(const AdvCharaIdentity& costume, const std::string& assetName);
+    // A load under way, or none when the picture is at hand.
+    RoutineHandle StartAdvAssetLoad(const AdvCharaIdentity& costume, const std::string& assetName);
     // Of the current costume; empty when it is not loaded.
     Shared<Sprite> Cached(const std::string& assetName) const;
 

@@ -101,6 +101,20 @@ void BaseAPI::UseOwnKeys() const {
     AES::SetSecretIV(_secretIV);
 }
 
+namespace {
+
+// Ends with the request's state, or once the routine that waits for it is gone.
+Routine Watch(Shared<BaseAPI> api, bool (BaseAPI::*isOver)() const, std::weak_ptr<const void> waiter) {
+    co_await Until([&] { return waiter.expired() || ((*api).*isOver)(); });
+}
+
+}  // namespace
+
+Routine BaseAPI::WaitUntil(bool (BaseAPI::*isOver)() const) {
+    const auto waiter = std::make_shared<bool>();
+    co_await NetworkManager::Instance()->StartRoutine(Watch(shared_from_this(), isOver, waiter));
+}
+
 void BaseAPI::RequestPost(std::string url, std::string postData, Platform::HttpHeaders headers) {
     ++RequestCounter();
     ShowOverlay();

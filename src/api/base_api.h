@@ -7,6 +7,7 @@
 #include "api/records/envelope.h"
 #include "base/json.h"
 #include "engine/core/callback.h"
+#include "engine/core/routine.h"
 #include "platform/http/http_client.h"
 
 namespace Orvane {
@@ -45,6 +46,9 @@ public:
     ErrorCode GetErrorCode() const { return _errorCode; }
     // The server's words for that code; often empty.
     const std::string& GetErrorMessage() const { return _errorMessage; }
+    // Waits until the request is in that state. The wait runs after the transport's routines, which begin with the
+    // request, so it sees a reply in the frame in which the reply arrives.
+    Routine WaitUntil(bool (BaseAPI::*isOver)() const);
 
 protected:
     // The standard request. The special endpoints put theirs together from the parts below.

@@ -75,11 +75,11 @@ public:
 
 private:
     static RoutineOf<typename API::Reply> AwaitReply(Shared<API> api) {
-        co_await Until([&] { return api->IsCompleted(); });
+        co_await api->WaitUntil(&BaseAPI::IsCompleted);
         co_return api->GetReply();
     }
     static RoutineOf<RequestState> AwaitOutcome(Shared<API> api) {
-        co_await Until([&] { return api->IsSettled(); });
+        co_await api->WaitUntil(&BaseAPI::IsSettled);
         co_return api->State();
     }
 

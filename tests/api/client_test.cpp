@@ -17,6 +17,7 @@ namespace Orvane::WebAPI {
 namespace {
 
 using Server::Fault;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
@@ -129,6 +130,18 @@ TEST_F(ApiClient, AGoodReplyIsAppliedAndThenHandedOver) {
                                          {"X-USER-RETRY-COUNT", "0"},   {"X-REQUEST-COUNTER", "0"}};
     EXPECT_EQ(_http->Traffic().at(0).request.headers, expected);
     EXPECT_EQ(_server.Traffic().at(0).request.Dump(), R"({"saveId":6})");
+}
+
+// Whether it runs before the transport's routines or after them.
+TEST_F(ApiClient, AWaitForAReplyOrAnOutcomeEndsInTheFrameInWhichTheReplyArrives) {
+    _http->HoldRepliesFor(1);
+    Screen& screen = NewScreen();
+    screen.StartRoutine(screen.Save(_app));
+    screen.StartRoutine(screen.SaveAndWatch());
+    _http->Step();
+    _player.RunFrames(1);
+    EXPECT_THAT(TakeCalls(), Contains("resumed with 6"));
+    EXPECT_EQ(screen.outcome, RequestState::Completed);
 }
 
 TEST_F(ApiClient, ALateReplyUpdatesTheStateButNotTheDeadScreen) {

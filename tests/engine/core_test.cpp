@@ -201,6 +201,8 @@ TEST_F(EngineCore, AHeldSceneWaitsAndOnlyPersistentNodesSurviveIt) {
     Scenes::Load("Next")->SetAllowActivation(false);
     const auto load = Scenes::Load("Next");
     load->SetAllowActivation(false);
+    // Only the activation is left from the start, so a switch that waits for it costs no frame.
+    EXPECT_EQ(load->Progress(), 0.9f);
     Run(3);
     EXPECT_TRUE(old && load->Progress() == 0.9f);
 

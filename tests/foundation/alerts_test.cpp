@@ -131,6 +131,18 @@ TEST_F(Alerts, TheDataErrorRetriesOrReturnsToTheTitle) {
     EXPECT_THAT(TakeCalls(), ElementsAre("end"));
 }
 
+TEST_F(Alerts, DataErrorsOfOneKindThatComeTogetherShareOneAlertAndItsChoice) {
+    for (const char* button : {"ButtonOK", "ButtonCancel"}) {
+        _loader.StartRoutine(_loader.Load());
+        _loader.StartRoutine(_loader.Load());
+        EXPECT_EQ(std::ranges::count(Texts(), "リトライする"), 1) << button;
+        Tap(button);
+        EXPECT_THAT(Texts(), IsEmpty()) << button;
+    }
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("clean up", "clean up", "retry", "end", "retry", "end", "title", "end", "end"));
+}
+
 TEST_F(Alerts, TheDataErrorDoesNotWaitInTheQueue) {
     AlertViewController::Show("A", "queued");
     const auto error = ErrorAlertViewController::Show(nullptr, nullptr);

@@ -1,4 +1,6 @@
 #include "config/scene_name.h"
+#include "core/loading/loading.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
 #include "engine/widgets/text.h"
@@ -8,6 +10,7 @@
 #include "server/shared/rewards.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/screens.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -231,6 +234,21 @@ TEST(Clubroom, EachButtonOpensItsScreen) {
         game.Tap(fmt::format("@MainMenu/Button{}", scene));
         game.WaitForScreen(scene);
     }
+}
+
+// Its loads go side by side and each wait ends in the frame in which what it waits for is in, so with its pictures
+// here from an earlier visit the room lets its overlay go, whole, in the frame after the one in which it starts.
+TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeInTheFrameAfterItStarts) {
+    Journey game({.scene = ""});
+    UseBareScenes(SceneName::Clubroom);
+    game.Goto(SceneName::Clubroom);
+    game.Goto(SceneName::Post);
+    Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::Clubroom);
+    game.WaitUntil("the room's start", [] { return Scenes::ActiveName() == SceneName::Clubroom; });
+    int frames = 0;
+    for (; frames < 60 && !Core::Loading::Instance()->IsFade(); ++frames) game.RunFrames(1);
+    EXPECT_EQ(frames, 1);
+    EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 
 TEST(Clubroom, TheChallengeButtonAdvancesItsLesson) {

@@ -238,11 +238,15 @@ TEST(StoryPlayer, NoScenarioLeavesAtOnceWithoutAResumeMarker) {
     EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::READING_SCENARIO_ID));
 }
 
+// The script and the sheets that every story uses fail together, and one retry fetches them all.
 TEST(StoryPlayer, AFailedDownloadIsRetried) {
     Reader game;
+    game.Http().HoldRepliesFor(1);
     game.Http().SetOffline(true);
     game.Start(Unread);
     game.WaitFor("リトライする");
+    game.RunFrames(2);
+    EXPECT_EQ(std::ranges::count(game.Texts(), "リトライする"), 1);
     game.Http().SetOffline(false);
     game.Tap("リトライする");
     game.WaitForText("よく見かけるよ");
@@ -279,6 +283,25 @@ TEST(StoryPlayer, TheManifestHoldsTheStartAFrameALineAndNothingElseCountsAsHeld)
     game.ReadToEnd();
     game.WaitForScreen(SceneName::Title);
     EXPECT_EQ(Core::SceneBase::AllHeldFrames() - before, 2);
+}
+
+TEST(StoryPlayer, AsksForItsScriptBesideTheSheetsThatEveryStoryUses) {
+    Reader game;
+    game.Http().HoldRepliesFor(1);
+    size_t seen = game.Http().Traffic().size();
+    std::vector<int> framesAsked;
+    int frame = 0;
+    game.Start(ReadByVeteran);
+    game.WaitUntil("the story", [&] {
+        for (const auto& exchange : game.Http().Traffic() | std::views::drop(seen))
+            for (const char* bundle : {"/adv-script/", "/emotion.bundle", "/effect.bundle"})
+                if (exchange.request.url.find(bundle) != std::string::npos) framesAsked.push_back(frame);
+        seen = game.Http().Traffic().size();
+        ++frame;
+        return !Core::Loading::Instance()->IsLoading();
+    });
+    ASSERT_EQ(framesAsked.size(), 3u);
+    EXPECT_EQ(framesAsked.front(), framesAsked.back());
 }
 
 TEST(StoryPlayer, TheTitlesPreloadOfTheOpeningHoldsNothing) {

@@ -58,6 +58,12 @@ public:
         if (!operation->IsError()) co_return callback(operation->template GetAsset<T>());
         co_await Run(operation->ShowErrorAlert(LoadWithRetry(assetBundleName, assetName, callback)));
     }
+    // The same, begun at once beside the caller on this category's own component. Loads started together end in the
+    // same frame, and when they fail together they wait on one dialog.
+    template <class T>
+    RoutineHandle StartWithRetry(std::string assetBundleName, std::string assetName, Callback<Shared<T>> callback) {
+        return Run(LoadWithRetry<T>(std::move(assetBundleName), std::move(assetName), std::move(callback)));
+    }
     // The same for a scene; the callback gets its root.
     Routine LoadLevelWithRetry(std::string assetBundleName, std::string levelName, bool isAdditive,
                                Callback<Node&> callback = {});

@@ -18,7 +18,7 @@ public:
     SceneLoad(std::string name, Template build, SceneMode mode)
         : _name(std::move(name)), _build(std::move(build)), _mode(mode) {}
 
-    // 0 at first, 0.9 when only activation remains, then 1.
+    // 0.9 while only activation remains, which is from the start, since the template is at hand; then 1.
     float Progress() const { return _progress; }
     bool IsDone() const { return _progress >= 1; }
     void SetAllowActivation(bool isAllowed) { _isAllowed = isAllowed; }
@@ -31,7 +31,7 @@ private:
     std::string _name;
     Template _build;
     SceneMode _mode;
-    float _progress = 0;
+    float _progress = 0.9f;
     bool _isAllowed = true;
     Ref<Node> _root;
 };

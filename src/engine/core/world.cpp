@@ -26,7 +26,6 @@ void World::Enrol(Component& component) {
 
 void World::ActivateScenes() {
     for (const Shared<SceneLoad>& load : std::exchange(loads, {})) {
-        load->_progress = 0.9f;
         if (load->_isAllowed) {
             Activate(*load);
         } else if (load.Pointer().use_count() > 1) {

@@ -22,15 +22,22 @@ Vec2 FacePosOf(const AdvCharaIdentity& costume) {
 }  // namespace
 
 Routine AdvCharaBustUpController::EntryCharaImage(int charaId, int month, int no, int faceId) {
-    const AdvCharaIdentity costume = _costume = {charaId, month, no};
-    co_await LoadAdvAssetAsync(costume, BodyAsset);
-    co_await LoadAdvAssetAsync(costume, FaceAsset(faceId));
+    return EntryCharaImages(charaId, month, no, {faceId});
 }
 
-Routine AdvCharaBustUpController::LoadAdvAssetAsync(AdvCharaIdentity costume, std::string assetName) {
+Routine AdvCharaBustUpController::EntryCharaImages(int charaId, int month, int no, std::vector<int> faceIds) {
+    const AdvCharaIdentity costume = _costume = {charaId, month, no};
+    // All begin before any is awaited, so the bundle gives them all in one frame.
+    std::vector<RoutineHandle> loads{StartAdvAssetLoad(costume, BodyAsset)};
+    for (const int faceId : faceIds) loads.push_back(StartAdvAssetLoad(costume, FaceAsset(faceId)));
+    for (const RoutineHandle& load : loads) co_await load;
+}
+
+RoutineHandle AdvCharaBustUpController::StartAdvAssetLoad(const AdvCharaIdentity& costume,
+                                                          const std::string& assetName) {
     const std::pair key(costume.FolderName(), assetName);
-    if (_sprites.contains(key)) co_return;
-    co_await AssetBundles::AdvAssetBundleManager->LoadWithRetry<Sprite>(
+    if (_sprites.contains(key)) return {};
+    return AssetBundles::AdvAssetBundleManager->StartWithRetry<Sprite>(
         "chara/" + key.first + ".bundle", assetName,
         {this, [this, key](Shared<Sprite> sprite) { _sprites[key] = std::move(sprite); }});
 }

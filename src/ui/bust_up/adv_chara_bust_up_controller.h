@@ -3,7 +3,7 @@
 //
 //     _bustUp = screen.Create<AdvCharaBustUpController>("BustUp").At(-240, -24);
 //     ...
-//     for (int face : {0, 1, 4}) co_await _bustUp->EntryCharaImage(charaId, month, no, face);
+//     co_await _bustUp->EntryCharaImages(charaId, month, no, {0, 1, 4});
 //     _bustUp->DisplayChara(charaId, month, no, 0, 1, 4);
 #pragma once
 
@@ -19,6 +19,8 @@ public:
 
     // Loads the costume's body and this face, unless they are at hand.
     Routine EntryCharaImage(int charaId, int month, int no, int faceId);
+    // The same for several faces. They come out of one bundle, all in the frame after the call.
+    Routine EntryCharaImages(int charaId, int month, int no, std::vector<int> faceIds);
     // These two do nothing until the pictures are loaded. It blinks when both blink faces are loaded too, for as long
     // as its node stays active.
     void DisplayChara(int charaId, int month, int no, int faceId, int blinkFaceId = NoFace,
@@ -29,7 +31,8 @@ public:
     void SetCharaAlpha(float alpha) { _charaView->SetCanvasGroupAlpha(alpha); }
 
 private:
-    Routine LoadAdvAssetAsync(AdvCharaIdentity costume, std::string assetName);
+    // A load under way, or none when the picture is at hand.
+    RoutineHandle StartAdvAssetLoad(const AdvCharaIdentity& costume, const std::string& assetName);
     // Of the current costume; empty when it is not loaded.
     Shared<Sprite> Cached(const std::string& assetName) const;
 

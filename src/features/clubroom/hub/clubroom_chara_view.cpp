@@ -38,20 +38,17 @@ void ClubroomCharaView::Enter(Role role, int charaId, int mainCharaId) {
     StartRoutine(AudioAssetManager::Instance()->LoadVOICEClubRoomChara(charaId));
 }
 
-// Both speakers load side by side, each its body with the first face and then the two blinking faces together.
+// Both speakers load side by side, each its body with all three faces, and the wait ends in the frame in which the
+// last of them is in.
 Routine ClubroomCharaView::LoadAsset() {
     std::vector<RoutineHandle> loads;
     for (const auto& [bustUp, lines] : _speakers)
         if (lines) loads.push_back(StartRoutine(LoadSpeaker(bustUp, Domain::WornOutfit(lines->CharaId()))));
-    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
+    for (const RoutineHandle& load : loads) co_await load;
 }
 
 Routine ClubroomCharaView::LoadSpeaker(Ref<Adv::AdvCharaBustUpController> bustUp, Domain::CostumeId outfit) {
-    co_await bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), Face);
-    const std::array blinks{
-        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), BlinkFace)),
-        StartRoutine(bustUp->EntryCharaImage(outfit.CharaId(), outfit.Month(), outfit.No(), HalfBlinkFace))};
-    co_await While([&] { return std::ranges::any_of(blinks, &RoutineHandle::IsRunning); });
+    co_await bustUp->EntryCharaImages(outfit.CharaId(), outfit.Month(), outfit.No(), {Face, BlinkFace, HalfBlinkFace});
     if (bustUp) bustUp->DisplayChara(outfit.CharaId(), outfit.Month(), outfit.No(), Face, BlinkFace, HalfBlinkFace);
 }
 

@@ -105,10 +105,11 @@ Routine ClubroomScene::CoroutineRequestClubroomLoadAPI() {
         request, [id = _serialCodeId](const auto& reply) { ApplyLoad(reply, id); }));
 }
 
+// The background, the members and the banners load side by side, so the room is whole in the frame after it starts.
 Routine ClubroomScene::LoadAsset() {
-    co_await Core::Pictures::ShowBackground(_bgImage, Core::BgBaseId::Ground);
-    co_await _clubroomCharaView->LoadAsset();
-    co_await _storyView->LoadAsset();
+    const std::array loads{Core::Pictures::ShowBackground(_bgImage, Core::BgBaseId::Ground),
+                           StartRoutine(_clubroomCharaView->LoadAsset()), StartRoutine(_storyView->LoadAsset())};
+    for (const RoutineHandle& load : loads) co_await load;
 }
 
 void ClubroomScene::ShowFrame() {

@@ -27,7 +27,8 @@ void StoryView::InitializeBanner() {
 Routine StoryView::LoadAsset() {
     std::vector<RoutineHandle> loads;
     for (const auto& [name, image] : std::vector(_banners)) loads.push_back(Core::Pictures::ShowBanner(image, name));
-    co_await While([&] { return std::ranges::any_of(loads, &RoutineHandle::IsRunning); });
+    // Resumed in the frame in which the last one ends.
+    for (const RoutineHandle& load : loads) co_await load;
 }
 
 void StoryView::InitializeEventStory(int eventStoryType, int eventId) {

@@ -25,13 +25,15 @@ BundleCategory CategoryOf(Kind picture) {
 
 Routine AdvDataLoad::StartDataLoad(int scriptNo) {
     const std::string name = fmt::format("{:08}", scriptNo), bundle = "adv-script/" + name + ".bundle";
+    // What every story uses comes beside the manifest.
+    const RoutineHandle common = _belong->StartRoutine(LoadSpriteFromScriptDataCommon());
     const auto manifest = MakeShared<std::optional<std::string>>();
     co_await AdvAssetBundleManager->LoadWithRetry<TextAsset>(
         bundle, name + "_data.txt", {this, [manifest](Shared<TextAsset> asset) { *manifest = asset->text; }});
     // The player has chosen to return to the title.
     if (!*manifest) co_await Forever();
 
-    const RoutineHandle pictures = _belong->StartRoutine(LoadSpriteFromScriptData(**manifest));
+    const RoutineHandle pictures = _belong->StartRoutine(LoadSpriteFromScriptData(**manifest, common));
     co_await LoadScript(bundle, name + ".txt");
     // Resumed in the frame in which the loads end. The first page may need a window frame.
     co_await pictures;
@@ -51,8 +53,8 @@ Routine AdvDataLoad::LoadScript(std::string bundle, std::string asset) {
     co_await AdvAssetBundleManager->LoadWithRetry<TextAsset>(bundle, asset, {this, onLoaded});
 }
 
-Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
-    co_await LoadSpriteFromScriptDataCommon();
+Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr, RoutineHandle common) {
+    co_await common;
     const auto entries = ParseAdvManifest(dataStr);
     // One line a frame, while the loads they start go on side by side.
     std::vector<RoutineHandle> sounds;
@@ -74,12 +76,14 @@ Routine AdvDataLoad::LoadSpriteFromScriptData(std::string dataStr) {
 
 Routine AdvDataLoad::LoadSpriteFromScriptDataCommon() {
     _builtIn = _belong->StartRoutine(LoadBuiltInPictures());
-    co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
-        "emotion/emotion.bundle", "emotion.png", {this, [this](Shared<Sprite> sheet) { emotionTexture = sheet; }});
-    if (!emotionTexture) co_await Forever();
-    co_await AdvAssetBundleManager->LoadWithRetry<Sprite>(
-        "effect/effect.bundle", "effect.png", {this, [this](Shared<Sprite> sheet) { effectTexture = sheet; }});
-    if (!effectTexture) co_await Forever();
+    // Both sheets side by side.
+    const std::array sheets{
+        AdvAssetBundleManager->StartWithRetry<Sprite>("emotion/emotion.bundle", "emotion.png",
+                                                      {this, [this](Shared<Sprite> sheet) { emotionTexture = sheet; }}),
+        AdvAssetBundleManager->StartWithRetry<Sprite>("effect/effect.bundle", "effect.png",
+                                                      {this, [this](Shared<Sprite> sheet) { effectTexture = sheet; }})};
+    for (const RoutineHandle& sheet : sheets) co_await sheet;
+    if (!emotionTexture || !effectTexture) co_await Forever();
 }
 
 // The window frames and their tails are drawn the first time, one a frame, while the rest loads.

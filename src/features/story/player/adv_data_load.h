@@ -27,7 +27,8 @@ public:
 
 private:
     Routine LoadScript(std::string bundle, std::string asset);
-    Routine LoadSpriteFromScriptData(std::string dataStr);
+    // After the sheets that every story uses, which `common` loads.
+    Routine LoadSpriteFromScriptData(std::string dataStr, RoutineHandle common);
     Routine LoadSpriteFromScriptDataCommon();
     Routine LoadBuiltInPictures();
     Routine LoadEntry(const AdvManifestEntry& entry);

@@ -2,6 +2,11 @@
 #include "engine/archive/digest.h"
 #include "engine/archive/manifest.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
 namespace Orvane {
 namespace {
 
@@ -54,6 +59,30 @@ TEST(Manifest, SurvivesItsBundleAndFollowsDependenciesThroughACycle) {
     EXPECT_THAT(manifest.GetAllDependencies("unknown"), IsEmpty());
     EXPECT_THAT(manifest.GetAllAssetBundlesWithVariant(), ElementsAre("c.hd"));
     EXPECT_ANY_THROW(AssetBundleManifest::Parse(R"({"bundles": [{"name": "a", "hash": "../../x"}]})"));
+}
+
+// Each try runs in a fresh process: only the first archives a process makes can meet.
+TEST(Archive, TheFirstArchivesOfAProcessCanBeWrittenInManyThreadsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto writeAtOnce = [] {
+        constexpr int Threads = 8;
+        std::atomic<int> waiting = Threads, failures = 0;
+        std::vector<std::thread> threads;
+        for (int index = 0; index < Threads; ++index)
+            threads.emplace_back([&] {
+                --waiting;
+                while (waiting > 0) std::this_thread::yield();
+                try {
+                    const std::string bytes = BundleWriter().Add(Frame, "pixels").Finish();
+                    if (Bundle::FromBytes(bytes).Read(Frame) != "pixels") ++failures;
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        std::_Exit(failures);
+    };
+    for (int run = 0; run < 60; ++run) EXPECT_EXIT(writeAtOnce(), testing::ExitedWithCode(0), "") << run;
 }
 
 }  // namespace

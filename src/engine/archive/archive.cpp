@@ -33,9 +33,14 @@ ZipSource SourceOver(std::string_view bytes) {
 }
 
 Zip Open(const ZipSource& source, int flags) {
+    // libzip fills tables on a process's first open without a lock, and an open that meets a half-filled one
+    // takes a writable buffer for a read-only one. Opens are brief; the reading and writing stay parallel.
+    static std::mutex opening;
     zip_error_t error;
     zip_error_init(&error);
+    std::unique_lock lock(opening);
     Zip zip(zip_open_from_source(source.get(), flags, &error));
+    lock.unlock();
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!zip) Throw("Not an archive: {}", reason);

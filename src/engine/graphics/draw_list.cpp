@@ -17,7 +17,7 @@ bool IsUpright(const Affine& transform, float zoom) {
 // Plain filtering skips pixels, and so shimmers, once a picture is drawn at less than half its size.
 int LevelFor(const Mesh::Run& run, const Affine& toCanvas, float pixelScale) {
     constexpr int MaxLevel = 5;
-    constexpr float MaxDensity = 2.01f;
+    constexpr float MaxDensity = 1.99f;
     if (run.density == 0 || run.texture->WasUpdated()) return 0;
     float density = run.density / (std::sqrt(std::abs(toCanvas.Determinant())) * pixelScale);
     int level = 0;

@@ -51,7 +51,7 @@ public:
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
-        std::vector<Texture*> textures;
+        std::vector<Texture::Wanted> textures;
         std::vector<const DrawList::Batch*> fresh;
         std::set<const Texture*> waiting;
         int unpackingAside = _isStarting ? UnpackingAside(list) : 0;
@@ -68,14 +68,14 @@ public:
                     waiting.insert(&texture);
                     continue;
                 }
-                if (!texture.UnpackAside()) {
+                if (!texture.UnpackAside(batch.level)) {
                     waiting.insert(&texture);
                     if (!wasUnpacking) ++unpackingAside;
                     continue;
                 }
                 if (wasUnpacking) --unpackingAside;
             }
-            textures.push_back(&texture);
+            textures.push_back({&texture, batch.level});
             fresh.push_back(&batch);
         }
         _isStarting = !waiting.empty();

@@ -62,14 +62,49 @@ void BleedEdges(Bitmap& bitmap) {
     }
 }
 
+// The alpha-weighted mean of each two by two block of two rows (the lower may be the upper again) of a picture.
+void HalveRows(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* half) {
+    for (int x = 0; x < (width + 1) / 2; ++x, half += 4) {
+        const int left = x * 2 * 4, right = std::min(x * 2 + 1, width - 1) * 4;
+        glm::ivec4 sum(0);
+        for (const uint8_t* pixel : {upper + left, upper + right, lower + left, lower + right})
+            sum += glm::ivec4(pixel[0], pixel[1], pixel[2], 1) * static_cast<int>(pixel[3]);
+        if (sum.a == 0) continue;
+        for (int channel = 0; channel < 3; ++channel) half[channel] = (sum[channel] + sum.a / 2) / sum.a;
+        half[3] = (sum.a + 2) / 4;
+    }
+}
+
+Bitmap Halve(const Bitmap& source) {
+    Bitmap half = Blank((source.width + 1) / 2, (source.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y)
+        HalveRows(source.At(0, y * 2), source.At(0, std::min(y * 2 + 1, source.height - 1)), source.width,
+                  half.At(0, y));
+    BleedEdges(half);
+    return half;
+}
+
 // Converted straight into the bitmap where the loaded format allows it, so that a picture is held twice at most while
-// it is unpacked, not three times.
-std::optional<Bitmap> ToBitmap(Surface loaded) {
+// it is unpacked, not three times. Halved, it is converted two rows at a time and never held at its full size.
+std::optional<Bitmap> ToBitmap(Surface loaded, bool halved) {
     if (!loaded) return std::nullopt;
     const SDL_Surface& source = *loaded;
     const bool isStraight = !SDL_ISPIXELFORMAT_INDEXED(source.format->format) && !SDL_HasColorKey(loaded.get());
     Bitmap bitmap;
-    if (isStraight) {
+    if (isStraight && halved) {
+        bitmap = Blank((source.w + 1) / 2, (source.h + 1) / 2);
+        std::vector<uint8_t> rows(static_cast<size_t>(source.w) * 2 * 4);
+        uint8_t* const lower = &rows[static_cast<size_t>(source.w) * 4];
+        for (int y = 0; y < bitmap.height; ++y) {
+            const int count = std::min(2, source.h - y * 2);
+            const auto* first =
+                static_cast<const uint8_t*>(source.pixels) + static_cast<ptrdiff_t>(y) * 2 * source.pitch;
+            if (SDL_ConvertPixels(source.w, count, source.format->format, first, source.pitch, SDL_PIXELFORMAT_RGBA32,
+                                  rows.data(), source.w * 4) != 0)
+                return std::nullopt;
+            HalveRows(rows.data(), count == 2 ? lower : rows.data(), source.w, bitmap.At(0, y));
+        }
+    } else if (isStraight) {
         bitmap = Blank(source.w, source.h);
         if (SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch,
                               SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), source.w * 4) != 0)
@@ -83,19 +118,28 @@ std::optional<Bitmap> ToBitmap(Surface loaded) {
         for (int y = 0; y < bitmap.height; ++y) {
             std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4, bitmap.At(0, y));
         }
+        if (halved) return Halve(bitmap);
     }
     loaded.reset();
     BleedEdges(bitmap);
     return bitmap;
 }
 
-// Damage that the header did not show is found in the middle of drawing, so it gives an empty picture.
-Bitmap Unpack(const std::string& encoded, int width, int height) {
+// The levels of a picture from the first that is wanted: those above it are left empty. Damage that the header did
+// not show is found in the middle of drawing, so it gives an empty picture.
+std::deque<Bitmap> Unpack(const std::string& encoded, int width, int height, int level = 0) {
+    const bool halved = level > 0;
     auto bitmap = ToBitmap(
-        {IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1), SDL_FreeSurface});
-    if (bitmap && bitmap->width == width && bitmap->height == height) return std::move(*bitmap);
-    Log::Warning("A picture is damaged: {}", SDL_GetError());
-    return Blank(width, height);
+        {IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1), SDL_FreeSurface},
+        halved);
+    if (halved) width = (width + 1) / 2, height = (height + 1) / 2;
+    if (!bitmap || bitmap->width != width || bitmap->height != height) {
+        Log::Warning("A picture is damaged: {}", SDL_GetError());
+        bitmap = Blank(width, height);
+    }
+    std::deque<Bitmap> levels(halved ? 1 : 0);
+    levels.push_back(std::move(*bitmap));
+    return levels;
 }
 
 Surface LoadSvg(std::string_view svg, int width) {
@@ -106,32 +150,12 @@ Surface LoadSvg(std::string_view svg, int width) {
     return surface;
 }
 
-Bitmap Halve(const Bitmap& source) {
-    Bitmap half = Blank((source.width + 1) / 2, (source.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            glm::ivec4 sum(0);
-            for (int part = 0; part < 4; ++part) {
-                const uint8_t* pixel = source.At(std::min(x * 2 + part % 2, source.width - 1),
-                                                 std::min(y * 2 + part / 2, source.height - 1));
-                sum += glm::ivec4(pixel[0], pixel[1], pixel[2], 1) * static_cast<int>(pixel[3]);
-            }
-            if (sum.a == 0) continue;
-            uint8_t* pixel = half.At(x, y);
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (sum[channel] + sum.a / 2) / sum.a;
-            pixel[3] = (sum.a + 2) / 4;
-        }
-    }
-    BleedEdges(half);
-    return half;
-}
-
 }  // namespace
 
 Shared<Sprite> SpriteFromSvg(std::string_view svg, std::string name) {
     constexpr int Density = 2;
     const Surface native = LoadSvg(svg, 0);
-    auto bitmap = native ? ToBitmap(LoadSvg(svg, native->w * Density)) : std::nullopt;
+    auto bitmap = native ? ToBitmap(LoadSvg(svg, native->w * Density), false) : std::nullopt;
     if (!bitmap) Throw("The picture {} is not SVG", name);
     return Sprite::Of(Texture::FromPixels(bitmap->width, bitmap->height, std::move(bitmap->rgba)), std::move(name),
                       Density);
@@ -189,37 +213,41 @@ bool AreLoadersReady() {
 
 struct Texture::Aside {
     std::mutex mutex;
-    std::optional<Bitmap> bitmap;
+    std::optional<std::deque<Bitmap>> levels;
 };
 
-bool Texture::UnpackAside() {
+bool Texture::UnpackAside(int level) {
     if (!_levels.empty()) return true;
     if (!_aside) {
         if (!AreLoadersReady()) return true;
         _aside = std::make_shared<Aside>();
-        std::thread([aside = _aside, encoded = _encoded, width = _width, height = _height] {
-            Bitmap bitmap = Unpack(*encoded, width, height);
+        std::thread([aside = _aside, encoded = _encoded, width = _width, height = _height, level] {
+            std::deque<Bitmap> levels = Unpack(*encoded, width, height, level);
             const std::scoped_lock lock(aside->mutex);
-            aside->bitmap = std::move(bitmap);
+            aside->levels = std::move(levels);
         }).detach();
     }
-    std::optional<Bitmap> done;
+    std::optional<std::deque<Bitmap>> done;
     {
         const std::scoped_lock lock(_aside->mutex);
-        if (_aside->bitmap) done = std::move(_aside->bitmap);
+        if (_aside->levels) done = std::move(_aside->levels);
     }
     if (!done) return false;
     _aside.reset();
-    _levels.push_back(std::move(*done));
+    _levels = std::move(*done);
     return true;
 }
 
-void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<void(Texture&)>& unpacked) {
+void Texture::UnpackAll(std::span<const Wanted> textures, const std::function<void(Texture&)>& unpacked) {
     constexpr unsigned MostLanes = 8;
-    std::vector<Texture*> packed;
-    for (Texture* texture : textures) {
-        if (texture->_levels.empty() && !texture->_aside && std::ranges::find(packed, texture) == packed.end())
-            packed.push_back(texture);
+    std::vector<Wanted> packed;
+    for (const Wanted& wanted : textures) {
+        if (!wanted.texture->_levels.empty() || wanted.texture->_aside) continue;
+        const auto found = std::ranges::find(packed, wanted.texture, &Wanted::texture);
+        if (found == packed.end())
+            packed.push_back(wanted);
+        else
+            found->level = std::min(found->level, wanted.level);
     }
     if (packed.size() < 2) return;
     if (!AreLoadersReady()) return;
@@ -233,18 +261,19 @@ void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<
     bool isStopped = false;
     const auto unpack = [&] {
         for (;;) {
-            Texture* texture = nullptr;
+            Wanted wanted;
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return isStopped || next == packed.size() || ahead < lanes; });
                 if (isStopped || next == packed.size()) return;
-                texture = packed[next++];
+                wanted = packed[next++];
                 ++ahead;
             }
-            Bitmap bitmap = Unpack(*texture->_encoded, texture->_width, texture->_height);
+            Texture* const texture = wanted.texture;
+            std::deque<Bitmap> levels = Unpack(*texture->_encoded, texture->_width, texture->_height, wanted.level);
             {
                 const std::scoped_lock lock(mutex);
-                texture->_levels.push_back(std::move(bitmap));
+                texture->_levels = std::move(levels);
                 ready.push_back(texture);
             }
             changed.notify_all();
@@ -280,7 +309,10 @@ void Texture::UnpackAll(std::span<Texture* const> textures, const std::function<
 
 const Bitmap& Texture::Pixels(int level) {
     while (_aside && !UnpackAside()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (_levels.empty()) _levels.push_back(Unpack(*_encoded, _width, _height));
+    // Painting needs the full size. A level larger than the first one unpacked is unpacked again, from the file.
+    const int first = _pendingPaint ? 0 : level;
+    if (_levels.empty() || (first < std::ssize(_levels) && _levels[first].width == 0))
+        _levels = Unpack(*_encoded, _width, _height, first);
     if (_pendingPaint) {
         _levels.resize(1);
         std::exchange(_pendingPaint, nullptr)(_levels[0]);

@@ -37,16 +37,21 @@ public:
     std::string name;
 
     Vec2 Size() const { return {_width, _height}; }
-    // Each level halves the one before, for pictures that are drawn much smaller than they are.
+    // Each level halves the one before, for pictures that are drawn much smaller than they are. A picture that is
+    // still packed is unpacked straight to a level above 0, without its pixels at full size.
     const Bitmap& Pixels(int level = 0);
+    struct Wanted {
+        Texture* texture = nullptr;
+        int level = 0;
+    };
     // Unpacks those of them that are still packed, side by side on the processor's cores, so that a frame that shows
     // many new pictures waits for the slowest one only. Nothing else may touch them meanwhile. Each one unpacked is
     // handed to `unpacked` on the calling thread as soon as it is ready, and only a few are unpacked ahead of it, so
     // that a caller that copies the pixels and forgets them holds a few pictures at a time, not all of them.
-    static void UnpackAll(std::span<Texture* const> textures, const std::function<void(Texture&)>& unpacked = {});
+    static void UnpackAll(std::span<const Wanted> textures, const std::function<void(Texture&)>& unpacked = {});
     // Whether the pixels are unpacked. If they are not, they are unpacked on a thread of their own meanwhile, for a
     // window that would rather draw a frame without the picture than wait for it. Pixels() waits for that thread.
-    bool UnpackAside();
+    bool UnpackAside(int level = 0);
     bool IsUnpacked() const { return !_levels.empty(); }
     // Whether UnpackAside has started a thread that has not been collected yet.
     bool IsUnpackingAside() const { return _aside != nullptr; }

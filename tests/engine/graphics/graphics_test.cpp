@@ -83,8 +83,8 @@ TEST_F(Drawing, PicturesUnpackedTogetherAreHandedOverOneByOneOnTheCallingThread)
     std::vector<Shared<Texture>> pictures;
     for (int i = 0; i < 9; ++i) pictures.push_back(Texture::Decode(EncodePng({2, 1, std::vector<uint8_t>(8, i * 20)})));
     const auto unpackedBefore = Texture::FromPixels(1, 1, {1, 2, 3, 4});
-    std::vector<Texture*> frame{&*unpackedBefore};
-    for (const auto& picture : pictures) frame.insert(frame.end(), 2, &*picture);
+    std::vector<Texture::Wanted> frame{{&*unpackedBefore}};
+    for (const auto& picture : pictures) frame.insert(frame.end(), 2, {&*picture});
 
     std::map<Texture*, int> handed;
     Texture::UnpackAll(frame, [&](Texture& texture) {
@@ -105,6 +105,21 @@ TEST_F(Drawing, PicturesUnpackedTogetherAreHandedOverOneByOneOnTheCallingThread)
     EXPECT_THROW(Texture::UnpackAll(frame, [&](Texture&) { throw std::runtime_error(fmt::format("{}", ++calls)); }),
                  std::runtime_error);
     EXPECT_EQ(calls, 1);
+}
+
+// Drawn at half its size, a picture looks the same halved beforehand, and the graphics card holds a quarter of it.
+TEST_F(Drawing, APictureIsHalvedOnceItIsDrawnAtHalfItsSizeOrLessAndNotBefore) {
+    const auto texture = Texture::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 200));
+    const std::tuple<float, float, int> cases[]{{2, 1, 1}, {2, 1.25f, 0}, {1.9f, 1, 0},
+                                                {4, 1, 2}, {8, 2, 2},     {3, 0.5f, 2}};
+    const auto sprite = Sprite::Of(texture);
+    for (const auto& [density, pixelScale, level] : cases) {
+        DrawList list;
+        list.Begin(pixelScale);
+        list.Add(Built([&](Mesh& mesh) { mesh.AddSprite(Rect::Around({0, 0}, Vec2(8 / density)), *sprite); }));
+        ASSERT_EQ(list.Batches().size(), 1u);
+        EXPECT_EQ(list.Batches()[0].level, level) << density << " texels a unit at " << pixelScale << " pixels";
+    }
 }
 
 // What the window's renderer does once it has its own copy of a picture.

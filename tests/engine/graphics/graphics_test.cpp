@@ -122,6 +122,33 @@ TEST_F(Drawing, APictureIsHalvedOnceItIsDrawnAtHalfItsSizeOrLessAndNotBefore) {
     }
 }
 
+// Whichever way a picture is unpacked, each level is the same, and the full size can always be had again.
+TEST_F(Drawing, APictureUnpackedStraightToASmallerLevelIsTheOneHalvedFromItsFullSize) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 7 * 5; ++i)
+        rgba.insert(rgba.end(), {uint8_t(i * 7), uint8_t(255 - i * 5), 90, uint8_t(i % 4 * 85)});
+    const std::string png = EncodePng({7, 5, rgba});
+    const auto full = Texture::Decode(png);
+    const Bitmap whole = full->Pixels(0), half = full->Pixels(1), quarter = full->Pixels(2);
+    ASSERT_EQ(glm::ivec2(half.width, half.height), glm::ivec2(4, 3));
+
+    const auto straight = Texture::Decode(png);
+    EXPECT_EQ(straight->Pixels(1).rgba, half.rgba);
+    EXPECT_EQ(straight->Pixels(2).rgba, quarter.rgba);
+    EXPECT_EQ(straight->Pixels(0).rgba, whole.rgba);
+    EXPECT_EQ(straight->Pixels(1).rgba, half.rgba);
+
+    const auto aside = Texture::Decode(png);
+    while (!aside->UnpackAside(1)) std::this_thread::yield();
+    EXPECT_EQ(aside->Pixels(2).rgba, quarter.rgba);
+    const auto together = Texture::Decode(png);
+    const Texture::Wanted wanted[]{{&*together, 2}, {&*aside, 0}, {&*together, 1}};
+    aside->ForgetPixels();
+    Texture::UnpackAll(wanted);
+    EXPECT_EQ(together->Pixels(1).rgba, half.rgba);
+    EXPECT_EQ(aside->Pixels(0).rgba, whole.rgba);
+}
+
 // What the window's renderer does once it has its own copy of a picture.
 TEST_F(Drawing, APictureFromAFileForgetsItsPixelsAndUnpacksThemAgainButOneThatChangesKeepsThem) {
     const std::vector<uint8_t> pixels{10, 20, 30, 255, 40, 50, 60, 128};

@@ -5,9 +5,9 @@
 namespace Orvane {
 namespace {
 
-// The first page is a quarter of the others, 4 MiB here and as much again in the renderer: the first screens' texts fit
-// it, and a window that shows only them holds no more.
-constexpr int FirstPageSide = 1024, PageSide = 2048;
+// Pages grow from a sixteenth of the full size, 1 MiB here and as much again in the renderer: the title's texts fit the
+// first, and a window that shows only them holds no more.
+constexpr int FirstPageSide = 512, PageSide = 2048;
 // When the pages hold more, those shown least lately are let go.
 constexpr double MostPixels = 4.0 * PageSide * PageSide;
 constexpr int ShelfStep = 8;
@@ -82,8 +82,9 @@ const Atlas::Entry& Atlas::White() {
     return _white;
 }
 
-void Atlas::AddPage() {
-    _side = _page ? PageSide : FirstPageSide;
+void Atlas::AddPage(int largest) {
+    _side = _page ? std::min(_side * 2, PageSide) : FirstPageSide;
+    while (_side < PageSide && largest > _side - 4 * ShelfStep) _side *= 2;
     // A page that was let go is written over rather than cleared: each mask clears the gap around it, and nothing
     // samples further from a mask than that.
     if (_side == PageSide && _spare) {
@@ -99,7 +100,8 @@ void Atlas::AddPage() {
 
 Atlas::Entry Atlas::Place(const Mask& mask) {
     if (mask.coverage.empty() || std::max(mask.size.x, mask.size.y) > LargestMask) return {};
-    if (!_page || std::max(mask.size.x, mask.size.y) > _side - 4 * ShelfStep) AddPage();
+    const int largest = std::max(mask.size.x, mask.size.y);
+    if (!_page || largest > _side - 4 * ShelfStep) AddPage(largest);
 
     // A mask may take a somewhat taller shelf that has room: large glyphs of one size differ much in height, and a
     // shelf opened for each would fill the pages with empty rows.
@@ -116,7 +118,7 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
     if (shelf == _shelves.end()) {
         // Somewhat taller than this mask, so that the taller ones of its size join it.
         const int height = std::min(needed + needed / 4 / ShelfStep * ShelfStep, _side - Gap);
-        if (_usedHeight + height > _side) AddPage();
+        if (_usedHeight + height > _side) AddPage(largest);
         shelf = _shelves.insert_or_assign(height, glm::ivec2{Gap, _usedHeight}).first;
         _usedHeight += height;
     }

@@ -66,7 +66,8 @@ private:
         int lastDrawn = 0;
     };
 
-    void AddPage();
+    // Each page is twice the one before, up to the full size, and large enough for the largest mask it must take.
+    void AddPage(int largest = 0);
     Entry Place(const Mask& mask);
     void LetGoOfOnePage();
 

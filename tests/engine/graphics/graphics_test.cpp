@@ -425,7 +425,7 @@ TEST_F(Drawing, AFullAtlasKeepsDrawing) {
     EXPECT_EQ(At({5, 250})[0], 0);
 }
 
-TEST_F(Drawing, TheFirstPageIsSmallAndAMaskTooLargeForItMovesOnToAFullSizedOne) {
+TEST_F(Drawing, PagesGrowFromASmallFirstOneAndAMaskTooLargeForTheNextSkipsToOneItFits) {
     Atlas& atlas = Atlas::Current();
     const auto find = [&](int id, glm::ivec2 size) -> const Atlas::Entry& {
         return atlas.Find({Atlas::Kind::Corner, {-1, id, 0, 0, 0}},
@@ -434,13 +434,19 @@ TEST_F(Drawing, TheFirstPageIsSmallAndAMaskTooLargeForItMovesOnToAFullSizedOne) 
     const Atlas::Entry& small = find(0, {20, 20});
     const Atlas::Entry& wide = find(1, {1500, 30});
     ASSERT_TRUE(small.page && wide.page);
-    EXPECT_EQ(small.page->Size(), Vec2(1024));
+    EXPECT_EQ(small.page->Size(), Vec2(512));
     EXPECT_EQ(wide.page->Size(), Vec2(2048));
     EXPECT_FALSE(find(2, {2100, 30}).page);
 
     Shoot([&](Mesh& mesh) { mesh.AddMask(wide, {-600, 0}, Red); });
     EXPECT_EQ(At({0, -15}), (Rgb{255, 0, 0}));
     EXPECT_EQ(At({0, 15}), (Rgb{0, 0, 0}));
+
+    atlas.BeginFrame(2);
+    EXPECT_EQ(find(0, {20, 20}).page->Size(), Vec2(512));
+    EXPECT_EQ(find(3, {600, 30}).page->Size(), Vec2(1024));
+    EXPECT_EQ(find(4, {20, 600}).page->Size(), Vec2(1024));
+    EXPECT_EQ(find(5, {20, 500}).page->Size(), Vec2(2048));
 }
 
 TEST_F(Drawing, AScreenAtRestAfterManyOthersKeepsItsMasksWhileThePagesOfTheOthersAreLetGo) {
@@ -570,12 +576,12 @@ TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
 }
 
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
-    // Large glyphs of one size differ much in height; twenty of them fit one page.
+    // Large glyphs of one size differ much in height; twenty of them fit the first page.
     Atlas& atlas = Atlas::Current();
     atlas.BeginFrame(3);
     std::set<const Texture*> pages;
     for (int i = 0; i < 20; ++i) {
-        const glm::ivec2 size{100, 200 + 10 * i};
+        const glm::ivec2 size{50, 90 + 5 * i};
         const Atlas::Entry& entry = atlas.Find({Atlas::Kind::Corner, {-1, i, 0, 0, 0}}, [&] {
             return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, 255)};
         });

@@ -37,6 +37,13 @@ public:
     Device(SDL_Window* window, const std::string& driver)
         : _renderer(CreateRenderer(window, driver), SDL_DestroyRenderer) {
         if (!_renderer) Throw("Cannot draw in the window: {}", SDL_GetError());
+        // Pictures are unpacked on other threads and give their pixels back once they reach the device. Left to
+        // itself, the allocator raises its bar for large blocks to the largest one given back, so that the next
+        // pictures are carved from those threads' arenas, which keep what is freed at their top even through a trim.
+        // With a fixed bar, each large block goes back to the system as soon as it is given back.
+        constexpr int LargeBlock = 128 * 1024;
+        mallopt(M_MMAP_THRESHOLD, LargeBlock);
+        mallopt(M_TRIM_THRESHOLD, LargeBlock);
     }
 
     glm::ivec2 Size() const {

@@ -1,8 +1,11 @@
 #include "engine/graphics/texture.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include <condition_variable>
+#include <csetjmp>
 #include <mutex>
 #include <thread>
 
@@ -125,16 +128,152 @@ std::optional<Bitmap> ToBitmap(Surface loaded, bool halved) {
     return bitmap;
 }
 
+// Reads a picture's rows one by one into the bitmap, or two at a time into `rows` to halve them into it, so that a
+// halved picture is never held at its full size. The decoders leave a damaged file by a long jump, which skips
+// destructors: everything that they write lives in the caller, and nothing from here to them has one.
+template <class ReadRow>
+void ReadRows(int width, int height, bool halved, Bitmap& bitmap, std::vector<uint8_t>& rows, ReadRow read) {
+    bitmap = halved ? Blank((width + 1) / 2, (height + 1) / 2) : Blank(width, height);
+    if (!halved) {
+        for (int y = 0; y < height; ++y) read(bitmap.At(0, y));
+        return;
+    }
+    rows.resize(static_cast<size_t>(width) * 2 * 4);
+    uint8_t* const upper = rows.data();
+    uint8_t* const lower = upper + static_cast<ptrdiff_t>(width) * 4;
+    for (int y = 0; y < height; y += 2) {
+        read(upper);
+        if (y + 1 < height) read(lower);
+        HalveRows(upper, y + 1 < height ? lower : upper, width, bitmap.At(0, y / 2));
+    }
+}
+
+// libjpeg reports damage by calling error_exit, which must not return: it jumps back into ReadJpeg.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->back, 1);  // NOLINT(cert-err52-cpp)
+}
+
+bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view encoded, bool halved, Bitmap& bitmap,
+              std::vector<uint8_t>& rows) {
+    if (setjmp(errors.back) != 0) return false;  // NOLINT(cert-err52-cpp)
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    ReadRows(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height), halved, bitmap, rows,
+             [&jpeg](uint8_t* row) {
+                 while (jpeg_read_scanlines(&jpeg, &row, 1) == 0) {
+                 }
+             });
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+// Straight from its bytes to RGBA. A JPEG has no transparent pixels, so its edges need no bleeding.
+std::optional<Bitmap> UnpackJpeg(std::string_view encoded, bool halved, std::string& fault) {
+    JpegErrors errors{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JumpBack;
+    // Damage that the decoder mends as it goes would be printed.
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    Bitmap bitmap;
+    std::vector<uint8_t> rows;
+    const bool isRead = ReadJpeg(jpeg, errors, encoded, halved, bitmap, rows);
+    if (!isRead) {
+        std::array<char, JMSG_LENGTH_MAX> message{};
+        errors.manager.format_message(reinterpret_cast<j_common_ptr>(&jpeg), message.data());
+        fault = message.data();
+    }
+    jpeg_destroy_decompress(&jpeg);
+    if (!isRead) return std::nullopt;
+    return bitmap;
+}
+
+struct PngReading {
+    std::string_view encoded;
+    size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep bytes, size_t count) {
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+    if (count > reading.encoded.size() - reading.at) png_error(png, "the picture ends early");
+    std::copy_n(reading.encoded.data() + reading.at, count, bytes);
+    reading.at += count;
+}
+
+// libpng's handler for damage, which must not return: it jumps back into ReadPng.
+[[noreturn]] void PngFault(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+bool ReadPng(png_structp png, png_infop info, bool halved, Bitmap& bitmap, std::vector<uint8_t>& rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp)
+    png_read_info(png, info);
+    // Palettes, grey and transparent colours all become 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    ReadRows(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)),
+             halved, bitmap, rows, [png](uint8_t* row) { png_read_row(png, row, nullptr); });
+    return true;
+}
+
+// Straight from its bytes to RGBA, for a PNG whose rows come one after the other.
+std::optional<Bitmap> UnpackPng(std::string_view encoded, bool halved, std::string& fault) {
+    PngReading reading{encoded};
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault, PngFault, [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        fault = "no memory for the decoder";
+        return std::nullopt;
+    }
+    png_set_read_fn(png, &reading, ReadPngBytes);
+    Bitmap bitmap;
+    std::vector<uint8_t> rows;
+    const bool isRead = ReadPng(png, info, halved, bitmap, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!isRead) return std::nullopt;
+    BleedEdges(bitmap);
+    return bitmap;
+}
+
+bool IsInterlacedPng(std::string_view bytes) {
+    constexpr size_t InterlaceAt = 28;
+    return bytes.size() > InterlaceAt && bytes[InterlaceAt] != 0;
+}
+
 // The levels of a picture from the first that is wanted: those above it are left empty. Damage that the header did
 // not show is found in the middle of drawing, so it gives an empty picture.
 std::deque<Bitmap> Unpack(const std::string& encoded, int width, int height, int level = 0) {
     const bool halved = level > 0;
-    auto bitmap = ToBitmap(
-        {IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1), SDL_FreeSurface},
-        halved);
+    std::string fault;
+    // Decode() has seen that it is a whole PNG or JPEG. SDL_image takes only an interlaced PNG, whose rows come in
+    // several passes, and holds it whole.
+    std::optional<Bitmap> bitmap;
+    if (encoded.starts_with("\xff\xd8"))
+        bitmap = UnpackJpeg(encoded, halved, fault);
+    else if (!IsInterlacedPng(encoded))
+        bitmap = UnpackPng(encoded, halved, fault);
+    else
+        bitmap = ToBitmap(
+            {IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1), SDL_FreeSurface},
+            halved);
+    if (!bitmap && fault.empty()) fault = SDL_GetError();
     if (halved) width = (width + 1) / 2, height = (height + 1) / 2;
     if (!bitmap || bitmap->width != width || bitmap->height != height) {
-        Log::Warning("A picture is damaged: {}", SDL_GetError());
+        Log::Warning("A picture is damaged: {}", fault.empty() ? "its size is not the one in its header" : fault);
         bitmap = Blank(width, height);
     }
     std::deque<Bitmap> levels(halved ? 1 : 0);
@@ -205,7 +344,7 @@ namespace {
 
 // The loaders set themselves up on first use, which is not safe to race.
 bool AreLoadersReady() {
-    static const bool isReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    static const bool isReady = IMG_Init(IMG_INIT_PNG) != 0;
     return isReady;
 }
 

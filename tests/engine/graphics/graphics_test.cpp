@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <set>
 #include <thread>
@@ -16,6 +17,32 @@ constexpr Color Red{1, 0, 0, 1};
 
 Shared<Sprite> SpriteOf(int width, int height, std::vector<uint8_t> rgba) {
     return Sprite::Of(Texture::Decode(EncodePng({width, height, std::move(rgba)})));
+}
+
+// A JPEG of the pictures' colours, without their alpha, at the best quality.
+std::string Jpeg(int width, int height, const std::vector<uint8_t>& rgba) {
+    jpeg_error_mgr errors;
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    jpeg.image_width = width;
+    jpeg.image_height = height;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 100, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < height; ++y) {
+        auto* row = const_cast<uint8_t*>(&rgba[static_cast<size_t>(y) * width * 4]);
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    free(buffer);
+    return file;
 }
 
 class Drawing : public testing::Test {
@@ -122,31 +149,37 @@ TEST_F(Drawing, APictureIsHalvedOnceItIsDrawnAtHalfItsSizeOrLessAndNotBefore) {
     }
 }
 
-// Whichever way a picture is unpacked, each level is the same, and the full size can always be had again.
-TEST_F(Drawing, APictureUnpackedStraightToASmallerLevelIsTheOneHalvedFromItsFullSize) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < 7 * 5; ++i)
-        rgba.insert(rgba.end(), {uint8_t(i * 7), uint8_t(255 - i * 5), 90, uint8_t(i % 4 * 85)});
-    const std::string png = EncodePng({7, 5, rgba});
-    const auto full = Texture::Decode(png);
+void ExpectEveryLevelToBeTheHalvedOne(const std::string& file) {
+    const auto full = Texture::Decode(file);
     const Bitmap whole = full->Pixels(0), half = full->Pixels(1), quarter = full->Pixels(2);
     ASSERT_EQ(glm::ivec2(half.width, half.height), glm::ivec2(4, 3));
 
-    const auto straight = Texture::Decode(png);
+    const auto straight = Texture::Decode(file);
     EXPECT_EQ(straight->Pixels(1).rgba, half.rgba);
     EXPECT_EQ(straight->Pixels(2).rgba, quarter.rgba);
     EXPECT_EQ(straight->Pixels(0).rgba, whole.rgba);
     EXPECT_EQ(straight->Pixels(1).rgba, half.rgba);
 
-    const auto aside = Texture::Decode(png);
+    const auto aside = Texture::Decode(file);
     while (!aside->UnpackAside(1)) std::this_thread::yield();
     EXPECT_EQ(aside->Pixels(2).rgba, quarter.rgba);
-    const auto together = Texture::Decode(png);
+    const auto together = Texture::Decode(file);
     const Texture::Wanted wanted[]{{&*together, 2}, {&*aside, 0}, {&*together, 1}};
     aside->ForgetPixels();
     Texture::UnpackAll(wanted);
     EXPECT_EQ(together->Pixels(1).rgba, half.rgba);
     EXPECT_EQ(aside->Pixels(0).rgba, whole.rgba);
+}
+
+// Whichever way a picture is unpacked, each level is the same, and the full size can always be had again.
+TEST_F(Drawing, APictureUnpackedStraightToASmallerLevelIsTheOneHalvedFromItsFullSize) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 7 * 5; ++i)
+        rgba.insert(rgba.end(), {uint8_t(i * 7), uint8_t(255 - i * 5), 90, uint8_t(i % 4 * 85)});
+    for (const auto& [name, file] : {std::pair("PNG", EncodePng({7, 5, rgba})), std::pair("JPEG", Jpeg(7, 5, rgba))}) {
+        SCOPED_TRACE(name);
+        ExpectEveryLevelToBeTheHalvedOne(file);
+    }
 }
 
 // What the window's renderer does once it has its own copy of a picture.
@@ -169,9 +202,10 @@ TEST_F(Drawing, APictureFromAFileForgetsItsPixelsAndUnpacksThemAgainButOneThatCh
 }
 
 // A PNG of 8-bit samples in any colour type, with its rows stored unpacked: enough to reach each way a file can
-// describe its colours (direct, a palette, a colour key, translucent palette entries).
+// describe its colours (direct, grey, a palette, a colour key, translucent palette entries). Interlaced, the rows
+// are those of its passes, in their order.
 std::string Png(int width, int height, int colorType, const std::vector<std::string>& rows,
-                const std::vector<std::pair<std::string, std::string>>& chunks = {}) {
+                const std::vector<std::pair<std::string, std::string>>& chunks = {}, bool isInterlaced = false) {
     const auto big = [](uint32_t value) {
         return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
                            static_cast<char>(value >> 8), static_cast<char>(value)};
@@ -198,8 +232,9 @@ std::string Png(int width, int height, int colorType, const std::vector<std::str
                                            static_cast<char>(~size),
                                            static_cast<char>(~size >> 8)} +
                                raw + big(b << 16 | a);
-    std::string file = "\x89PNG\r\n\x1a\n" +
-                       chunk("IHDR", big(width) + big(height) + std::string{8, static_cast<char>(colorType), 0, 0, 0});
+    std::string file = "\x89PNG\r\n\x1a\n" + chunk("IHDR", big(width) + big(height) +
+                                                               std::string{8, static_cast<char>(colorType), 0, 0,
+                                                                           static_cast<char>(isInterlaced)});
     for (const auto& [type, data] : chunks) file += chunk(type, data);
     return file + chunk("IDAT", stored) + chunk("IEND", "");
 }
@@ -225,6 +260,8 @@ TEST_F(Drawing, PicturesOfEveryColourTypeUnpackToTheirPixels) {
         {"a palette with a translucent entry",
          Png(2, 2, Palette, indexed, {palette, {"tRNS", "\xff\x80"}}),
          {255, 128, 255, 255}},
+        // Passes 1, 6 and 7 hold the pixels of two by two.
+        {"interlaced rows", Png(2, 2, Direct, {red, green, blue + white}, {}, true), {255, 255, 255, 255}},
     };
     const std::array<Rgb, 4> colours{Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 255, 255}};
     for (const auto& [name, png, alphas] : cases) {
@@ -236,6 +273,34 @@ TEST_F(Drawing, PicturesOfEveryColourTypeUnpackToTheirPixels) {
             const uint8_t* pixel = &pixels.rgba[i * 4];
             EXPECT_EQ(pixel[3], alphas[i]) << "pixel " << i;
             if (alphas[i] != 0) EXPECT_EQ((Rgb{pixel[0], pixel[1], pixel[2]}), colours[i]) << "pixel " << i;
+        }
+    }
+    constexpr int Grey = 0, GreyAndAlpha = 4;
+    EXPECT_EQ(Texture::Decode(Png(2, 1, Grey, {"\x10\xf0"}))->Pixels().rgba,
+              std::vector<uint8_t>({0x10, 0x10, 0x10, 255, 0xf0, 0xf0, 0xf0, 255}));
+    EXPECT_EQ(Texture::Decode(Png(2, 1, GreyAndAlpha, {"\x10\x80\xf0\xff"}))->Pixels().rgba,
+              std::vector<uint8_t>({0x10, 0x10, 0x10, 0x80, 0xf0, 0xf0, 0xf0, 255}));
+}
+
+// A file whose header is whole but whose pixels cannot be read shows as a clear picture of its size.
+TEST_F(Drawing, APictureDamagedPastItsHeaderUnpacksClearAtItsSize) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 6 * 4; ++i) rgba.insert(rgba.end(), {uint8_t(i * 10), 80, 160, 255});
+    std::string badCrc = EncodePng({6, 4, rgba});
+    const size_t data = badCrc.find("IDAT") + 4;
+    badCrc[data + 3] = static_cast<char>(badCrc[data + 3] ^ 0x55);
+    std::string twelveBits = Jpeg(6, 4, rgba);
+    const size_t frame = twelveBits.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    twelveBits[frame + 4] = 12;
+    for (const auto& [name, file] : {std::pair("a PNG whose pixels fail their check", badCrc),
+                                     std::pair("a JPEG of 12-bit samples", twelveBits)}) {
+        SCOPED_TRACE(name);
+        for (const int level : {0, 1}) {
+            const auto texture = Texture::Decode(file);
+            const Bitmap& pixels = texture->Pixels(level);
+            EXPECT_EQ(glm::ivec2(pixels.width, pixels.height), glm::ivec2(6, 4) / (level + 1));
+            EXPECT_THAT(pixels.rgba, testing::Each(0));
         }
     }
 }
@@ -269,8 +334,9 @@ TEST_F(Drawing, TranslucentPanelsThatTouchShowNoSeamAtAnyResolution) {
     for (const Vec2 pixels : {CanvasSize, Vec2(1366, 768), Vec2(1111, 777)}) {
         ShootList(
             [&](DrawList& list) {
-                const Mesh panel = Built(
-                    [](Mesh& mesh) { mesh.AddRoundedRect(Rect::Around({0, 0}, {33, 45}), 0, Red.WithAlpha(0.5f)); });
+                const Mesh panel = Built([](Mesh& mesh) {
+                    mesh.AddRoundedRect(Rect::Around({0, 0}, {33, 45}), 0, Red.WithAlpha(0.5f));
+                });
                 for (int i = 0; i < 9; ++i) list.Add(panel, {.origin = {i * 33 - 100.5f, 7}});
             },
             pixels);
@@ -558,8 +624,9 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
 TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
     Atlas& atlas = Atlas::Current();
     const auto find = [&](int id) {
-        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
-                   [] { return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)}; });
+        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}}, [] {
+            return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)};
+        });
     };
     EXPECT_FALSE(atlas.HasBegun());
     find(0);

@@ -5,7 +5,7 @@
 namespace Orvane {
 namespace {
 
-// Pages grow from a sixteenth of the full size, 1 MiB here and as much again in the renderer: the title's texts fit the
+// Pages grow from a sixteenth of the full size, 256 KiB here and 1 MiB in the renderer: the title's texts fit the
 // first, and a window that shows only them holds no more.
 constexpr int FirstPageSide = 512, PageSide = 2048;
 // When the pages hold more, those shown least lately are let go.
@@ -15,12 +15,6 @@ constexpr int LargestMask = PageSide - 4 * ShelfStep;
 // Keeps filtering from reaching a neighbour.
 constexpr int Gap = 2;
 constexpr int WhiteSide = 4;
-
-std::vector<uint8_t> ClearWhite(size_t pixels) {
-    std::vector<uint8_t> rgba(pixels * 4, 255);
-    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 0;
-    return rgba;
-}
 
 }  // namespace
 
@@ -90,7 +84,7 @@ void Atlas::AddPage(int largest) {
     if (_side == PageSide && _spare) {
         _page = std::exchange(_spare, nullptr);
     } else {
-        _page = Texture::FromPixels(_side, _side, ClearWhite(static_cast<size_t>(_side) * _side));
+        _page = Texture::Coverage(_side, _side);
     }
     _pages.push_back({_page, _frame});
     _shelves.clear();
@@ -128,12 +122,12 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
     // With the gap around it, which no other mask takes: a page written over may hold older masks there.
     const glm::ivec2 from = glm::max(position - Gap, 0), to = glm::min(position + mask.size + Gap, glm::ivec2(_side));
     const glm::ivec2 block = to - from;
-    std::vector<uint8_t> rgba = ClearWhite(static_cast<size_t>(block.x) * block.y);
+    std::vector<uint8_t> alpha(static_cast<size_t>(block.x) * block.y, 0);
     for (int y = 0; y < mask.size.y; ++y) {
         const int row = (position.y - from.y + y) * block.x + position.x - from.x;
-        for (int x = 0; x < mask.size.x; ++x) rgba[(row + x) * 4 + 3] = mask.coverage[y * mask.size.x + x];
+        std::copy_n(&mask.coverage[static_cast<size_t>(y) * mask.size.x], mask.size.x, &alpha[row]);
     }
-    _page->Update(from.x, from.y, block.x, block.y, rgba);
+    _page->UpdateCoverage(from.x, from.y, block.x, block.y, alpha);
     return {_page, position, mask.size, mask.offset};
 }
 

@@ -172,13 +172,11 @@ private:
         const bool isNew = copy.source.expired();
         // A picture that cannot change is copied once, and then its pixels are given back.
         if (!isNew && source->CanForgetPixels()) return copy.texture.get();
+        if (source->IsCoverage()) return CopyOfCoverage(copy, source, isNew);
         const Bitmap& bitmap = source->Pixels(level);
         Texture::Rows rows = level == 0 ? source->TakeUpdatedRows() : Texture::Rows{};
         if (isNew) {
-            copy.source = source.Pointer();
-            copy.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 bitmap.width, bitmap.height));
-            SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+            MakeCopy(copy, source, {bitmap.width, bitmap.height});
             rows = {0, bitmap.height};
         }
         if (rows.end > rows.begin) {
@@ -192,11 +190,37 @@ private:
         return copy.texture.get();
     }
 
+    void MakeCopy(Copy& copy, const Shared<Texture>& source, glm::ivec2 size) {
+        copy.source = source.Pointer();
+        copy.texture.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+
+    // A page of masks keeps one byte a pixel: its changed rows become four a few at a time, as they are copied.
+    SDL_Texture* CopyOfCoverage(Copy& copy, const Shared<Texture>& source, bool isNew) {
+        constexpr int RowsAtOnce = 64;
+        const glm::ivec2 size(source->Size());
+        Texture::Rows rows = source->TakeUpdatedRows();
+        if (isNew) {
+            MakeCopy(copy, source, size);
+            rows = {0, size.y};
+        }
+        for (int begin = rows.begin; begin < rows.end; begin += RowsAtOnce) {
+            const int end = std::min(rows.end, begin + RowsAtOnce);
+            source->CoverageRows(begin, end, _coverageRows);
+            const SDL_Rect area{0, begin, size.x, end - begin};
+            SDL_UpdateTexture(copy.texture.get(), &area, _coverageRows.data(), size.x * 4);
+        }
+        return copy.texture.get();
+    }
+
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     bool _isStarting = true;
     bool _hasForgotten = false;
     std::map<std::pair<const Texture*, int>, Copy> _copies;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<uint8_t> _coverageRows;
     std::vector<int> _quadIndices;
     Shared<Texture> _sepia;
     std::vector<uint8_t> _sepiaPixels;

@@ -340,6 +340,42 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
     return texture;
 }
 
+Shared<Texture> Texture::Coverage(int width, int height) {
+    if (width <= 0 || height <= 0) Throw("A texture of {}x{} pixels cannot be made", width, height);
+    auto texture = MakeShared<Texture>();
+    texture->_width = width;
+    texture->_height = height;
+    texture->_coverage.assign(static_cast<size_t>(width) * height, 0);
+    texture->_isCoverage = texture->_wasUpdated = true;
+    return texture;
+}
+
+void Texture::UpdateCoverage(int x, int y, int width, int height, std::span<const uint8_t> alpha) {
+    if (!_isCoverage) Throw("Only a coverage texture takes an alpha of its own");
+    if (std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
+        alpha.size() != static_cast<size_t>(width) * height) {
+        Throw("A block of {}x{} at {}, {} does not fit the texture", width, height, x, y);
+    }
+    if (alpha.empty()) return;
+    _levels.resize(std::min<size_t>(_levels.size(), 1));
+    for (int row = 0; row < height; ++row) {
+        const std::span<const uint8_t> from = alpha.subspan(static_cast<size_t>(row) * width, width);
+        std::ranges::copy(from, &_coverage[static_cast<size_t>(y + row) * _width + x]);
+        if (_levels.empty()) continue;
+        uint8_t* const pixels = _levels[0].At(x, y + row);
+        for (int column = 0; column < width; ++column) pixels[column * 4 + 3] = from[column];
+    }
+    _updatedRows = {_updatedRows.end == 0 ? y : std::min(_updatedRows.begin, y),
+                    std::max(_updatedRows.end, y + height)};
+}
+
+void Texture::CoverageRows(int begin, int end, std::vector<uint8_t>& rgba) const {
+    if (!_isCoverage || begin < 0 || end > _height || begin > end) Throw("No such rows of coverage");
+    const size_t first = static_cast<size_t>(begin) * _width, count = static_cast<size_t>(end - begin) * _width;
+    rgba.assign(count * 4, 255);
+    for (size_t pixel = 0; pixel < count; ++pixel) rgba[pixel * 4 + 3] = _coverage[first + pixel];
+}
+
 namespace {
 
 // The loaders set themselves up on first use, which is not safe to race.
@@ -356,7 +392,7 @@ struct Texture::Aside {
 };
 
 bool Texture::UnpackAside(int level) {
-    if (!_levels.empty()) return true;
+    if (IsUnpacked()) return true;
     if (!_aside) {
         if (!AreLoadersReady()) return true;
         _aside = std::make_shared<Aside>();
@@ -381,7 +417,7 @@ void Texture::UnpackAll(std::span<const Wanted> textures, const std::function<vo
     constexpr unsigned MostLanes = 8;
     std::vector<Wanted> packed;
     for (const Wanted& wanted : textures) {
-        if (!wanted.texture->_levels.empty() || wanted.texture->_aside) continue;
+        if (wanted.texture->IsUnpacked() || wanted.texture->_aside) continue;
         const auto found = std::ranges::find(packed, wanted.texture, &Wanted::texture);
         if (found == packed.end())
             packed.push_back(wanted);
@@ -450,8 +486,12 @@ const Bitmap& Texture::Pixels(int level) {
     while (_aside && !UnpackAside()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // Painting needs the full size. A level larger than the first one unpacked is unpacked again, from the file.
     const int first = _pendingPaint ? 0 : level;
-    if (_levels.empty() || (first < std::ssize(_levels) && _levels[first].width == 0))
+    if (_isCoverage && _levels.empty()) {
+        _levels.push_back({_width, _height, {}});
+        CoverageRows(0, _height, _levels[0].rgba);
+    } else if (_levels.empty() || (first < std::ssize(_levels) && _levels[first].width == 0)) {
         _levels = Unpack(*_encoded, _width, _height, first);
+    }
     if (_pendingPaint) {
         _levels.resize(1);
         std::exchange(_pendingPaint, nullptr)(_levels[0]);
@@ -484,6 +524,7 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
         rgba.size() != static_cast<size_t>(width) * height * 4) {
         Throw("A block of {}x{} at {}, {} does not fit the texture", width, height, x, y);
     }
+    if (_isCoverage) Throw("A coverage texture takes its alpha alone");
     if (rgba.empty()) return;
     Pixels();
     _levels.resize(1);

@@ -32,6 +32,9 @@ public:
     static Shared<Texture> Decode(std::string bytes);
     // Rows from the top, four bytes a pixel.
     static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // White, with an alpha of its own, and clear at first: a page of glyphs and masks. It holds one byte a pixel, and
+    // four only once Pixels() is asked for, which a window's renderer never does: it takes CoverageRows().
+    static Shared<Texture> Coverage(int width, int height);
 
     // The file or asset that it came from, if any.
     std::string name;
@@ -52,13 +55,18 @@ public:
     // Whether the pixels are unpacked. If they are not, they are unpacked on a thread of their own meanwhile, for a
     // window that would rather draw a frame without the picture than wait for it. Pixels() waits for that thread.
     bool UnpackAside(int level = 0);
-    bool IsUnpacked() const { return !_levels.empty(); }
+    bool IsUnpacked() const { return !_levels.empty() || _isCoverage; }
     // Whether UnpackAside has started a thread that has not been collected yet.
     bool IsUnpackingAside() const { return _aside != nullptr; }
 
     // Replaces every pixel, or those of a block whose upper left corner is at x, y.
     void Update(std::span<const uint8_t> rgba);
     void Update(int x, int y, int width, int height, std::span<const uint8_t> rgba);
+    // The alpha of a block of a coverage texture.
+    void UpdateCoverage(int x, int y, int width, int height, std::span<const uint8_t> alpha);
+    bool IsCoverage() const { return _isCoverage; }
+    // Rows [begin, end) of a coverage texture as four bytes a pixel, into `rgba`, which is resized to them.
+    void CoverageRows(int begin, int end, std::vector<uint8_t>& rgba) const;
     // Leaves the painting until the pixels are next needed, so a picture that is replaced unseen costs nothing.
     void UpdateLazily(std::function<void(Bitmap&)> paint);
     // A texture that changes is always drawn from level 0.
@@ -86,10 +94,13 @@ private:
     // Shared with the thread that unpacks it, which may outlive the texture.
     std::shared_ptr<Aside> _aside;
     std::deque<Bitmap> _levels;
+    // Of a coverage texture, one byte a pixel.
+    std::vector<uint8_t> _coverage;
     std::function<void(Bitmap&)> _pendingPaint;
     Shared<Texture> _silhouette;
     Rows _updatedRows;
     bool _wasUpdated = false;
+    bool _isCoverage = false;
 };
 
 struct Sprite {

@@ -480,6 +480,38 @@ TEST_F(Drawing, ShapesShareABatchAndUnseenOnesAreLeftOut) {
     EXPECT_TRUE(shapes.IsStale());
 }
 
+// What the renderer copies and what a screenshot samples are the same white pixels with the page's alpha, however
+// the two are interleaved with the masks written into it.
+TEST_F(Drawing, APageOfCoverageIsWhiteWithItsAlphaBeforeAndAfterItsPixelsAreAskedFor) {
+    const auto page = Texture::Coverage(3, 4);
+    page->UpdateCoverage(1, 1, 2, 2, std::vector<uint8_t>{10, 20, 30, 40});
+    EXPECT_EQ(page->TakeUpdatedRows().begin, 1);
+    std::vector<uint8_t> rows;
+    page->CoverageRows(1, 2, rows);
+    EXPECT_EQ(rows, std::vector<uint8_t>({255, 255, 255, 0, 255, 255, 255, 10, 255, 255, 255, 20}));
+
+    const auto alphas = [](const Bitmap& bitmap) {
+        std::vector<int> found;
+        for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+            EXPECT_EQ(bitmap.rgba[i] & bitmap.rgba[i + 1] & bitmap.rgba[i + 2], 255);
+            found.push_back(bitmap.rgba[i + 3]);
+        }
+        return found;
+    };
+    EXPECT_EQ(alphas(page->Pixels()), std::vector<int>({0, 0, 0, 0, 10, 20, 0, 30, 40, 0, 0, 0}));
+    page->UpdateCoverage(0, 3, 1, 1, std::vector<uint8_t>{99});
+    const Texture::Rows updated = page->TakeUpdatedRows();
+    EXPECT_EQ(std::pair(updated.begin, updated.end), std::pair(3, 4));
+    std::vector<uint8_t> whole;
+    page->CoverageRows(0, 4, whole);
+    EXPECT_EQ(page->Pixels().rgba, whole);
+    EXPECT_EQ(alphas(page->Pixels()), std::vector<int>({0, 0, 0, 0, 10, 20, 0, 30, 40, 99, 0, 0}));
+
+    EXPECT_ANY_THROW(page->UpdateCoverage(2, 0, 2, 1, std::vector<uint8_t>(2)));
+    EXPECT_ANY_THROW(page->Update(0, 0, 1, 1, std::vector<uint8_t>(4)));
+    EXPECT_ANY_THROW(Texture::FromPixels(1, 1, {0, 0, 0, 0})->UpdateCoverage(0, 0, 1, 1, std::vector<uint8_t>(1)));
+}
+
 TEST_F(Drawing, AFullAtlasKeepsDrawing) {
     Shoot([&](Mesh& mesh) {
         for (int radius = 680; radius < 700; ++radius) {

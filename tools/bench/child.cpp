@@ -1,5 +1,6 @@
 #include "tools/bench/child.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,22 @@ double PeakMebibytesOf(const std::vector<std::string>& arguments) {
 bool Child(std::string name, std::function<std::string()> run) {
     Children().emplace(std::move(name), std::move(run));
     return true;
+}
+
+double ResidentBytes() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024;
+    }
+    throw std::runtime_error("the process's status has no high-water mark");
 }
 
 std::string OwnFile() { return std::filesystem::read_symlink("/proc/self/exe").string(); }

@@ -27,6 +27,10 @@ std::chrono::duration<double, std::milli> TimeProgram(const std::vector<std::str
 // Runs a program to its end, and gives the most memory it held at once, in MiB; throws when it fails. The figure is
 // the program's own, whatever the one that started it holds.
 double PeakMebibytesOf(const std::vector<std::string>& arguments);
+// What this process holds now, after the allocator has given back what it can, in bytes.
+double ResidentBytes();
+// The high-water mark of this process's own memory, in bytes. Not getrusage's, which an exec inherits from the parent.
+double PeakBytes();
 // This program's own file, to start it again or find its neighbours.
 std::string OwnFile();
 

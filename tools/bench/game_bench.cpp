@@ -1,9 +1,6 @@
 // The whole game as a player meets it, headless against the local server: every screen at rest, the match journey,
 // and the memory that screens and scene switches hold. Every registered scene joins by being registered.
-#include <malloc.h>
-
 #include <ctime>
-#include <fstream>
 
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
@@ -116,24 +113,6 @@ void MatchJourney(benchmark::State& state) {
 }
 BENCHMARK(MatchJourney)->Iterations(1)->Unit(benchmark::kSecond);
 
-// What the process holds now, after the allocator has given back what it can.
-double ResidentMegabytes() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// The high-water mark of this process's own memory. Not getrusage's, which an exec inherits from the parent.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024 / 1e6;
-    }
-    throw std::runtime_error("the process's status has no high-water mark");
-}
-
 // What the harness keeps of the traffic would grow with every request; the client keeps none of it.
 void ForgetTraffic(Game& game) {
     game.ClearRequests();
@@ -143,11 +122,11 @@ void ForgetTraffic(Game& game) {
 // In a process of its own, so that nothing else that the benchmarks did counts. The local server shares the process,
 // so what a server of its own holds once it has read the content is measured first and taken off.
 const bool peakChild = Child("screens-peak", [] {
-    const double before = ResidentMegabytes();
+    const double before = ResidentBytes() / 1e6;
     double server = 0;
     {
         const Server::LocalServer alone({.contentFolder = ORVANE_CONTENT_DIR});
-        server = ResidentMegabytes() - before;
+        server = ResidentBytes() / 1e6 - before;
     }
     Game game({.scene = ""});
     for (const std::string& screen : Screens()) {
@@ -155,7 +134,7 @@ const bool peakChild = Child("screens-peak", [] {
         Testing::ComeToRest(game);
         ForgetTraffic(game);
     }
-    return fmt::format("{} {}", PeakMegabytes(), server);
+    return fmt::format("{} {}", PeakBytes() / 1e6, server);
 });
 
 void PeakMemoryOverEveryScreen(benchmark::State& state) {
@@ -179,9 +158,9 @@ const bool switchesChild = Child("scene-switches", [] {
     for (int done = 1; done <= ManySwitches; ++done) {
         Testing::OpenScene(game, screens[static_cast<size_t>(done) % screens.size()]);
         ForgetTraffic(game);
-        if (done == static_cast<int>(screens.size())) afterFew = ResidentMegabytes();
+        if (done == static_cast<int>(screens.size())) afterFew = ResidentBytes() / 1e6;
     }
-    return fmt::format("{} {}", afterFew, ResidentMegabytes());
+    return fmt::format("{} {}", afterFew, ResidentBytes() / 1e6);
 });
 
 void MemoryOver200SceneSwitches(benchmark::State& state) {

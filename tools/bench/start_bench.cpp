@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <signal.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <sstream>
 
 #include "base/files.h"
 #include "tools/bench/budget.h"
@@ -79,8 +81,9 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The peak of the game's memory in its window, against an empty window of a small game engine: both take turns on
-// the same display and run for as many frames.
+// The peak of the game's memory in its window, against an empty window of a small game engine: at its start, the two
+// take turns on the same display and run for as many frames; through every screen, the game plays in a window of the
+// same size against the local server, whose own memory is taken off.
 constexpr int WindowFrames = 90;
 constexpr double MostMemoryRatio = 1.3;
 constexpr const char* EmptyWindowProgram = "/usr/bin/love";
@@ -109,6 +112,8 @@ void PeakMemoryAgainstAnEmptyWindow(benchmark::State& state) {
     const TemporaryFolder emptyWindow;
     WriteEmptyWindow(emptyWindow.Path());
     std::vector<double> empty, ours;
+    double everyScreen = 0, server = 0;
+    std::string fullest;
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
             const TemporaryFolder data;
@@ -116,14 +121,19 @@ void PeakMemoryAgainstAnEmptyWindow(benchmark::State& state) {
             ours.push_back(
                 PeakMebibytesOf({game, "--data", data.Path().string(), "--frames", std::to_string(WindowFrames)}));
         }
+        std::istringstream(RunChild("window-screens-peak")) >> everyScreen >> server >> fullest;
     }
-    const double ratio = Median(ours) / Median(empty);
-    state.counters["game_MiB"] = Median(ours);
-    state.counters["empty_window_MiB"] = Median(empty);
-    state.counters["ratio"] = ratio;
-    Require(state, ratio <= MostMemoryRatio,
-            fmt::format("the game's window holds at most {:.0f} MiB, {:.2f} times the {:.0f} MiB of an empty window",
-                        Median(ours), ratio, Median(empty)));
+    const double start = Median(ours), emptyPeak = Median(empty), client = everyScreen - server;
+    state.counters["start_MiB"] = start;
+    state.counters["every_screen_MiB"] = client;
+    state.counters["empty_window_MiB"] = emptyPeak;
+    state.counters["start_ratio"] = start / emptyPeak;
+    state.counters["every_screen_ratio"] = client / emptyPeak;
+    state.SetLabel("fullest: " + fullest);
+    Require(state, std::max(start, client) <= MostMemoryRatio * emptyPeak,
+            fmt::format("the game's window holds at most {:.0f} MiB at its start and {:.0f} MiB through every screen "
+                        "({:.2f} and {:.2f} times the {:.0f} MiB of an empty window)",
+                        start, client, start / emptyPeak, client / emptyPeak, emptyPeak));
 }
 BENCHMARK(PeakMemoryAgainstAnEmptyWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -15,6 +15,7 @@
 #include "features/room/room_scene.h"
 #include "platform/window/window.h"
 #include "server/context.h"
+#include "server/local_server.h"
 #include "tests/support/journey/matches.h"
 #include "tools/bench/child.h"
 #include "tools/harness/game/screens.h"
@@ -27,6 +28,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int SampleMatch = 1010101, ShowFrames = 450, ScreenFrames = 240, RoomMember = 2;
 constexpr int WindowWidth = 1280, WindowHeight = 720;
+constexpr double Mebibyte = 1 << 20;
 
 // The game, with each of its frames shown in the window and timed under the name of what is being played.
 class WindowedGame : public Game {
@@ -135,6 +137,32 @@ std::string PlayTheBusiestScreens(const std::string& driver) {
     }
     return game.Figures();
 }
+
+// Every registered scene in a window, from the club room, as the headless peak over every screen visits them; each
+// is drawn for a second once it has come to rest. Prints the peak, what a local server of its own holds (to be taken
+// off), and the screen that held the most.
+const bool screensPeak = Child("window-screens-peak", [] {
+    constexpr int ShownFrames = 30;
+    const double before = ResidentBytes() / Mebibyte;
+    double server = 0;
+    {
+        const Server::LocalServer alone({.contentFolder = ORVANE_CONTENT_DIR});
+        server = ResidentBytes() / Mebibyte - before;
+    }
+    WindowedGame game({.scene = ""}, "");
+    std::pair<double, std::string> most{0, ""};
+    for (const std::string screen : SceneName::All) {
+        if (!Scenes::IsRegistered(screen) || screen == SceneName::DebugMenu) continue;
+        if (Scenes::ActiveName() != SceneName::Clubroom) game.Goto(SceneName::Clubroom);
+        Testing::OpenScene(game, screen);
+        Testing::ComeToRest(game);
+        game.RunFrames(ShownFrames);
+        game.ClearRequests();
+        game.Http().ClearTraffic();
+        most = std::max(most, {ResidentBytes() / Mebibyte, screen});
+    }
+    return fmt::format("{} {} {}", PeakBytes() / Mebibyte, server, most.second);
+});
 
 const bool software = Child("window-frames-software", [] { return PlayTheBusiestScreens("software"); });
 const bool opengl = Child("window-frames-opengl", [] { return PlayTheBusiestScreens("opengl"); });

@@ -13,6 +13,7 @@ void FeedStoryScript(std::string_view input);
 void FeedRichText(std::string_view input);
 void FeedArchive(std::string_view input);
 void FeedNodeTree(std::string_view input);
+void FeedPicture(std::string_view input);
 void FeedRoomTemplate(std::string_view input);
 void FeedGachaReplies(std::string_view input);
 void FeedExchangeReplies(std::string_view input);

@@ -29,15 +29,15 @@ std::vector<std::string> FilesIn(const fs::path& folder, const std::function<boo
 bool IsBundle(const fs::path& path) { return path.extension() == ".bundle"; }
 
 // The assets of these kinds in the bundles under the folder.
-std::vector<std::string> AssetsIn(const fs::path& folder, std::initializer_list<AssetKind> kinds) {
+std::vector<std::string> AssetsIn(const fs::path& folder, std::initializer_list<AssetKind> kinds,
+                                  size_t most = MostSeeds) {
     std::vector<std::string> assets;
     const auto all = [](const fs::path&) { return true; };
     for (const std::string& bytes : FilesIn(folder, all, std::numeric_limits<size_t>::max())) {
         try {
             const Bundle bundle = Bundle::FromBytes(bytes);
             for (const AssetInfo& asset : bundle.Assets())
-                if (std::ranges::count(kinds, asset.kind) && assets.size() < MostSeeds)
-                    assets.push_back(bundle.Read(asset));
+                if (std::ranges::count(kinds, asset.kind) && assets.size() < most) assets.push_back(bundle.Read(asset));
         } catch (const std::exception&) {
             // Not every file there is a bundle.
         }
@@ -95,6 +95,16 @@ std::vector<std::string> RoomTemplateSeeds(const std::string& content) {
     return Kept("room-template", AssetsIn(content + "/resources/assetbundles/550/room", {AssetKind::NodeTree}));
 }
 
+// Icons in PNG and a few backgrounds in JPEG, which take longer; those kept are the other ways a PNG can be stored.
+std::vector<std::string> PictureSeeds(const std::string& content) {
+    constexpr size_t Icons = 12, Backgrounds = 2;
+    std::vector<std::string> seeds =
+        AssetsIn(content + "/resources/assetbundles/550/item", {AssetKind::Picture}, Icons);
+    std::ranges::move(AssetsIn(content + "/resources/assetbundles/550/bg", {AssetKind::Picture}, Backgrounds),
+                      std::back_inserter(seeds));
+    return Kept("picture", std::move(seeds));
+}
+
 // Replies of these kinds are made up of the records of one feature, each kept with every field filled in.
 std::vector<std::string> GachaSeeds(const std::string&) { return Kept("gacha"); }
 std::vector<std::string> ExchangeSeeds(const std::string&) { return Kept("exchange"); }
@@ -103,19 +113,13 @@ std::vector<std::string> PracticeMatchSeeds(const std::string&) { return Kept("p
 std::vector<std::string> FriendSeeds(const std::string&) { return Kept("friend"); }
 
 constexpr FuzzTarget Targets[] = {
-    {"envelope", FeedEnvelope, EnvelopeSeeds},
-    {"compact", FeedCompact, CompactSeeds},
-    {"master", FeedMasterTables, MasterTableSeeds},
-    {"file-list", FeedFileList, FileListSeeds},
-    {"story", FeedStoryScript, StoryScriptSeeds},
-    {"rich-text", FeedRichText, RichTextSeeds},
-    {"archive", FeedArchive, ArchiveSeeds},
-    {"node-tree", FeedNodeTree, NodeTreeSeeds},
-    {"room-template", FeedRoomTemplate, RoomTemplateSeeds},
-    {"gacha", FeedGachaReplies, GachaSeeds},
-    {"exchange", FeedExchangeReplies, ExchangeSeeds},
-    {"practice", FeedPracticeReplies, PracticeSeeds},
-    {"practice-match", FeedPracticeMatchReplies, PracticeMatchSeeds},
+    {"envelope", FeedEnvelope, EnvelopeSeeds},        {"compact", FeedCompact, CompactSeeds},
+    {"master", FeedMasterTables, MasterTableSeeds},   {"file-list", FeedFileList, FileListSeeds},
+    {"story", FeedStoryScript, StoryScriptSeeds},     {"rich-text", FeedRichText, RichTextSeeds},
+    {"archive", FeedArchive, ArchiveSeeds},           {"node-tree", FeedNodeTree, NodeTreeSeeds},
+    {"picture", FeedPicture, PictureSeeds},           {"room-template", FeedRoomTemplate, RoomTemplateSeeds},
+    {"gacha", FeedGachaReplies, GachaSeeds},          {"exchange", FeedExchangeReplies, ExchangeSeeds},
+    {"practice", FeedPracticeReplies, PracticeSeeds}, {"practice-match", FeedPracticeMatchReplies, PracticeMatchSeeds},
     {"friend", FeedFriendRecords, FriendSeeds},
 };
 

@@ -1,12 +1,14 @@
 // Wherever a store lives, it is one JSON object of texts.
 #include "platform/storage/protected_storage.h"
 
+#include <dlfcn.h>
 #include <libsecret/secret.h>
 
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/strings.h"
 
 namespace Orvane::Platform {
 namespace {
@@ -20,23 +22,91 @@ constexpr const char* StoreAttribute = "store";
 constexpr SecretSchema Schema{
     "game.orvane.Account", SECRET_SCHEMA_NONE, {{StoreAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
+// Whether a session bus can be found for a keyring to answer on, the ways that GIO looks for one: its address, the
+// user's bus in the runtime folder, or a bus that dbus-launch starts for the X display.
+bool MayHaveSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && fs::is_socket(fs::path(runtime) / "bus"))
+        return true;
+    const char* path = std::getenv("PATH");
+    if (!std::getenv("DISPLAY") || !path) return false;
+    for (const std::string& folder : Split(path, ':')) {
+        std::error_code unreadable;
+        if (!folder.empty() && fs::exists(fs::path(folder) / "dbus-launch", unreadable)) return true;
+    }
+    return false;
+}
+
+// libsecret and the GLib under it are some megabytes, which a process that has no session bus would load for
+// nothing. They are loaded when the keyring is first asked for, and only when there may be a bus.
+class Keyring {
+public:
+    // None when there is no bus or no library.
+    static const Keyring* Find() {
+        static const std::optional<Keyring> keyring = Load();
+        return keyring ? &*keyring : nullptr;
+    }
+
+    std::optional<std::string> Read(const std::string& id) const {
+        gchar* secret = _lookup(&Schema, nullptr, nullptr, StoreAttribute, id.c_str(), nullptr);
+        if (!secret) return std::nullopt;
+        std::string document = secret;
+        _free(secret);
+        return document;
+    }
+
+    bool Write(const std::string& id, const std::string& document) const {
+        return _store(&Schema, SECRET_COLLECTION_DEFAULT, "Orvane account", document.c_str(), nullptr, nullptr,
+                      StoreAttribute, id.c_str(), nullptr);
+    }
+
+    std::string NewId() const {
+        gchar* made = _uuid();
+        std::string id = made;
+        _gfree(made);
+        return id;
+    }
+
+private:
+    static std::optional<Keyring> Load() {
+        if (!MayHaveSessionBus()) return std::nullopt;
+        // Never closed: GLib's threads and types outlive any use of it.
+        void* library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Keyring keyring;
+        const auto find = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        if (!find(keyring._lookup, "secret_password_lookup_sync") ||
+            !find(keyring._store, "secret_password_store_sync") || !find(keyring._free, "secret_password_free") ||
+            !find(keyring._uuid, "g_uuid_string_random") || !find(keyring._gfree, "g_free"))
+            return std::nullopt;
+        return keyring;
+    }
+
+    decltype(&secret_password_lookup_sync) _lookup = nullptr;
+    decltype(&secret_password_store_sync) _store = nullptr;
+    decltype(&secret_password_free) _free = nullptr;
+    decltype(&g_uuid_string_random) _uuid = nullptr;
+    decltype(&g_free) _gfree = nullptr;
+};
+
 std::optional<std::string> ReadKeyring(const std::string& id) {
-    gchar* secret = secret_password_lookup_sync(&Schema, nullptr, nullptr, StoreAttribute, id.c_str(), nullptr);
-    if (!secret) return std::nullopt;
-    std::string document = secret;
-    secret_password_free(secret);
-    return document;
+    const Keyring* keyring = Keyring::Find();
+    return keyring ? keyring->Read(id) : std::nullopt;
 }
 
 bool WriteKeyring(const std::string& id, const std::string& document) {
-    return secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, "Orvane account", document.c_str(), nullptr,
-                                      nullptr, StoreAttribute, id.c_str(), nullptr);
+    const Keyring* keyring = Keyring::Find();
+    return keyring && keyring->Write(id, document);
 }
 
 // The folder names its keyring item in a file, so it keeps the item when it moves, and a fresh folder finds no old one.
 void TryCreateKeyringItem(const fs::path& idFile) {
-    g_autofree gchar* id = g_uuid_string_random();
-    if (WriteKeyring(id, EmptyDocument))
+    const Keyring* keyring = Keyring::Find();
+    const std::string id = keyring ? keyring->NewId() : "";
+    if (keyring && keyring->Write(id, EmptyDocument))
         WriteFile(idFile, id);
     else
         Log::Info("There is no keyring; the account's keys go to a file that only you can read");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "base/files.h"
@@ -96,6 +97,29 @@ TEST_F(PlatformServices, WithoutAKeyringSecretsGoToAnOwnerOnlyFile) {
     // An account that is in the keyring must not be swapped for an empty file.
     WriteFile(_folder / "c/keyring-item", "some-id");
     EXPECT_THAT([&] { ProtectedStorage(_folder / "c", Place::KeyringOrFile); }, FailsWithOneLine("keyring"));
+}
+
+bool IsMapped(std::string_view library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(library) != std::string::npos) return true;
+    return false;
+}
+
+// In a process of its own each, since a library once loaded stays.
+TEST_F(PlatformServices, TheKeyringsLibraryIsLoadedOnlyWhereASessionBusMayBe) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto store = [&](bool hasBus) {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("PATH", (_folder / "no-programs").c_str(), 1);
+        if (hasBus) setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (_folder / "no-bus").string()).c_str(), 1);
+        ProtectedStorage(_folder / "a", Place::KeyringOrFile).Set("key", "hush");
+        const bool isInTheFile = ProtectedStorage(_folder / "a", Place::File).Get("key") == "hush";
+        std::exit(isInTheFile && IsMapped("libsecret") == hasBus ? 0 : 1);
+    };
+    EXPECT_EXIT(store(false), ExitedWithCode(0), "");
+    EXPECT_EXIT(store(true), ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformServices, DamagedStoresAndImpossibleFoldersEndInOneLine) {

@@ -294,10 +294,17 @@ Surface LoadSvg(std::string_view svg, int width) {
 Shared<Sprite> SpriteFromSvg(std::string_view svg, std::string name) {
     constexpr int Density = 2;
     const Surface native = LoadSvg(svg, 0);
-    auto bitmap = native ? ToBitmap(LoadSvg(svg, native->w * Density), false) : std::nullopt;
+    const int width = native ? native->w * Density : 0;
+    auto bitmap = native ? ToBitmap(LoadSvg(svg, width), false) : std::nullopt;
     if (!bitmap) Throw("The picture {} is not SVG", name);
-    return Sprite::Of(Texture::FromPixels(bitmap->width, bitmap->height, std::move(bitmap->rgba)), std::move(name),
-                      Density);
+    // Drawn again from its text when the renderer wants the pixels that it has given back.
+    auto remake = [svg = std::string(svg), width] {
+        auto again = ToBitmap(LoadSvg(svg, width), false);
+        if (!again) Throw("A vector picture cannot be drawn again");
+        return std::move(*again);
+    };
+    return Sprite::Of(Texture::FromPixels(bitmap->width, bitmap->height, std::move(bitmap->rgba), std::move(remake)),
+                      std::move(name), Density);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
@@ -329,7 +336,7 @@ Shared<Texture> Texture::Decode(std::string bytes) {
     return texture;
 }
 
-Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::function<Bitmap()> remake) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Throw("{} bytes are not a picture of {}x{} pixels", rgba.size(), width, height);
     }
@@ -337,6 +344,7 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
     texture->_width = width;
     texture->_height = height;
     texture->_levels.push_back({width, height, std::move(rgba)});
+    texture->_remake = std::move(remake);
     return texture;
 }
 
@@ -489,6 +497,10 @@ const Bitmap& Texture::Pixels(int level) {
     if (_isCoverage && _levels.empty()) {
         _levels.push_back({_width, _height, {}});
         CoverageRows(0, _height, _levels[0].rgba);
+    } else if (_remake && _levels.empty()) {
+        _levels.push_back(_remake());
+        if (_levels[0].width != _width || _levels[0].height != _height)
+            Throw("A picture was made again at another size");
     } else if (_levels.empty() || (first < std::ssize(_levels) && _levels[first].width == 0)) {
         _levels = Unpack(*_encoded, _width, _height, first);
     }

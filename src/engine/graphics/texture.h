@@ -30,8 +30,10 @@ class Texture {
 public:
     // PNG or JPEG. Throws when the bytes are neither, or are cut short. The pixels are unpacked when first needed.
     static Shared<Texture> Decode(std::string bytes);
-    // Rows from the top, four bytes a pixel.
-    static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Rows from the top, four bytes a pixel. With `remake`, which gives the same pixels again, they can be given
+    // back once the renderer has its copy, as those of a picture from a file can.
+    static Shared<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                      std::function<Bitmap()> remake = {});
     // White, with an alpha of its own, and clear at first: a page of glyphs and masks. It holds one byte a pixel, and
     // four only once Pixels() is asked for, which a window's renderer never does: it takes CoverageRows().
     static Shared<Texture> Coverage(int width, int height);
@@ -55,7 +57,7 @@ public:
     // Whether the pixels are unpacked. If they are not, they are unpacked on a thread of their own meanwhile, for a
     // window that would rather draw a frame without the picture than wait for it. Pixels() waits for that thread.
     bool UnpackAside(int level = 0);
-    bool IsUnpacked() const { return !_levels.empty() || _isCoverage; }
+    bool IsUnpacked() const { return !_levels.empty() || _isCoverage || _remake; }
     // Whether UnpackAside has started a thread that has not been collected yet.
     bool IsUnpackingAside() const { return _aside != nullptr; }
 
@@ -71,9 +73,9 @@ public:
     void UpdateLazily(std::function<void(Bitmap&)> paint);
     // A texture that changes is always drawn from level 0.
     bool WasUpdated() const { return _wasUpdated; }
-    // A picture that came from a file and never changed can give its pixels back once the renderer has its own copy:
-    // they are unpacked again from the file's bytes when next needed.
-    bool CanForgetPixels() const { return _encoded && !_wasUpdated && !_pendingPaint && !_aside; }
+    // A picture that came from a file, or that can be made again, and that never changed can give its pixels back
+    // once the renderer has its own copy: they are unpacked or made again when next needed.
+    bool CanForgetPixels() const { return (_encoded || _remake) && !_wasUpdated && !_pendingPaint && !_aside; }
     void ForgetPixels();
     // White wherever this one has colour, with its alpha: what a picture is drawn with to lay a flat colour over it.
     // Made when first asked for; none for a texture that changes.
@@ -91,6 +93,7 @@ private:
     int _width = 0, _height = 0;
     // Kept after unpacking, for a texture whose pixels may be forgotten.
     std::shared_ptr<const std::string> _encoded;
+    std::function<Bitmap()> _remake;
     // Shared with the thread that unpacks it, which may outlive the texture.
     std::shared_ptr<Aside> _aside;
     std::deque<Bitmap> _levels;

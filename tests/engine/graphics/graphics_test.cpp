@@ -7,6 +7,7 @@
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/vector_picture.h"
 #include "engine/runtime/runtime.h"
 
 namespace Orvane {
@@ -237,6 +238,20 @@ std::string Png(int width, int height, int colorType, const std::vector<std::str
                                                                            static_cast<char>(isInterlaced)});
     for (const auto& [type, data] : chunks) file += chunk(type, data);
     return file + chunk("IDAT", stored) + chunk("IEND", "");
+}
+
+TEST_F(Drawing, AVectorPictureGivesItsPixelsBackAndDrawsTheSameOnesAgain) {
+    const auto sprite = SpriteFromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="5">
+        <circle cx="3" cy="2.5" r="2" fill="#3080f0"/></svg>)",
+                                      "spot");
+    Texture& texture = *sprite->texture;
+    const Bitmap whole = texture.Pixels(), half = texture.Pixels(1);
+    EXPECT_EQ(glm::ivec2(whole.width, whole.height), glm::ivec2(12, 10));
+    ASSERT_TRUE(texture.CanForgetPixels());
+    texture.ForgetPixels();
+    EXPECT_TRUE(texture.IsUnpacked());
+    EXPECT_EQ(texture.Pixels(1).rgba, half.rgba);
+    EXPECT_EQ(texture.Pixels(0).rgba, whole.rgba);
 }
 
 // Every way of storing colours comes out as the same four-byte pixels; only the alpha of a clear pixel is checked,

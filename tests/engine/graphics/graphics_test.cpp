@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <set>
 #include <thread>
 
+#include "content/builder/render.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/vector_picture.h"
@@ -20,30 +20,12 @@ Shared<Sprite> SpriteOf(int width, int height, std::vector<uint8_t> rgba) {
     return Sprite::Of(Texture::Decode(EncodePng({width, height, std::move(rgba)})));
 }
 
-// A JPEG of the pictures' colours, without their alpha, at the best quality.
+// A JPEG of the pixels' colours, as the content builder writes one.
 std::string Jpeg(int width, int height, const std::vector<uint8_t>& rgba) {
-    jpeg_error_mgr errors;
-    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
-    jpeg_create_compress(&jpeg);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &buffer, &size);
-    jpeg.image_width = width;
-    jpeg.image_height = height;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_EXT_RGBX;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 100, TRUE);
-    jpeg_start_compress(&jpeg, TRUE);
-    for (int y = 0; y < height; ++y) {
-        auto* row = const_cast<uint8_t*>(&rgba[static_cast<size_t>(y) * width * 4]);
-        jpeg_write_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    std::string file(reinterpret_cast<const char*>(buffer), size);
-    free(buffer);
-    return file;
+    Content::Pixels pixels{width, height, {}};
+    for (size_t at = 0; at < rgba.size(); at += 4)
+        pixels.argb.push_back(0xff000000u | rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2]);
+    return Content::EncodeJpeg(pixels);
 }
 
 class Drawing : public testing::Test {
@@ -349,9 +331,8 @@ TEST_F(Drawing, TranslucentPanelsThatTouchShowNoSeamAtAnyResolution) {
     for (const Vec2 pixels : {CanvasSize, Vec2(1366, 768), Vec2(1111, 777)}) {
         ShootList(
             [&](DrawList& list) {
-                const Mesh panel = Built([](Mesh& mesh) {
-                    mesh.AddRoundedRect(Rect::Around({0, 0}, {33, 45}), 0, Red.WithAlpha(0.5f));
-                });
+                const Mesh panel = Built(
+                    [](Mesh& mesh) { mesh.AddRoundedRect(Rect::Around({0, 0}, {33, 45}), 0, Red.WithAlpha(0.5f)); });
                 for (int i = 0; i < 9; ++i) list.Add(panel, {.origin = {i * 33 - 100.5f, 7}});
             },
             pixels);
@@ -671,9 +652,8 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
 TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
     Atlas& atlas = Atlas::Current();
     const auto find = [&](int id) {
-        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}}, [] {
-            return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)};
-        });
+        atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
+                   [] { return Mask{.size = {4, 4}, .coverage = std::vector<uint8_t>(16, 255)}; });
     };
     EXPECT_FALSE(atlas.HasBegun());
     find(0);

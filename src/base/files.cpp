@@ -51,6 +51,8 @@ bool IsSafeRelativePath(std::string_view path) {
     return std::ranges::count(Split(ReplaceAll(path, "\\", "/"), '/'), "..") == 0;
 }
 
+fs::path PackedContentFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "packed"; }
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "orvane-XXXXXX";
     if (!mkdtemp(name.data())) Throw("cannot create {}", name);

@@ -58,6 +58,8 @@ struct Account {
 
     // Secrets.
     STORED(UserAuthResponse, auth);
+    // The pairs that devices which gave the account away still hold, so that they can read why they are refused.
+    STORED(std::vector<UserAuthResponse>, formerAuths);
     STORED(std::string, superUserKey);
     STORED(MigrationResponse, migration);
     // The device's key of the sign-up that made the account, until the account's first sign-in.

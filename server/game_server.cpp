@@ -83,8 +83,12 @@ Answer GameServer::AnswerWith(const Envelope& envelope, const std::string& text)
 GameServer::Opened GameServer::Open(const Envelope& envelope) {
     const UserAuthResponse defaults{.key = _options.settings.cipherKey, .iv = _options.settings.cipherIV};
     if (const auto account = _database.FindAccount(envelope.headers.userId)) {
-        const auto keys = FromJsonValue<UserAuthResponse>(Json::Parse(*account).At("auth"));
+        const Json stored = Json::Parse(*account);
+        const auto keys = FromJsonValue<UserAuthResponse>(stored.At("auth"));
         if (Json request = Decipher(keys, envelope.body); !request.IsNull()) return {keys, std::move(request), true};
+        // A device that gave the account away is refused in words that it can still decipher.
+        for (const auto& former : FromJsonValue<std::vector<UserAuthResponse>>(stored["formerAuths"]))
+            if (Json request = Decipher(former, envelope.body); !request.IsNull()) return {former, request, false};
     }
     // A client that has lost its own pair falls back to this one, and so can still read why it is refused.
     const Json request = Decipher(defaults, envelope.body);
@@ -115,7 +119,7 @@ Json GameServer::Respond(const Envelope& envelope, const Json& request) {
 
 Json GameServer::RunRule(Context& context, std::string_view path, const Json& request) const {
     if (!_options.isDebug && path.starts_with(DebugPathPrefix))
-        throw Refusal(fmt::format("このサーバーは {} に対応していません", path));
+        throw Refusal(fmt::format("このサーバーは {} に対応していません", path), DEBUG_NOT_SERVED);
     const RuleBook::Rule& rule = _rules.Find(path);
     if (rule.access == Access::Account && context.account.user.userId == AnonymousUser) throw AuthError();
     return rule.run(context, request);

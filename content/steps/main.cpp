@@ -38,10 +38,9 @@ void Run(const Options& options) {
 }  // namespace Orvane::Content
 
 int main(int argc, char** argv) try {
-    // The program lies in build/<preset>/bin.
-    const auto buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    Orvane::Content::Options options{.output = buildFolder / "content",
-                                     .cache = buildFolder.parent_path() / "content-cache"};
+    // The program lies in build/<preset>/bin, and packs where the server of the same build serves.
+    const auto packed = Orvane::PackedContentFolder();
+    Orvane::Content::Options options{.output = packed, .cache = packed.parent_path().parent_path() / "content-cache"};
 
     CLI::App app("Packs Orvane's sample content into the tree that the local server serves.");
     app.option_defaults()->always_capture_default();

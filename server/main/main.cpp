@@ -4,6 +4,7 @@
 #include <random>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "platform/storage/folders.h"
 #include "server/local_server.h"
 
@@ -32,9 +33,7 @@ void ServeUntilInterrupted(ServerOptions options, int port) {
 
 int main(int argc, char** argv) try {
     using namespace Orvane;
-    // The program lies in build/<preset>/bin.
-    const auto buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    std::string content = buildFolder / "packed", database = Platform::Folders::Default().data / "server.sqlite",
+    std::string content = PackedContentFolder(), database = Platform::Folders::Default().data / "server.sqlite",
                 settings;
     int port = Platform::Settings::LocalPort;
     Server::ServerOptions options{.seed = std::random_device()()};

@@ -157,6 +157,7 @@ MigrationExecuteAPIResponse ExecuteMigration(Context& context, const MigrationEx
     // The code serves once, and the device that gave it away can no longer speak for the account. A re-send of
     // this request gets the same answer (game_server.cpp), so a lost reply does not lose the account.
     account->migration = {};
+    account->formerAuths.push_back(account->auth);
     account->auth = {.key = NewKey(Halvery::Cipher::BlockSize), .iv = NewKey(Halvery::Cipher::BlockSize)};
     return {.userId = account->user.userId,
             .viewId = account->user.viewId,

@@ -51,6 +51,9 @@ bool IsSafeRelativePath(std::string_view path) {
     return std::ranges::count(Split(ReplaceAll(path, "\\", "/"), '/'), "..") == 0;
 }
 
+// The link, not the file: a program that a rebuild replaced while it runs still finds its folder.
+fs::path PackedContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "packed"; }
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "orvane-XXXXXX";
     if (!mkdtemp(name.data())) Throw("cannot create {}", name);

@@ -18,6 +18,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes,
 // Whether a name from outside stays beneath the folder it is joined to: not empty, not absolute, no "..".
 bool IsSafeRelativePath(std::string_view path);
 
+// The tree that orvane-content packs by default, which orvane-server serves and the client reads its built-in pictures
+// from: build/<preset>/packed, beside the folder of the running program.
+std::filesystem::path PackedContentFolder();
+
 // A fresh folder that is removed with this object.
 class TemporaryFolder {
 public:

@@ -351,17 +351,46 @@ TEST(DebugPages, AJumpFromTheTitleIsRefusedAndItsPagesStayUnfilled) {
     }
 }
 
-// A fresh install has no account at the title yet: the commands for one are refused there, and the start goes on.
-TEST(DebugPages, TheAccountsCommandsAreRefusedAtTheTitleWhoseStartGoesOn) {
+// The common commands are not the pages: on the title they act on the account that this device keeps, and the start
+// goes on past the tutorial that was skipped there.
+TEST(DebugPages, TheCommonCommandsActOnTheTitleOnTheKeptAccount) {
+    Journey game({.player = StartAs::Beginner, .scene = "", .isDebug = true});
+    game.Restart();
+    game.WaitForScreen(SceneName::Title);
+    game.Tap("@ButtonDebugMenuOpen");
+    game.Tap("チュートリアルスキップ");
+    game.WaitForText("チュートリアルをスキップしました(チュートリアル進行中の場合はアプリを再起動してください)。");
+    Fill(game, "SetTimeSecInputField", "90");
+    game.Tap("オフセット設定");
+    game.WaitForText("タイムオフセットを設定しました(90秒)");
+    game.Tap("全データ追加");
+    game.WaitForText("全データを追加しました。アプリを再起動してください。");
+    // Before the sign-in there is no user record, so the MP has nothing to start from: nothing is sent.
+    game.ClearRequests();
+    Fill(game, "AddMpInputField", "10");
+    game.Tap("MP加算");
+    game.RunFrames(30);
+    EXPECT_THAT(game.Requests(), Not(Contains("debug/add_mp")));
+    const Server::Account account = game.Account();
+    EXPECT_EQ(account.tutorialProgress, TutorialProgress::End);
+    EXPECT_EQ(account.debugTimeOffset, 90);
+
+    game.Tap("@ButtonDebugMenuClose");
+    game.Tap("タップしてスタート");
+    game.WaitUntil("the first screen", [] { return Scenes::ActiveName() != SceneName::Title; });
+    EXPECT_THAT(Scenes::ActiveName(), AnyOf(SceneName::Clubroom, SceneName::LoginBonus));
+}
+
+// A fresh install has no account yet: a command that the server refuses for that brings the refusal's own dialog
+// back to the title, whose start then goes on.
+TEST(DebugPages, OnAFreshInstallsTitleACommandEndsInTheRefusalAndTheStartGoesOn) {
     Journey game({.player = StartAs::Visitor, .isDebug = true});
     game.WaitForScreen(SceneName::Title);
     game.Tap("@ButtonDebugMenuOpen");
-    for (const char* button : {"チュートリアルスキップ", "全データ追加", "オフセット設定", "時間停止切替", "MP加算"})
-        game.Tap(button);
-    game.WaitForText("タイトルからは実行できません");
-    game.RunFrames(30);
-    EXPECT_THAT(game.Requests(), Not(Contains(StartsWith("debug/"))));
-    game.Tap("@ButtonDebugMenuClose");
+    game.Tap("チュートリアルスキップ");
+    game.WaitForText("認証に失敗しました\nタイトルへ戻ります");
+    game.Tap("タイトルへ");
+    game.WaitFor("タップしてスタート");
     game.Tap("タップしてスタート");
     game.Tap("同意する");
     game.WaitUntil("the first screen", [] { return Scenes::ActiveName() != SceneName::Title; });

@@ -8,6 +8,7 @@
 #include "domain/user/user.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/emblem/emblem_views.h"
 #include "features/debug/debug_menu_scene.h"
@@ -47,8 +48,21 @@ TEST(DebugMenu, AnOffsetTypedWithColonsCountsItsPartsFromTheRight) {
     const struct {
         const char* text;
         std::optional<int> seconds;
-    } cases[] = {{"90", 90},   {"1:30", 90},          {"1:00:00", 3600}, {"1:0:0:0", 86'400}, {"9:1:0:0:0", 86'400},
-                 {"-60", -60}, {"1:x", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"90", 90},
+                 {"1:30", 90},
+                 {"1:00:00", 3600},
+                 {"1:0:0:0", 86'400},
+                 {"9:1:0:0:0", 86'400},
+                 {"-60", -60},
+                 {"1:x", std::nullopt},
+                 {"", std::nullopt},
+                 // The server keeps the offset in an int: what does not fit is not sent.
+                 {"2147483647", 2147483647},
+                 {"2147483648", std::nullopt},
+                 {"24855:0:0:0", 2'147'472'000},
+                 {"24856:0:0:0", std::nullopt},
+                 {"-24856:0:0:0", std::nullopt},
+                 {"99999999999999999999", std::nullopt}};
     for (const auto& [text, seconds] : cases) EXPECT_EQ(DebugMenuScene::TextToSecond(text), seconds) << text;
 }
 
@@ -98,6 +112,57 @@ TEST(DebugMenu, TheOffsetAndTheFreezeMoveTheClockOnThePageAndInTheNextScene) {
     EXPECT_NEAR(PreferenceStore::GetLong(PreferenceKey::ChallengeCheckUnixTime), TimeUtil::GetNowUnixTime(), 2);
     EXPECT_GT(TimeUtil::GetNowUnixTime(), Game::StartTime + Day - 1);
     EXPECT_LT(TimeUtil::GetNowUnixTime(), frozen);
+}
+
+// A date that the calendar does not have would come back as another one; it is not sent, and nothing is said.
+TEST(DebugMenu, AFreezeAtADateThatDoesNotExistSendsNothing) {
+    Journey game({.prepare = PastTheTutorial, .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    OpenMenu(game);
+    game.ClearRequests();
+    const std::array<const char*, 6> fields{"SetTimeFreezeYear", "SetTimeFreezeMon", "SetTimeFreezeDay",
+                                            "SetTimeFreezeHour", "SetTimeFreezeMin", "SetTimeFreezeSec"};
+    const std::array<std::array<const char*, 6>, 6> dates{{{"2026", "2", "30", "12", "0", "0"},
+                                                           {"2027", "2", "29", "12", "0", "0"},
+                                                           {"2026", "13", "1", "12", "0", "0"},
+                                                           {"2026", "4", "15", "24", "0", "0"},
+                                                           {"2026", "4", "15", "12", "60", "0"},
+                                                           {"1969", "12", "31", "23", "59", "59"}}};
+    for (const auto& date : dates) {
+        SCOPED_TRACE(fmt::format("{}-{}-{} {}:{}:{}", date[0], date[1], date[2], date[3], date[4], date[5]));
+        for (size_t i = 0; i < fields.size(); ++i) Scenes::FindNode(fields[i])->Find<InputField>()->SetText(date[i]);
+        game.Tap("時間停止切替");
+        game.RunFrames(30);
+        EXPECT_THAT(game.Requests(), IsEmpty());
+        EXPECT_EQ(TimeUtil::GetTimeFreeze(), 0);
+        EXPECT_EQ(Scenes::FindNode("DebugInfoText")->Find<Text>()->GetText(), "");
+    }
+    // The same fields with a date that exists do freeze the clock.
+    for (const auto& [field, text] : {std::pair("SetTimeFreezeYear", "2028"), std::pair("SetTimeFreezeMon", "2"),
+                                      std::pair("SetTimeFreezeDay", "29")})
+        Scenes::FindNode(field)->Find<InputField>()->SetText(text);
+    game.Tap("時間停止切替");
+    game.WaitForText("時間停止をONにしました");
+    EXPECT_EQ(TimeUtil::GetTimeFreeze(), TimeUtil::ToUnixTime("2028-02-29 23:59:59"));
+}
+
+// A server started without --debug answers no tester's command: the result line says so, and the tester stays.
+TEST(DebugMenu, AgainstAServerWithoutDebugTheMenuSaysWhyAndStays) {
+    Journey plain({.scene = ""});
+    Journey game({.prepare = PastTheTutorial, .server = plain.SharedServer(), .isDebug = true});
+    game.WaitForScreen(SceneName::Clubroom);
+    OpenMenu(game);
+    game.Tap("チュートリアルスキップ");
+    game.WaitForText(DebugMenuScene::NotServedText);
+    game.Look("debug-not-served");
+    game.Pick("DropdownDebugPageList", "Emblem");
+    Scenes::FindNode("DebugInfoText")->Find<Text>()->SetText("");
+    game.Tap("称号全開放");
+    game.WaitForText(DebugMenuScene::NotServedText);
+    game.RunFrames(30);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Clubroom);
+    EXPECT_FALSE(game.Shows("通信エラー"));
+    EXPECT_TRUE(game.CanTap("@ButtonDebugMenuClose"));
 }
 
 TEST(DebugMenu, SkipsTheTutorialOfAFreshAccount) {

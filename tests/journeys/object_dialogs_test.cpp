@@ -37,6 +37,14 @@ protected:
         dialog->UpdatePopUp(true);
         return TextsOf(*dialog->GetNode().FindDescendant("Rows"));
     }
+    // Of the shown rows' result texts, in lines of their own height.
+    std::vector<float> ResultBoxLines() {
+        std::vector<float> lines;
+        for (const auto& row : dialog->GetNode().FindAllInChildren<ResultGetObjectView>())
+            if (row->GetNode().IsActiveInHierarchy())
+                lines.push_back(row->GetNode().FindChild("Result")->Size().y / ResultGetObjectView::ResultLineHeight);
+        return lines;
+    }
 
     Ref<ResultGetObjectPopUpWindowView> dialog = screen->Create<ResultGetObjectPopUpWindowView>("Result");
 };
@@ -65,6 +73,7 @@ TEST_F(ObtainedObjects, ComeInTheOrderOfTheirTypesWithTheHoldingsBeforeAndAfter)
                 ElementsAre("Sスター 300個", "1,200 → 1,500", "EMP 40Pt", "0 → 40", "レモンのはちみつ漬け 5個",
                             "997 → 999\n(所持上限を超えた分はポストへ送られました)", "スポーツドリンク 1個", "0 → 1",
                             "木のベンチ 1個", "0 → 1"));
+    EXPECT_THAT(ResultBoxLines(), ElementsAre(1, 1, 2, 1, 1));
     EXPECT_EQ(dialog->GetNum(Type::Item, ResultGetObjectPopUpWindowView::AnyId), 6);
     EXPECT_EQ(dialog->GetNum(Type::SStar, 5), 0);
     Look("obtained-items");
@@ -105,6 +114,14 @@ TEST_F(ObtainedObjects, CostumesAndSkillsTellWhatEachCopyDid) {
         if (row->GetNode().IsActiveInHierarchy()) heights.push_back(row->GetNode().Size().y);
     const auto rowHeight = [](float inside) { return inside + 2 * ResultGetObjectView::Padding; };
     ASSERT_EQ(heights.size(), 3);
+    // Its result's box holds its lines and no more: the skill's two lines are not raised to the icon's height.
+    std::vector<float> lineCounts;
+    for (const auto& row : dialog->GetNode().FindAllInChildren<ResultGetObjectView>())
+        if (row->GetNode().IsActiveInHierarchy())
+            lineCounts.push_back(1 +
+                                 std::ranges::count(row->GetNode().FindChild("Result")->Find<Text>()->GetText(), '\n'));
+    EXPECT_EQ(ResultBoxLines(), lineCounts);
+    EXPECT_EQ(ResultBoxLines()[2], 2);
     EXPECT_GE(heights[0], rowHeight(3 * ResultGetObjectView::NameLineHeight));
     EXPECT_EQ(heights[1], rowHeight(8 * ResultGetObjectView::ResultLineHeight));
     EXPECT_EQ(heights[2], rowHeight(ResultGetObjectView::IconSide));

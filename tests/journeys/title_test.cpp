@@ -16,11 +16,13 @@
 #include "foundation/preference_store.h"
 #include "kit/kit.h"
 #include "platform/advertising/local_advertising.h"
+#include "platform/opener/address_opener.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
 #include "server/shared/products.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/frame_demo/frame_demo_scene.h"
 #include "ui/migration/migration_create_view.h"
 
 namespace Orvane::Testing {
@@ -391,6 +393,40 @@ TEST(TitleMenu, LeadsToNewsMailsAndTheFeedbackPage) {
                                                                                "pages/contact/feedback?platformId=2"));
 }
 
+// Where no browser or mail program is installed, every button that hands one an address says so, with the address.
+TEST(NothingOpensAddresses, SoTheButtonsSaySoAndShowTheAddress) {
+    const auto nothingOpens = [] {
+        dynamic_cast<Platform::RecordingOpener&>(Runtime::Service<Platform::AddressOpener>()).SetNothingOpens(true);
+    };
+    Journey visitor({.player = StartAs::Visitor});
+    nothingOpens();
+    visitor.Tap("メニュー");
+    visitor.Tap("@ButtonFeedback");
+    visitor.WaitForText("ブラウザでページを開けませんでした");
+    EXPECT_TRUE(visitor.Shows(visitor.LocalServer().BaseUrl() + "pages/contact/feedback?platformId=2"));
+    visitor.Look("title-no-browser");
+    visitor.Tap("OK");
+    visitor.Tap("@ButtonSupportMail");
+    visitor.Tap("@Support/ButtonTrue");
+    visitor.WaitForText("メールを作成できませんでした");
+    EXPECT_TRUE(visitor.Shows("support@orvane.example"));
+    visitor.Tap("OK");
+    EXPECT_FALSE(visitor.Shows("メールを作成できませんでした"));
+
+    Journey game({.scene = FrameDemoScene::Name});
+    nothingOpens();
+    for (const auto& [tile, address] :
+         {std::pair("@MenuSerialCode", game.LocalServer().BaseUrl() + "pages/code/code_top?platform_id=2"),
+          std::pair("@MenuSocial", std::string("https://social.example/orvane"))}) {
+        game.Tap("@ButtonMenu");
+        game.Tap(tile);
+        game.WaitForText("ブラウザでページを開けませんでした");
+        EXPECT_TRUE(game.Shows(address)) << tile;
+        game.Tap("OK");
+        game.Tap("@ButtonMenuClose");
+    }
+}
+
 TEST(TitleMenu, TheCacheClearFetchesEverythingAgainAndStaysAtTheTitleEvenInTheTutorial) {
     Journey game({.player = StartAs::Beginner, .scene = ""});
     UseBareScenes(SceneName::Title);
@@ -547,6 +583,28 @@ TEST(TakeOver, MovesAnAccountIntoASecondDataFolder) {
     const std::string key = Runtime::Service<Platform::ProtectedStorage>().Get(PreferenceKey::CryptKey).value_or("");
     EXPECT_NE(key, account.auth.key);
     EXPECT_EQ(key, game.Account().auth.key);
+}
+
+TEST(TakeOver, TheDeviceThatGaveTheAccountAwayIsRefusedInWordsItCanRead) {
+    Journey old({.scene = "", .prepare = [](Server::Context& context) {
+                     context.account.migration = {.code = "ABCD", .pass = "pass", .validTime = Game::StartTime + 600};
+                 }});
+    const int viewId = old.Account().user.viewId;
+    old.LocalServer().Game().Call(0, WebAPI::MigrationExecuteAPIRequest{.code = "ABCD", .pass = "pass"});
+
+    // It keeps the account's numbers, and every start ends in the same refusal, never in a broken reply.
+    for (int start = 0; start < 2; ++start) {
+        RestartAtTitle(old);
+        EXPECT_TRUE(old.Shows(fmt::format("ID:{}", viewId)));
+        old.Tap(Start);
+        old.WaitForText("認証に失敗しました\nタイトルへ戻ります");
+        EXPECT_TRUE(old.Shows("認証エラー"));
+        EXPECT_FALSE(old.Shows("通信エラー"));
+        if (start == 0) old.Look("take-over-refused");
+        old.Tap("タイトルへ");
+        old.WaitFor(Start);
+        EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
+    }
 }
 
 TEST(TakeOver, AValidCodeIsShownAgainUntilItExpires) {

@@ -37,9 +37,10 @@ TEST(WebView, EveryOpeningTellsTheServerWhoAsksAndWhen) {
     }
 }
 
-// The page's margins grow with the game's scale: left and right 40, top 60 below the band above the canvas, and the
-// bottom 7 % of the window's height more than the top.
-TEST(WebView, TheMarginsFollowTheWindowsPixels) {
+// The page's margins are the window's pixels at any scale: left and right 40, top 60 and half the band above the
+// canvas, and the bottom 7 % of the window's height more than the top. A margin that would reach into the band at a
+// side is the band.
+TEST(WebView, TheMarginsAreTheWindowsPixels) {
     Journey game({.scene = ""});
     const auto view = WebView::Create(NewScreen());
     view->SetJumpUrl("help/help_top");
@@ -47,20 +48,23 @@ TEST(WebView, TheMarginsFollowTheWindowsPixels) {
         Vec2 window;
         float left, top, bottom;
     } cases[] = {{{1024, 576}, 40, 60, 100},
-                 {{1280, 800}, 40, 60, 104.8f},
-                 {{1920, 1080}, 40, 60, 100},
-                 {{1600, 720}, 0, 60, 100}};
+                 {{1280, 800}, 40, 100, 156},
+                 {{1920, 1080}, 40, 60, 135},
+                 {{1600, 720}, 160, 60, 110}};
     for (const auto& [window, left, top, bottom] : cases) {
         SCOPED_TRACE(window.x);
         Runtime::State<ScreenPixels>().size = window;
         view->OpenWebView();
         game.RunFrames(2);
-        const Rect whole = view->GetNode().WorldBounds(), page = view->GetNode().FindDescendant("Page")->WorldBounds();
+        // The view covers the canvas; from it, the page's corners in canvas units, and then in the window's pixels.
+        const Rect whole = view->GetNode().WorldBounds(), shown = view->GetNode().FindDescendant("Page")->WorldBounds();
         const float unit = whole.Width() / CanvasSize.x;
-        EXPECT_NEAR((page.min.x - whole.min.x) / unit, left, 0.01f);
-        EXPECT_NEAR((whole.max.x - page.max.x) / unit, left, 0.01f);
-        EXPECT_NEAR((whole.max.y - page.max.y) / unit, top, 0.01f);
-        EXPECT_NEAR((page.min.y - whole.min.y) / unit, bottom, 0.01f);
+        const Vec2 centre = (whole.min + whole.max) / 2.0f;
+        const Rect page = Letterbox(window).ToPixels(Rect{(shown.min - centre) / unit, (shown.max - centre) / unit});
+        EXPECT_NEAR(page.min.x, left, 0.5f);
+        EXPECT_NEAR(window.x - page.max.x, left, 0.5f);
+        EXPECT_NEAR(page.min.y, top, 0.5f);
+        EXPECT_NEAR(window.y - page.max.y, bottom, 0.5f);
         game.Tap("閉じる");
     }
 }

@@ -4,6 +4,7 @@
 import contextlib
 import os
 import random
+import re
 import signal
 import sqlite3
 import struct
@@ -197,6 +198,20 @@ class Programs(unittest.TestCase):
         with contextlib.suppress(ProcessLookupError):
             os.killpg(process.pid, signal.SIGKILL)
         process.wait()
+
+
+class Defaults(unittest.TestCase):
+    @staticmethod
+    def default_of(program, option):
+        """The default that a program's --help gives for an option."""
+        text = subprocess.run([GAME.parent / program, "--help"], capture_output=True, text=True, check=True).stdout
+        line = next(line for line in text.splitlines() if line.strip().startswith(option + " "))
+        return Path(re.search(r"=(\S+)", line).group(1))
+
+    def test_the_packer_writes_where_the_server_serves(self):
+        packed = self.default_of("orvane-content", "--output")
+        self.assertEqual(packed, self.default_of("orvane-server", "--content"))
+        self.assertEqual(packed, (ROOT / "build" / PRESET / "packed").resolve())
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ TEST(DebugMode, WithoutItEveryDebugPathIsRefused) {
     for (const char* path : {"debug/add_mp", "debug/set_timeoffset", "debug/skip_tutorial", "debug/no_such"}) {
         const Answer answer = server.Handle({path, {me.userId}, EncryptRJ256(me.key, me.iv, R"({"addNum":5})")});
         const Json reply = Json::Parse(DecryptRJ256(me.key, me.iv, answer.body));
-        EXPECT_EQ(reply["common"]["errorCode"].AsInt(), 1) << path;
+        EXPECT_EQ(reply["common"]["errorCode"].AsInt(), static_cast<int>(DEBUG_NOT_SERVED)) << path;
         EXPECT_THAT(reply["common"]["errorMessage"].AsString(), HasSubstr(path));
         EXPECT_FALSE(reply.Has("ret"));
     }

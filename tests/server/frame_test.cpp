@@ -107,7 +107,10 @@ TEST_F(FrameTest, ATakeOverGivesTheNewDeviceItsOwnKeysAndLocksTheOldOneOut) {
     EXPECT_EQ(CodeOf(Post(newDevice, {me.userId, 0}, "user/signin")), 0);
     EXPECT_EQ(CodeOf(Post(newDevice, {me.userId, 1}, "post/load")), 0);
     const std::string oldDevice = EncryptRJ256(me.key, me.iv, "{}");
-    EXPECT_EQ(CodeOf(server.Handle({"post/load", {me.userId, 7}, oldDevice}).reply), 5);
+    const Answer refused = server.Handle({"post/load", {me.userId, 7}, oldDevice});
+    EXPECT_EQ(CodeOf(refused.reply), 5);
+    // In words that the old device can still decipher, so that it shows why.
+    EXPECT_EQ(CodeOf(Json::Parse(DecryptRJ256(me.key, me.iv, refused.body))), 5);
 }
 
 TEST_F(FrameTest, TheChallengeCountIsAChangeExceptAtSignIn) {

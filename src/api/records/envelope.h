@@ -20,6 +20,9 @@ enum class ErrorCode : int { OK, SERVER_ERROR, MAINTENANCE, APPLICATION_VERSION_
 // The server's answer to input that the player can mend, such as a mistyped code. Having no dialog of its own, it
 // leaves the player where he is, and the screen that sent it may show the message.
 inline constexpr ErrorCode INPUT_REFUSED = static_cast<ErrorCode>(6);
+// The local server's answer to a tester's command when it was started without --debug. With no dialog, the tester
+// stays where he is, and the debug menu says why.
+inline constexpr ErrorCode DEBUG_NOT_SERVED = static_cast<ErrorCode>(8);
 
 struct CommonResponse : JsonModel {
     ErrorCode errorCode = ErrorCode::OK;

@@ -10,9 +10,7 @@ namespace {
 // Pixels per canvas unit, as Plan::AddBuiltInPicture draws them.
 constexpr float Density = 2;
 
-std::filesystem::path Folder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "packed" / "built_in";
-}
+std::filesystem::path Folder() { return PackedContentFolder() / "built_in"; }
 
 }  // namespace
 

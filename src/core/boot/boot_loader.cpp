@@ -20,6 +20,7 @@
 #include "domain/device/device_services.h"
 #include "domain/global_data.h"
 #include "engine/widgets/input.h"
+#include "foundation/alerts/opener_failure_alerts.h"
 #include "foundation/files/local_file_manager.h"
 #include "foundation/net/asset_manager.h"
 #include "foundation/net/network_manager.h"
@@ -72,6 +73,7 @@ void CreateManagers() {
     GlobalData::CreateInstance();
     Master::MasterDataManager::CreateInstance()->Startup();
     Loading::CreateInstance();
+    Halvery::OpenerFailureAlerts::CreateInstance();
     TouchEffectManager::CreateInstance()->Startup();
     GameAssetManager::CreateInstance()->Startup();
     BgAssetManager::CreateInstance();

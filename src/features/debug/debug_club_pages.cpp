@@ -143,7 +143,7 @@ void DebugMenuCharaView::OnClickAddCharaButton() {
 }
 
 Routine DebugMenuCharaView::AddChara(int charaId) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddCharaAPI>({.charaId = charaId}, [](const auto& reply) {
+    const auto reply = co_await SendCommand<WebAPI::DebugAddCharaAPI>({.charaId = charaId}, [](const auto& reply) {
         // A member who was in the club already comes back with nothing.
         if (reply.charaResponses.empty()) return;
         const auto data = GlobalData::Instance();
@@ -178,7 +178,7 @@ void DebugMenuCharaView::OnClickAddOrvaneButton() {
 }
 
 Routine DebugMenuCharaView::AddOrvane(int charaId, int targetCharaId, int addOrvane, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddOrvaneApi>(
+    const auto reply = co_await SendCommand<WebAPI::DebugAddOrvaneApi>(
         {.charaId = charaId, .targetCharaId = targetCharaId, .addOrvane = addOrvane}, [](const auto& reply) {
             if (const auto bonds = GlobalData::Instance()->CharaOrvaneList(); bonds && reply.charaOrvane)
                 bonds->UpdateCharaOrvane(*reply.charaOrvane);
@@ -206,7 +206,7 @@ void DebugMenuCharaView::OnClickAddCostumeButton() {
 }
 
 Routine DebugMenuCharaView::AddCostume(int charaId, int costumeId, int addNum, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddCostumeApi>(
+    const auto reply = co_await SendCommand<WebAPI::DebugAddCostumeApi>(
         {.charaId = charaId, .costumeId = costumeId, .addNum = addNum}, [](const auto& reply) {
             if (const auto costumes = GlobalData::Instance()->CostumeList(); costumes && !reply.costume.empty())
                 costumes->UpdateCostume(reply.costume);
@@ -230,7 +230,7 @@ void DebugMenuCharaView::OnClickAddCostumeExpButton() {
 }
 
 Routine DebugMenuCharaView::AddCostumeExp(int charaId, int costumeId, int addExp, int beforeExp, int beforeLv) {
-    co_await WebAPI::Send<WebAPI::DebugAddCostumeExpAPI>(
+    co_await SendCommand<WebAPI::DebugAddCostumeExpAPI>(
         {.charaId = charaId, .costumeId = costumeId, .addExp = addExp}, [](const auto& reply) {
             if (const auto costumes = GlobalData::Instance()->CostumeList(); costumes && !reply.costume.empty())
                 costumes->UpdateCostume(reply.costume);
@@ -257,7 +257,7 @@ void DebugMenuCharaView::OnClickAddCostumeOrvaneButton() {
 }
 
 Routine DebugMenuCharaView::AddCostumeOrvane(int charaId, int costumeId, int addOrvane, int before) {
-    co_await WebAPI::Send<WebAPI::DebugAddCostumeOrvaneAPI>(
+    co_await SendCommand<WebAPI::DebugAddCostumeOrvaneAPI>(
         {.charaId = charaId, .costumeId = costumeId, .addOrvane = addOrvane}, [](const auto& reply) {
             if (const auto costumes = GlobalData::Instance()->CostumeList(); costumes && !reply.costume.empty())
                 costumes->UpdateCostume(reply.costume);
@@ -399,7 +399,7 @@ void DebugMenuPostView::AddPost(int objectType, int objectId, int objectNum, con
 
 Routine DebugMenuPostView::SendPost(WebAPI::DebugAddPostAPIRequest request, std::string successText) {
     // The present box fetches the new presents when it next opens.
-    co_await WebAPI::Send<WebAPI::DebugAddPostAPI>(request);
+    co_await SendCommand<WebAPI::DebugAddPostAPI>(request);
     if (_root)
         _root->SetDebugInfoTextSuccess(fmt::format("ポストに送信しました【{} × {}】", successText, request.postNum));
 }
@@ -431,7 +431,7 @@ void DebugMenuPracticeSoccerGameView::OnClickStartGame() {
 
 Routine DebugMenuPracticeSoccerGameView::StartGame(int enemyTeamId) {
     const auto reply =
-        co_await WebAPI::Send<WebAPI::DebugSoccerGameStartAPI>({.enemyTeamId = enemyTeamId}, [](const auto& reply) {
+        co_await SendCommand<WebAPI::DebugSoccerGameStartAPI>({.enemyTeamId = enemyTeamId}, [](const auto& reply) {
             if (const auto encounters = GlobalData::Instance()->EncounterList(); encounters && reply.encounter)
                 encounters->UpdateEncounter(*reply.encounter);
         });
@@ -473,7 +473,7 @@ void DebugMenuGachaView::OnClickLoadGacha() {
 }
 
 Routine DebugMenuGachaView::LoadGacha() {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugLoadGachaAPI>({});
+    const auto reply = co_await SendCommand<WebAPI::DebugLoadGachaAPI>({});
     _selectGachaId = -1;
     _gachaDictionary.clear();
     for (const auto& gacha : reply.masterGachaResponses) {
@@ -532,7 +532,7 @@ void DebugMenuGachaView::OnClickToResetBoxGacha() {
 // state afresh when it is entered again, so the store is left alone.
 template <class API>
 Routine DebugMenuGachaView::SendReset(int gachaId, std::array<const char*, 3> texts) {
-    const auto reply = co_await WebAPI::Send<API>({.gachaId = gachaId});
+    const auto reply = co_await SendCommand<API>({.gachaId = gachaId});
     if (!_root || reply.status < 0 || reply.status >= static_cast<int>(texts.size()) || !texts[reply.status]) co_return;
     const std::string text = fmt::format(fmt::runtime(texts[reply.status]), GetText_fromDropdown(gachaId));
     if (reply.status == 0)

@@ -20,8 +20,10 @@ Ref<InputField> NumberField(Node& parent, std::string name, float left, float to
 
 void DebugMenuScene::Build(Node& root) {
     const auto canvas = Canvas::CreateOverlay(root, "Canvas", OverlayOrder);
+    // At the left edge, clear of the footer band and of the title's ID and version lines, where screens and the
+    // full-size dialogs leave a free corner: the top centre holds those dialogs' titles.
     _openButton = kit::IconButton(canvas, "ButtonDebugMenuOpen", "bug_report", kit::Tone::Navy)
-                      .Dock(Anchor::Top, {44, 44}, {0, 4})
+                      .Dock(Anchor::BottomLeft, {44, 44}, {4, 76})
                       .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
 
     const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);

@@ -34,9 +34,6 @@ namespace TimeUtil = Halvery::TimeUtil;
 
 constexpr Color SuccessColor{0, 0, 1, 1}, ErrorColor{1, 0, 0, 1};
 constexpr const char* CommonPage = "Common";
-// The commands for the signed-in coach: on the title there is none yet, or one whose data was just deleted, and the
-// server's refusal would send the title back to its start in the middle of a sign-in.
-constexpr const char* NotFromTheTitle = "タイトルからは実行できません";
 
 template <class T>
 std::optional<T> ParseDecimal(std::string_view text) {
@@ -202,7 +199,6 @@ void DebugMenuScene::OnClickButtonSceneChange() {
 }
 
 void DebugMenuScene::OnClickAddMPButton() {
-    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     const auto addNum = DebugMenuViewBase::ReadNumber(*_addMpInputField);
     const auto user = GlobalData::Instance()->User();
     if (!addNum || !user || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max())
@@ -212,14 +208,13 @@ void DebugMenuScene::OnClickAddMPButton() {
 }
 
 Routine DebugMenuScene::AddMp(int addNum, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddMpApi>({.addNum = addNum}, [](const auto& reply) {
+    const auto reply = co_await SendCommand<WebAPI::DebugAddMpApi>({.addNum = addNum}, [](const auto& reply) {
         if (const auto user = GlobalData::Instance()->User()) user->SetMP(reply.mp);
     });
     SetDebugInfoTextSuccess(fmt::format("MP値を加算しました({}->{})", before, reply.mp));
 }
 
 void DebugMenuScene::OnClickSetTimeSecButton() {
-    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     const auto seconds = TextToSecond(_setTimeSecInputField->GetText());
     if (!seconds) return;
     PlaySE(DefineSE::CONFIRM);
@@ -227,7 +222,7 @@ void DebugMenuScene::OnClickSetTimeSecButton() {
 }
 
 Routine DebugMenuScene::SetTimeOffset(int offset) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugSetTimeOffsetApi>(
+    const auto reply = co_await SendCommand<WebAPI::DebugSetTimeOffsetApi>(
         {.setOffset = offset}, [](const auto& reply) { TimeUtil::SetTimeOffset(reply.setOffset); });
     _setTimeSecInputField->SetText(std::to_string(offset));
     RefreshNowTime();
@@ -235,7 +230,6 @@ Routine DebugMenuScene::SetTimeOffset(int offset) {
 }
 
 void DebugMenuScene::OnClickSetTimeFreezeButton() {
-    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     int64_t freeze = 0;
     // While frozen the button releases the clock, whatever the fields hold.
     if (TimeUtil::GetTimeFreeze() == 0) {
@@ -250,10 +244,8 @@ void DebugMenuScene::OnClickSetTimeFreezeButton() {
         const std::string text = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", parts[0], parts[1], parts[2],
                                              parts[3], parts[4], parts[5]);
         try {
-            // A date that does not exist comes back as another one, and is refused.
-            const Halvery::DateTimeOffset time = TimeUtil::ToDateTimeOffset(text);
-            if (time.ToString("yyyy-MM-dd HH:mm:ss") != text) return;
-            freeze = TimeUtil::ToUnixTime(time);
+            // A date that does not exist, as 30 February or 24 o'clock, is refused by the reading.
+            freeze = TimeUtil::ToUnixTime(TimeUtil::ToDateTimeOffset(text));
         } catch (const std::exception&) {
             return;
         }
@@ -265,7 +257,7 @@ void DebugMenuScene::OnClickSetTimeFreezeButton() {
 
 Routine DebugMenuScene::SetTimeFreeze(int64_t freeze) {
     const auto reply =
-        co_await WebAPI::Send<WebAPI::DebugSetTimeFreezeApi>({.setTimeFreeze = freeze}, [](const auto& reply) {
+        co_await SendCommand<WebAPI::DebugSetTimeFreezeApi>({.setTimeFreeze = freeze}, [](const auto& reply) {
             TimeUtil::SetTimeFreeze(reply.setTimeFreeze);
             if (reply.setTimeFreeze == 0)
                 PreferenceStore::SetLong(PreferenceKey::ChallengeCheckUnixTime, TimeUtil::GetNowUnixTime());
@@ -276,13 +268,12 @@ Routine DebugMenuScene::SetTimeFreeze(int64_t freeze) {
 }
 
 void DebugMenuScene::OnClickSkipTutorial() {
-    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(SkipTutorial());
 }
 
 Routine DebugMenuScene::SkipTutorial() {
-    co_await WebAPI::Send<WebAPI::DebugSkipTutorialAPI>(
+    co_await SendCommand<WebAPI::DebugSkipTutorialAPI>(
         {}, [](const auto& reply) { GlobalData::Instance()->UpdateUserTutorial(reply.tutorial); });
     SetDebugInfoTextSuccess(
         "チュートリアルをスキップしました(チュートリアル進行中の場合はアプリを再起動してください)。");
@@ -296,14 +287,13 @@ void DebugMenuScene::OnClickUserDataDeleteButton() {
 }
 
 void DebugMenuScene::OnClickAddAllDataButton() {
-    if (!IsPastTheTitle()) return SetDebugInfoTextError(NotFromTheTitle);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddAllData());
 }
 
 // What the server added reaches this client with the next sign-in.
 Routine DebugMenuScene::AddAllData() {
-    co_await WebAPI::Send<WebAPI::DebugAddAllDataAPI>({});
+    co_await SendCommand<WebAPI::DebugAddAllDataAPI>({});
     SetDebugInfoTextSuccess("全データを追加しました。アプリを再起動してください。");
 }
 
@@ -342,7 +332,7 @@ void DebugMenuItemView::OnClickAddItemButton() {
 
 Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
     const auto reply =
-        co_await WebAPI::Send<WebAPI::DebugAddItemApi>({.itemId = itemId, .addNum = addNum}, [](const auto& reply) {
+        co_await SendCommand<WebAPI::DebugAddItemApi>({.itemId = itemId, .addNum = addNum}, [](const auto& reply) {
             if (const auto items = GlobalData::Instance()->ItemList()) items->UpdateItem(reply.itemResponse);
         });
     if (_root)
@@ -359,7 +349,7 @@ void DebugMenuItemView::OnClickAddItemFullButton() {
 }
 
 Routine DebugMenuItemView::AddItemFull() {
-    co_await WebAPI::Send<WebAPI::DebugAddItemFullAPI>({}, [](const auto& reply) {
+    co_await SendCommand<WebAPI::DebugAddItemFullAPI>({}, [](const auto& reply) {
         if (const auto items = GlobalData::Instance()->ItemList()) items->UpdateItems(reply.itemResponses);
     });
     if (_root) _root->SetDebugInfoTextSuccess("差し入れアイテムの所持数を最大にしました");
@@ -374,7 +364,7 @@ void DebugMenuUserView::OnClickAddCPButton() {
 }
 
 Routine DebugMenuUserView::AddCP(int addCP, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddCPAPI>({.addCP = addCP}, [](const auto& reply) {
+    const auto reply = co_await SendCommand<WebAPI::DebugAddCPAPI>({.addCP = addCP}, [](const auto& reply) {
         if (const auto user = GlobalData::Instance()->User()) user->SetCP(reply.cp, reply.cpRecoveryTime);
     });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("CPを加算しました({}->{})", before, reply.cp));
@@ -390,7 +380,7 @@ void DebugMenuUserView::OnClickSetUserRankButton() {
 
 // The old record becomes the previous one, as after any change of rank.
 Routine DebugMenuUserView::SetUserRank(int userRank, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugSetUserRankAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugSetUserRankAPI>(
         {.userRank = userRank}, [](const auto& reply) { GlobalData::Instance()->UpdateUser(*reply.user); });
     if (_root)
         _root->SetDebugInfoTextSuccess(fmt::format("監督ランクを設定しました({}->{})", before, reply.user->rank));
@@ -403,7 +393,7 @@ void DebugMenuEmblemView::OnClickOpenEmblemButton() {
 }
 
 Routine DebugMenuEmblemView::OpenEmblems() {
-    co_await WebAPI::Send<WebAPI::DebugOpenEmblemAPI>(
+    co_await SendCommand<WebAPI::DebugOpenEmblemAPI>(
         {}, [](const auto& reply) { GlobalData::Instance()->UpdateEmblemList(reply.emblems); });
     if (_root) _root->SetDebugInfoTextSuccess("期間が有効な称号を全開放しました");
 }
@@ -418,7 +408,7 @@ void DebugMenuExchangeView::OnClickAddExchangePointButton() {
 }
 
 Routine DebugMenuExchangeView::AddExchangePoint(int exchangePoint, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugExchangeAddExchangePointAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugExchangeAddExchangePointAPI>(
         {.exchangePoint = exchangePoint},
         [](const auto& reply) { GlobalData::Instance()->UpdateExchangePoint(reply.exchangePoint); });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("交換Pを加算しました({}->{})", before, reply.exchangePoint));
@@ -444,7 +434,7 @@ void DebugMenuExchangeView::OnClickResetExchangeNumButton() {
 }
 
 Routine DebugMenuExchangeView::ResetExchangeNum(int exchangeId) {
-    co_await WebAPI::Send<WebAPI::DebugExchangeResetExchangeNumAPI>({.exchangeId = exchangeId}, [](const auto& reply) {
+    co_await SendCommand<WebAPI::DebugExchangeResetExchangeNumAPI>({.exchangeId = exchangeId}, [](const auto& reply) {
         GlobalData::Instance()->UpdateExchangeNumList(reply.exchangeNums);
     });
     if (_root) _root->SetDebugInfoTextSuccess("交換回数をリセット加算しました");

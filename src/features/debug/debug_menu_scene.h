@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "api/endpoint.h"
+#include "engine/core/scenes.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
 
@@ -60,6 +62,14 @@ public:
 
     const std::vector<std::string>& PageNames() const { return _pageNames; }
 
+    // Where the server does not answer testers' commands, says so on the result line once the command has failed.
+    template <class API>
+    Routine ReportRefusal(WebAPI::SentRequest<API> sent) {
+        if (co_await sent.Outcome() == WebAPI::RequestState::Failed && sent.GetErrorCode() == WebAPI::DEBUG_NOT_SERVED)
+            SetDebugInfoTextError(NotServedText);
+    }
+    static constexpr const char* NotServedText = "サーバーは --debug で起動したときだけテスト用のコマンドに応えます";
+
 private:
     void OnStart() override;
     void OnUpdate() override;
@@ -87,6 +97,15 @@ private:
     std::vector<std::string> _pageNames;
     float _oneSecondCounter = 0;
 };
+
+// Sends a tester's command. A server started without --debug refuses it without a dialog, so the tester stays where
+// he is, and the overlay over the scene says why.
+template <class API>
+WebAPI::SentRequest<API> SendCommand(const typename API::Param& request, typename API::Apply apply = {}) {
+    WebAPI::SentRequest<API> sent = WebAPI::Send<API>(request, std::move(apply));
+    if (auto* overlay = Scenes::Find<DebugMenuScene>()) overlay->StartRoutine(overlay->ReportRefusal(sent));
+    return sent;
+}
 
 // Adds any item of the master table to the user's holdings.
 class DebugMenuItemView : public DebugMenuViewBase {

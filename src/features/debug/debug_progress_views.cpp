@@ -79,10 +79,11 @@ void DebugMenuStoryView::OnClickClearStoryButton() {
 }
 
 Routine DebugMenuStoryView::ClearStory(int partId, int chapterId, int episodeId) {
-    co_await WebAPI::Send<WebAPI::DebugClearStoryApi>(
-        {.partId = partId, .chapterId = chapterId, .episodeId = episodeId}, [](const auto& reply) {
-            if (const auto story = GlobalData::Instance()->StoryUser()) story->UpdateStoryUserAll(reply.stories);
-        });
+    co_await SendCommand<WebAPI::DebugClearStoryApi>({.partId = partId, .chapterId = chapterId, .episodeId = episodeId},
+                                                     [](const auto& reply) {
+                                                         if (const auto story = GlobalData::Instance()->StoryUser())
+                                                             story->UpdateStoryUserAll(reply.stories);
+                                                     });
     if (_root)
         _root->SetDebugInfoTextSuccess(
             fmt::format("ストーリーをクリア状態にしました({},{},{})", partId, chapterId, episodeId));
@@ -96,7 +97,7 @@ void DebugMenuAdvView::OnClickPlayAdvButton() {
 }
 
 Routine DebugMenuAdvView::PlayAdv(int scenarioId) {
-    co_await WebAPI::Send<WebAPI::DebugOpenScenarioAPI>({.scenarioId = scenarioId}, [](const auto& reply) {
+    co_await SendCommand<WebAPI::DebugOpenScenarioAPI>({.scenarioId = scenarioId}, [](const auto& reply) {
         if (const auto scenarios = GlobalData::Instance()->ScenarioList()) scenarios->UpdateScenarios(reply.scenarios);
     });
     // The story player comes back to the screen the page was used on.
@@ -164,7 +165,7 @@ void DebugMenuOrvaneMapView::OnClickOrvaneMapCharaOpenButton() {
 }
 
 Routine DebugMenuOrvaneMapView::OpenPairSquare(int charaId, int targetCharaId, int depthIndex, int heightIndex) {
-    co_await WebAPI::Send<WebAPI::DebugOrvaneMapCharaOpenAPI>(
+    co_await SendCommand<WebAPI::DebugOrvaneMapCharaOpenAPI>(
         {.charaId = charaId, .targetCharaId = targetCharaId, .depthIndex = depthIndex, .heightIndex = heightIndex});
     if (_root) _root->SetDebugInfoTextSuccess("友情のオルヴァネマップを開放しました。タイトルから入り直してください。");
 }
@@ -183,7 +184,7 @@ void DebugMenuOrvaneMapView::OnClickOrvaneMapCostumeOpenButton() {
 }
 
 Routine DebugMenuOrvaneMapView::OpenCostumeSquare(int charaId, int costumeId, int depthIndex, int heightIndex) {
-    co_await WebAPI::Send<WebAPI::DebugOrvaneMapCostumeOpenAPI>(
+    co_await SendCommand<WebAPI::DebugOrvaneMapCostumeOpenAPI>(
         {.charaId = charaId, .costumeId = costumeId, .depthIndex = depthIndex, .heightIndex = heightIndex});
     if (_root) _root->SetDebugInfoTextSuccess("衣装のオルヴァネマップを開放しました。タイトルから入り直してください。");
 }
@@ -222,7 +223,7 @@ void DebugMenuCGView::OnClickReleaseCGButton() {
 }
 
 Routine DebugMenuCGView::ReleaseCG(int cgId) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugReleaseCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
+    const auto reply = co_await SendCommand<WebAPI::DebugReleaseCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
         if (const auto cgs = GlobalData::Instance()->CGList(); cgs && reply.status == 0) cgs->UpdateCGId(cgId);
     });
     if (!_root) co_return;
@@ -242,7 +243,7 @@ void DebugMenuCGView::OnClickDeleteCGButton() {
 }
 
 Routine DebugMenuCGView::DeleteCG(int cgId) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugDeleteCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
+    const auto reply = co_await SendCommand<WebAPI::DebugDeleteCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
         if (const auto cgs = GlobalData::Instance()->CGList(); cgs && reply.status == 0) cgs->DeleteCG(cgId);
     });
     if (!_root) co_return;
@@ -367,7 +368,7 @@ void DebugMenuEventView::OnClickAddEMPButton() {
 }
 
 Routine DebugMenuEventView::AddEMP(int eventId, int addNum, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddEMPAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugAddEMPAPI>(
         {.eventId = eventId, .addNum = addNum},
         [eventId](const auto& reply) { GlobalData::Instance()->UpdateEventMapPoint(eventId, reply.emp); });
     if (_root) _root->SetDebugInfoTextSuccess(fmt::format("EMPを加算しました({}->{})", before, reply.emp));
@@ -391,7 +392,7 @@ void DebugMenuLoginBonusView::InitLoginBonus(bool requestAPI) {
 }
 
 Routine DebugMenuLoginBonusView::LoadLoginBonuses() {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugLoadLoginBonusAPI>({});
+    const auto reply = co_await SendCommand<WebAPI::DebugLoadLoginBonusAPI>({});
     _loginBonusDropdown->RefreshShownValue();
     for (const auto& bonus : reply.masterLoginBonusResponses)
         _loginBonusDropdown->AddOption(fmt::format("{}:[{}]{}", bonus.loginBonusId, bonus.GroupId, bonus.name));
@@ -416,7 +417,7 @@ void DebugMenuLoginBonusView::OnClickDeleteLoginBonus() {
 }
 
 Routine DebugMenuLoginBonusView::DeleteLoginBonus(int loginBonusId, std::string idText) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugDeleteLoginBonusAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugDeleteLoginBonusAPI>(
         {.loginBonusId = loginBonusId},
         [](const auto& reply) { GlobalData::Instance()->UpdateLoginBonusNextTime(reply.loginBonusNextTime); });
     if (_root && (reply.status == 0 || reply.status == 1))
@@ -434,7 +435,7 @@ void DebugMenuLoginBonusView::OnClickReceiveAgainLoginBonus() {
 }
 
 Routine DebugMenuLoginBonusView::ReceiveAgain(int loginBonusId, std::string idText) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugReceiveAgainLoginBonusAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugReceiveAgainLoginBonusAPI>(
         {.loginBonusId = loginBonusId},
         [](const auto& reply) { GlobalData::Instance()->UpdateLoginBonusNextTime(reply.loginBonusNextTime); });
     if (_root && (reply.status == 0 || reply.status == 1))
@@ -465,7 +466,7 @@ void DebugMenuRoomView::OnClickRoomItemAddButton() {
 
 // The room items held stay as the client knows them until the next sign-in.
 Routine DebugMenuRoomView::AddRoomItem(int roomItemId, int addNum) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugRoomItemAddAPI>({.roomItemId = roomItemId, .addNum = addNum});
+    const auto reply = co_await SendCommand<WebAPI::DebugRoomItemAddAPI>({.roomItemId = roomItemId, .addNum = addNum});
     if (_root)
         _root->SetDebugInfoTextSuccess(fmt::format("部屋アイテム数を加算しました({})", reply.roomItem->roomItemNum));
 }
@@ -477,7 +478,7 @@ void DebugMenuRoomView::OnClickRoomItemAddFullButton() {
 }
 
 Routine DebugMenuRoomView::FillRoomItems() {
-    co_await WebAPI::Send<WebAPI::DebugRoomItemAddFullAPI>({});
+    co_await SendCommand<WebAPI::DebugRoomItemAddFullAPI>({});
     if (_root) _root->SetDebugInfoTextSuccess("全ての部屋アイテム所持数を最大にしました。アプリを再起動してください。");
 }
 
@@ -538,7 +539,7 @@ void DebugMenuSkillView::AddSkill(const Group& group) {
 }
 
 Routine DebugMenuSkillView::SendSkill(int charaId, int skillId, int addNum, int before) {
-    const auto reply = co_await WebAPI::Send<WebAPI::DebugAddSkillAPI>(
+    const auto reply = co_await SendCommand<WebAPI::DebugAddSkillAPI>(
         {.charaId = charaId, .skillId = skillId, .addNum = addNum}, [](const auto& reply) {
             if (const auto skills = GlobalData::Instance()->SkillList(); skills && !reply.skill.empty())
                 skills->UpdateSkill(reply.skill);

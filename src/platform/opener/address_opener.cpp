@@ -27,6 +27,18 @@ bool AddressOpener::Open(const std::string& address) {
     return false;
 }
 
+std::vector<std::string> AddressOpener::TakeFailures() {
+    const std::scoped_lock lock(_failures->mutex);
+    return std::exchange(_failures->addresses, {});
+}
+
+void AddressOpener::ReportFailure(const std::string& address) { ReportFailure(*_failures, address); }
+
+void AddressOpener::ReportFailure(Failures& failures, const std::string& address) {
+    const std::scoped_lock lock(failures.mutex);
+    failures.addresses.push_back(address);
+}
+
 bool DesktopOpener::Launch(const std::string& address) {
     std::string program = "xdg-open", argument = address;
     char* const arguments[] = {program.data(), argument.data(), nullptr};
@@ -40,15 +52,24 @@ bool DesktopOpener::Launch(const std::string& address) {
     if (error != 0) {
         Log::Warning("Nothing here opens web pages or mail: cannot start {} ({})", program,
                      std::generic_category().message(error));
+        ReportFailure(address);
         return false;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // xdg-open itself says when it finds no program for the address, by its exit status.
+    std::thread([child, address, failures = _failures] {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
+        Log::Warning("Nothing here opened the web page or mail: xdg-open ended with {}",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        ReportFailure(*failures, address);
+    }).detach();
     return true;
 }
 
 bool RecordingOpener::Launch(const std::string& address) {
     _opened.push_back(address);
-    return true;
+    if (_nothingOpens) ReportFailure(address);
+    return !_nothingOpens;
 }
 
 }  // namespace Orvane::Platform

@@ -15,13 +15,15 @@ void ResultGetObjectView::Build(Node& root) {
     kit::MakeCard(root);
     _iconImage = kit::Thumbnail(root, "Icon", 8).Dock(Anchor::Left, {IconSide, IconSide}, {Padding, 0});
     _contentText = kit::Label(root, "Name", kit::Strong).FillLeft(NameWidth, {IconSide + 20, Padding, 0, Padding});
-    _resultText =
-        kit::Label(root, "Result", kit::Small.Bold()).FillRight(ResultWidth, {0, Padding, 16, Padding}).RightAligned();
+    _resultText = kit::Label(root, "Result", kit::Small.Bold())
+                      .Dock(Anchor::Right, {ResultWidth, ResultLineHeight}, {16, 0})
+                      .RightAligned();
 }
 
 void ResultGetObjectView::FitHeight(int resultLines, int nameLines) {
-    const float height = std::max(
-        {IconSide, ResultLineHeight * static_cast<float>(resultLines), NameLineHeight * static_cast<float>(nameLines)});
+    const float resultHeight = ResultLineHeight * static_cast<float>(resultLines);
+    _resultText->GetNode().SetSize({ResultWidth, resultHeight});
+    const float height = std::max({IconSide, resultHeight, NameLineHeight * static_cast<float>(nameLines)});
     GetNode().SetSize({GetNode().Size().x, height + 2 * Padding});
 }
 

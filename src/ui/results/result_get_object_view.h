@@ -14,8 +14,8 @@ namespace Orvane::View {
 
 class ResultGetObjectView : public ViewComponent {
 public:
-    // A row is as high as its result lines, its name's box or its icon, whichever is highest, with a margin above
-    // and below.
+    // The result's box is as high as its lines; a row is as high as that box, its name's box or its icon, whichever
+    // is highest, with a margin above and below.
     static constexpr float ResultLineHeight = 25, NameLineHeight = 29, IconSide = 50, Padding = 8;
 
     void Build(Node& root);

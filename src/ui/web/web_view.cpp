@@ -45,22 +45,20 @@ void WebView::OpenWebView() {
     _webViewObject->SetVisibility(true);
 }
 
-// The margins are those of a screen whose pixels are the canvas's units, grown with the game's scale; the band
-// above the canvas adds to the top one, and the bottom one adds a share of the window's height, as on a phone.
+// The margins are the screen's pixels, at any scale of the game: the band above the canvas adds half of itself to the
+// top one, and the bottom one is a share of the screen's height more than the top one. The page lies on the canvas,
+// so each is then measured from the canvas's edge, which lies a band's width inside the window's.
 void WebView::ApplyMargins() {
     const Letterbox screen(Runtime::State<ScreenPixels>().size);
-    const float scale = screen.pixelScale;
-    const float top = static_cast<float>(_marginVertical) * scale + static_cast<float>(screen.BandHeight());
-    const float bottom =
+    const int top = _marginVertical + screen.BandHeight();
+    const int bottom =
         top +
-        (_addMarginBottom != 0 ? static_cast<float>(static_cast<int>(screen.pixels.y * _addMarginBottom / 100)) : 0.0f);
-    // From the canvas's edges, which lie the bands' width inside the window's.
-    const auto onCanvas = [&](float pixels, int band) {
-        return std::max((pixels - static_cast<float>(band)) / scale, 0.0f);
+        (_addMarginBottom != 0 ? static_cast<int>(screen.pixels.y * static_cast<float>(_addMarginBottom) / 100) : 0);
+    const auto onCanvas = [&](int pixels, int band) {
+        return std::max(static_cast<float>(pixels - band) / screen.pixelScale, 0.0f);
     };
-    const float left = onCanvas(static_cast<float>(_marginLeft) * scale, screen.BandWidth());
-    const float right = onCanvas(static_cast<float>(_marginRight) * scale, screen.BandWidth());
-    _webViewObject->SetMargins(left, onCanvas(top, screen.BandHeight()), right, onCanvas(bottom, screen.BandHeight()));
+    _webViewObject->SetMargins(onCanvas(_marginLeft, screen.BandWidth()), onCanvas(top, screen.BandHeight()),
+                               onCanvas(_marginRight, screen.BandWidth()), onCanvas(bottom, screen.BandHeight()));
 }
 
 std::string WebView::AddressOfThisOpening() const {

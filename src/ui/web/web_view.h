@@ -46,7 +46,7 @@ private:
     Ref<Button> _closeButton;
     std::string _url;
     Callback<> _closeButtonCallback;
-    // In canvas units, which leave out the letterbox.
+    // In the screen's pixels; the top one before half the letterbox band is added.
     int _marginVertical = 60, _marginLeft = 40, _marginRight = 40;
     // In percent of the screen's height.
     int _addMarginBottom = 7;

@@ -194,6 +194,28 @@ TEST_F(PlatformServices, TheDesktopGetsTheAddressAsOneUntouchedArgument) {
     EXPECT_EQ(got(), "1|" + address);
 }
 
+// xdg-open may start and then find nothing to open the address with; only its exit status says so.
+TEST_F(PlatformServices, TheDesktopReportsEachAddressThatNothingOpened) {
+    SetEnvironment("PATH", _folder);
+    testing::internal::CaptureStderr();
+    DesktopOpener opener;
+    EXPECT_FALSE(opener.Open("http://a/missing"));
+    EXPECT_THAT(opener.TakeFailures(), ElementsAre("http://a/missing"));
+
+    WriteFile(_folder / "xdg-open", "#!/bin/sh\ncase \"$1\" in *fails*) exit 3;; esac\n", fs::perms::owner_all);
+    EXPECT_TRUE(opener.Open("http://a/opens"));
+    EXPECT_TRUE(opener.Open("mailto:a@b?subject=fails"));
+    std::vector<std::string> failed;
+    for (int wait = 0; wait < 2000 && failed.empty(); ++wait) {
+        std::this_thread::sleep_for(10ms);
+        failed = opener.TakeFailures();
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_THAT(failed, ElementsAre("mailto:a@b?subject=fails"));
+    EXPECT_THAT(opener.TakeFailures(), IsEmpty()) << "each failure is given once";
+    testing::internal::GetCapturedStderr();
+}
+
 // Without a speaker the sound libraries would tell the terminal of each way they tried; the game says one line.
 TEST_F(PlatformServices, OpeningTheSoundDeviceSaysAtMostOneLine) {
     testing::internal::CaptureStderr();

@@ -58,8 +58,13 @@ void ExchangeItemView::Build(Node& root) {
     _resetTimeText = kit::FittedLabel(face, "Reset", kit::Caption.Sized(13))
                          .FillTop(18, {Left + 4, 66, Right, 0})
                          .Aligned(Anchor::Left);
+    // The end time comes as a bare date, or "なし"; the caption says what it is.
+    constexpr float EndCaptionWidth = 40;
+    kit::Label(face, "EndCaption", kit::Caption.Sized(13), "終了：")
+        .Box(Left + 4, 88, EndCaptionWidth, 18)
+        .Aligned(Anchor::Left);
     _exchangeEndTimeText = kit::FittedLabel(face, "End", kit::Caption.Sized(13))
-                               .FillTop(18, {Left + 4, 88, Right, 0})
+                               .FillTop(18, {Left + 4 + EndCaptionWidth, 88, Right, 0})
                                .Aligned(Anchor::Left);
 }
 

@@ -10,6 +10,7 @@
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/text.h"
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
 #include "features/collection/book/book_scene.h"
@@ -253,6 +254,15 @@ TEST(Friends, AnIdBeyondThirtyTwoBitsIsNotSentAndTitleZeroShowsNoMedal) {
     game.WaitForText("むめいの監督");
     EXPECT_FALSE(window.GetNode().FindInChildren<View::EmblemMedalView>()->GetNode().IsActiveSelf());
     EXPECT_TRUE(game.CanPress("申請"));
+
+    // A costume that the tables lack has no name to show.
+    const int unknown = Domain::CostumeId(worn.CharaId(), 99, 99).Id();
+    ASSERT_FALSE(Domain::Tables().MasterCostume()->TryFind(unknown));
+    window.Show(MakeShared<Domain::Friend>(WebAPI::FriendResponse{.userId = user->UserId(), .friendUserId = 78}),
+                MakeShared<Domain::FriendUserDetail>(WebAPI::FriendUserDetailResponse{
+                    .userId = 78, .viewId = 12345679, .name = "みしらぬ監督", .rank = 4, .costumeId = unknown}));
+    game.WaitForText("みしらぬ監督");
+    EXPECT_EQ(window.GetNode().FindDescendant("CostumeName")->Get<Text>().GetText(), "");
 }
 
 // The first costume in the book that the account lacks.

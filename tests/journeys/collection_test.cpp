@@ -467,9 +467,9 @@ TEST(Album, ElevenStillsOfOneGroupKeepTenThumbnailsAndEachCellItsOwn) {
     EXPECT_THAT(album->CgCache(), ElementsAre(still));
 }
 
-// Scenarios of a costume, a partner or an episode that the tables lack are passed over; a member left without any
-// story of his own says that there is nothing to see yet.
-TEST(Album, WhatTheTablesLackIsPassedOverAndAMemberWithNothingSaysSo) {
+// Scenarios of a costume, a partner or an episode that the tables lack are passed over; a group left with nothing
+// says so in the tab shown, and a member left without any story of his own that there is nothing to see yet.
+TEST(Album, WhatTheTablesLackIsPassedOverAndAnEmptyGroupOrMemberSaysSo) {
     constexpr int UnknownCostume = 301990101, UnknownPartner = 201009901, UnknownEpisode = 301060199;
     constexpr int bare = 8;
     Journey game({.scene = "", .prepare = [&](Server::Context& c) {
@@ -486,6 +486,19 @@ TEST(Album, WhatTheTablesLackIsPassedOverAndAMemberWithNothingSaysSo) {
     game.RunFrames(10);
     int groups = 0;
     for (const auto& row : album->ContentsList()->Rows()) groups += row->Depth() == 1;
+    // That costume's scenario is one of them, so its group has nothing to list in either tab, and says so in each.
+    const std::string away = Domain::Tables().MasterCostume()->Find(10601)->name + "(0)";
+    game.Tap(away);
+    game.WaitForText("シナリオがありません");
+    game.Tap("CG");
+    const auto texts = game.Texts();
+    const auto costumes =
+        std::ranges::find_if(texts, [](const auto& text) { return text.starts_with("衣装シナリオ("); });
+    ASSERT_NE(costumes, texts.end());
+    game.Tap(*costumes);
+    game.Tap(away);
+    game.WaitForText("CGがありません");
+    EXPECT_FALSE(game.Shows("シナリオがありません"));
     EXPECT_GT(groups, 0);
     EXPECT_TRUE(game.LoggedFaults().empty()) << testing::PrintToString(game.LoggedFaults());
     game.Tap("@ButtonBack");

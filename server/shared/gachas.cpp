@@ -136,6 +136,9 @@ SampleGacha MakeSelect() {
     gacha.description = "★4「夏祭りのはっぴ」から好きな1着をえらべます。";
     gacha.consumeNum = 300;
     gacha.totalLimitCount = 3;
+    gacha.payGroupId = GachaIds::SelectGroup;
+    gacha.paySingleConsumeNum = 200;
+    gacha.paySingleDailyLimit = 1;
     gacha.helpPath = "help/gacha_#GACHA_ID#";
     for (int index = 1; const int costume : Happi)
         gacha.masterSelectGachaContentResponses.push_back(
@@ -147,6 +150,9 @@ SampleGacha MakeRetry() {
     auto gacha = Definition(GachaIds::Retry, 4, "引き直しスキルガチャ", "引き直し", "gacha_banner_retry");
     gacha.description = "出たスキルが気に入らなければ、何度でも引き直せます。";
     gacha.consumeNum = 100;
+    gacha.payGroupId = GachaIds::RetryGroup;
+    gacha.paySingleConsumeNum = 60;
+    gacha.paySingleDailyLimit = 1;
     gacha.helpPath = "help/gacha_#GACHA_ID#";
     const std::pair<int, int> skills[] = {{104, 10}, {204, 10}, {304, 10}, {102, 35}, {202, 35}};
     for (int index = 1; const auto& [skill, weight] : skills)

@@ -24,8 +24,8 @@ struct SampleGacha {
 
 namespace GachaIds {
 inline constexpr int Coat = 1, Box = 2, Daily = 3, Select = 4, Retry = 5, Summer = 6, Lesson = 999;
-// The pay group of the two gachas of the coat.
-inline constexpr int CoatGroup = 1;
+// The pay group of the two gachas of the coat, and those of the choice and of the retry, each its own.
+inline constexpr int CoatGroup = 1, SelectGroup = 2, RetryGroup = 3;
 }  // namespace GachaIds
 
 // In no particular order; the client sorts them.

@@ -1,12 +1,16 @@
 // The titles, the collection book, the album and friends, played by taps.
 #include "config/scene_name.h"
+#include "domain/chara/chara.h"
 #include "domain/common/sources.h"
 #include "domain/social/emblem.h"
 #include "domain/social/friend.h"
 #include "domain/story/adv.h"
+#include "domain/story/scenario.h"
+#include "domain/team/outfits.h"
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/text.h"
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
 #include "features/collection/book/book_scene.h"
@@ -14,13 +18,16 @@
 #include "features/collection/emblem/emblem_scene.h"
 #include "features/collection/emblem/emblem_views.h"
 #include "features/collection/friend/friend_scene.h"
+#include "features/collection/friend/friend_views.h"
 #include "master/tables/challenge_tables.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
+#include "master/tables/voice_tables.h"
 #include "server/shared/rewards.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
+#include "ui/emblems/emblem_view.h"
 #include "ui/widgets/scroll_manager.h"
 
 namespace Orvane::Testing {
@@ -209,13 +216,53 @@ TEST(Friends, ASearchByMemberFindsOtherCoachesOnlyAndAMissShowsTheEmptyNotice) {
     game.WaitForText("ほしぞら監督");
     EXPECT_EQ(game.LastRequest("friend/search_chara_id").request["charaId"], 8);
     game.Look("friends_search");
-    // A selected tab cannot be pressed again.
-    game.Tap("@TabFriend");
+    // The search tab, still selected, opens its window again.
+    game.Sounds().clear();
     game.Tap("@TabSearch");
+    game.WaitFor("@ViewIdField");
+    EXPECT_THAT(game.Sounds(), Contains("SE 1"));
     game.Tap("@ViewIdField");
     game.Type("123");
     game.Tap("@ButtonSearchViewId");
     game.WaitForText("該当するユーザーがいません");
+}
+
+// A view id of ten digits that no 32-bit number holds is not sent; a coach without a title shows no medal.
+TEST(Friends, AnIdBeyondThirtyTwoBitsIsNotSentAndTitleZeroShowsNoMedal) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Friend);
+    game.Tap("@TabSearch");
+    game.Tap("@ViewIdField");
+    game.Type("9999999999");
+    game.ClearRequests();
+    game.Tap("@ButtonSearchViewId");
+    game.RunFrames(20);
+    EXPECT_THAT(game.Requests(), Not(Contains("friend/search_view_id")));
+    game.Tap("@ViewIdField");
+    game.Type(std::string(10, '\b') + "2147483647");
+    game.Tap("@ButtonSearchViewId");
+    game.WaitForRequest("friend/search_view_id");
+    EXPECT_EQ(game.LastRequest("friend/search_view_id").request["viewId"].AsInt(), 2147483647);
+    game.WaitForText("該当するユーザーがいません");
+
+    auto& window = *Scenes::ActiveRoot().FindInChildren<View::Friends::FriendDetailWindow>();
+    const auto user = Store().User();
+    const Domain::CostumeId worn = Domain::WornOutfit(Store().CharaList()->GetCharas().front()->CharaId());
+    window.Show(MakeShared<Domain::Friend>(WebAPI::FriendResponse{.userId = user->UserId(), .friendUserId = 77}),
+                MakeShared<Domain::FriendUserDetail>(WebAPI::FriendUserDetailResponse{
+                    .userId = 77, .viewId = 12345678, .name = "むめいの監督", .rank = 3, .costumeId = worn.Id()}));
+    game.WaitForText("むめいの監督");
+    EXPECT_FALSE(window.GetNode().FindInChildren<View::EmblemMedalView>()->GetNode().IsActiveSelf());
+    EXPECT_TRUE(game.CanPress("申請"));
+
+    // A costume that the tables lack has no name to show.
+    const int unknown = Domain::CostumeId(worn.CharaId(), 99, 99).Id();
+    ASSERT_FALSE(Domain::Tables().MasterCostume()->TryFind(unknown));
+    window.Show(MakeShared<Domain::Friend>(WebAPI::FriendResponse{.userId = user->UserId(), .friendUserId = 78}),
+                MakeShared<Domain::FriendUserDetail>(WebAPI::FriendUserDetailResponse{
+                    .userId = 78, .viewId = 12345679, .name = "みしらぬ監督", .rank = 4, .costumeId = unknown}));
+    game.WaitForText("みしらぬ監督");
+    EXPECT_EQ(window.GetNode().FindDescendant("CostumeName")->Get<Text>().GetText(), "");
 }
 
 // The first costume in the book that the account lacks.
@@ -310,6 +357,15 @@ Shared<AlbumContent> FindRow(Scene::AlbumScene& album, const std::function<bool(
     return nullptr;
 }
 
+// The album, opened at Hiroto's contents in one of its tabs.
+Scene::AlbumScene& OpenHiroto(Game& game, const std::string& tab) {
+    game.Goto(SceneName::Album);
+    auto& album = *Scenes::Find<Scene::AlbumScene>();
+    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
+    game.Tap(tab);
+    return album;
+}
+
 // Taps through the story player until it has come back.
 void ReadToTheEnd(Game& game) {
     game.WaitForScreen(SceneName::Adv);
@@ -383,10 +439,7 @@ TEST(Album, AReplayedBondScenarioComesBackToItsOpenGroupWithoutItsNewMark) {
 
 TEST(Album, ElevenStillsOfOneGroupKeepTenThumbnailsAndEachCellItsOwn) {
     Journey game({.scene = ""});
-    game.Goto(SceneName::Album);
-    const auto album = Scenes::Find<Scene::AlbumScene>();
-    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
-    game.Tap("CG");
+    auto* album = &OpenHiroto(game, "CG");
     const auto costumes = FindRow(*album, [](const AlbumContent& row) { return row.Name() == "衣装シナリオ"; });
     ASSERT_TRUE(costumes);
     game.Tap(fmt::format("{}({})", costumes->Name(), costumes->GetCGNum()));
@@ -414,12 +467,74 @@ TEST(Album, ElevenStillsOfOneGroupKeepTenThumbnailsAndEachCellItsOwn) {
     EXPECT_THAT(album->CgCache(), ElementsAre(still));
 }
 
+// Scenarios of a costume, a partner or an episode that the tables lack are passed over; a group left with nothing
+// says so in the tab shown, and a member left without any story of his own that there is nothing to see yet.
+TEST(Album, WhatTheTablesLackIsPassedOverAndAnEmptyGroupOrMemberSaysSo) {
+    constexpr int UnknownCostume = 301990101, UnknownPartner = 201009901, UnknownEpisode = 301060199;
+    constexpr int bare = 8;
+    Journey game({.scene = "", .prepare = [&](Server::Context& c) {
+                      for (const int id : {UnknownCostume, UnknownPartner, UnknownEpisode})
+                          c.account.scenarios[id] = {.scenarioId = id, .readFlag = 1};
+                      std::erase_if(c.account.scenarios, [&](const auto& entry) {
+                          const Domain::ScenarioId id(entry.first);
+                          return id.ScnearioType() != Domain::ScenarioId::MainStory &&
+                                 (id.CharaId() == bare || id.TargetCharaId() == bare);
+                      });
+                  }});
+    // The costume that the tables lack has no group; the member's own costumes do.
+    auto* album = &OpenHiroto(game, "衣装シナリオ");
+    game.RunFrames(10);
+    int groups = 0;
+    for (const auto& row : album->ContentsList()->Rows()) groups += row->Depth() == 1;
+    // That costume's scenario is one of them, so its group has nothing to list in either tab, and says so in each.
+    const std::string away = Domain::Tables().MasterCostume()->Find(10601)->name + "(0)";
+    game.Tap(away);
+    game.WaitForText("シナリオがありません");
+    game.Tap("CG");
+    const auto texts = game.Texts();
+    const auto costumes =
+        std::ranges::find_if(texts, [](const auto& text) { return text.starts_with("衣装シナリオ("); });
+    ASSERT_NE(costumes, texts.end());
+    game.Tap(*costumes);
+    game.Tap(away);
+    game.WaitForText("CGがありません");
+    EXPECT_FALSE(game.Shows("シナリオがありません"));
+    EXPECT_GT(groups, 0);
+    EXPECT_TRUE(game.LoggedFaults().empty()) << testing::PrintToString(game.LoggedFaults());
+    game.Tap("@ButtonBack");
+    game.Tap(Domain::Tables().MasterChara()->Find(bare)->Name);
+    game.WaitForText("まだ見られるものがありません");
+}
+
+// The first voice, cut short by a tap on another, ends a frame later: that must not end the second.
+TEST(Album, AVoiceCutShortDoesNotEndTheOneThatCutIt) {
+    Journey game({.scene = ""});
+    auto* album = &OpenHiroto(game, "ボイス");
+    game.Tap("トップページボイス");
+    std::vector<Shared<AlbumContent>> single;
+    for (const auto& row : album->ContentsList()->Rows())
+        if (row->Type() == ContentType::Voice &&
+            Domain::Tables().MasterVoice()->Find(row->GetTypeParam<int>())->next_voice_id == 0)
+            single.push_back(row);
+    ASSERT_GE(single.size(), 2u);
+    const auto heard = [&](const AlbumContent& row) {
+        return std::ranges::count(game.Sounds(), fmt::format("VOICE {}", row.GetTypeParam<int>())) > 0;
+    };
+    game.Sounds().clear();
+    game.Tap(single.at(0)->Name());
+    game.WaitUntil("the first voice", [&] { return heard(*single.at(0)); });
+    game.RunFrames(5);
+    game.Tap(single.at(1)->Name());
+    game.WaitUntil("the second voice", [&] { return heard(*single.at(1)); });
+    game.RunFrames(3);
+    EXPECT_TRUE(album->IsVoicePlaying());
+    EXPECT_TRUE(game.Shows("再生中"));
+    game.WaitUntil("the end of the second", [&] { return !album->IsVoicePlaying(); });
+}
+
 TEST(Album, AChainedVoicePlaysOnAfterTheFirstAndTheIndicatorGoesOff) {
     Journey game({.scene = ""});
-    game.Goto(SceneName::Album);
-    const auto album = Scenes::Find<Scene::AlbumScene>();
-    game.Tap(Domain::Tables().MasterChara()->Find(Hiroto)->Name);
-    game.Tap("ボイス");
+    auto* album = &OpenHiroto(game, "ボイス");
     game.Tap("トップページボイス");
     const auto voice = FindRow(*album, [](const AlbumContent& row) {
         return row.Type() == ContentType::Voice && row.GetTypeParam<int>() == ChainedVoice;

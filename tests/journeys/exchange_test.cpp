@@ -2,12 +2,16 @@
 // way back.
 #include "domain/shop/exchange.h"
 #include "config/scene_name.h"
+#include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "domain/global_data.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/camera.h"
 #include "features/exchange/exchange_item_list_view.h"
 #include "features/exchange/exchange_scene.h"
+#include "master/tables/chara_tables.h"
+#include "master/tables/costume_tables.h"
+#include "master/tables/skill_tables.h"
 #include "server/shared/events.h"
 #include "server/shared/exchange_offers.h"
 #include "tests/support/journey/journey.h"
@@ -172,12 +176,38 @@ TEST(ExchangeJourney, AnUnmetConditionShowsItsMarkAndNoExchangeButton) {
     Open(game, WithCondition);
     game.WaitForText("×");
     game.Look("exchange_condition");
+    const auto condition = Server::RequireExchangeOffer(game.Now(), WithCondition);
+    const auto wanted = Domain::Tables().MasterCostume()->Find(10601);
+    ASSERT_EQ(condition.exchangeConditionArg, "10601,2");
+    EXPECT_TRUE(game.Shows(fmt::format("{}を2着以上所持", wanted->name)));
     EXPECT_FALSE(game.CanTap("交換する"));
     game.Tap("@ButtonClose");
 
+    // The skill is told as the tables have it, with the member it belongs to.
     Open(game, SkillOffer);
     game.Look("exchange_skill");
+    const auto skill =
+        Domain::Tables().MasterSkill()->Find(Server::RequireExchangeOffer(game.Now(), SkillOffer).objectId);
+    const auto owner = Domain::Tables().MasterChara()->Find(skill->CharaId);
+    EXPECT_TRUE(game.Shows(skill->Name));
+    EXPECT_TRUE(game.Shows(fmt::format("{}専用の", owner->Name)));
     EXPECT_TRUE(game.CanPress("交換する"));
+}
+
+// An offer whose tab has no record of its own is still listed, under a tab of no name.
+TEST(ExchangeJourney, ATabWithoutARecordStillShowsItsOffers) {
+    Journey game({.scene = "", .prepare = Holding(1000, 0)});
+    game.Goto(SceneName::Exchange);
+    game.WaitFor("@Tab3");
+    auto tabs = Server::ExchangeTabs();
+    std::erase_if(tabs, [](const auto& tab) { return tab.exchangeTabId == 3; });
+    GlobalData::Instance()->UpdateMasterExchangeTabList(tabs);
+    Exchange().CreateTabOne(3);
+    Exchange().SetCategorySort(3, true);
+    game.RunFrames(5);
+    const int recovery = Server::ExchangeOffers(game.Now()).back().exchangeId;
+    EXPECT_TRUE(CellOf(recovery));
+    EXPECT_THAT(game.Texts(), Contains("の一覧です。"));
 }
 
 // Once every offer has ended the screen has no tab to show, and says so.

@@ -7,7 +7,10 @@
 #include "domain/user/account.h"
 #include "domain/user/user.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "features/gacha/gacha_result_views.h"
+#include "features/gacha/gacha_scene.h"
+#include "features/gacha/gacha_view.h"
 #include "master/tables/user_tables.h"
 #include "server/shared/gachas.h"
 #include "tests/support/journey/journey.h"
@@ -185,6 +188,73 @@ TEST(Gacha, ARetryGachaNeverOffersItsLastCandidateAgainAndSendsTheOneKept) {
     game.WaitForText("直前に出た3つは");
 }
 
+// A paid-only draw of a choice or a retry goes as paid-only, with what was chosen or kept, and costs its own price.
+TEST(Gacha, APaidOnlyChoiceOrRetryIsSentAsPaidOnly) {
+    for (const int gachaId : {Select, Retry}) {
+        SCOPED_TRACE(gachaId);
+        Journey game({.scene = "", .prepare = [](Context& c) { Stars(c, 1000, 500); }});
+        const int price = Server::FindSampleGacha(gachaId)->definition.paySingleConsumeNum;
+        game.Goto(SceneName::Gacha);
+        game.Tap(gachaId == Select ? "セレクト" : "引き直し");
+        game.ClearRequests();
+        game.Tap("本日あと1回\n1回ガチャ");
+        game.WaitForText(fmt::format("有償Sスター：500 → {}", 500 - price));
+        game.Tap("1回ガチャ！");
+        if (gachaId == Select) {
+            game.WaitForText("もらう衣装をえらんでください");
+            game.Tap("【夏祭りのはっぴ】れん");
+            TakeResult(game);
+            EXPECT_EQ(game.LastRequest("gacha/execute_pay").request["selectIndex"].AsInt(), 3);
+        } else {
+            game.Tap("スキップ");
+            game.WaitFor("引き直す");
+            game.Tap("引き直す");
+            game.Tap("スキップ");
+            game.Tap("これにする");
+            game.WaitForRequest("gacha/execute_pay");
+            game.RunFrames(20);
+            EXPECT_GE(game.LastRequest("gacha/execute_pay").request["selectIndex"].AsInt(), 1);
+        }
+        EXPECT_EQ(Count(game.Requests(), "gacha/execute"), 0);
+        EXPECT_EQ(game.Account().sstar.paySStar, 500 - price);
+        EXPECT_EQ(game.Account().sstar.freeSStar, 1000);
+    }
+}
+
+// Once nothing but candidates of no weight is left beside the latest ones, a retry draws from all of them again.
+TEST(Gacha, ARetryWithOnlyWeightlessCandidatesLeftDrawsFromThemAllAgain) {
+    Journey game({.scene = "", .prepare = [](Context& c) { Stars(c, 0, 1000); }});
+    game.Goto(SceneName::Gacha);
+    game.Tap("引き直し");
+    auto definition = Server::FindSampleGacha(Retry)->definition;
+    for (auto& candidate : definition.masterRetryGachaContentResponses) candidate.num = 0;
+    auto& only = definition.masterRetryGachaContentResponses.front();
+    only.num = 10;
+    const std::string name = Domain::RewardObject(only.objectType, only.objectId, 1).GetObjectName();
+    Scenes::Find<Scene::GachaScene>()->GetGachas().UpdateGacha(definition);
+    game.Tap("1回ガチャ");
+    game.Tap("1回ガチャ！");
+    for (int draw = 0; draw < 3; ++draw) {
+        game.Tap("スキップ");
+        game.WaitFor("引き直す");
+        EXPECT_TRUE(game.Shows(name)) << draw;
+        if (draw < 2) game.Tap("引き直す");
+    }
+}
+
+// A banner path with empty names between its commas shows only the banners that are named.
+TEST(Gacha, EmptyBannerNamesMakeNoPages) {
+    Journey game({.scene = ""});
+    auto definition = Server::FindSampleGacha(Box)->definition;
+    definition.bannerPath = ",gacha_banner_box,,gacha_banner_select,";
+    auto& page = *Scenes::ActiveRoot().Create<View::Gacha::GachaView>("Page", true);
+    page.Initialize({}, MakeShared<Domain::Gacha>(definition));
+    page.StartRoutine(page.LoadAsset());
+    game.WaitUntil("the banners", [&] { return page.IsLoadedAssetBundle(); });
+    const auto dots = page.GetNode().FindDescendant("Dots")->Children();
+    EXPECT_EQ(std::ranges::count_if(dots, [](const Node& dot) { return dot.IsActiveSelf(); }), 2);
+}
+
 TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Context& c) {
                       c.account.tutorialProgress = TutorialProgress::Gacha;
@@ -268,6 +338,61 @@ TEST(Gacha, TheBoxesTellRareCostumesAndDuplicatesInTheOrderDrawn) {
     EXPECT_THAT(
         boxes, ElementsAre("box_plain_close", "box_plain_close", "box_gold_close", "box_plain_close", "box_plain_close",
                            "box_silver_close", "box_gold_close", "box_gold_close", "box_gold_close", "box_gold_close"));
+}
+
+// The prices that a page shows, by the draw under which each stands.
+std::map<std::string, std::string> ShownPrices(const Node& page) {
+    std::map<std::string, std::string> prices;
+    for (const char* draw :
+         {"ButtonGachaSingle", "ButtonGachaSinglePayDaily", "ButtonGachaMulti", "ButtonGachaMultiPayDaily"}) {
+        const Node& price = *page.FindDescendant(fmt::format("{}Price", draw));
+        if (price.IsActiveInHierarchy()) prices[draw] = price.FindChild("Cost")->Get<Text>().GetText();
+    }
+    return prices;
+}
+
+TEST(Gacha, APriceStandsOnlyUnderADrawOnOfferAndTheMultiDrawsIsNotGrouped) {
+    Journey game({.scene = ""});
+    using Prices = std::map<std::string, std::string>;
+    const auto gacha = [](int type, int consumeType, int price, int multi) {
+        return WebAPI::MasterGachaResponse{.gachaId = 50 + type,
+                                           .gachaType = type,
+                                           .consumeType = consumeType,
+                                           .consumeNum = price,
+                                           .multiRollCount = multi,
+                                           .dailyLimitCount = -1,
+                                           .totalLimitCount = -1,
+                                           .paySingleConsumeNum = -1,
+                                           .paySingleDailyLimit = -1,
+                                           .payMultiConsumeNum = -1,
+                                           .payMultiDailyLimit = -1,
+                                           .endTime = Game::StartTime + 86'400};
+    };
+    auto box = gacha(1, 1, 20, 10);
+    box.masterBoxGachaContentResponses = {{.contentIndex = 1, .objectType = 4, .objectId = 1, .num = 20}};
+    auto lesson = gacha(4, 2, 0, 1);
+    lesson.totalLimitCount = 1;
+    auto dear = gacha(2, 1, 1500, 10);
+    dear.paySingleConsumeNum = 1200;
+    dear.payMultiConsumeNum = 12000;
+    dear.paySingleDailyLimit = dear.payMultiDailyLimit = 1;
+    const std::tuple<const char*, WebAPI::MasterGachaResponse, Prices> cases[] = {
+        {"box", box, {{"ButtonGachaSingle", "20 消費"}, {"ButtonGachaMulti", "200 消費"}}},
+        {"retry", gacha(4, 1, 100, 1), {{"ButtonGachaSingle", "100 消費"}}},
+        {"lesson", lesson, {{"ButtonGachaSingle", "あと1回"}}},
+        {"free, no limit", gacha(2, 2, 0, 1), {}},
+        {"dear",
+         dear,
+         {{"ButtonGachaSingle", "1,500 消費"},
+          {"ButtonGachaSinglePayDaily", "1200 消費"},
+          {"ButtonGachaMulti", "15000 消費"},
+          {"ButtonGachaMultiPayDaily", "12000 消費"}}},
+    };
+    for (const auto& [what, definition, prices] : cases) {
+        auto& page = *Scenes::ActiveRoot().Create<View::Gacha::GachaView>(what, definition.gachaType == 1);
+        page.Initialize({}, MakeShared<Domain::Gacha>(definition));
+        EXPECT_EQ(ShownPrices(page.GetNode()), prices) << what;
+    }
 }
 
 TEST(Gacha, AConfirmationLeftOpenPastTheEndOfItsGachaAsksToReload) {

@@ -14,6 +14,7 @@
 #include "domain/story/adv.h"
 #include "domain/user/account.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "features/rewards/challenges/challenge_scene.h"
 #include "features/rewards/items/item_scene.h"
 #include "features/rewards/items/item_views.h"
@@ -160,6 +161,13 @@ TEST(Rewards, TheDaysBelowTheGridAreReachedByWheelOrDragAndOnlyATapMovesOn) {
     const auto lastDay = grid.GetObjectFromObjectIndex<View::LoginBonus::LoginBonusObjectView>(19);
     EXPECT_FLOAT_EQ(grid.GetScrollRate(), 0);
     game.Look("login_bonus_first_days");
+    // Every day tells how many it gives, the costume of the seventh too.
+    for (int day = 0; day < 20; ++day) {
+        const Node& count = *grid.GetObjectFromObjectIndex(day)->FindChild("Num");
+        EXPECT_TRUE(count.IsActiveSelf()) << day + 1;
+        EXPECT_THAT(count.Get<Text>().GetText(), EndsWith(" 個")) << day + 1;
+    }
+    EXPECT_EQ(grid.GetObjectFromObjectIndex(6)->FindChild("Num")->Get<Text>().GetText(), "1 個");
 
     game.Wheel(-6, grid.GetNode());
     ComeToRest(game);

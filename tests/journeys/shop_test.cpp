@@ -1,6 +1,7 @@
 // The S-star shop, played by taps: the age question and the monthly caps, a purchase and the ways it can fail, the
 // offer wall, and a purchase that a kill interrupts.
 #include "domain/shop/shop.h"
+#include "config/define_audio.h"
 #include "config/preference_key.h"
 #include "config/scene_name.h"
 #include "domain/global_data.h"
@@ -244,9 +245,12 @@ TEST(ShopRecovery, RecoversCpForTenStarsOnlyWhenThatCanSucceed) {
             continue;
         }
         game.Look("shop_cp_recovery");
+        game.Sounds().clear();
         game.Tap("回復する");
         game.WaitForRequest("user/recovery_cp");
         game.RunFrames(20);
+        // Unlike the CP dialog's, the shop's recovery makes no sound of its own.
+        EXPECT_THAT(game.Sounds(), Not(Contains(fmt::format("SE {}", DefineSE::CP_RECOVERY))));
         EXPECT_EQ(game.LastRequest("user/recovery_cp").request["id"].AsInt(), 0);
         EXPECT_EQ(game.Account().sstar.freeSStar, c.stars - 10);
         EXPECT_TRUE(GlobalData::Instance()->User()->IsCPFull());

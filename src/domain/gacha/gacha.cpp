@@ -156,13 +156,13 @@ int Gacha::lotRetryGacha(const std::vector<int>& exclusionIndices) const {
     };
     int sum = 0;
     for (const auto& candidate : candidates)
-        if (!isExcluded(candidate)) sum += std::max(0, candidate.num);
-    if (sum <= 0) return -1;
+        if (!isExcluded(candidate)) sum += candidate.num;
+    // An empty range gives its lower bound, which no running total of nothing passes.
     const int r = Runtime::Random().Range(0, sum);
     int total = 0;
     for (const auto& candidate : candidates) {
         if (isExcluded(candidate)) continue;
-        total += std::max(0, candidate.num);
+        total += candidate.num;
         if (r < total) return candidate.contentIndex;
     }
     return -1;

@@ -30,13 +30,6 @@ using Halvery::StringUtility::LineBreakString;
 
 constexpr int WrapLength = 18;
 
-// Each line of the table's text is wrapped by itself.
-std::string Wrap(std::string_view text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : Split(text, '\n')) lines.push_back(LineBreakString(line, WrapLength));
-    return fmt::format("{}", fmt::join(lines, "\n"));
-}
-
 std::string OwnerName(int charaId) {
     if (const auto chara = GlobalData::Instance()->CharaList()->GetChara(charaId)) return chara->Name();
     return Domain::Tables().MasterChara()->Find(charaId)->Name;
@@ -105,7 +98,8 @@ void ExchangeItemDetailView::SetItem() {
     _item.window->SetActive(true);
     _itemDetailImage->UpdateView(_objectType, _objectId, _masterExchange->ObjectNum(), false);
     _item.name->SetText(Domain::RewardObject::getObjectName(_objectType, _objectId));
-    _item.description->SetText(Wrap(Domain::RewardObject::getObjectText(_objectType, _objectId)));
+    _item.description->SetText(
+        LineBreakString(Domain::RewardObject::getObjectText(_objectType, _objectId), WrapLength));
 }
 
 void ExchangeItemDetailView::SetCostume() {

@@ -40,7 +40,7 @@ void ExchangeItemView::SetObject(const Shared<Domain::MasterExchange>& masterExc
     const auto& offer = *masterExchange;
     _commonObjectView->SetObject(offer.ObjectType(), offer.ObjectId(), offer.ObjectNum(), false);
     _itemNameText->SetText(Domain::RewardObject::getObjectName(offer.ObjectType(), offer.ObjectId()));
-    _exchangeEndTimeText->SetText("終了：" + offer.GetEndTimeText());
+    _exchangeEndTimeText->SetText(offer.GetEndTimeText());
     _exchangePointText->SetText(fmt::format("{0}", offer.ExchangePoint()));
     _exchangeNumText->SetText(offer.GetRemainExchangeNumText());
     _resetTimeText->SetText(offer.GetExchangeResetTypeText());
@@ -104,21 +104,12 @@ void ExchangeItemListView::AddObject(int index, const Shared<Domain::MasterExcha
 void ExchangeItemListView::FillCell(ExchangeItemView& cell, const Shared<Domain::MasterExchange>& offer) {
     cell.SetObject(offer);
     cell.UpdateImage(nullptr);
-    cell.UpdateBackImage(nullptr);
-    const ObjectType type = offer->ObjectType();
-    const int id = offer->ObjectId();
     const Ref<ExchangeItemView> shown(&cell);
-    const auto deliver = [&](Core::ObjectSprite::Format format, void (ExchangeItemView::*apply)(Shared<Sprite>)) {
-        Core::ObjectSprite::Request(type, id, format, {this, [shown, offer, apply](Shared<Sprite> sprite) {
-                                                           // The cell may have been recycled for another
-                                                           // offer meanwhile.
-                                                           if (shown && shown->Offer() == offer)
-                                                               ((*shown).*apply)(std::move(sprite));
-                                                       }});
-    };
-    deliver(Core::ObjectSprite::Format::S, &ExchangeItemView::UpdateImage);
-    if (type == ObjectType::Costume)
-        deliver(Core::ObjectSprite::Format::CostumeBack, &ExchangeItemView::UpdateBackImage);
+    Core::ObjectSprite::Request(offer->ObjectType(), offer->ObjectId(), Core::ObjectSprite::Format::S,
+                                {this, [shown, offer](Shared<Sprite> sprite) {
+                                     // The cell may have been recycled for another offer meanwhile.
+                                     if (shown && shown->Offer() == offer) shown->UpdateImage(std::move(sprite));
+                                 }});
 }
 
 }  // namespace Orvane::View::Exchange

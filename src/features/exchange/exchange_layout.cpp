@@ -58,8 +58,13 @@ void ExchangeItemView::Build(Node& root) {
     _resetTimeText = kit::FittedLabel(face, "Reset", kit::Caption.Sized(13))
                          .FillTop(18, {Left + 4, 66, Right, 0})
                          .Aligned(Anchor::Left);
-    _exchangeEndTimeText = kit::FittedLabel(face, "End", kit::Caption.Sized(13))
-                               .FillTop(18, {Left + 4, 88, Right, 0})
+    // The end time comes as a bare date, or "なし"; the caption says what it is.
+    constexpr float EndCaptionWidth = 40;
+    kit::Label(face, "EndCaption", kit::Caption.Sized(13), "終了：")
+        .Box(Left + 4, 88, EndCaptionWidth, 18)
+        .Aligned(Anchor::Left);
+    _exchangeEndTimeText = kit::Label(face, "End", kit::Caption.Sized(13))
+                               .FillTop(18, {Left + 4 + EndCaptionWidth, 88, Right, 0})
                                .Aligned(Anchor::Left);
 }
 
@@ -79,9 +84,10 @@ void ExchangeItemListView::Build(Node& root) {
 }
 
 void ExchangeItemDetailView::Build(Node& root) {
-    const auto dialog = kit::Dialog(root, {860, 500});
+    // The object's side is wide enough for the lines of 17 characters that its texts are broken into.
+    const auto dialog = kit::Dialog(root, {920, 500});
     Node& content = dialog.content;
-    const auto side = kit::Group(content, "Object").FillLeft(440);
+    const auto side = kit::Group(content, "Object").FillLeft(500);
     const auto panel = [&](std::string name, Panel& parts) -> Node& {
         parts.window = kit::Group(side, std::move(name));
         parts.name =
@@ -104,7 +110,7 @@ void ExchangeItemDetailView::Build(Node& root) {
     Node& skill = panel("Skill", _skill);
     _skillDetailImage = skill.Create<SkillDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
 
-    const auto choice = kit::Group(content, "Choice").Fill({460, 0, 0, 0});
+    const auto choice = kit::Group(content, "Choice").Fill({520, 0, 0, 0});
     const auto cost = kit::Box(choice, "Cost", kit::Ice, 12).FillTop(40);
     kit::Label(cost, "Caption", kit::Strong.Sized(17), "1回の交換に").Fill({14, 0, 0, 0});
     _topText = kit::Label(cost, "Value", Value.In(kit::Amber)).Fill({0, 0, 64, 0}).RightAligned();

@@ -18,11 +18,9 @@ void ExchangeManualConvertWindow::Show(Ref<Scene::ExchangeScene> exchangeScene, 
     _eventId = eventId;
     _defaultEventMapPoint = emp;
     _defaultExchangePoint = exchangePoint;
-    _exchangePointMax = std::max(0, std::min(emp, Domain::ExchangePoint::EXCHANGE_POINT_MAX - exchangePoint));
+    _exchangePointMax = std::min(emp, Domain::ExchangePoint::EXCHANGE_POINT_MAX - exchangePoint);
     _valueSlider->SetWholeNumbers(true);
     _valueSlider->SetRange(0, static_cast<float>(_exchangePointMax));
-    _convertPoint = std::min(_convertPoint, _exchangePointMax);
-    _valueSlider->SetValue(static_cast<float>(_convertPoint));
     UpdateConvertPointDiff();
 }
 

@@ -115,8 +115,9 @@ void GachaAnimationView::SetBoxSpriteCostume(int costumeId, Shared<Sprite>& clos
                                              Shared<Sprite>& openBoxSprite) const {
     const auto tutorial = Domain::Store().UserTutorial();
     const bool isLesson = tutorial && tutorial->Progress() != TutorialProgress::End;
-    const auto costume = Domain::Tables().MasterCostume()->Find(costumeId);
-    const BoxSprites& pair = isLesson || (costume && costume->IsCGRarity()) ? _goldBoxSprite : _silverBoxSprite;
+    // A costume that the tables do not hold throws, as every absent record does.
+    const BoxSprites& pair =
+        isLesson || Domain::Tables().MasterCostume()->Find(costumeId)->IsCGRarity() ? _goldBoxSprite : _silverBoxSprite;
     closeBoxSprite = pair.close;
     openBoxSprite = pair.open;
 }

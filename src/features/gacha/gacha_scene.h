@@ -37,7 +37,7 @@ public:
     void Build(Node& root);
     void OnSceneEnd() override;
 
-    const Domain::GachaList& GetGachas() const { return *_gachas; }
+    Domain::GachaList& GetGachas() const { return *_gachas; }
     Shared<Domain::Gacha> GetGacha(int gachaId) const { return _gachas->GetGachaByGachaId(gachaId); }
 
     void OnButtonGacha(Shared<Domain::Gacha> gacha, int rollCount);

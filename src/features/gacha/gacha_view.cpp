@@ -29,6 +29,11 @@ void Show(const Ref<Node>& node, bool isShown) {
     if (node) node->SetActive(isShown);
 }
 
+// A price stands under its button: with no button, or nothing to say, it goes too.
+void ShowPrice(const Button& button, Text& cost) {
+    cost.GetNode().Parent()->SetActive(button.GetNode().IsActiveSelf() && !cost.GetText().empty());
+}
+
 }  // namespace
 
 void GachaBannerShortCutView::SetActive(bool active) {
@@ -120,7 +125,7 @@ void GachaView::UpdateGacha(Shared<Domain::Gacha> gacha) {
         _buttonGachaMulti->SetActive(true);
         _textGachaMulti->SetText(fmt::format("{0}回ガチャ", Grouped(n)));
         _multiConfirmObj->SetActive(g.ExtraMultiConfrim() == 1);
-        _textGachaMultiConsume->SetText(fmt::format("{0} 消費", Grouped(g.ConsumeNum() * n)));
+        _textGachaMultiConsume->SetText(fmt::format("{0} 消費", g.ConsumeNum() * n));
         _buttonGachaMultiNoneObj->SetActive(false);
     } else {
         _buttonGachaMulti->SetActive(false);
@@ -145,6 +150,10 @@ void GachaView::UpdateGacha(Shared<Domain::Gacha> gacha) {
     const bool isSingleAreaShown = isSingleShown || hasPaySingle;
     if (singleParent.IsActiveSelf() != isSingleAreaShown) singleParent.SetActive(isSingleAreaShown);
     _multiGachaObject->SetActive(hasMulti || hasPayMulti);
+    ShowPrice(*_buttonGachaSingle, *_textGachaSingleConsume);
+    ShowPrice(*_buttonGachaSinglePayDaily, *_textGachaSinglePayDailyConsume);
+    ShowPrice(*_buttonGachaMulti, *_textGachaMultiConsume);
+    ShowPrice(*_buttonGachaMultiPayDaily, *_textGachaMultiPayDailyConsume);
 
     if (_buttonReset) _buttonReset->SetActive(g.isReset());
     if (g.IsBoxGacha()) {
@@ -228,7 +237,7 @@ Routine GachaView::LoadAsset() {
     // An empty name would ask for a bundle of no name: only the banners that are named are shown.
     std::vector<std::string> paths;
     for (const std::string& path : Split(_gacha->BannerPath(), ','))
-        if (!Trim(path).empty()) paths.emplace_back(Trim(path));
+        if (!path.empty()) paths.push_back(path);
     _bannerCount = static_cast<int>(paths.size());
     _scrollSnap->InitPage(_bannerCount, 0);
     _scrollSnap->OnDragStart().Add({this, &GachaView::OnDragStart});

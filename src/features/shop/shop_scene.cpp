@@ -116,7 +116,6 @@ Routine ShopScene::RecoveryCP() {
 Routine ShopScene::RequestUserRecoveryCpAPI() {
     co_await WebAPI::Send<WebAPI::UserRecoveryCpAPI>({.device_name = "", .id = 0, .num = 0, .isFree = 0},
                                                      ApplyRecovery);
-    PlaySE(DefineSE::CP_RECOVERY);
     RefreshHeaders();
 }
 

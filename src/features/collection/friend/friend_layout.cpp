@@ -117,6 +117,10 @@ void FriendScene::Build(Node& root) {
         if (tab < 3)
             _badges.at(tab) = _tabButtons.at(tab)->GetNode().Create<View::IconBadgeView>("Badge").Fill({0, 4, 6, 0});
     }
+    // The search tab opens its window again when it is pressed while it is the one selected.
+    Place(*_tabButtons.at(3)->GetNode().FindChild("On")).With<Button>().OnClick({this, [this] {
+                                                                                     OnTab(TabMode::Search);
+                                                                                 }});
     _greetAllButton = kit::ToneButton(canvas, "ButtonGreetAll", "まとめてあいさつ", kit::Tone::Grass)
                           .Box(24, kit::HeaderHeight + 16 + 4 * 72 + 8, 208, 56)
                           .OnClick({this, &FriendScene::OnGreetAll})

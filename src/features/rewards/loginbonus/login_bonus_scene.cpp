@@ -57,7 +57,7 @@ void LoginBonusObjectView::SetContents(Shared<LoginBonusContent> content) {
     _loginDayText->SetText(fmt::format("{}日目", _content->LoginDay()));
     const int amount = _content->RewardObject().objectNum;
     if (_numText) {
-        _numText->SetActive(amount > 0 && !IsCostume());
+        _numText->SetActive(amount > 0);
         _numText->SetText(fmt::format("{} 個", amount));
     }
     _costume.object->SetActive(IsCostume());

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/visual.h"
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
@@ -235,6 +236,36 @@ TEST(Room, ATappedPieceShowsItsCountsAndAStillItsPicture) {
     EXPECT_EQ(PieceOf(Still)->Mode(), RoomObjectView::ObjectMode::Normal);
 }
 
+TEST(Room, ARigThatFailedToComeIsFetchedAgainFromItsDialogAndTheMembersAreShown) {
+    Journey game;
+    game.Http().AnswerNext("sd-animation-00001.bundle", 500);
+    game.Tap("@ButtonMenu");
+    game.Tap("@MenuRoom");
+    game.WaitFor("リトライする");
+    EXPECT_FALSE(Room().IsReady());
+    game.Tap("リトライする");
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Lounge);
+}
+
+TEST(Room, APieceThatTheStoreroomDoesNotListIsLitUpButOpensNoPanel) {
+    // The club owns no sofa, though one stands in the lounge.
+    Journey game({.prepare = [](Server::Context& context) { context.account.roomItems.erase(Sofa); }});
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(10);
+    ASSERT_FALSE(Room().GetView()->Items().GetItemData(Sofa));
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(5);
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::NormalSelect);
+    EXPECT_FALSE(game.Shows("二人掛けソファ"));
+    // A listed piece still opens it.
+    game.Tap(OnScreen(Where(PieceOf(BallBasket)) + Vec2(0, 0.2f)));
+    game.WaitForText("ボールかご");
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::Normal);
+}
+
 TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     Journey game;
     OpenRooms(game);
@@ -380,6 +411,35 @@ void PlaceFromList(Game& game, int itemId, Vec2 to) {
     game.RunFrames(3);
     Input::Release(end);
     game.RunFrames(3);
+}
+
+TEST(RoomEditing, TheStoreroomRisesIntoPlaceAsItFadesInAndWaitsBelowItOnceClosed) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const Node& window = Room().GetView()->Items().GetNode();
+    const float below = window.LocalPosition().y;
+    const auto seen = [&] { return std::pair(window.LocalPosition().y - below, window.Get<OpacityGroup>().Alpha()); };
+    const auto Step = [](float rise, float alpha) { return Pair(FloatNear(rise, 0.01f), FloatNear(alpha, 0.001f)); };
+    Room().GetView()->OnDisplayItemWindowFloor();
+    std::vector<std::pair<float, float>> steps{seen()};
+    for (int frame = 0; frame < 4; ++frame) {
+        game.RunFrames(1);
+        steps.push_back(seen());
+    }
+    EXPECT_THAT(steps, ElementsAre(Step(90, 0.25f), Step(170, 0.5f), Step(220, 0.75f), Step(220, 1), Step(220, 1)));
+    EXPECT_TRUE(Room().GetView()->IsItemSelectMode());
+    // On the screen, above the edit mode's footer.
+    EXPECT_TRUE(game.CanTap("閉じる"));
+    game.Look("room_list_risen");
+
+    game.Tap("閉じる");
+    game.RunFrames(2);
+    EXPECT_NEAR(window.LocalPosition().y, below, 0.01f);
+    game.Tap("床の家具");
+    game.RunFrames(6);
+    EXPECT_NEAR(window.LocalPosition().y - below, 220, 0.01f);
 }
 
 TEST(RoomEditing, APieceTakenFromTheListIsPlacedCountedAndSaved) {
@@ -531,6 +591,29 @@ TEST(RoomEditing, ANudgeButtonMovesOneStepOnATapAndOnAndFasterWhileHeld) {
     const float moved = x - Where(basket).x;
     EXPECT_GT(moved, 9 * step);
     EXPECT_LT(moved, 13 * step * 1.05f * 1.05f * 1.05f);
+}
+
+TEST(RoomEditing, ARoomSavedWithMorePiecesThanItNowHoldsIsShownAndSavedWhole) {
+    Journey game;
+    OpenRooms(game);
+    Manager().SetMaxObjectNum(4);
+    EnterRoomOf(game, Lounge);
+    const auto saved = [&] {
+        const Server::Account account = game.Account();
+        return std::ranges::count_if(account.roomPlaces, [](const auto& place) { return place.roomId == 1; });
+    };
+    const auto placed = saved();
+    ASSERT_GT(placed, 4);
+    EXPECT_EQ(std::ssize(Manager().Entries()), placed);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitForText("これ以上置けません。");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(saved(), placed);
 }
 
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {

@@ -4,6 +4,8 @@
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/runtime/runtime.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
 #include "engine/widgets/visual.h"
@@ -297,6 +299,59 @@ TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     OpenRooms(game);
     EnterRoomOf(game, Lounge);
     EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+}
+
+// A mouse in a window of this size, whose pixels the window's host maps onto the canvas, as it does each frame.
+class WindowMouse {
+public:
+    explicit WindowMouse(Vec2 pixels) : _view(pixels) { Runtime::State<ScreenPixels>().size = pixels; }
+    ~WindowMouse() { Runtime::State<ScreenPixels>().size = CanvasSize; }
+    WindowMouse(const WindowMouse&) = delete;
+    WindowMouse& operator=(const WindowMouse&) = delete;
+
+    void Press(Vec2 canvas) {
+        _at = _view.ToPixels(canvas);
+        Input::Press(_view.ToCanvas(_at));
+    }
+    void MoveBy(Vec2 pixels) { Input::Move(_view.ToCanvas(_at += pixels)); }
+    void Release() { Input::Release(_view.ToCanvas(_at)); }
+
+private:
+    Letterbox _view;
+    Vec2 _at{0};
+};
+
+// The piece a finger carries stands 0.4 camera sizes below it, so that the finger does not hide it, and follows it on
+// every frame: moving by whole steps of a few pixels, resting, and moving again.
+TEST(RoomEditing, ACarriedPieceStaysJustBelowThePointerOnEveryFrameOfTheDragAtEitherWindowSize) {
+    for (const Vec2 window : {Vec2(1280, 800), Vec2(800, 450)}) {
+        SCOPED_TRACE(fmt::format("a window of {} x {}", window.x, window.y));
+        Journey game;
+        OpenRooms(game);
+        EnterRoomOf(game, Lounge);
+        StartEditing(game);
+        const auto piece = PieceOf(LowTable);
+        WindowMouse mouse(window);
+        mouse.Press(*OnScreen(Where(piece) + Vec2(0, 0.2f)).position);
+        game.RunFrames(1);
+        const auto belowPointer = [] {
+            const Camera& camera = Room().RoomCamera();
+            return camera.ScreenToWorld(Input::Position()) - Vec2(0, 0.4f * camera.Size());
+        };
+        int carried = 0;
+        for (int frame = 1; frame <= 48; ++frame) {
+            // Right and down, a rest, then left and down: six pixels a frame, or none.
+            const Vec2 step = frame <= 16 ? Vec2(6, 0) : frame <= 24 ? Vec2(0) : Vec2(-6, 6);
+            mouse.MoveBy(step);
+            game.RunFrames(1);
+            if (!Manager().GetSelectObjectView()) continue;
+            ++carried;
+            EXPECT_THAT(Where(piece), NearPoint(belowPointer())) << "frame " << frame;
+        }
+        EXPECT_EQ(carried, 48);
+        mouse.Release();
+        game.RunFrames(3);
+    }
 }
 
 // The menu is away while the room is edited, its button too, and both are back afterwards.

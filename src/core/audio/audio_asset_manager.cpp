@@ -21,11 +21,14 @@ Shared<const Master::MasterCueData> CueTable(AudioTypeEnum type) {
     return master->MasterCueDataVOICE();
 }
 
-// A file is ready in the frame after its fetch began, or after it has come.
+// A file is ready in the frame after its fetch began, or in the frame in which its download ends.
 Routine Download(std::string path, std::string hash) {
     const auto downloader = Halvery::AssetManager::Instance();
-    if (downloader->NeedsLoadAsset(path, hash)) downloader->LoadAssetAsync(path, hash, {}, true, true, NoTimeOut);
+    RoutineHandle fetch;
+    if (downloader->NeedsLoadAsset(path, hash))
+        fetch = downloader->LoadAssetAsync(path, hash, {}, true, true, NoTimeOut);
     co_await NextFrame();
+    if (fetch) co_await fetch;
     // Also waits for a download begun by an earlier load of this sheet, which was freed in the meantime.
     co_await While([&] { return downloader->IsDownloading(path); });
 }

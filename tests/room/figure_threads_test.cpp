@@ -68,8 +68,8 @@ protected:
             std::this_thread::yield();
         }
     }
-    // About a frame to each of the workers' ticks.
-    static void Breathe() { std::this_thread::sleep_for(std::chrono::milliseconds(4)); }
+    // Some frames to each of the workers' ticks.
+    static void Breathe() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 
     // How far the figures went from where they came in, all told.
     static float Travelled(const std::vector<Vec2>& from, const std::vector<Ref<Node>>& figures) {

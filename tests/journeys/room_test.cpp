@@ -244,6 +244,8 @@ TEST(Room, ARigThatFailedToComeIsFetchedAgainFromItsDialogAndTheMembersAreShown)
     game.Tap("@ButtonMenu");
     game.Tap("@MenuRoom");
     game.WaitFor("リトライする");
+    // The player reads the dialog a while before retrying.
+    game.RunFrames(90);
     EXPECT_FALSE(Room().IsReady());
     game.Tap("リトライする");
     game.WaitUntil("the members", [] { return Room().IsReady(); });

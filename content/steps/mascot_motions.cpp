@@ -234,11 +234,18 @@ Motion OneRound(int number) {
 }
 static_assert(std::size(Habits) * 2 == No::Cushion);
 
+// The gift window's figure plays these reactions once, whatever the table gives them, and they end in their last
+// stance: the cheer held, the tired member slumped.
+bool IsPlayedOnce(int number) {
+    return SdCharaAnimationInfo::PlayTimes.at(number) != 0 || number == No::Result || number == No::tukare;
+}
+
 }  // namespace
 
 Motion MotionOf(int number) {
     Motion motion = OneRound(number);
-    if (SdCharaAnimationInfo::PlayTimes.at(number) == 0) motion.stances.push_back(motion.stances.front());
+    // What repeats comes back to where it began.
+    if (!IsPlayedOnce(number)) motion.stances.push_back(motion.stances.front());
     return motion;
 }
 

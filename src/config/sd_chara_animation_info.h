@@ -109,8 +109,7 @@ inline constexpr int AnimationCount = No::tukare + 1;
 inline constexpr auto PlayTimes = [] {
     using namespace No;
     std::array<int, AnimationCount> times{};
-    for (const Id once : {Cushion, Eat, Landing, Question, Result, Shock, UketoriGakkari, UketoriYatta, tukare})
-        times.at(once) = 1;
+    for (const Id once : {Cushion, Eat, Landing, Question, Shock, UketoriGakkari, UketoriYatta}) times.at(once) = 1;
     return times;
 }();
 

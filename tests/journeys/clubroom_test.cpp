@@ -238,7 +238,7 @@ TEST(Clubroom, EachButtonOpensItsScreen) {
 
 // Its loads go side by side and each wait ends in the frame in which what it waits for is in, so with its pictures
 // here from an earlier visit the room lets its overlay go, whole, in the frame after the one in which it starts.
-TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeInTheFrameAfterItStarts) {
+TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeOnceItsMusicIsRegistered) {
     Journey game({.scene = ""});
     UseBareScenes(SceneName::Clubroom);
     game.Goto(SceneName::Clubroom);
@@ -247,7 +247,8 @@ TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeInTheFrameAfterItStarts) {
     game.WaitUntil("the room's start", [] { return Scenes::ActiveName() == SceneName::Clubroom; });
     int frames = 0;
     for (; frames < 60 && !Core::Loading::Instance()->IsFade(); ++frames) game.RunFrames(1);
-    EXPECT_EQ(frames, 1);
+    // It waits for its music, which is here too: its cue sheet and its stream bank take a frame each.
+    EXPECT_EQ(frames, 3);
     EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 

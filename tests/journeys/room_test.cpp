@@ -4,8 +4,11 @@
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/runtime/runtime.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/visual.h"
 #include "features/room/object_adjustment_view.h"
 #include "features/room/room_item_view.h"
 #include "features/room/room_scene.h"
@@ -235,6 +238,38 @@ TEST(Room, ATappedPieceShowsItsCountsAndAStillItsPicture) {
     EXPECT_EQ(PieceOf(Still)->Mode(), RoomObjectView::ObjectMode::Normal);
 }
 
+TEST(Room, ARigThatFailedToComeIsFetchedAgainFromItsDialogAndTheMembersAreShown) {
+    Journey game;
+    game.Http().AnswerNext("sd-animation-00001.bundle", 500);
+    game.Tap("@ButtonMenu");
+    game.Tap("@MenuRoom");
+    game.WaitFor("リトライする");
+    // The player reads the dialog a while before retrying.
+    game.RunFrames(90);
+    EXPECT_FALSE(Room().IsReady());
+    game.Tap("リトライする");
+    game.WaitUntil("the members", [] { return Room().IsReady(); });
+    EnterRoomOf(game, Lounge);
+    EXPECT_EQ(Room().OwnerFigure()->CharaId(), Lounge);
+}
+
+TEST(Room, APieceThatTheStoreroomDoesNotListIsLitUpButOpensNoPanel) {
+    // The club owns no sofa, though one stands in the lounge.
+    Journey game({.prepare = [](Server::Context& context) { context.account.roomItems.erase(Sofa); }});
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.RunFrames(10);
+    ASSERT_FALSE(Room().GetView()->Items().GetItemData(Sofa));
+    game.Tap(OnScreen(Where(PieceOf(Sofa)) + Vec2(0, 0.2f)));
+    game.RunFrames(5);
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::NormalSelect);
+    EXPECT_FALSE(game.Shows("二人掛けソファ"));
+    // A listed piece still opens it.
+    game.Tap(OnScreen(Where(PieceOf(BallBasket)) + Vec2(0, 0.2f)));
+    game.WaitForText("ボールかご");
+    EXPECT_EQ(PieceOf(Sofa)->Mode(), RoomObjectView::ObjectMode::Normal);
+}
+
 TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     Journey game;
     OpenRooms(game);
@@ -266,6 +301,59 @@ TEST(RoomEditing, APieceMovedAndInstalledIsSavedAndStaysThereAfterARestart) {
     OpenRooms(game);
     EnterRoomOf(game, Lounge);
     EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(nudged));
+}
+
+// A mouse in a window of this size, whose pixels the window's host maps onto the canvas, as it does each frame.
+class WindowMouse {
+public:
+    explicit WindowMouse(Vec2 pixels) : _view(pixels) { Runtime::State<ScreenPixels>().size = pixels; }
+    ~WindowMouse() { Runtime::State<ScreenPixels>().size = CanvasSize; }
+    WindowMouse(const WindowMouse&) = delete;
+    WindowMouse& operator=(const WindowMouse&) = delete;
+
+    void Press(Vec2 canvas) {
+        _at = _view.ToPixels(canvas);
+        Input::Press(_view.ToCanvas(_at));
+    }
+    void MoveBy(Vec2 pixels) { Input::Move(_view.ToCanvas(_at += pixels)); }
+    void Release() { Input::Release(_view.ToCanvas(_at)); }
+
+private:
+    Letterbox _view;
+    Vec2 _at{0};
+};
+
+// The piece a finger carries stands 0.4 camera sizes below it, so that the finger does not hide it, and follows it on
+// every frame: moving by whole steps of a few pixels, resting, and moving again.
+TEST(RoomEditing, ACarriedPieceStaysJustBelowThePointerOnEveryFrameOfTheDragAtEitherWindowSize) {
+    for (const Vec2 window : {Vec2(1280, 800), Vec2(800, 450)}) {
+        SCOPED_TRACE(fmt::format("a window of {} x {}", window.x, window.y));
+        Journey game;
+        OpenRooms(game);
+        EnterRoomOf(game, Lounge);
+        StartEditing(game);
+        const auto piece = PieceOf(LowTable);
+        WindowMouse mouse(window);
+        mouse.Press(*OnScreen(Where(piece) + Vec2(0, 0.2f)).position);
+        game.RunFrames(1);
+        const auto belowPointer = [] {
+            const Camera& camera = Room().RoomCamera();
+            return camera.ScreenToWorld(Input::Position()) - Vec2(0, 0.4f * camera.Size());
+        };
+        int carried = 0;
+        for (int frame = 1; frame <= 48; ++frame) {
+            // Right and down, a rest, then left and down: six pixels a frame, or none.
+            const Vec2 step = frame <= 16 ? Vec2(6, 0) : frame <= 24 ? Vec2(0) : Vec2(-6, 6);
+            mouse.MoveBy(step);
+            game.RunFrames(1);
+            if (!Manager().GetSelectObjectView()) continue;
+            ++carried;
+            EXPECT_THAT(Where(piece), NearPoint(belowPointer())) << "frame " << frame;
+        }
+        EXPECT_EQ(carried, 48);
+        mouse.Release();
+        game.RunFrames(3);
+    }
 }
 
 // The menu is away while the room is edited, its button too, and both are back afterwards.
@@ -380,6 +468,35 @@ void PlaceFromList(Game& game, int itemId, Vec2 to) {
     game.RunFrames(3);
     Input::Release(end);
     game.RunFrames(3);
+}
+
+TEST(RoomEditing, TheStoreroomRisesIntoPlaceAsItFadesInAndWaitsBelowItOnceClosed) {
+    Journey game;
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    StartEditing(game);
+    const Node& window = Room().GetView()->Items().GetNode();
+    const float below = window.LocalPosition().y;
+    const auto seen = [&] { return std::pair(window.LocalPosition().y - below, window.Get<OpacityGroup>().Alpha()); };
+    const auto Step = [](float rise, float alpha) { return Pair(FloatNear(rise, 0.01f), FloatNear(alpha, 0.001f)); };
+    Room().GetView()->OnDisplayItemWindowFloor();
+    std::vector<std::pair<float, float>> steps{seen()};
+    for (int frame = 0; frame < 4; ++frame) {
+        game.RunFrames(1);
+        steps.push_back(seen());
+    }
+    EXPECT_THAT(steps, ElementsAre(Step(90, 0.25f), Step(170, 0.5f), Step(220, 0.75f), Step(220, 1), Step(220, 1)));
+    EXPECT_TRUE(Room().GetView()->IsItemSelectMode());
+    // On the screen, above the edit mode's footer.
+    EXPECT_TRUE(game.CanTap("閉じる"));
+    game.Look("room_list_risen");
+
+    game.Tap("閉じる");
+    game.RunFrames(2);
+    EXPECT_NEAR(window.LocalPosition().y, below, 0.01f);
+    game.Tap("床の家具");
+    game.RunFrames(6);
+    EXPECT_NEAR(window.LocalPosition().y - below, 220, 0.01f);
 }
 
 TEST(RoomEditing, APieceTakenFromTheListIsPlacedCountedAndSaved) {
@@ -531,6 +648,29 @@ TEST(RoomEditing, ANudgeButtonMovesOneStepOnATapAndOnAndFasterWhileHeld) {
     const float moved = x - Where(basket).x;
     EXPECT_GT(moved, 9 * step);
     EXPECT_LT(moved, 13 * step * 1.05f * 1.05f * 1.05f);
+}
+
+TEST(RoomEditing, ARoomSavedWithMorePiecesThanItNowHoldsIsShownAndSavedWhole) {
+    Journey game;
+    OpenRooms(game);
+    Manager().SetMaxObjectNum(4);
+    EnterRoomOf(game, Lounge);
+    const auto saved = [&] {
+        const Server::Account account = game.Account();
+        return std::ranges::count_if(account.roomPlaces, [](const auto& place) { return place.roomId == 1; });
+    };
+    const auto placed = saved();
+    ASSERT_GT(placed, 4);
+    EXPECT_EQ(std::ssize(Manager().Entries()), placed);
+    StartEditing(game);
+    game.Tap("床の家具");
+    game.WaitForText("これ以上置けません。");
+    game.Tap("閉じる");
+    game.RunFrames(10);
+    game.Tap("保存");
+    game.WaitForRequest("room/update");
+    game.RunFrames(15);
+    EXPECT_EQ(saved(), placed);
 }
 
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {

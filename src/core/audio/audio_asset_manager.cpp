@@ -21,10 +21,14 @@ Shared<const Master::MasterCueData> CueTable(AudioTypeEnum type) {
     return master->MasterCueDataVOICE();
 }
 
+// A file is ready in the frame after its fetch began, or in the frame in which its download ends.
 Routine Download(std::string path, std::string hash) {
     const auto downloader = Halvery::AssetManager::Instance();
-    // A download starts at once; a file already here costs no frame.
-    if (downloader->NeedsLoadAsset(path, hash)) downloader->LoadAssetAsync(path, hash, {}, true, true, NoTimeOut);
+    RoutineHandle fetch;
+    if (downloader->NeedsLoadAsset(path, hash))
+        fetch = downloader->LoadAssetAsync(path, hash, {}, true, true, NoTimeOut);
+    co_await NextFrame();
+    if (fetch) co_await fetch;
     // Also waits for a download begun by an earlier load of this sheet, which was freed in the meantime.
     co_await While([&] { return downloader->IsDownloading(path); });
 }
@@ -130,34 +134,25 @@ Routine AudioAssetManager::LoadCue(AudioTypeEnum type, int number, bool loadedPl
     _audioManager->Play(type, number, this, std::move(callback));
 }
 
-// The sheets load side by side.
+// One sheet after another, so that start-up's many sheets never start many downloads at once.
 Routine AudioAssetManager::LoadCues(AudioTypeEnum type, Numbers numbers) {
-    std::vector<RoutineHandle> loads;
-    for (const int number : numbers) loads.push_back(StartRoutine(LoadCue(type, number, false, {})));
-    for (const RoutineHandle& load : loads) co_await load;
+    for (const int number : numbers) co_await LoadCue(type, number, false, {});
 }
 
 Routine AudioAssetManager::LoadSheets(AudioTypeEnum type, Names names) {
     Numbers numbers;
-    for (const std::string& name : names) {
-        // Any one of its cues loads the whole sheet.
-        const auto rows = CueTable(type)->FindFromCueSheetName(name);
-        if (!rows.empty()) numbers.push_back(rows.front()->Number);
-    }
+    // Each of a sheet's cues in turn: the first loads the whole sheet, the others find it known.
+    for (const std::string& name : names)
+        for (const auto& row : CueTable(type)->FindFromCueSheetName(name)) numbers.push_back(row->Number);
     co_await LoadCues(type, std::move(numbers));
 }
 
 Routine AudioAssetManager::LoadSound(AudioTypeEnum type, std::string cueSheetName, std::string hash) {
     const std::string subFolder = ToLower(Halvery::NameOf(type));
     const bool isStreaming = type != SE;
-    // Both files of a streamed sheet come side by side.
-    std::vector<RoutineHandle> downloads{
-        StartRoutine(Download(fmt::format("{0}/{1}/{2}.acb", AudioFolder, subFolder, cueSheetName), hash))};
-    if (isStreaming)
-        downloads.push_back(
-            StartRoutine(Download(fmt::format("{0}/{1}/{2}.awb", AudioFolder, subFolder, cueSheetName), hash)));
-    // Resumed in the frame in which the last one ends.
-    for (const RoutineHandle& download : downloads) co_await download;
+    // The cue sheet, then its stream bank: never both at once.
+    co_await Download(fmt::format("{0}/{1}/{2}.acb", AudioFolder, subFolder, cueSheetName), hash);
+    if (isStreaming) co_await Download(fmt::format("{0}/{1}/{2}.awb", AudioFolder, subFolder, cueSheetName), hash);
 
     // A sheet that fails to register counts as loaded all the same: the game goes on without its sounds.
     _audioManager->SetDirectoryPath(_localPath + "/" + subFolder);

@@ -16,7 +16,8 @@ using Master::INSTALL_TYPE;
 using TemplateAsset = Core::RoomAssetManager::TemplateAsset;
 
 constexpr int StartSearchSe = 62;
-constexpr int FadeSteps = 4;
+constexpr int FadeSteps = 4, RiseFirst = 90, RiseSlowing = 10;
+constexpr float FadeRate = 0.25f;
 
 void Show(Node& node, bool isShown) {
     if (node.IsActiveSelf() != isShown) node.SetActive(isShown);
@@ -154,6 +155,7 @@ bool RoomSelectItemView::HandOverItem() {
 void RoomItemView::SetItemList(Ref<Component> belong, Shared<Domain::RoomLoad> roomLoad) {
     if (std::exchange(_isSetEnd, true)) return;
     belong->StartRoutine(BuildList(std::move(roomLoad)));
+    _defaultPos = Vec2(GetNode().LocalPosition());
 }
 
 Routine RoomItemView::BuildList(Shared<Domain::RoomLoad> roomLoad) {
@@ -180,24 +182,32 @@ void RoomItemView::DisplayWindow(int charaId, int installType) {
         for (const auto& cell : _layoutViewList)
             if (cell) cell->UpdateDisplay(charaId, installType);
     }
-    if (!GetNode().IsActiveSelf()) {
+    if (_group->Alpha() == 0) {
         GetNode().SetActive(true);
         StartRoutine(FadeInWindow());
     }
 }
 
 Routine RoomItemView::FadeInWindow() {
-    _isShown = false;
-    for (int step = 1; step <= FadeSteps; ++step) {
-        _group->SetAlpha(static_cast<float>(step) / FadeSteps);
+    // The window rises into place from below as it fades in, by 90, 80, 50 and 0 units over its four frames.
+    Node& node = GetNode();
+    _defaultPos = Vec2(node.LocalPosition());
+    float alpha = _group->Alpha();
+    for (int step = 0; step < FadeSteps; ++step) {
+        alpha = std::min(alpha + FadeRate, 1.0f);
+        const Vec3 at = node.LocalPosition();
+        node.SetLocalPosition({at.x, at.y + static_cast<float>(RiseFirst - RiseSlowing * step * step), at.z});
+        _group->SetAlpha(alpha);
         co_await NextFrame();
     }
-    _isShown = true;
+    _group->SetAlpha(1);
+    _group->SetBlocksPointer(true);
 }
 
 void RoomItemView::HideWindow() {
-    _isShown = false;
     _group->SetAlpha(0);
+    _group->SetBlocksPointer(false);
+    GetNode().SetLocalPosition({_defaultPos, 0});
     GetNode().SetActive(false);
 }
 

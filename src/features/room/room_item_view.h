@@ -68,7 +68,8 @@ public:
     void SetItemList(Ref<Component> belong, Shared<Domain::RoomLoad> roomLoad);
     void DisplayWindow(int charaId, int installType);
     void HideWindow();
-    bool IsShowItemList() const { return GetNode().IsActiveSelf() && _isShown; }
+    // Only once it has faded in wholly.
+    bool IsShowItemList() const { return GetNode().IsActiveSelf() && _group->Alpha() == 1; }
     void InstallItem(int itemId) { UpdateItemList(itemId, -1); }
     void DeleteItem(int itemId) { UpdateItemList(itemId, +1); }
     std::optional<RoomItemData> GetItemData(int itemId) const;
@@ -87,7 +88,9 @@ private:
     Ref<RoomSelectItemView> _carrier;
     Callback<> _onClose;
     int _charaId = 0, _displayInstallType = -1;
-    bool _isSetEnd = false, _isShown = false;
+    // Where the window waits, hidden, below the place it rises to.
+    Vec2 _defaultPos{0};
+    bool _isSetEnd = false;
 };
 
 }  // namespace Orvane::View::Room

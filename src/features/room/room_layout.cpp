@@ -166,7 +166,9 @@ void RoomItemListLayoutView::Build(Node& root) {
 }
 
 void RoomItemView::Build(Node& root) {
-    Place(root).Dock(Anchor::Bottom, {1000, 204}, {0, kit::FooterHeight + 8});
+    // It waits below its place, which it rises to as it opens.
+    constexpr float Rise = 220;
+    Place(root).Dock(Anchor::Bottom, {1000, 204}, {0, kit::FooterHeight + 8 - Rise});
     _group = &root.Add<OpacityGroup>();
     _group->SetAlpha(0);
     const auto panel = kit::Panel(root, "Panel").Fill();

@@ -55,6 +55,11 @@ void RoomObjectManager::OnEnable() {
     if (_links.adjustmentView) _links.adjustmentView->Setup(_maxObjectNum);
 }
 
+void RoomObjectManager::SetMaxObjectNum(int max) {
+    _maxObjectNum = max;
+    if (_links.adjustmentView) _links.adjustmentView->Setup(max);
+}
+
 void RoomObjectManager::InstantiateList() {
     if (std::exchange(_isListMade, true)) return;
     _entryObjectInfoList.reserve(_maxObjectNum);

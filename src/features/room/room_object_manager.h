@@ -35,7 +35,7 @@ public:
         : _maxObjectNum(maxObjectNum), _links(std::move(links)) {}
 
     void InstantiateList();
-    void SetMaxObjectNum(int max) { _maxObjectNum = max; }
+    void SetMaxObjectNum(int max);
     int MaxObjectNum() const { return _maxObjectNum; }
     bool IsEntryCapacityOver();
     void UpdateSpaceData() { _links.spaceDataManager->UpdateData(); }

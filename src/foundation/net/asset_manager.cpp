@@ -48,13 +48,14 @@ Routine AssetManager::LoadAsset(std::string filePath, std::string fileHash) {
         co_await StartRoutine(Track(filePath, RequestAssetCoroutine(std::move(*download))));
 }
 
-void AssetManager::LoadAssetAsync(std::string filePath, std::string fileHash, Callback<> endCallBack, bool retryFlag,
-                                  bool retryCallbackFlag, float timeOutSec, bool checksDigest) {
+RoutineHandle AssetManager::LoadAssetAsync(std::string filePath, std::string fileHash, Callback<> endCallBack,
+                                           bool retryFlag, bool retryCallbackFlag, float timeOutSec,
+                                           bool checksDigest) {
     auto download = Register({filePath, std::move(fileHash)});
-    if (!download) return;
+    if (!download) return {};
     download->checksDigest = checksDigest;
-    StartRoutine(Track(filePath, RequestAssetAsync(std::move(*download), std::move(endCallBack), retryFlag,
-                                                   retryCallbackFlag, timeOutSec)));
+    return StartRoutine(Track(filePath, RequestAssetAsync(std::move(*download), std::move(endCallBack), retryFlag,
+                                                          retryCallbackFlag, timeOutSec)));
 }
 
 void AssetManager::SaveFileHash(const std::string& filePath, const std::string& fileHash) {

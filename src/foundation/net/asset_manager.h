@@ -35,9 +35,10 @@ public:
     // `endCallBack` runs only if this call started a download, once the file and its hash are stored. `retryFlag`
     // re-sends after a time-out; `retryCallbackFlag` shows the retry alert after each failure until the file is there.
     // With `checksDigest` the hash is the file's content digest, and what does not match it fails as an error reply
-    // does, so that it is never stored as current.
-    void LoadAssetAsync(std::string filePath, std::string fileHash, Callback<> endCallBack, bool retryFlag,
-                        bool retryCallbackFlag, float timeOutSec, bool checksDigest = false);
+    // does, so that it is never stored as current. Gives the download, which a routine may wait for; none when nothing
+    // had to be fetched or the file was being fetched already.
+    RoutineHandle LoadAssetAsync(std::string filePath, std::string fileHash, Callback<> endCallBack, bool retryFlag,
+                                 bool retryCallbackFlag, float timeOutSec, bool checksDigest = false);
 
     void SaveFileHash(const std::string& filePath, const std::string& fileHash);
     static std::string RemoveQuery(std::string_view fileName);

@@ -1,14 +1,18 @@
 #include "foundation/touch/touch_manager.h"
 
+#include "engine/graphics/canvas_space.h"
 #include "engine/physics/colliders.h"
+#include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "util/math_utility.h"
 
 namespace Orvane::Halvery {
 namespace {
 
-// Screen units: less than this is the tremble of a resting finger.
-constexpr float MoveThreshold = 5, PinchThreshold = 5;
+// Less than this many of the window's pixels is the tremble of a resting finger.
+constexpr float MoveThreshold = 5;
+// In screen units.
+constexpr float PinchThreshold = 5;
 
 }  // namespace
 
@@ -61,7 +65,10 @@ void TouchManager::ReadSingleTouch(Vec2 previousPosition) {
     } else if (Input::WentUp()) {
         _touchInfo = TouchInfo::Ended;
     } else {
-        const bool isResting = MathUtility::isInDistance2D(previousPosition, _touchPosition, MoveThreshold);
+        // A finger's tremble is the same on every window, so it is measured in the window's pixels, not the canvas's.
+        const float pixelScale = Letterbox(Runtime::State<ScreenPixels>().size).pixelScale;
+        const bool isResting =
+            MathUtility::isInDistance2D(previousPosition * pixelScale, _touchPosition * pixelScale, MoveThreshold);
         _touchInfo = isResting ? TouchInfo::Stationary : TouchInfo::Moved;
     }
 }

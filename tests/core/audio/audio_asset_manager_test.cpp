@@ -111,10 +111,34 @@ TEST_F(CueLoading, EachSheetIsFetchedOnceAndInOrder) {
     _loader->DestoryAudioFromType(VOICE);
     EXPECT_EQ(_loader->GetLoadedNum(), 3);
     EXPECT_FALSE(_audio->IsEntryVOICE(3020000));
-    // From the files already here, in the same frame.
+    // From the files already here: a frame for the cue sheet and one for its stream bank.
     _loader->LoadNonUseComponent(VOICE, 3020000, false);
+    Step();
+    EXPECT_FALSE(_loader->IsLoaded());
+    Step();
     EXPECT_TRUE(_loader->IsLoaded() && _audio->IsEntryVOICE(3020000) && _audio->IsEntrySE(3));
     EXPECT_EQ(Fetched().size(), 6);
+}
+
+TEST_F(CueLoading, OneFileIsFetchedAtATimeAndTheSheetsOfABatchOneAfterAnother) {
+    _http->HoldRepliesFor(4);
+    const auto sentAfter = [&](int frames) {
+        RunFrames(frames);
+        std::vector<std::string> paths = Fetched();
+        for (std::string& path : paths) path = path.substr(path.rfind('/') + 1);
+        return paths;
+    };
+    _requester->StartRoutine(_loader->LoadBGM(1, false));
+    // The stream bank waits for the cue sheet's reply.
+    EXPECT_THAT(sentAfter(3), ElementsAre("music.acb"));
+    EXPECT_THAT(sentAfter(4), ElementsAre("music.acb", "music.awb"));
+    WaitUntil("the music", [&] { return _loader->IsLoaded(); });
+
+    _requester->StartRoutine(_loader->LoadSEFromIdList({2, 1, 3}));
+    EXPECT_THAT(sentAfter(3), ElementsAre("music.acb", "music.awb", "y.acb"));
+    WaitUntil("the effects", [&] { return _loader->IsLoaded() && _loader->GetLoadedNum() == 3; });
+    EXPECT_THAT(sentAfter(0), ElementsAre("music.acb", "music.awb", "y.acb", "x.acb"));
+    EXPECT_TRUE(_audio->IsEntrySE(1) && _audio->IsEntrySE(2));
 }
 
 TEST_F(CueLoading, PlaysAfterLoadingButNeverRestartsMusic) {

@@ -250,13 +250,16 @@ TEST(PracticeGifts, ASharedGiftTellsOfTheTitleItEarnedAndThenOfTheSquaresItOpene
 }
 
 // After a gift shared with a partner, the same item handed to a member alone looks at that member's own room to rise,
-// not at the bond of the new receiver with the earlier partner, which here has reached its cap.
+// not at the bond of the new receiver with the earlier partner, which here has reached its cap for everyone.
 TEST(PracticeGifts, AFreshHandOverLooksAtTheReceiverAlone) {
     Journey game({.scene = "Practice", .prepare = [](Server::Context& context) {
                       Stock(context);
-                      Server::WornCostume(context.account, 4).orvane = 0;
-                      const int bond = Server::PairBond(context.account, 1, 4);
-                      Server::AddPairBond(context.account, 1, 4, Define::PARAM_CAP_ORVANE - 10 - bond);
+                      for (const auto& [charaId, chara] : context.account.charas) {
+                          if (charaId == 4) continue;
+                          const int room = Define::PARAM_CAP_ORVANE - (charaId == 1 ? 10 : 0);
+                          Server::AddPairBond(context.account, charaId, 4,
+                                              room - Server::PairBond(context.account, charaId, 4));
+                      }
                   }});
     OpenGround(game);
     game.Tap("差し入れ");
@@ -275,6 +278,9 @@ TEST(PracticeGifts, AFreshHandOverLooksAtTheReceiverAlone) {
     game.WaitForText("所持数 : 4");
     const auto popup = Scenes::Find<Scene::PracticeScene>()->GetPracticeView()->ItemNumSelectPopup();
     game.WaitUntil("the pop-up", [&] { return popup->IsDisplay(); });
+    const int receiver = popup->ReceiverCharaId();
+    ASSERT_NE(receiver, 4);
+    EXPECT_EQ(Store().CharaOrvaneList()->GetOrvane(receiver, 4), Define::PARAM_CAP_ORVANE);
     EXPECT_TRUE(popup->LittlePresentButton()->IsInteractable());
 }
 

@@ -32,9 +32,13 @@ void PracticeItemListLayoutView::Build(Node& root) {
     root.SetLayer(Layer::Item);
     kit::Card(root, "Card").Fill();
     _itemImage = kit::Picture(root, "ItemImage").Box(8, 12, 80, 80);
-    // A long name wraps, or shrinks, inside the cell.
-    _nameText = kit::Label(root, "Name", kit::Strong.Sized(17)).Box(96, 6, 144, 44);
-    _valueText = kit::Label(root, "Value", kit::Body).Box(96, 46, 80, 26);
+    // A long name shrinks to stay on its line inside the cell.
+    _nameText = kit::Label(root, "Name", kit::Strong.Sized(17)).Box(96, 10, 144, 28);
+    TextStyle nameStyle = _nameText->Style();
+    nameStyle.wrap = false;
+    nameStyle.minSize = 11;
+    _nameText->SetStyle(nameStyle);
+    _valueText = kit::Label(root, "Value", kit::Body).Box(96, 40, 80, 28);
     _favoriteIconImage = kit::Thumbnail(root, "FavoriteIcon", 16).Box(196, 40, 40, 40);
     _oneOnlyText = kit::Chip(root, "OneOnly", "ひとり専用", kit::Coral).Box(96, 72, 96, 24);
     _collider = root.Add<BoxCollider2D>();

@@ -17,7 +17,7 @@ constexpr float Line = 2.8f;
 constexpr Rect Extents[]{
     {{-140, -214}, {140, 110}}, {{-140, -214}, {140, 30}}, {{-48, -80}, {48, 20}}, {{-30, -30}, {30, 30}},
     {{-68, -16}, {68, 16}},     {{-20, -20}, {20, 42}},    {{-22, -16}, {22, 48}}, {{-26, -22}, {26, 46}},
-    {{-26, -16}, {26, 46}},     {{-78, -68}, {78, 68}},
+    {{-26, -16}, {26, 46}},     {{-24, -18}, {24, 18}},    {{-78, -68}, {78, 68}},
 };
 
 // In the order of Mood.
@@ -38,13 +38,17 @@ Svg Outlined() { return Svg().Outline(Palette::Ink, Line); }
 
 Svg DrawTorso(const Look& look, const Outfit& outfit, const Garments& wear) {
     const Rgb trim = wear.cuffs.value_or(outfit.kit.trim);
-    Svg print = Svg().AddPair(Svg().Path("M40-44Q26-24 32 4H44z", Darker(wear.top, 0.3f)));
-    if (look.shirtNumber != 0) print.Text(std::to_string(look.shirtNumber), {0, -25}, 32, trim);
+    const Svg print = Svg().AddPair(Svg().Path("M40-44Q26-24 32 4H44z", Darker(wear.top, 0.3f)));
     return Outlined()
         .Path(Shape::Box(-33, -14, 66, 26, 8), wear.bottom)
         .Shaded("M-14-72H14Q35-68 35-50L38-4Q0 6-38-4L-35-50Q-35-68-14-72z", wear.top, 6, print)
         .Path("M-19-71Q-14-54 0-46Q14-54 19-71z", trim)
         .Path("M-11-76V-68Q-8-59 0-55Q8-59 11-68V-76z", SkinShade(look.skin));
+}
+
+Svg DrawNumber(const Look& look, const Outfit& outfit, const Garments& wear) {
+    if (look.shirtNumber == 0) return {};
+    return Svg().Text(std::to_string(look.shirtNumber), {}, 32, wear.cuffs.value_or(outfit.kit.trim));
 }
 
 Svg DrawUpperArm(const Look& look, const Garments& wear) {
@@ -119,7 +123,8 @@ Svg DrawSheet(const Look& look, const Outfit& outfit) {
         DrawUpperArm(look, wear),
         DrawForearm(look, wear),
         DrawThigh(look, wear),
-        DrawShin(look, wear)};
+        DrawShin(look, wear),
+        DrawNumber(look, outfit, wear)};
     for (const Face& face : Faces)
         pieces.push_back(Svg().Add(DrawFace(look, face), HeadCenter + Vec2(0, EyeHeight), HeadScale));
 

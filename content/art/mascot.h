@@ -9,8 +9,11 @@ namespace Orvane::Content::Mascot {
 enum class Mood { Calm, Blink, Talk, Smile, Laugh, Sad, Surprised, Keen, Shout, Troubled };
 inline constexpr int MoodCount = 10;
 
-// The faces come last, in the order of Mood.
-enum class Piece { Nape, Head, Torso, Ball, Shadow, UpperArm, Forearm, Thigh, Shin, Face };
+// The faces come last, in the order of Mood. The shirt's number is a piece of its own, so that a figure turned the
+// other way can show it the right way round.
+enum class Piece { Nape, Head, Torso, Ball, Shadow, UpperArm, Forearm, Thigh, Shin, Number, Face };
+// Where the number lies from the torso's joint, upwards.
+inline constexpr Vec2 NumberPlace{0, 25};
 constexpr Piece FaceOf(int mood) { return Piece{static_cast<int>(Piece::Face) + mood}; }
 
 // The distances between the joints.

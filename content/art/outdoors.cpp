@@ -186,8 +186,9 @@ void RivalGround(Stage& stage) {
 }
 
 void PracticeGround(Stage& stage) {
+    constexpr float HeaderHeight = 56;
     stage.SetCamera(120, 5);
-    stage.Sky();
+    stage.Sky(HeaderHeight);
     Land(stage, 0xd8c8a0, 0xd8c8a0);
     School(stage, 10, 96);
     Trees(stage, {-70, -14}, 66, 9);

@@ -102,7 +102,7 @@ Stage& Stage::Pane(std::string_view data) {
     return isLit && IsNight() ? Shine(Svg().Path(data, 0xffe29a)) : Fill(data, Paint::Vertical(0x7cb8e8, 0xc0e2f8));
 }
 
-void Stage::Sky() {
+void Stage::Sky(float coveredTop) {
     const Hour& hour = HourOf(_light);
     const float half = std::round(_horizon * 0.55f);
     _picture.Box(0, 0, PlaceSize.x, PlaceSize.y, hour.horizon)
@@ -121,9 +121,13 @@ void Stage::Sky() {
         _picture.Disc(sun, 260, Paint::Glow(0xfff0b0, 0.9f)).Disc(sun, 30, 0xfffae0);
     }
     const Svg cloud = Cloud(hour);
+    constexpr float CloudHeight = 90;
     for (const Vec3 at : {Vec3(130, 0.42f, 1), Vec3(470, 0.27f, 0.6f), Vec3(900, 0.52f, 0.85f), Vec3(330, 0.72f, 0.4f),
-                          Vec3(640, 0.62f, 0.34f)})
-        _picture.Add(cloud, {at.x, at.y * _horizon}, at.z * std::min(1.0f, _horizon / 300));
+                          Vec3(640, 0.62f, 0.34f)}) {
+        const float scale = at.z * std::min(1.0f, _horizon / 300), bottom = at.y * _horizon;
+        if (bottom > coveredTop && bottom - CloudHeight * scale < coveredTop) continue;
+        _picture.Add(cloud, {at.x, bottom}, scale);
+    }
 }
 
 Svg Stage::Finish() const {

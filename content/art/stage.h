@@ -45,8 +45,9 @@ public:
     // Glass seen from outside: some panes are lit after dark.
     Stage& Pane(std::string_view data);
 
-    // The whole canvas; paint it first.
-    void Sky();
+    // The whole canvas; paint it first. A screen's header covers the band above `coveredTop`: a cloud that it would cut
+    // in half is left out, rather than show as a stray white edge beneath it.
+    void Sky(float coveredTop = 0);
     const Svg& Picture() const { return _picture; }
     // The picture with a last wash of light.
     Svg Finish() const;

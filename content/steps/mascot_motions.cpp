@@ -13,6 +13,10 @@ constexpr Limb Down{16, 10}, OnHip{52, -40}, Out{85, 95}, Up{112, 134}, Fist{60,
 constexpr Limb Straight{3, 0}, Apart{14, 6}, Bent{42, -22}, Tucked{48, -50};
 // Hips sink this far on bent legs.
 constexpr float Crouch = -10;
+// A held figure hangs by the neck from the finger, which the practice ground keeps 1.1 world units (89 of its units)
+// above the figure's origin, itself 125 units above his feet; the figure is drawn there at 0.52 of these units. His
+// shadow stays on the ground, where he will land.
+constexpr float HeldLift = (125 + 89) / 0.52f - HipHeight - NeckHeight;
 
 Stance Mirrored(Stance stance) {
     std::swap(stance.leftArm, stance.rightArm);
@@ -183,7 +187,12 @@ Motion Reaction(int number) {
     switch (number) {
         case No::Cushion: return {2, {{}, Squat, Seated, Seated, With(Seated, Blink), With(Seated, Blink), Seated}};
         case No::Eat: return {2, {chew, bite, chew, bite, chew, bite, chew, With(Proud, Laugh)}};
-        case No::Landing: return {0.5f, {startled, With(Squat, Blink), {.stretch = 1.03f}, {}}};
+        case No::Landing: {
+            // From where the finger let him go.
+            Stance fall = startled;
+            fall.lift = HeldLift;
+            return {0.5f, {fall, With(Squat, Blink), {.stretch = 1.03f}, {}}};
+        }
         case No::Question: return {1.4f, {{}, puzzled, puzzled, puzzled, {}}};
         case No::Shock: return {1.2f, {{}, startled, With(Squat, Surprised), With(Slump, Troubled), Slump, Slump}};
         case No::UketoriGakkari: return {1.6f, {{Surprised}, Slump, Mirrored(Slump), Slump, Slump}};
@@ -211,8 +220,8 @@ Motion Everyday(int number) {
         case No::Run: return Gait(0.46f, Keen, {52, 14}, {-34, -92}, 75, 14, -11);
         case No::Pickup:
             return {0.5f,
-                    {{Surprised, {115, 140}, {70, 60}, {30, -10}, {-6, 10}, 34, 7, 0, -5},
-                     {Surprised, {70, 60}, {115, 140}, {-6, 10}, {30, -10}, 34, -7, 0, 5}}};
+                    {{Surprised, {115, 140}, {70, 60}, {30, -10}, {-6, 10}, HeldLift, 7, 0, -5},
+                     {Surprised, {70, 60}, {115, 140}, {-6, 10}, {30, -10}, HeldLift, -7, 0, 5}}};
         case No::Result: return Cheering();
         case No::UketoriAppeal: return Waving();
         case No::tukare: return {0.8f, {panting, {Sad, Limp, Limp, Bent, Bent, Crouch, 0, 0, 0, 0.98f, 8}}};

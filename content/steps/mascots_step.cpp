@@ -11,7 +11,9 @@ using namespace Mascot;
 using Array = Json::Array;
 using Object = Json::Object;
 
-const std::string Body = "WholeBody", UpperBody = Body + "/UpperBody", Head = UpperBody + "/Head";
+// The figure's touch search takes the first of "WholeBody", "UpperBody" and "Head" that it finds; the hips and the
+// chest are named otherwise, so that it finds the head and a finger takes hold of the figure where it points.
+const std::string Body = "Body", UpperBody = Body + "/Chest", Head = UpperBody + "/Head";
 const std::string Eyes = "EyeBack(-4)";
 const std::string Gift = "Gift";
 constexpr float GiftSize = 64;
@@ -57,8 +59,9 @@ Array Skeleton() {
         const Json face = Part(fmt::format("Face{}", mood), FaceOf(mood));
         faces.push_back(mood == 0 ? face : Hidden(face));
     }
-    const Json upperBody = Joint("UpperBody", {},
-                                 {Part("Nape", Piece::Nape, {0, NeckHeight}), Part("Torso", Piece::Torso),
+    const Json upperBody = Joint("Chest", {},
+                                 {Part("Nape", Piece::Nape, {0, NeckHeight}),
+                                  Part("Torso", Piece::Torso, {}, {Part("Number", Piece::Number, NumberPlace)}),
                                   Part("Head", Piece::Head, {0, NeckHeight}, {Joint(Eyes, {0, EyeHeight}, faces)}),
                                   arm("LeftArm", -1), arm("RightArm", 1)});
     // What a member is given shows in his raised hands, from the player's texture slot 3.

@@ -75,13 +75,15 @@ Json Figure(int slot) {
     const Json head =
         Piece("Head", Mascot::Piece::Head, slot, {0, NeckHeight},
               {Node("Eyes", {0, EyeHeight}, {Piece("Face", FaceOf(static_cast<int>(Mood::Keen)), slot)})});
-    const Json upperBody = Node(
-        "UpperBody", {},
-        {Piece("Nape", Mascot::Piece::Nape, slot, {0, NeckHeight}), Piece("Torso", Mascot::Piece::Torso, slot), head,
-         limb("LeftArm", Mascot::Piece::UpperArm, Mascot::Piece::Forearm, {-ShoulderSpread, ShoulderHeight},
-              UpperArmLength),
-         limb("RightArm", Mascot::Piece::UpperArm, Mascot::Piece::Forearm, {ShoulderSpread, ShoulderHeight},
-              UpperArmLength)});
+    const Json upperBody = Node("UpperBody", {},
+                                {Piece("Nape", Mascot::Piece::Nape, slot, {0, NeckHeight}),
+                                 Piece("Torso", Mascot::Piece::Torso, slot, {},
+                                       {Piece("Number", Mascot::Piece::Number, slot, Mascot::NumberPlace)}),
+                                 head,
+                                 limb("LeftArm", Mascot::Piece::UpperArm, Mascot::Piece::Forearm,
+                                      {-ShoulderSpread, ShoulderHeight}, UpperArmLength),
+                                 limb("RightArm", Mascot::Piece::UpperArm, Mascot::Piece::Forearm,
+                                      {ShoulderSpread, ShoulderHeight}, UpperArmLength)});
     return Node(
         "Figure", {},
         {Piece("Shadow", Mascot::Piece::Shadow, slot),

@@ -7,8 +7,11 @@
 #include "domain/common/sources.h"
 #include "domain/global_data.h"
 #include "domain/match/encounter.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/results/practice_status_view.h"
 #include "foundation/preference_store.h"
@@ -158,6 +161,91 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
                groundWall.Root()->AnimationNumber() == 2 * groundWall.CharaId() - 1;
     });
     EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
+}
+
+// Through the window's own input, at two sizes of window: on every frame of a drag the carried member's origin is
+// 1.1 world units below the finger, and the part of him that the finger took hold of stays within its reach.
+TEST(PracticeGround, ACarriedMemberHangsFromTheFingerOnEveryFrameOfTheDrag) {
+    for (const Vec2 window : {Vec2(1024, 576), Vec2(1280, 800)}) {
+        SCOPED_TRACE(window.x);
+        Journey game({.scene = "Practice"});
+        Runtime::State<ScreenPixels>().size = window;
+        WaitForGround(game, MostOnTheGround);
+        game.RunFrames(60);
+        const SdCharaView& view = *Ground().GetCharaView(0);
+        Vec2 pointer = *HeadOf(view).position;
+        Input::Press(pointer);
+        game.RunFrames(1);
+        ASSERT_EQ(StateOf(view), WhatOfState::Pickup);
+        for (int frame = 0; frame < 24; ++frame) {
+            pointer += window / Vec2(1024, 576) * Vec2(frame < 12 ? 9 : -4, frame < 12 ? -5 : 6);
+            Input::Move(pointer);
+            game.RunFrames(1);
+            const Vec2 finger = Camera::Main().ScreenToWorld(pointer);
+            const Vec3 origin = view.GetNode().WorldPosition();
+            EXPECT_NEAR(origin.x, finger.x, 0.01f) << frame;
+            EXPECT_NEAR(origin.y, finger.y - SdCharaController::CORRECTION_TO_HEAD_Y, 0.01f) << frame;
+            EXPECT_LT(glm::distance(Vec2(view.searchHeadTransform()->WorldPosition()), finger), 0.5f) << frame;
+        }
+        Input::Release(pointer);
+        game.RunFrames(2);
+        EXPECT_NE(StateOf(view), WhatOfState::Pickup);
+    }
+}
+
+// A member dropped on the ground area's edge counts as in the area at once; when his walk back ends off the area, he
+// still takes his pose there and stays counted, rather than wander off while the practice counts him.
+TEST(PracticeGround, AWalkBackFromTheGroundWallThatEndsOffTheAreaEndsInThePose) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    game.RunFrames(60);
+    const SdCharaView& view = *Ground().GetCharaView(0);
+    const auto isOffTheArea = [&](Vec3 place) {
+        bool isOnArea = false, isOnWall = false, isOnGroundWall = false;
+        const Vec2 origin = view.GetNode().Parent()->ToWorld() * Vec2(place);
+        Ground().CheckWallSdChara(origin.x, origin.y, isOnArea, isOnWall, isOnGroundWall);
+        return !isOnArea;
+    };
+    // The two return points of the area's edge take turns; the one beside the buttons lies off the area.
+    for (int drop = 0; drop < 2; ++drop) {
+        game.Drag(HeadOf(view), HoldAbove(view, {180, 0}), 12);
+        ASSERT_TRUE(view.IsOverArea());
+        if (isOffTheArea(view.OverAreaReturnPos())) break;
+        game.WaitUntil("the walk back", [&] { return StateOf(view) == WhatOfState::Pickup; });
+    }
+    ASSERT_TRUE(isOffTheArea(view.OverAreaReturnPos()));
+    EXPECT_TRUE(view.IsInGroundArea());
+    game.WaitUntil("the walk back", [&] { return StateOf(view) == WhatOfState::ReturnNow; });
+    game.WaitUntil("its end", [&] { return StateOf(view) != WhatOfState::ReturnNow; });
+    game.RunFrames(10);
+    EXPECT_TRUE(isOffTheArea(view.LocalPosition()));
+    EXPECT_TRUE(view.IsInGroundArea());
+    EXPECT_EQ(StateOf(view), WhatOfState::Pickup);
+    EXPECT_EQ(view.Root()->AnimationNumber(), 2 * view.CharaId() - 1);
+    EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
+    EXPECT_TRUE(game.Shows("消費CP 1"));
+}
+
+// Figures turned either way show their shirt numbers the right way round.
+TEST(PracticeGround, MirroredFiguresReadTheirNumbersTheRightWayRound) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, MostOnTheGround);
+    std::set<bool> facings;
+    for (int frame = 0; frame < 300; frame += 30) {
+        game.RunFrames(30);
+        for (const auto& view : Ground().CharaViewList()) {
+            const Node& figure = *view->Root()->GetNode().Parent();
+            const Node* number = view->Root()->FindPart("Number");
+            ASSERT_TRUE(number);
+            const auto rightward = [](const Node& node) {
+                return (node.ToWorld() * Vec2(1, 0)).x - (node.ToWorld() * Vec2(0, 0)).x;
+            };
+            facings.insert(rightward(figure) < 0);
+            EXPECT_GT(rightward(*number), 0) << view->CharaId();
+        }
+    }
+    // Both ways were seen.
+    EXPECT_EQ(facings.size(), 2u);
 }
 
 TEST(PracticeGround, TheLineUpStandsEveryoneInRowsOfThree) {

@@ -22,6 +22,7 @@
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -191,6 +192,28 @@ TEST(PracticeLesson, AKillInsideTheLessonsResumesAtTheStoredStepAndGrantsNothing
         };
         expectAsClean([&] { return play(isSent, path); }, clean.holdings);
     }
+}
+
+// In the lesson the arrow can point down at the ground area, and the guide is drawn by the screen's own camera; past
+// the lesson the arrow stays where it was.
+TEST(PracticeLesson, TheArrowPointsAtTheGroundAreaAndTheScreensCameraDrawsTheGuide) {
+    Journey game(
+        {.scene = SceneName::Practice, .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::Present); }});
+    game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Present, 1));
+    auto* scene = Scenes::Find<Scene::PracticeScene>();
+    const auto guide = scene->Guide();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->CanvasCamera().Get(), &Camera::Main());
+    scene->ShowSupportIconOnGround();
+    const Node& arrow = *guide->SupportIcon();
+    EXPECT_TRUE(arrow.IsActiveSelf());
+    EXPECT_EQ(Vec2(arrow.LocalPosition()), Vec2(229, -124));
+    EXPECT_EQ(guide->SupportIconRotation(), -90);
+
+    guide->HideSupportIcon();
+    Store().UpdateUserTutorial(WebAPI::TutorialResponse{.progress = TutorialProgress::End});
+    scene->ShowSupportIconOnGround();
+    EXPECT_FALSE(arrow.IsActiveSelf());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "domain/practice/practice_execute.h"
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
+#include "engine/archive/bundle.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/run/practice_infomation_view.h"
@@ -383,6 +384,31 @@ TEST(PracticeRun, BackFromASuccesssStoryTheGroundTellsOfTheOpenedSquaresOnce) {
     game.WaitUntil("the ground", loaded);
     game.RunFrames(30);
     EXPECT_FALSE(game.Shows("オルヴァネマップのマスが開放されました"));
+}
+
+// A cut-in bundle that holds no cut-in offers the retry of a failed load, with the animations' code, rather than leave
+// the practice waiting under its overlay; a retry that finds the same bundle asks again, and the other choice leads to
+// the title.
+TEST(PracticeRun, ABundleWithoutItsAnimationOffersARetry) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    BringIntoArea(game, 1);
+    BundleWriter bundle;
+    bundle.Add({"note.txt", AssetKind::Text}, "no cut-in here");
+    game.Http().AnswerNext("sd-animation-cutin.bundle", 200, bundle.Finish());
+    game.Tap("練習開始");
+    game.Tap("シュート");
+    const auto isAsked = [&] {
+        return std::ranges::any_of(game.Texts(),
+                                   [](const std::string& text) { return text.ends_with("ERROR CODE : 10000020"); });
+    };
+    game.WaitUntil("the retry", isAsked);
+    EXPECT_FALSE(Scenes::Find<View::Practice::PracticeRunView>()->CutInAnimation());
+    game.Look("practice-cut-in-missing");
+    game.Tap("リトライする");
+    game.RunFrames(5);
+    game.WaitUntil("the retry again", isAsked);
+    game.Tap("タイトルに戻る");
+    game.WaitForScreen("Title");
 }
 
 }  // namespace

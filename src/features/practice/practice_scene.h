@@ -8,6 +8,7 @@
 
 #include "api/records/practice.h"
 #include "core/scene/scene_base.h"
+#include "engine/widgets/camera.h"
 #include "features/practice/practice_screen.h"
 #include "features/practice/practice_tutorial_state.h"
 #include "features/sdchara/sd_chara_controller.h"
@@ -71,6 +72,11 @@ public:
     // away. Neither does anything outside the lesson.
     void ShowSupportIconOnButton();
     void HideSupportIcon();
+    // The arrow on the ground area, pointing down at it; nothing outside the lesson.
+    void ShowSupportIconOnGround();
+    // The guide is drawn by this camera from now on; nothing without a guide.
+    void ChangeSettingCamera(Ref<Camera> camera);
+    Ref<View::TutorialCharaView> Guide() const { return _tutorialCharaView; }
     Ref<View::ScreenFrame> Frame() const { return _frame; }
     Ref<View::Practice::PracticeView> GetPracticeView() const { return _practiceView; }
     Ref<Node> ChangeMemberListParent() const { return _changeMemberListParent; }

@@ -351,6 +351,17 @@ Ref<Node> PracticeScene::KindButton(int kind) const {
     return run ? run->PracticeKindButton(kind) : Ref<Node>();
 }
 
+void PracticeScene::ShowSupportIconOnGround() {
+    if (!_tutorialCharaView || !IsTutorial()) return;
+    constexpr Vec3 GroundPoint{229, -124, 0};
+    _tutorialCharaView->SetSupportIconRotate(0, 0, -90);
+    _tutorialCharaView->ShowSupportIcon(GroundPoint.x, GroundPoint.y, GroundPoint.z, 1, true);
+}
+
+void PracticeScene::ChangeSettingCamera(Ref<Camera> camera) {
+    if (_tutorialCharaView) _tutorialCharaView->ChangeCanvasSetting(std::move(camera));
+}
+
 void PracticeScene::HideSupportIcon() {
     if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
 }

@@ -131,6 +131,9 @@ Routine PracticeView::WaitLittlePresent2(int charaIndex0, int charaIndex1) {
             _littlePresentResultParamView.at(static_cast<size_t>(k))
                 ->SetLittlePresent2Result(k, *result,
                                           *controller->GetCharaTransform(indices.at(static_cast<size_t>(k))));
+    // A shared gift may earn titles and open pair squares on the bond map: each is told before gift mode goes on.
+    co_await _scene->ShowEmblemNotice();
+    co_await _scene->ShowOrvaneMapNotice(result->OrvaneMapCharas(), result->OrvaneMapCostumes(), false);
     EndLessonGift();
 }
 

@@ -1,5 +1,6 @@
 #include "features/sdchara/sd_chara_pop_up_view.h"
 
+#include "config/layers.h"
 #include "config/sd_chara_animation_info.h"
 #include "engine/physics/colliders.h"
 #include "engine/runtime/runtime.h"
@@ -82,7 +83,10 @@ void SdCharaPopUpView::OnLateUpdate() {
     if (sdCharaRoot) sdCharaRoot->Advance(Time::Delta);
     const auto touch = Halvery::TouchManager::Instance();
     if (!touch) return;
-    if (touch->IsTouchObject(GetNode(), TouchInfo::Began)) {
+    // The practice ground's area and walls lie beneath the dialog: a touch on the figure is not theirs.
+    constexpr uint32_t DialogLayers = ~Layer::Mask(Layer::SdCharaWall, Layer::AnimationWall);
+    if (touch->GetTouchInfo() == TouchInfo::Began &&
+        Halvery::NodeUnderTouch(touch->GetTouchPosition(), DialogLayers) == &GetNode()) {
         _isCharaTouch = true;
         _isCharaTouchMove = false;
     }

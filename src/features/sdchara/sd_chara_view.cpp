@@ -60,6 +60,7 @@ Routine SdCharaView::EntryRoutine() {
 
 void SdCharaView::AttachRoot(Shared<Sprite> sdTexture) {
     _root->SetManual(true);
+    _number = _root->FindPart("Number");
     _root->SetTexture(0, std::move(sdTexture));
     _root->GetNode().SetLocalPosition({0, 0, 0});
     _root->GetNode().SetLocalScale({1, 1, 1});
@@ -167,6 +168,8 @@ void SdCharaView::ActionUpdate() {
 void SdCharaView::AnimationLateUpdate() {
     if (!_root || !_figure) return;
     if (_isActive && !IsHide()) _root->Advance(Time::Delta);
+    // A mirrored figure reads his number the right way round, whatever pose the animation has just set.
+    if (_number) _number->SetLocalScale({_offset->LocalScale().x < 0 ? -1.0f : 1.0f, 1, 1});
     _figure->progress = _root->Progress();
     _figure->isHidden = IsHide();
     _figure->isActive = _isActive && !IsHide();

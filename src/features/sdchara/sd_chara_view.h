@@ -110,6 +110,8 @@ private:
     Vec3 _pos{0};
     Shared<Halvery::ThreadTask> _aiThread;
     Ref<Node> _searchHeadTransform;
+    // The shirt's number, turned back where the figure is mirrored.
+    Ref<Node> _number;
     bool _isActive = true;
     bool _isFirstSe = true;
 };

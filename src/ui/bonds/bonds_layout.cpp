@@ -7,24 +7,29 @@ namespace {
 
 struct Arrangement {
     std::vector<Vec2> slots, bonds;
+    // Three members stand smaller, in one row below the title, with the bond of the first and the last beneath them.
+    float slotScale = 1;
+    std::vector<float> bondScales;
 };
 
 // By the number of members.
 const Arrangement& ArrangementOf(size_t memberCount) {
     static const std::array<Arrangement, 4> Arrangements{{
         {},
-        {{{-112, 24}}, {{152, 24}}},
-        {{{-232, 24}, {232, 24}}, {{0, 24}}},
-        {{{-360, 24}, {0, 56}, {360, 24}}, {{-180, 56}, {180, 56}, {0, -176}}},
+        {{{-112, 24}}, {{152, 24}}, 1, {1}},
+        {{{-232, 24}, {232, 24}}, {{0, 24}}, 1, {1}},
+        {{{-340, 28}, {0, 28}, {340, 28}}, {{-170, 28}, {170, 28}, {0, -184}}, 0.8f, {0.9f, 0.9f, 0.7f}},
     }};
     return Arrangements.at(memberCount);
 }
 
 template <class T>
-void PlaceAt(const std::vector<Ref<T>>& views, const std::vector<Vec2>& places) {
+void PlaceAt(const std::vector<Ref<T>>& views, const std::vector<Vec2>& places, const std::vector<float>& scales) {
     for (size_t i = 0; i < views.size(); ++i) {
         views[i]->SetActive(i < places.size());
-        if (i < places.size()) views[i]->GetNode().SetAnchoredPosition(places[i]);
+        if (i >= places.size()) continue;
+        views[i]->GetNode().SetAnchoredPosition(places[i]);
+        views[i]->GetNode().SetLocalScale(scales.at(i));
     }
 }
 
@@ -69,8 +74,9 @@ void PracticeStatusOrvaneResultView::Build(Node& root, int slotCount) {
 }
 
 void PracticeStatusOrvaneResultView::Arrange(size_t memberCount) {
-    PlaceAt(_charaView, ArrangementOf(memberCount).slots);
-    PlaceAt(_orvaneView, ArrangementOf(memberCount).bonds);
+    const Arrangement& arrangement = ArrangementOf(memberCount);
+    PlaceAt(_charaView, arrangement.slots, std::vector(arrangement.slots.size(), arrangement.slotScale));
+    PlaceAt(_orvaneView, arrangement.bonds, arrangement.bondScales);
 }
 
 }  // namespace Orvane::View::Practice

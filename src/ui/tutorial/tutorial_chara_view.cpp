@@ -28,6 +28,7 @@ void TutorialCharaView::Initialize() {
 }
 
 void TutorialCharaView::ChangeCanvasSetting(Ref<Camera> camera) { _canvas->SetCamera(std::move(camera)); }
+Ref<Camera> TutorialCharaView::CanvasCamera() const { return _canvas->GetCamera(); }
 
 void TutorialCharaView::UpdateMessage(std::string message, bool isOverlayDisplay) {
     _windowText->SetText(std::move(message));

@@ -33,6 +33,10 @@ public:
     void ShowSupportIcon(float x, float y, float z, float scale, bool isLocalPos);
     void MoveSupportIcon(float x, float y, float z, bool isLocalPos);
     void HideSupportIcon();
+    // The arrow's node, which carries its place; its turn is on the node beneath.
+    Ref<Node> SupportIcon() const { return _supportIcon; }
+    float SupportIconRotation() const { return _supportIconTurn->Rotation(); }
+    Ref<Camera> CanvasCamera() const;
     // In degrees. Half a turn about x or y mirrors it.
     void SetSupportIconRotate(float x, float y, float z);
     // An empty parent stands for the guide itself.

@@ -3,6 +3,7 @@
 #include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/little_present/practice_select_item_view.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
+#include "features/practice/results/practice_status_view.h"
 #include "features/sdchara/sd_chara_pop_up_view.h"
 #include "kit/kit.h"
 #include "ui/bonds/practice_status_orvane_view.h"
@@ -10,9 +11,17 @@
 namespace Orvane::View::Practice::LittlePresent {
 namespace {
 
-constexpr Vec2 CellSize{248, 104}, WindowSize{1000, 136}, PopUpSize{720, 400};
-// The receiver stands at the window's left.
-constexpr float Side = 150;
+constexpr Vec2 CellSize{248, 104}, WindowSize{1000, 136}, PopUpSize{1000, 420};
+// The receiver stands at the window's left, the count is chosen in its middle, and the members' parameters show at its
+// right: the receiver's, and the partner's beside them.
+constexpr float Side = 150, Middle = 460, PanelScale = 0.54f;
+constexpr Vec2 PanelFullSize{312, 456}, PanelSize = PanelFullSize * PanelScale;
+
+// The box that, scaled about its middle, shows the panel at this corner.
+Rect PanelBox(Vec2 corner) {
+    const Vec2 middle = corner + PanelSize / 2.0f;
+    return {middle - PanelFullSize / 2.0f, middle + PanelFullSize / 2.0f};
+}
 // The window waits this far below the screen, and rests 220 higher.
 constexpr float WindowHiddenY = -288 + kit::FooterHeight + WindowSize.y / 2 + 8 - 220;
 
@@ -23,7 +32,12 @@ void PracticeItemListLayoutView::Build(Node& root) {
     root.SetLayer(Layer::Item);
     kit::Card(root, "Card").Fill();
     _itemImage = kit::Picture(root, "ItemImage").Box(8, 12, 80, 80);
-    _nameText = kit::FittedLabel(root, "Name", kit::Strong.Sized(17)).Box(96, 10, 144, 28);
+    // A long name shrinks to stay on its line inside the cell.
+    _nameText = kit::Label(root, "Name", kit::Strong.Sized(17)).Box(96, 10, 144, 28);
+    TextStyle nameStyle = _nameText->Style();
+    nameStyle.wrap = false;
+    nameStyle.minSize = 11;
+    _nameText->SetStyle(nameStyle);
     _valueText = kit::Label(root, "Value", kit::Body).Box(96, 40, 80, 28);
     _favoriteIconImage = kit::Thumbnail(root, "FavoriteIcon", 16).Box(196, 40, 40, 40);
     _oneOnlyText = kit::Chip(root, "OneOnly", "ひとり専用", kit::Coral).Box(96, 72, 96, 24);
@@ -82,33 +96,45 @@ void PracticeItemNumSelectPopupController::Build(Node& root, Scene::PracticeScen
     _sdCharaOnePersonPopUpView = window->GetNode()
                                      .Create<SdChara::SdCharaPopUpView>("SdCharaOnePersonPopUp", Vec2(Side - 12, 240))
                                      .Box(24, 60, Side - 12, 240);
-    _itemImage = kit::Picture(window, "ItemImage").Box(Side + 24, 64, 112, 112);
-    _itemNameText = kit::FittedLabel(window, "ItemName", kit::Heading).Box(Side + 152, 72, 240, 36);
-    _itemHaveNumText = kit::Label(window, "HaveNum", kit::Body).Box(Side + 152, 116, 240, 30);
-    _twoPersonText = kit::Label(window, "TwoPerson", kit::Body.In(kit::Sky)).Box(Side + 152, 150, 240, 30);
+    constexpr float Left = Side + 24, Right = Side + 24 + Middle;
+    _itemImage = kit::Picture(window, "ItemImage").Box(Left, 64, 96, 96);
+    _itemNameText = kit::Label(window, "ItemName", kit::Heading).Box(Left + 108, 68, 224, 36);
+    _itemHaveNumText = kit::Label(window, "HaveNum", kit::Body).Box(Left + 108, 108, 224, 30);
+    _twoPersonText = kit::Label(window, "TwoPerson", kit::Body.In(kit::Sky)).Box(Left + 108, 140, 224, 30);
     _showCharaListButton = kit::ToneButton(window, "ButtonShowCharaList", "二人に渡す", kit::Tone::Sky, "group_add")
-                               .Box(PopUpSize.x - 196, 16, 172, 44)
+                               .Box(Right - 172, 16, 172, 44)
                                .OnClick({this, &PracticeItemNumSelectPopupController::OnShowCharaList});
     _orvaneView =
-        window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(PopUpSize.x - 180, 56, 160, 160).Scaled(0.75f);
+        window->GetNode().Create<PracticeStatusOrvaneView>("Orvane").Box(Right - 128, 70, 160, 160).Scaled(0.6f);
 
-    kit::Label(window, "Caption", kit::Body, "渡す数").Box(Side + 32, 208, 100, 30);
-    _handOverNumText = kit::Label(window, "HandOverNum", kit::Heading).Box(PopUpSize.x - 112, 204, 80, 36).Centered();
+    kit::Label(window, "Caption", kit::Body, "渡す数").Box(Left + 8, 208, 100, 30);
+    _handOverNumText = kit::Label(window, "HandOverNum", kit::Heading).Box(Right - 88, 204, 80, 36).Centered();
     kit::IconButton(window, "ButtonValueDown", "remove")
-        .Box(Side + 32, 248, 48, 48)
+        .Box(Left + 8, 248, 48, 48)
         .OnClick({this, &PracticeItemNumSelectPopupController::OnPointerDownValueDown});
-    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(Side + 96, 250, PopUpSize.x - Side - 192, 44);
+    _valueSlider = kit::SliderBar(window, "ValueSlider").Box(Left + 72, 250, Middle - 152, 44);
     _valueSlider->OnValueChanged().Add({this, &PracticeItemNumSelectPopupController::OnValueChanged});
     kit::IconButton(window, "ButtonValueUp", "add")
-        .Box(PopUpSize.x - 80, 248, 48, 48)
+        .Box(Right - 56, 248, 48, 48)
         .OnClick({this, &PracticeItemNumSelectPopupController::OnPointerDownValueUp});
 
     _cancelButton = kit::SecondaryButton(window, "ButtonCancel", "キャンセル")
-                        .Box(Side + (PopUpSize.x - Side) / 2 - 196, PopUpSize.y - 76, 180, 52)
+                        .Box(Left + Middle / 2 - 196, PopUpSize.y - 76, 180, 52)
                         .OnClick({this, &PracticeItemNumSelectPopupController::OnClickCancel});
     _littlePresentButton = kit::PrimaryButton(window, "ButtonLittlePresent", "渡す")
-                               .Box(Side + (PopUpSize.x - Side) / 2 + 16, PopUpSize.y - 76, 180, 52)
+                               .Box(Left + Middle / 2 + 16, PopUpSize.y - 76, 180, 52)
                                .OnClick({this, &PracticeItemNumSelectPopupController::OnClickLittlePresent});
+    constexpr float PanelTop = 60, PanelGap = 12;
+    const Rect one = PanelBox({Right + 12, PanelTop}), two = PanelBox({Right + 12 + PanelSize.x + PanelGap, PanelTop});
+    _sdCharaOnePersonStatusView = window->GetNode()
+                                      .Create<PracticeStatusView>("OnePersonStatus", false)
+                                      .Box(one.min.x, one.min.y, PanelFullSize.x, PanelFullSize.y)
+                                      .Scaled(PanelScale);
+    _sdCharaaTwoPersonStatusView = window->GetNode()
+                                       .Create<PracticeStatusView>("TwoPersonStatus", false)
+                                       .Box(two.min.x, two.min.y, PanelFullSize.x, PanelFullSize.y)
+                                       .Scaled(PanelScale)
+                                       .Hidden();
     _charaListView = root.Create<PracticeCharaListView>("CharaList").Fill();
     Setup();
 }

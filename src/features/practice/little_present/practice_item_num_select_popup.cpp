@@ -1,12 +1,16 @@
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 
+#include "assets/pictures.h"
 #include "config/define_audio.h"
 #include "core/audio/sounds.h"
+#include "domain/chara/chara.h"
+#include "domain/chara/costume.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
 #include "engine/animation/sprite_player.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/results/practice_status_view.h"
 #include "features/sdchara/sd_chara_pop_up_view.h"
 #include "master/tables/chara_tables.h"
 #include "ui/bonds/practice_status_orvane_view.h"
@@ -95,7 +99,12 @@ void PracticeItemNumSelectPopupController::UpdateSelectable() {
     _handOverNumText->SetText(fmt::format("{}", static_cast<int>(least)));
     _nowValue = _backValue = least;
     _littlePresentButton->SetInteractable(_selectableNum > 0);
+    ShowMember(*_sdCharaOnePersonStatusView, _onePersonPicture, _itemData->onePersonCharaId);
+    const bool isTwo = _twoPersonCharaId != -1;
+    _sdCharaaTwoPersonStatusView->SetActive(isTwo);
+    if (isTwo) ShowMember(*_sdCharaaTwoPersonStatusView, _twoPersonPicture, _twoPersonCharaId);
     UpdateOrvaneView();
+    UpdateParamView();
 }
 
 void PracticeItemNumSelectPopupController::OnShowCharaList() {
@@ -127,6 +136,29 @@ void PracticeItemNumSelectPopupController::UpdateOrvaneView() {
         _orvaneView->UpdateView(_itemData->onePersonCharaId, _twoPersonCharaId, gain, true);
 }
 
+// A picture still on its way for another member is dropped.
+void PracticeItemNumSelectPopupController::ShowMember(PracticeStatusView& panel, RoutineHandle& picture, int charaId) {
+    panel.ShowView(charaId, nullptr);
+    picture.Stop();
+    panel.SetCharaBustUpImage(nullptr);
+    const auto chara = Domain::Store().CharaList()->GetChara(charaId);
+    if (const auto costume = chara ? chara->Costume() : nullptr)
+        picture = Core::Pictures::ShowCharaCostume(panel.CharaImage(), charaId, costume->Month(), costume->No());
+}
+
+// The favourite's rate raises only the bond.
+void PracticeItemNumSelectPopupController::UpdateParamView() {
+    if (!_itemData) return;
+    const ItemData& item = *_itemData;
+    const int shoot = GetAddParam(item.shoot, false), dribble = GetAddParam(item.dribble, false),
+              pass = GetAddParam(item.pass, false), defense = GetAddParam(item.defense, false);
+    // The slider reports the range that an opening sets before the panels show the new members.
+    if (_sdCharaOnePersonStatusView->ShowCharaId() == item.onePersonCharaId)
+        _sdCharaOnePersonStatusView->UpdateParam(shoot, dribble, pass, defense);
+    if (_twoPersonCharaId != -1 && _sdCharaaTwoPersonStatusView->ShowCharaId() == _twoPersonCharaId)
+        _sdCharaaTwoPersonStatusView->UpdateParam(shoot, dribble, pass, defense);
+}
+
 // A count above what can still raise something snaps back.
 void PracticeItemNumSelectPopupController::OnValueChanged(float value) {
     if (!_itemData) return;
@@ -136,6 +168,7 @@ void PracticeItemNumSelectPopupController::OnValueChanged(float value) {
     if (_isTutorial) _littlePresentButton->SetInteractable(static_cast<float>(snapped) == _valueSlider->MinValue());
     _nowValue = _valueSlider->Value();
     UpdateOrvaneView();
+    UpdateParamView();
 }
 
 void PracticeItemNumSelectPopupController::OnPointerDownValueDown() {

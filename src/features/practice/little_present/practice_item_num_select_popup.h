@@ -20,6 +20,7 @@ class SdCharaPopUpView;
 namespace Orvane::View::Practice {
 class PracticeCharaListView;
 class PracticeStatusOrvaneView;
+class PracticeStatusView;
 }  // namespace Orvane::View::Practice
 
 namespace Orvane::View::Practice::LittlePresent {
@@ -54,12 +55,17 @@ public:
     Ref<Button> LittlePresentButton() const { return _littlePresentButton; }
     Ref<Button> ShowCharaListButton() const { return _showCharaListButton; }
     Ref<PracticeCharaListView> CharaListView() const { return _charaListView; }
+    Ref<PracticeStatusView> OnePersonStatusView() const { return _sdCharaOnePersonStatusView; }
+    Ref<PracticeStatusView> TwoPersonStatusView() const { return _sdCharaaTwoPersonStatusView; }
 
 private:
     void OnUpdate() override;
     Routine Scale(bool isIn);
     void UpdateOrvaneView();
     void UpdateSelectable();
+    // The members' parameters as the chosen count would raise them.
+    void UpdateParamView();
+    void ShowMember(PracticeStatusView& panel, RoutineHandle& picture, int charaId);
 
     Scene::PracticeScene* _practiceScene = nullptr;
     Ref<Node> _overlay, _windowRect;
@@ -67,6 +73,9 @@ private:
     Ref<Image> _itemImage;
     Ref<Text> _itemNameText, _itemHaveNumText, _handOverNumText;
     Ref<PracticeStatusOrvaneView> _orvaneView;
+    // The receiver's parameters, and the partner's beside them once one is chosen.
+    Ref<PracticeStatusView> _sdCharaOnePersonStatusView, _sdCharaaTwoPersonStatusView;
+    RoutineHandle _onePersonPicture, _twoPersonPicture;
     Ref<Slider> _valueSlider;
     Ref<Button> _cancelButton, _littlePresentButton, _showCharaListButton;
     Ref<Text> _twoPersonText;

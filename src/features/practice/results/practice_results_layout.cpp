@@ -71,7 +71,7 @@ void PracticeStatusView::Build(Node& root, bool hasAfterColumn) {
     _statusStatusView = root.Create<PracticeStatusStatusView>("Status", hasAfterColumn).FillTop(132, {12, 196, 12, 0});
     _statusCostumeView = root.Create<PracticeStatusCostumeView>("Costume").FillTop(104, {12, 338, 12, 0});
     _statusOrvaneView =
-        picture.GetNode().Create<PracticeStatusOrvaneView>("Bond").Dock(Anchor::TopRight, {160, 160}, {-28, -28});
+        picture.GetNode().Create<PracticeStatusOrvaneView>("Bond").Dock(Anchor::TopRight, {160, 160}, {12, 12});
     _statusOrvaneView->GetNode().SetLocalScale(0.5f);
 }
 
@@ -128,7 +128,7 @@ void PracticeStatusOrvaneResultController::Build(Node& root, Callback<> onMember
     _overlay = kit::Scrim(root, "Overlay").Fill();
     _orvaneGroup = root.Create<PracticeStatusOrvaneResultGroup>("Group");
     _practiceMemberOrvaneButton = kit::SecondaryButton(root, "MemberOrvaneClose", "閉じる")
-                                      .Dock(Anchor::BottomRight, {160, 52}, {24, 24})
+                                      .Dock(Anchor::BottomRight, {160, 52}, {24, kit::FooterHeight + 4})
                                       .OnClick(std::move(onMemberButton))
                                       .Hidden();
 }

@@ -127,8 +127,11 @@ void PracticeRunView::Build(Node& root) {
                           .Dock(Anchor::BottomLeft, {600, 150}, {112, kit::FooterHeight + 8})
                           .Hidden();
     _popUpParent = kit::Group(root, "PopUps").Fill();
-    _practiceStatusController = root.Create<PracticeStatusController>("PracticeStatus", _popUpParent).At(0, -8);
-    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false).Dock(Anchor::Left, {312, 456}, {112, 0});
+    // Between the header and the result chain's button at the lower right.
+    _practiceStatusController =
+        root.Create<PracticeStatusController>("PracticeStatus", _popUpParent).At(0, 40).Scaled(0.82f);
+    // Between the header and the footer.
+    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false).Dock(Anchor::Left, {312, 456}, {112, -12});
     _practiceStatusUserController = root.Create<PracticeStatusUserController>("PracticeStatusUser");
     _orvaneResultController = root.Create<PracticeStatusOrvaneResultController>(
         "OrvaneResult", Callback<>{this, &PracticeRunView::OnPracticeMemberOrvaneStatus});

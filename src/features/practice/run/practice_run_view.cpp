@@ -403,9 +403,28 @@ void PracticeRunView::OnPracticeMemberOrvaneStatus() {
     _orvaneResultController->Display(std::move(ids), this, true, 0);
 }
 
+namespace {
+
+// The animation of some variations is drawn mirrored as a whole; the members' shirt numbers still read the right
+// way round.
+void TurnNumbersForward(Node& node) {
+    for (Node& child : node.Children()) {
+        if (child.Name() == "Number") {
+            const Affine parent = node.ToWorld();
+            const bool isMirrored = (parent * Vec2(1, 0)).x < (parent * Vec2(0, 0)).x;
+            child.SetLocalScale({isMirrored ? -1.0f : 1.0f, 1, 1});
+        } else {
+            TurnNumbersForward(child);
+        }
+    }
+}
+
+}  // namespace
+
 void PracticeRunView::LateStep() {
     if (_isPracticeAnimationStart && _rootPractice) {
         _rootPractice->Advance(Frame);
+        TurnNumbersForward(_rootPractice->GetNode());
         if (_isPracticeCutInAnimationStart && _rootCutIn) _rootCutIn->Advance(Frame);
     }
 }

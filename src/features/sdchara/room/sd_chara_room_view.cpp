@@ -57,6 +57,7 @@ Routine SdCharaView::EntryRoutine() {
     std::unique_lock swap(_ground->lock);
     if (_root) Destroy(_root->GetNode());
     _root = _body->Instantiate("Root", std::move(pending.root)).GetNode().Get<SpritePlayer>();
+    _number = _root->FindPart("Number");
     _root->SetManual(true);
     _root->SetTexture(0, std::move(pending.sdTexture));
     _root->OnUserData().Add({this, [this](const AnimationEvent& event) {
@@ -175,6 +176,8 @@ void SdCharaView::KeepOffObstacles() {
 void SdCharaView::AnimationLateUpdate() {
     if (!_root || !_ai) return;
     if (_isActive && !IsHide()) _root->Advance(Time::Delta);
+    // A mirrored figure reads his number the right way round, whatever pose the animation has just set.
+    if (_number) _number->SetLocalScale({_body->LocalScale().x < 0 ? -1.0f : 1.0f, 1, 1});
 }
 
 void SdCharaView::RefreshPos() {

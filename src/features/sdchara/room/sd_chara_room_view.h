@@ -117,6 +117,8 @@ private:
     std::unique_ptr<Ai::SdCharaAI> _ai;
     Shared<Halvery::ThreadTask> _aiThread;
     Ref<Node> _searchHeadTransform;
+    // The shirt's number, turned back where the figure is mirrored.
+    Ref<Node> _number;
     bool _isActive = true, _isFirstSe = true;
     bool _isResetApproachReserve = false, _isCancelApproachReserve = false;
     int _approachTarget = -1;

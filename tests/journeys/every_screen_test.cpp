@@ -189,7 +189,8 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
     kit::Icon(price, "Star", "star", 20, kit::Sun).Dock(Anchor::Left, {22, 22}, {6, 0});
     kit::Label(price, "Cost", kit::Small).Fill({30, 0, 8, 0});
     kit::Label(canvas, "Refusal", kit::Body, "60 -> -440").At(-300, -50);
-    kit::Label(canvas, "Dates", kit::Body, "12-30 Lv.1-3 +5").At(0, -50);
+    kit::Label(canvas, "Difference", kit::Body, "-800 → 4,200").At(0, -50);
+    kit::Label(canvas, "Dates", kit::Body, "12-30 Lv.1-3").At(300, -50);
     ComeToRest(game);
     EXPECT_THAT(game.Clashes(),
                 UnorderedElementsAre(HasSubstr("Under/Face/Label \"戻る\" is covered by Launch/Canvas/Over"),
@@ -197,7 +198,7 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
                                      HasSubstr("Edge \"シナリオ\" is cut by the window's edge"),
                                      HasSubstr("Low is cut by the window's edge"),
                                      HasSubstr("Price shows an icon beside an empty label"),
-                                     HasSubstr("Refusal shows a negative number: 60 -> -440")));
+                                     HasSubstr("Refusal shows a negative result: 60 -> -440")));
 }
 
 }  // namespace

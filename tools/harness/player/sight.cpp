@@ -74,14 +74,18 @@ std::vector<Rect> GlyphsOnScreen(const StagedGraphic& item, const Text& text) {
     return glyphs;
 }
 
-// A minus sign before a digit, where no letter or digit comes before it as in a date or a range.
-bool ShowsANegativeNumber(const std::string& text) {
+// What a change leaves, after an arrow, below zero: "60 → -440". A difference ("-800") or a step ("-10") is signed
+// by nature.
+bool ShowsANegativeResult(const std::string& text) {
     const std::u32string characters = Utf8::Decode(text);
     const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
-    const auto isWordy = [&](char32_t c) { return isDigit(c) || std::isalpha(c < 128 ? static_cast<int>(c) : 0); };
+    const auto isMinus = [](char32_t c) { return c == U'-' || c == U'−' || c == U'－'; };
     for (size_t i = 0; i + 1 < characters.size(); ++i) {
-        const bool isMinus = characters[i] == U'-' || characters[i] == U'−' || characters[i] == U'－';
-        if (isMinus && isDigit(characters[i + 1]) && (i == 0 || !isWordy(characters[i - 1]))) return true;
+        const bool isArrow = characters[i] == U'→' || (characters[i] == U'>' && i > 0 && characters[i - 1] == U'-');
+        if (!isArrow) continue;
+        size_t next = i + 1;
+        while (next < characters.size() && (characters[next] == U' ' || characters[next] == U'\u3000')) ++next;
+        if (next + 1 < characters.size() && isMinus(characters[next]) && isDigit(characters[next + 1])) return true;
     }
     return false;
 }
@@ -275,8 +279,8 @@ std::vector<std::string> Sight::Clashes() const {
         if (IsOneCharacterALine(text->Laid()) && !text->Style().vertical &&
             text->PlainText().find('\n') == std::string::npos)
             clashes.push_back(fmt::format("{} \"{}\" holds one character a line", node.Path(), text->PlainText()));
-        if (ShowsANegativeNumber(text->PlainText()))
-            clashes.push_back(fmt::format("{} shows a negative number: {}", node.Path(), text->PlainText()));
+        if (ShowsANegativeResult(text->PlainText()))
+            clashes.push_back(fmt::format("{} shows a negative result: {}", node.Path(), text->PlainText()));
     }
 
     // A control whose drawn parts the window's edge cuts. A scrim or a backdrop that covers it all is not cut.

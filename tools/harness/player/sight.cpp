@@ -228,11 +228,13 @@ std::vector<std::string> Sight::Blemishes() const {
 
 std::vector<std::string> Sight::Clashes() const {
     std::vector<std::string> clashes;
-    // What a dialog's scrim lies over is dimmed, and not looked at.
+    // What a dialog's scrim lies over is dimmed, however faintly, and not looked at.
     size_t first = 0;
     for (size_t i = 0; i < _staged.size(); ++i) {
         const StagedGraphic& item = _staged[i];
-        if (Hides(item) && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
+        const bool isShown =
+            item.graphic->Alpha() * item.inherited.tint.a > 0 && !dynamic_cast<const HitArea*>(item.graphic);
+        if (isShown && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
             CoversTheWindow(item.VisibleBounds()))
             first = i;
     }
@@ -283,7 +285,8 @@ std::vector<std::string> Sight::Clashes() const {
             clashes.push_back(fmt::format("{} shows a negative result: {}", node.Path(), text->PlainText()));
     }
 
-    // A control whose drawn parts the window's edge cuts. A scrim or a backdrop that covers it all is not cut.
+    // A control whose drawn parts the window's edge cuts. A panel that takes a tap anywhere, or a scrim that covers the
+    // whole window, is not cut, though a picture on it may run off the edge.
     std::map<const Node*, Rect> controls;
     for (size_t i = first; i < _staged.size(); ++i) {
         const StagedGraphic& item = _staged[i];

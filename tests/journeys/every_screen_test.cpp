@@ -1,4 +1,6 @@
-// Opens each registered scene as a veteran and as a new coach. A scene joins by being registered. In a debug build the
+// Opens each registered scene as a veteran and as a new coach, and looks at it as a player would: every picture there,
+// no text under a control or another text, nothing cut by the window's edge, no price or balance that nothing holds.
+// A scene joins by being registered. In a debug build the
 // testers' overlay is over every scene, and each of its pages is looked at there too.
 #include "app/client.h"
 #include "assets/pictures.h"
@@ -81,6 +83,22 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
     EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 
+// Where a screen's own rules lay things over each other.
+const std::pair<std::string_view, std::string_view> IntendedClashes[] = {
+    {"SoccerLoad/Canvas/Fkds/",
+     "the members' chat balloons pop up at random places, and only the last two are kept "
+     "apart"},
+};
+
+std::vector<std::string> Clashes(Journey& game) {
+    std::vector<std::string> clashes = game.Clashes();
+    std::erase_if(clashes, [](const std::string& clash) {
+        return std::ranges::any_of(IntendedClashes,
+                                   [&](const auto& intended) { return clash.starts_with(intended.first); });
+    });
+    return clashes;
+}
+
 class EveryScreen : public testing::TestWithParam<Screen> {};
 
 TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
@@ -97,6 +115,7 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
         game.Look(name);
         ASSERT_TRUE(root) << "it left for " << Scenes::ActiveName();
         EXPECT_THAT(MissingPictures(game), IsEmpty());
+        EXPECT_THAT(Clashes(game), IsEmpty());
         EXPECT_FALSE(game.Shows("エラー"));
         if (App::IsDebugBuild && visit == std::string_view("second")) LookAtTheOverlay(game, name);
     }
@@ -152,6 +171,34 @@ TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
     ComeToRest(game);
     EXPECT_THAT(MissingPictures(game), UnorderedElementsAre(HasSubstr("Forgotten"), HasSubstr("NotFound"),
                                                             HasSubstr("Place"), HasSubstr("00200.bundle")));
+}
+
+// A screen's own parts lie over each other as they were made to: a badge on its button, a label on its panel.
+TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot());
+    kit::Badge(kit::PrimaryButton(canvas, "Own", "決定").At(-300, 150), "Badge", "3");
+    kit::Label(kit::Panel(canvas, "Panel").Box(16, 16, 240, 80), "OnPanel", kit::Body, "練習").Fill();
+    kit::SecondaryButton(canvas, "Under", "戻る").At(0, 150);
+    kit::PrimaryButton(canvas, "Over", "次へ").At(60, 150);
+    kit::Label(canvas, "Note", kit::Body, "メモ").At(300, 150);
+    kit::Label(canvas, "Overlaid", kit::Body, "ノート").At(310, 155);
+    kit::Label(canvas, "Edge", kit::Body, "シナリオ").At(540, 0);
+    kit::PrimaryButton(canvas, "Low", "OK").At(0, -300);
+    const auto price = kit::Pill(canvas, "Price", kit::Navy).Size(120, 28).At(-300, -150);
+    kit::Icon(price, "Star", "star", 20, kit::Sun).Dock(Anchor::Left, {22, 22}, {6, 0});
+    kit::Label(price, "Cost", kit::Small).Fill({30, 0, 8, 0});
+    kit::Label(canvas, "Refusal", kit::Body, "60 -> -440").At(-300, -50);
+    kit::Label(canvas, "Difference", kit::Body, "-800 → 4,200").At(0, -50);
+    kit::Label(canvas, "Dates", kit::Body, "12-30 Lv.1-3").At(300, -50);
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(),
+                UnorderedElementsAre(HasSubstr("Under/Face/Label \"戻る\" is covered by Launch/Canvas/Over"),
+                                     HasSubstr("Note \"メモ\" is covered by Launch/Canvas/Overlaid"),
+                                     HasSubstr("Edge \"シナリオ\" is cut by the window's edge"),
+                                     HasSubstr("Low is cut by the window's edge"),
+                                     HasSubstr("Price shows an icon beside an empty label"),
+                                     HasSubstr("Refusal shows a negative result: 60 -> -440")));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "domain/story/scenario.h"
 #include "domain/user/account.h"
 #include "engine/archive/bundle.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/stage.h"
 #include "features/story/player/adv_scene.h"
 #include "features/story/player/adv_script_state.h"
 #include "foundation/preference_store.h"
@@ -30,6 +32,30 @@ using enum View::Adv::StateFlg;
 
 constexpr int ReadByVeteran = 101010100, Unread = 101020100, Comment = 501010001;
 const Target Anywhere(-470, 60);
+
+// The choices that lie over a member's face, each with the face.
+std::vector<std::string> ChoicesOverFaces() {
+    std::vector<Rect> faces, choices;
+    std::vector<std::string> names;
+    for (const StagedGraphic& item : Stage::Collect()) {
+        const Node& node = item.graphic->GetNode();
+        const Rect bounds = item.VisibleBounds();
+        if (bounds.IsEmpty() || item.graphic->Alpha() * item.inherited.tint.a <= 0) continue;
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (node.Name() == "Face" && image && image->GetSprite()) faces.push_back(bounds);
+        if (node.Parent() && node.Parent()->Name().starts_with("Choice") && node.Parent()->Name() != "Choices") {
+            choices.push_back(bounds);
+            names.push_back(node.Parent()->Path());
+        }
+    }
+    std::vector<std::string> covers;
+    for (size_t i = 0; i < choices.size(); ++i)
+        for (const Rect& face : faces)
+            if (!choices[i].Intersection(face).IsEmpty())
+                covers.push_back(fmt::format("{} over the face at ({:.0f}, {:.0f})-({:.0f}, {:.0f})", names[i],
+                                             face.min.x, face.min.y, face.max.x, face.max.y));
+    return covers;
+}
 
 // A veteran's stories lead to the title, which needs nothing of them.
 class Reader : public Journey {
@@ -327,6 +353,10 @@ TEST(StoryPlayer, EveryPageOfTheMainAndEventStoriesFitsItsWindow) {
             if (IsStateFlg(TextPut)) game.Tap(Anywhere);
             game.WaitForPage();
             EXPECT_THAT(game.Blemishes(), IsEmpty()) << row->title << ", page " << page;
+            if (IsStateFlg(SelectMode)) {
+                game.WaitForChoices();
+                EXPECT_THAT(ChoicesOverFaces(), IsEmpty()) << row->title << ", page " << page;
+            }
             IsStateFlg(SelectMode) ? game.Choose(1) : game.Tap(Anywhere);
             game.RunFrames(1);
         }

@@ -78,6 +78,7 @@ void Shot(Game& game, Words& words) {
     if (width < 16 || width > 4096) Throw("the width must lie between 16 and 4096");
     game.Screenshot(file, width, width * 9 / 16);
     for (const std::string& blemish : game.Blemishes()) fmt::print("{}: {}\n", file, blemish);
+    for (const std::string& clash : game.Clashes()) fmt::print("{}: {}\n", file, clash);
 }
 
 void PrintRequests(Game& game, Words&) {

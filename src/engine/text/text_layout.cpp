@@ -2,7 +2,6 @@
 
 #include "base/strings.h"
 #include "engine/runtime/runtime.h"
-#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 
 namespace Orvane {
@@ -45,9 +44,12 @@ Vec2 UpperLeft(const Rect& box) { return {box.min.x, box.max.y}; }
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _style(style), _box(box) {
     ++Runtime::State<LayoutCount>().value;
     Shape(text);
-    const std::vector<bool> opportunities = FindLineBreaks(_text);
+    const std::vector<LineBreak> opportunities = FindLineBreaks(_text);
     Break(opportunities);
-    for (float size = style.size; style.minSize > 0 && size > style.minSize && Overflows();) {
+    // A text that may shrink does so rather than break a word that would then fit on a line.
+    const float room = (style.vertical ? box.y : box.x) + Tolerance;
+    const auto breaksAShortWord = [&] { return _brokenWord > 0 && _brokenWord * style.minSize / style.size <= room; };
+    for (float size = style.size; style.minSize > 0 && size > style.minSize && (Overflows() || breaksAShortWord());) {
         size = std::max(size - 1, style.minSize);
         _shrink = size / style.size;
         Break(opportunities);
@@ -91,11 +93,12 @@ void TextLayout::Shape(std::string_view text) {
     }
 }
 
-void TextLayout::Break(const std::vector<bool>& opportunities) {
+void TextLayout::Break(const std::vector<LineBreak>& opportunities) {
     const float room = _style.wrap ? ((_style.vertical ? _box.y : _box.x) + Tolerance) / _shrink : Unbounded;
     _lines.clear();
     _size = Vec2(0);
-    size_t begin = 0, lastOpportunity = 0;
+    _brokenWord = 0;
+    size_t begin = 0, lastBetweenWords = 0, lastWithinWord = 0;
     float length = 0;
     for (size_t i = 0; i < _text.size();) {
         const float advance = _characters[i].advance;
@@ -105,16 +108,32 @@ void TextLayout::Break(const std::vector<bool>& opportunities) {
             begin = ++i;
             length = 0;
         } else if (length > room && i > begin && advance > 0 && _text[i] != U' ') {
-            // A word longer than the line breaks wherever it must.
-            if (lastOpportunity > begin) i = lastOpportunity;
+            if (lastBetweenWords > begin) {
+                i = lastBetweenWords;
+            } else {
+                // A word longer than the line breaks where the character rules allow, or wherever it must.
+                _brokenWord = std::max(_brokenWord, WordLength(begin, opportunities));
+                if (lastWithinWord > begin) i = lastWithinWord;
+            }
             AddLine(begin, i, true);
             begin = i;
             length = 0;
-        } else if (opportunities[i++]) {
-            lastOpportunity = i;
+        } else {
+            const LineBreak opportunity = opportunities[i++];
+            if (opportunity == LineBreak::BetweenWords) lastBetweenWords = i;
+            if (opportunity != LineBreak::None) lastWithinWord = i;
         }
     }
     AddLine(begin, _text.size(), false);
+}
+
+float TextLayout::WordLength(size_t begin, const std::vector<LineBreak>& opportunities) const {
+    float length = 0;
+    for (size_t i = begin; i < _text.size() && _text[i] != U'\n'; ++i) {
+        length += _characters[i].advance;
+        if (opportunities[i] == LineBreak::BetweenWords) break;
+    }
+    return length;
 }
 
 void TextLayout::AddLine(size_t begin, size_t end, bool isWrapped) {
@@ -186,6 +205,22 @@ Rect TextLayout::Caret(int index, const Rect& box) const {
     for (size_t i = line.begin; i < std::min(position, line.end); ++i) along += _characters[i].advance;
     const float half = LineThickness(line) / 2;
     return Rect{Locate(line, along, half), Locate(line, along, -half)}.Moved(UpperLeft(box));
+}
+
+std::vector<Rect> TextLayout::CharacterBoxes(const Rect& box) const {
+    std::vector<Rect> boxes;
+    for (const Line& line : _lines) {
+        float along = 0;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const float advance = _characters[i].advance, half = _characters[i].size / 2;
+            if (advance > 0 && _text[i] != U' ' && _text[i] != U'\u3000') {
+                const Vec2 from = Locate(line, along, half), to = Locate(line, along + advance, -half);
+                boxes.push_back(Rect{glm::min(from, to), glm::max(from, to)}.Moved(UpperLeft(box)));
+            }
+            along += advance;
+        }
+    }
+    return boxes;
 }
 
 int TextLayout::CaretAt(Vec2 point, const Rect& box) const {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/mesh.h"
 #include "engine/text/font.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/text_style.h"
 
 namespace Orvane {
@@ -30,6 +31,8 @@ public:
     void AppendTo(Mesh& mesh, const Rect& box, Color color = {}) const;
     // A rectangle without thickness, across the line, before this character of the text without its tags.
     Rect Caret(int index, const Rect& box) const;
+    // The em square of each character that shows, in order: where its glyph is drawn, whatever its ink.
+    std::vector<Rect> CharacterBoxes(const Rect& box) const;
     // The caret position nearest to a point.
     int CaretAt(Vec2 point, const Rect& box) const;
 
@@ -54,7 +57,9 @@ private:
     };
 
     void Shape(std::string_view text);
-    void Break(const std::vector<bool>& opportunities);
+    void Break(const std::vector<LineBreak>& opportunities);
+    // Of the word that starts here, up to where a line may end between words.
+    float WordLength(size_t begin, const std::vector<LineBreak>& opportunities) const;
     void AddLine(size_t begin, size_t end, bool isWrapped);
     float LineThickness(const Line& line) const;
     // From the box's upper left to a point of a line, y up.
@@ -64,6 +69,8 @@ private:
     TextStyle _style;
     Vec2 _box{0}, _size{0};
     float _shrink = 1;
+    // The longest word that a line had to break inside, before shrinking; 0 for none.
+    float _brokenWord = 0;
     std::u32string _text;
     std::vector<Character> _characters;
     std::vector<ShapedGlyph> _glyphs;

@@ -81,10 +81,11 @@ public:
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         const std::u32string characters = Utf8::Decode(text);
-        const std::vector<bool> breaks = FindLineBreaks(characters);
+        const std::vector<LineBreak> breaks = FindLineBreaks(characters);
         const auto isSpace = [&](size_t i) { return characters[i] <= U' '; };
         for (size_t begin = 0, end = 1; end <= characters.size(); ++end) {
-            if (end < characters.size() && !breaks[end - 1] && !isSpace(end - 1) && !isSpace(end)) continue;
+            if (end < characters.size() && breaks[end - 1] == LineBreak::None && !isSpace(end - 1) && !isSpace(end))
+                continue;
             (isSpace(begin) ? onSpace : onWord)(Utf8::Encode(characters.substr(begin, end - begin)).c_str());
             begin = end;
         }

@@ -82,6 +82,26 @@ TEST_F(Layout, BreaksLinesByJapaneseRules) {
     EXPECT_EQ(TextLayout("あい", {}, {0, 0}).LineCount(), 2);
 }
 
+// Japanese has no spaces: a line ends between words where it can, and inside one only when a word is longer than it.
+TEST_F(Layout, KeepsWordsWholeWhereALineCan) {
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"すぐにCPの回復", {"すぐに", "CPの回復"}},
+        {"新しいシナリオ", {"新しい", "シナリオ"}},
+        {"今日の練習試合", {"今日の", "練習試合"}},
+        {"コミュニケーション", {"コミュニ", "ケーション"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(TextLayout(text, {}, {100, 500})), lines) << text;
+}
+
+TEST_F(Layout, ShrinksRatherThanBreakAWordThatWouldFit) {
+    const TextStyle style{.minSize = 13};
+    const TextLayout shrunk("シナリオ", style, {70, 60}), tooLong("コミュニケーション", style, {70, 200});
+    EXPECT_THAT(Lines(shrunk), ElementsAre("シナリオ"));
+    EXPECT_FLOAT_EQ(shrunk.FontSize(), 17);
+    EXPECT_FLOAT_EQ(tooLong.FontSize(), 20);
+    EXPECT_GT(tooLong.LineCount(), 1);
+}
+
 // The line breaker takes U+FFFF for the end of its text, and used to abort on one that came early.
 TEST_F(Layout, BreaksLinesAroundTheLastNoncharacter) {
     EXPECT_THAT(Lines(TextLayout("\xBF\xEF\xBF\xBF", {}, {100, 500})), ElementsAre("\uFFFD\uFFFF"));

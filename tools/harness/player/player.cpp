@@ -187,6 +187,8 @@ std::vector<std::string> Player::Buttons() {
 
 std::vector<std::string> Player::Blemishes() { return Sight().Blemishes(); }
 
+std::vector<std::string> Player::Clashes() { return Sight().Clashes(); }
+
 void Player::Screenshot(const std::filesystem::path& file, int width, int height) {
     SaveScreenshot(file, width, height, [&](DrawList& list) { GetEngine().Draw(list); });
 }

@@ -76,6 +76,8 @@ public:
     // What a player would frown at: text that overflows its box, missing glyphs, buttons off the screen, controls too
     // small for a fingertip.
     std::vector<std::string> Blemishes();
+    // A control or a text over another text, what the window's edge cuts, a price or balance that nothing holds.
+    std::vector<std::string> Clashes();
     void Screenshot(const std::filesystem::path& file, int width = 1024, int height = 576);
 
     // Random gestures, most of them aimed at what can be pressed, and most of those at what this player has not

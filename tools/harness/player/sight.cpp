@@ -1,10 +1,12 @@
 #include "tools/harness/player/sight.h"
 
 #include "base/strings.h"
+#include "engine/animation/particles.h"
 #include "engine/core/scenes.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -29,6 +31,75 @@ bool MatchesPath(const Node& node, std::vector<std::string> names) {
     for (const Node* outer = &node; outer && !names.empty(); outer = outer->Parent())
         if (outer->Name() == names.back()) names.pop_back();
     return names.empty();
+}
+
+// Less than this, in canvas units, is rounding, or two edges that touch.
+constexpr float Slack = 1;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > Slack && both.Height() > Slack;
+}
+
+// Partly on the screen and partly off it. What is wholly off is not shown at all, such as a panel slid away.
+bool IsCutByTheEdge(const Rect& bounds) {
+    const Rect inside = bounds.Intersection(CanvasRect);
+    if (inside.IsEmpty()) return false;
+    return inside.Width() < bounds.Width() - Slack || inside.Height() < bounds.Height() - Slack;
+}
+
+bool CoversTheWindow(const Rect& bounds) {
+    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.min.y <= CanvasRect.min.y + Slack &&
+           bounds.max.x >= CanvasRect.max.x - Slack && bounds.max.y >= CanvasRect.max.y - Slack;
+}
+
+// Whether it puts anything on the screen that hides what lies beneath: a rim with nothing inside hides nothing
+// within it, nor does a faint veil.
+bool Hides(const StagedGraphic& item) {
+    constexpr float Faint = 0.5f;
+    if (dynamic_cast<const HitArea*>(item.graphic) || item.toScreen.Determinant() == 0) return false;
+    if (item.graphic->Alpha() * item.inherited.tint.a < Faint || item.VisibleBounds().IsEmpty()) return false;
+    const auto* shape = dynamic_cast<const Shape*>(item.graphic);
+    return !shape || std::max(shape->Style().fill.top.a, shape->Style().fill.bottom.a) >= Faint;
+}
+
+// The boxes of its characters on the screen, as far as a clip leaves them.
+std::vector<Rect> GlyphsOnScreen(const StagedGraphic& item, const Text& text) {
+    std::vector<Rect> glyphs;
+    for (const Rect& box : text.Laid().CharacterBoxes(text.GetNode().LocalRect())) {
+        Rect glyph = item.toScreen.Bounds(box);
+        if (item.inherited.clip) glyph = glyph.Intersection(*item.inherited.clip);
+        if (!glyph.IsEmpty()) glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+// What a change leaves, after an arrow, below zero: "60 → -440". A difference ("-800") or a step ("-10") is signed
+// by nature.
+bool ShowsANegativeResult(const std::string& text) {
+    const std::u32string characters = Utf8::Decode(text);
+    const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+    const auto isMinus = [](char32_t c) { return c == U'-' || c == U'−' || c == U'－'; };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const bool isArrow = characters[i] == U'→' || (characters[i] == U'>' && i > 0 && characters[i - 1] == U'-');
+        if (!isArrow) continue;
+        size_t next = i + 1;
+        while (next < characters.size() && (characters[next] == U' ' || characters[next] == U'\u3000')) ++next;
+        if (next + 1 < characters.size() && isMinus(characters[next]) && isDigit(characters[next + 1])) return true;
+    }
+    return false;
+}
+
+// A box too narrow for its text.
+bool IsOneCharacterALine(const TextLayout& laid) {
+    if (laid.LineCount() < 3) return false;
+    for (int line = 0; line < laid.LineCount(); ++line)
+        if (Utf8::Decode(laid.LineText(line)).size() > 1) return false;
+    return true;
+}
+
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
 }
 
 }  // namespace
@@ -153,6 +224,108 @@ std::vector<std::string> Sight::Blemishes() const {
             blemishes.push_back(node.Path() + " is off the screen");
     }
     return blemishes;
+}
+
+std::vector<std::string> Sight::Clashes() const {
+    std::vector<std::string> clashes;
+    // What a dialog's scrim lies over is dimmed, however faintly, and not looked at.
+    size_t first = 0;
+    for (size_t i = 0; i < _staged.size(); ++i) {
+        const StagedGraphic& item = _staged[i];
+        const bool isShown =
+            item.graphic->Alpha() * item.inherited.tint.a > 0 && !dynamic_cast<const HitArea*>(item.graphic);
+        if (isShown && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
+            CoversTheWindow(item.VisibleBounds()))
+            first = i;
+    }
+    struct Shown {
+        size_t index;
+        const Text* text;
+        std::vector<Rect> glyphs;
+    };
+    std::vector<Shown> texts;
+    for (size_t i = first; i < _staged.size(); ++i)
+        if (const Text* text = ReadableText(_staged[i]); text && Hides(_staged[i]))
+            texts.push_back({i, text, GlyphsOnScreen(_staged[i], *text)});
+
+    // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it. What is
+    // beneath it, such as its own panel, does not count, nor do a control's own parts, such as the badge or the cover
+    // over its label.
+    for (const auto& [index, text, glyphs] : texts) {
+        Node& node = text->GetNode();
+        Node* const owner = PointerRouter::PressTarget(&node);
+        for (size_t j = index + 1; j < _staged.size(); ++j) {
+            const StagedGraphic& item = _staged[j];
+            Node& over = item.graphic->GetNode();
+            Node* const control = PointerRouter::PressTarget(&over);
+            const auto* overText = dynamic_cast<const Text*>(item.graphic);
+            const bool isText = overText && ReadableText(item);
+            // A sparkle that passes is an effect, not a layout.
+            if ((control && control == owner) || node.IsWithin(over) || !Hides(item) ||
+                dynamic_cast<const ParticleEmitter*>(item.graphic))
+                continue;
+            if (isText && overText->PlainText() == text->PlainText()) continue;
+            const std::vector<Rect> parts =
+                isText ? GlyphsOnScreen(item, *overText) : std::vector{item.VisibleBounds()};
+            const bool covers = std::ranges::any_of(glyphs, [&](const Rect& glyph) {
+                return std::ranges::any_of(parts, [&](const Rect& part) { return Overlap(glyph, part); });
+            });
+            if (covers) {
+                clashes.push_back(fmt::format("{} \"{}\" is covered by {}", node.Path(), text->PlainText(),
+                                              (isText || !control ? &over : control)->Path()));
+                break;
+            }
+        }
+        if (std::ranges::any_of(glyphs, IsCutByTheEdge))
+            clashes.push_back(fmt::format("{} \"{}\" is cut by the window's edge", node.Path(), text->PlainText()));
+        if (IsOneCharacterALine(text->Laid()) && !text->Style().vertical &&
+            text->PlainText().find('\n') == std::string::npos)
+            clashes.push_back(fmt::format("{} \"{}\" holds one character a line", node.Path(), text->PlainText()));
+        if (ShowsANegativeResult(text->PlainText()))
+            clashes.push_back(fmt::format("{} shows a negative result: {}", node.Path(), text->PlainText()));
+    }
+
+    // A control whose drawn parts the window's edge cuts. A panel that takes a tap anywhere, or a scrim that covers the
+    // whole window, is not cut, though a picture on it may run off the edge.
+    std::map<const Node*, Rect> controls;
+    for (size_t i = first; i < _staged.size(); ++i) {
+        const StagedGraphic& item = _staged[i];
+        const Node* control = PointerRouter::PressTarget(&item.graphic->GetNode());
+        if (control && CoversTheWindow(LocalToScreen(*control).Bounds(control->LocalRect()))) continue;
+        const Rect bounds =
+            item.inherited.clip
+                ? item.toScreen.Bounds(item.graphic->GetNode().LocalRect()).Intersection(*item.inherited.clip)
+                : item.toScreen.Bounds(item.graphic->GetNode().LocalRect());
+        if (!control || !Hides(item) || bounds.IsEmpty() || CoversTheWindow(bounds)) continue;
+        const auto [place, isNew] = controls.try_emplace(control, bounds);
+        if (!isNew) place->second = place->second.Union(bounds);
+    }
+    for (const auto& [control, bounds] : controls)
+        if (IsCutByTheEdge(bounds)) clashes.push_back(control->Path() + " is cut by the window's edge");
+
+    // A tag that shows an icon, such as a currency's, beside an empty label: a price or a count that nothing gave.
+    for (size_t i = first; i < _staged.size(); ++i) {
+        const StagedGraphic& item = _staged[i];
+        const Node& tag = item.graphic->GetNode();
+        if (!dynamic_cast<const Shape*>(item.graphic) || !Hides(item)) continue;
+        bool hasIcon = false;
+        std::vector<const Text*> labels;
+        for (const Node& child : tag.Children()) {
+            if (!child.IsActiveInHierarchy()) continue;
+            if (const auto* label = child.Find<Text>()) {
+                if (!label->Style().icon)
+                    labels.push_back(label);
+                else
+                    hasIcon = hasIcon || !label->GetText().empty();
+            } else if (const auto* picture = child.Find<Image>()) {
+                hasIcon = hasIcon || (picture->GetSprite() && picture->Alpha() > 0);
+            }
+        }
+        // A heading or a card has several labels; a tag has its icon and one.
+        if (hasIcon && labels.size() == 1 && IsBlank(labels.front()->GetText()))
+            clashes.push_back(tag.Path() + " shows an icon beside an empty label");
+    }
+    return clashes;
 }
 
 }  // namespace Orvane::Testing

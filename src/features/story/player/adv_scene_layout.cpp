@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 FrameSize(880, 192);
 constexpr float FrameY = -192, TailY = -134;
 constexpr Vec2 LogSize(880, 528);
+constexpr Vec2 ChoiceSize(288, 48);
+constexpr float ChoicesWidth = FrameSize.x + 16, ChoicesY = -32;
 
 Built<Node> TouchWaitMark(Node& frame) {
     const auto mark = frame.AddChild("TouchWait").Dock(Anchor::BottomRight, {32, 32}, {48, 36});
@@ -51,12 +53,15 @@ void AdvWindowGroupController::Build(Node& root, Ref<AdvCharaGroupController> ch
 void AdvSelectGroupController::Build(Node& root) {
     _group = root.Add<OpacityGroup>();
     kit::Box(root, "Shade", kit::Night.WithAlpha(0.25f)).Fill().PassThrough();
-    Node& column = kit::Column(root, "Choices", 12, Anchor::Bottom).Size(600, 192).At(0, 40);
+    // In one row between the members' faces and the text window, whose question stays readable: a bust-up's face
+    // comes down to 5 below the middle of the screen, and the tail of the window up to 57 below it.
+    Node& row = kit::Row(root, "Choices", 12, Anchor::Center).Size(ChoicesWidth, ChoiceSize.y).At(0, ChoicesY);
     for (int no = 1; no <= MaxChoices; ++no) {
-        const auto button = kit::ToneButton(column, fmt::format("Choice{}", no), "", kit::Tone::Paper).Size(600, 56);
+        const auto button =
+            kit::ToneButton(row, fmt::format("Choice{}", no), "", kit::Tone::Paper).Size(ChoiceSize.x, ChoiceSize.y);
         button.OnClick({this, [this, no] { OnSelectButton(no); }}).With<OpacityGroup>();
-        kit::LabelOf(*button).SetFontSize(kit::Heading.size);
-        kit::Icon(kit::FaceOf(*button), "Ball", "sports_soccer", 28, kit::Sky).Dock(Anchor::Left, {28, 28}, {20, 0});
+        Place(kit::LabelOf(*button).GetNode()).Fill({52, 2, 12, 2});
+        kit::Icon(kit::FaceOf(*button), "Ball", "sports_soccer", 28, kit::Sky).Dock(Anchor::Left, {28, 28}, {16, 0});
         _selectButton.push_back(button);
     }
 }

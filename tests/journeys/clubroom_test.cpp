@@ -267,14 +267,17 @@ TEST(Clubroom, TheChallengeLessonLeadsToTheChallengesAlone) {
     game.Look("hub_challenge_lesson");
     ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonChallenge"), "the challenge button");
     for (const char* button : {"@ButtonPractice", "@ButtonGacha", "@ButtonAlbum", "@ButtonOrvaneMap", "@ButtonTeamEdit",
-                               "@ButtonClubMemberList", "@ButtonPost"})
+                               "@ButtonClubMemberList", "@ButtonPost", "@Banner1"})
         EXPECT_FALSE(game.CanPress(button)) << button;
+    EXPECT_TRUE(game.CanPress("@Banner2")) << "an event's story opens in the menu itself";
 
     const Server::Account before = game.Account();
     game.Tap("ストーリー");
     game.Tap("ストーリー第1部");
     game.Tap("第1章");
     game.WaitForText("第1話");
+    const Node& arrow = *Scenes::ActiveRoot().FindDescendant("TutorialChara")->FindDescendant("SupportIcon");
+    EXPECT_FALSE(arrow.IsActiveInHierarchy()) << "the lists cover the button";
     EXPECT_FALSE(game.CanPress("第1話"));
     const Vec2 episode = *game.Locate("第1話");
     game.Tap({episode.x, episode.y});
@@ -284,6 +287,8 @@ TEST(Clubroom, TheChallengeLessonLeadsToTheChallengesAlone) {
     EXPECT_EQ(game.Account().stories.size(), before.stories.size());
     for (const char* level : {"@EpisodeLevel", "@ChapterLevel", "@PartLevel"})
         game.Tap(std::string(level) + "/ButtonReturn");
+    game.RunFrames(10);
+    ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonChallenge"), "the challenge button, in reach again");
 
     game.Tap("@ButtonChallenge");
     game.WaitForScreen(SceneName::Challenge);

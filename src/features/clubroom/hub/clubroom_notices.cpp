@@ -5,6 +5,9 @@
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
 #include "domain/user/account.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/stage.h"
 #include "features/clubroom/hub/clubroom_scene.h"
 #include "features/clubroom/hub/hub_pop_ups.h"
 #include "features/clubroom/hub/user_name_change_view.h"
@@ -145,10 +148,20 @@ Routine ClubroomScene::ChallengeLesson() {
         co_await NextFrame();
     }
     _tutorialCharaView->Disable();
-    const Node& button = *_mainMenu->FindDescendant("ButtonChallenge");
-    const Vec3 at = Vec3(button.WorldBounds().Center(), 0) + Vec3(-1.3f, 0.65f, 0);
     _tutorialCharaView->SetSupportIconRotate(0, 0, -45);
-    _tutorialCharaView->ShowSupportIcon(at.x, at.y, at.z, 1, false);
+    // The story's lists cover the button while they are open, and the arrow waits until it is in reach again.
+    const Ref<Node> button = _mainMenu->FindDescendant("ButtonChallenge");
+    while (!_isChallengePressed) {
+        const Vec2 centre = button->WorldBounds().Center();
+        Node* hit = Stage::HitTest(Camera::Main().WorldToScreen(centre));
+        if (hit && PointerRouter::PressTarget(hit) == button.Get()) {
+            const Vec3 at = Vec3(centre, 0) + Vec3(-1.3f, 0.65f, 0);
+            _tutorialCharaView->ShowSupportIcon(at.x, at.y, at.z, 1, false);
+        } else {
+            _tutorialCharaView->HideSupportIcon();
+        }
+        co_await NextFrame();
+    }
 }
 
 Ref<UserNameChangeView> ClubroomScene::ShowUserNameChangeView() {

@@ -156,6 +156,7 @@ void ClubroomScene::OnClickAlbumButton() { Open(SceneName::Album); }
 void ClubroomScene::OnClickChallengeButton() {
     if (Store().UserTutorial()->Progress() != TutorialProgress::ChallengeButton) return Open(SceneName::Challenge);
     PlaySE(DefineSE::CONFIRM);
+    _isChallengePressed = true;
     if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
     StartRoutine(StartChallengeTutorial());
 }

@@ -101,7 +101,7 @@ private:
 
     static constexpr int ChallengeLessonMessages = 2;
     Ref<View::TutorialCharaView> _tutorialCharaView;
-    bool _isTouch = false;
+    bool _isTouch = false, _isChallengePressed = false;
 };
 
 }  // namespace Orvane::Scene

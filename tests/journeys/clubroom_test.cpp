@@ -8,6 +8,7 @@
 #include "master/tables/voice_tables.h"
 #include "server/shared/members.h"
 #include "server/shared/rewards.h"
+#include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
@@ -252,11 +253,44 @@ TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeOnceItsMusicIsRegistered) {
     EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 
-TEST(Clubroom, TheChallengeButtonAdvancesItsLesson) {
-    Journey game(
-        {.scene = "", .prepare = [](Context& c) { c.account.tutorialProgress = TutorialProgress::ChallengeButton; }});
+// At the challenge step the guide points at the challenge button, the one way on. Every other screen would lead back
+// to the room: their buttons are shut, and the story can be looked through, but it starts no episode, which would be
+// paid for and not shown.
+TEST(Clubroom, TheChallengeLessonLeadsToTheChallengesAlone) {
+    Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Context& c) {
+                      c.account.tutorialProgress = TutorialProgress::ChallengeButton;
+                      c.account.saveIds = {NameMark, GuideMark};
+                  }});
     UseBareScenes(SceneName::Clubroom);
     game.Goto(SceneName::Clubroom);
+    Read(game, TutorialProgress::ChallengeButton, 1, 2);
+    game.RunFrames(10);
+    game.Look("hub_challenge_lesson");
+    ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonChallenge"), "the challenge button");
+    for (const char* button : {"@ButtonPractice", "@ButtonGacha", "@ButtonAlbum", "@ButtonOrvaneMap", "@ButtonTeamEdit",
+                               "@ButtonClubMemberList", "@ButtonPost", "@Banner1"})
+        EXPECT_FALSE(game.CanPress(button)) << button;
+    EXPECT_TRUE(game.CanPress("@Banner2")) << "an event's story opens in the menu itself";
+
+    const Server::Account before = game.Account();
+    game.Tap("ストーリー");
+    game.Tap("ストーリー第1部");
+    game.Tap("第1章");
+    game.WaitForText("第1話");
+    const Node& arrow = *Scenes::ActiveRoot().FindDescendant("TutorialChara")->FindDescendant("SupportIcon");
+    EXPECT_FALSE(arrow.IsActiveInHierarchy()) << "the lists cover the button";
+    EXPECT_FALSE(game.CanPress("第1話"));
+    const Vec2 episode = *game.Locate("第1話");
+    game.Tap({episode.x, episode.y});
+    game.RunFrames(30);
+    EXPECT_THAT(game.Requests(), Not(Contains("story/story_scenario")));
+    EXPECT_EQ(game.Account().user.cp, before.user.cp);
+    EXPECT_EQ(game.Account().stories.size(), before.stories.size());
+    for (const char* level : {"@EpisodeLevel", "@ChapterLevel", "@PartLevel"})
+        game.Tap(std::string(level) + "/ButtonReturn");
+    game.RunFrames(10);
+    ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonChallenge"), "the challenge button, in reach again");
+
     game.Tap("@ButtonChallenge");
     game.WaitForScreen(SceneName::Challenge);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Challenge);

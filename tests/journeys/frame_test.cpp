@@ -190,12 +190,15 @@ TEST(GlobalMenu, InTheTutorialOnlyTheGachaStepOpensIt) {
     GlobalData::Instance()->UpdateUserTutorial(WebAPI::TutorialResponse{.progress = TutorialProgress::OrvaneMap});
     game.Goto(SceneName::OrvaneMap);
     const auto menu = Frame().Menu();
+    EXPECT_FALSE(game.CanPress("@ButtonMenu")) << "it would not open";
     game.Tap("@ButtonMenu");
     EXPECT_FALSE(menu->IsOpenGlobalMenu());
     EXPECT_THAT(game.Buttons(), Not(Contains(testing::ContainsRegex("CPRecovery|SStarBuy"))));
 
     GlobalData::Instance()->UpdateUserTutorial(
         WebAPI::TutorialResponse{.progress = TutorialProgress::OrvaneMapAfterScenario});
+    game.RunFrames(1);
+    EXPECT_TRUE(game.CanPress("@ButtonMenu"));
     game.Tap("@ButtonMenu");
     menu->SetOrvaneMapTutorialGachaButtonSetting();
     game.Look("menu-tutorial");

@@ -123,6 +123,7 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     game.RunFrames(2);
     game.Look("practice-lesson-give");
     ExpectArrowOn(CountPopup().LittlePresentButton()->GetNode(), "the give button");
+    EXPECT_FALSE(game.CanTap("二人に渡す")) << "the partner's list belongs to the next step";
     game.Tap("渡す");
     game.WaitForRequest("practice/little_present");
     Read(game, TutorialProgress::Present, 7, 10);
@@ -142,6 +143,7 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     game.RunFrames(2);
     game.Look("practice-lesson-partner-button");
     ExpectArrowOn(CountPopup().ShowCharaListButton()->GetNode(), "the partner button");
+    EXPECT_FALSE(game.CanPress("@ButtonLittlePresent")) << "the gift waits for the partner";
     game.Tap("二人に渡す");
     Read(game, TutorialProgress::PresentSecond, 4, 5);
     const std::string partner = Domain::Tables().MasterChara()->Find(4)->Name;

@@ -89,6 +89,13 @@ TEST(Rewards, TheClubRoomsChallengeButtonLeadsToTheTutorialsLastStep) {
                       c.account.tutorialProgress = TutorialProgress::ChallengeButton;
                       c.account.saveIds = {NameMark, GuideMark};
                   }});
+    // The club room's guide says her words first, and then points at the button.
+    for (int message = 1; message <= 2; ++message) {
+        const std::string text =
+            Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::ChallengeButton, message);
+        game.WaitForText(text.substr(0, text.find('\n')));
+        game.Tap({0, -100});
+    }
     game.Tap("@ButtonChallenge");
     FollowTheChallengeGuide(game);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::End);

@@ -128,6 +128,7 @@ protected:
         // The club room's first visit: the coach's name, and the way to the story.
         game.Tap("決定");
         game.Tap("わかった");
+        Read(TutorialProgress::ChallengeButton, 1, 2);
         game.Tap("@ButtonChallenge");
         game.WaitForScreen(SceneName::Challenge);
         ExpectSentBackTo(SceneName::Challenge);

@@ -17,18 +17,24 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f, Loaded = 0.9f;
 
-std::string TutorialScene(std::string sceneName, int progress) {
+// Where the lesson at this step lets a switch to the scene go.
+std::string LessonScene(std::string sceneName, int progress) {
     // This step's bond map plays a scenario of its own choosing.
     if (progress == TutorialProgress::OrvaneMap && sceneName == SceneName::Adv) return sceneName;
     const auto step = Master::MasterDataManager::Instance()->MasterTutorialProgress()->TryFind(progress);
-    if (!step) return sceneName;
-    if (step->scene_name == SceneName::Adv) {
+    return step ? step->scene_name : sceneName;
+}
+
+std::string TutorialScene(std::string sceneName, int progress) {
+    sceneName = LessonScene(std::move(sceneName), progress);
+    const auto step = Master::MasterDataManager::Instance()->MasterTutorialProgress()->TryFind(progress);
+    if (step && sceneName == SceneName::Adv && step->scene_name == SceneName::Adv) {
         const auto adv = Domain::GlobalData::Instance()->Adv();
         adv->Reset();
         adv->SetAdvId(ParseInt(step->param));
         adv->SetNextSceneName(SceneName::Clubroom);
     }
-    return step->scene_name;
+    return sceneName;
 }
 
 }  // namespace
@@ -42,6 +48,12 @@ std::string OrvaneSceneManager::Redirect(std::string sceneName) {
         sceneName = SceneName::LoginBonus;
     if (const auto menu = data->GlobalMenu()) menu->UpdateDailyChallenge();
     return sceneName;
+}
+
+bool OrvaneSceneManager::IsShownWhenAsked(std::string_view sceneName) {
+    const auto tutorial = Domain::GlobalData::Instance()->UserTutorial();
+    if (!tutorial || tutorial->Progress() == TutorialProgress::End) return true;
+    return LessonScene(std::string(sceneName), tutorial->Progress()) == sceneName;
 }
 
 void OrvaneSceneManager::LoadScene(std::string sceneName, bool forceSceneLoad) {

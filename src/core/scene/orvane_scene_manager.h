@@ -24,6 +24,9 @@ public:
     // Unless forced, the tutorial and a due login bonus may lead elsewhere, and the scene that ends may hold the switch
     // up. A name that is not in the scene table only logs a warning.
     void LoadScene(std::string sceneName, bool forceSceneLoad = false);
+    // Whether an unforced switch would show that scene: while a lesson holds the game, every other scene leads back
+    // to the lesson's own. A screen starts nothing whose scene the player would then not see.
+    static bool IsShownWhenAsked(std::string_view sceneName);
     // From LoadScene until the new scene is there.
     bool IsSwitching() const { return _sceneLoadCoroutine.IsRunning(); }
 

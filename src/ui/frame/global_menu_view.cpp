@@ -76,6 +76,7 @@ void GlobalMenuView::Initialize() {
     if (GlobalData::Instance()->SettingMenuToSerial() == 0) _toSerialPageObject->SetActive(false);
     _confirmSupportPopUpWindow = PopUpWindow::Create(GetNode());
     _menuButton->OnClick().Set({this, &GlobalMenuView::OnClickMenuButton});
+    ShutDuringLessons();
     _encounterPopupWindow = GetNode().Create<EncounterListPopUpWindowView>("EncounterList");
     _encounterPopupWindow->Init();
     _globalMenu->SetActive(false);
@@ -127,7 +128,18 @@ void GlobalMenuView::ShowIconBadge() {
     if (hasEncounter) _soccerGameButtonBadgeObject->SetActive(encounters->IsEncounter(true));
 }
 
+// Where the menu would not open, its button does not seem to work. A lesson's screen may shut or open it meanwhile;
+// it is set again only when the tutorial moves on.
+void GlobalMenuView::ShutDuringLessons() {
+    const auto data = GlobalData::Instance();
+    if (!data || !data->UserTutorial() || Progress() == _shutAtProgress) return;
+    _shutAtProgress = Progress();
+    _menuButton->SetInteractable(Progress() == TutorialProgress::End ||
+                                 Progress() == TutorialProgress::OrvaneMapAfterScenario);
+}
+
 void GlobalMenuView::OnUpdate() {
+    ShutDuringLessons();
     _oneSecondCounter -= Time::Delta;
     if (_oneSecondCounter > 0) return;
     _oneSecondCounter = 1;

@@ -79,6 +79,7 @@ private:
 
     void OnEnable() override { ShowIconBadge(); }
     void OnUpdate() override;
+    void ShutDuringLessons();
     void OnClickMenuButton();
     Routine SlideIn();
     void ShowCurrentBanners();
@@ -92,6 +93,8 @@ private:
     // The first sits on the menu button.
     Ref<Node> _soccerGameImageObject, _soccerGameButton, _soccerGameButtonBadgeObject;
     float _oneSecondCounter = 0;
+    // The tutorial's step when the menu button was last shut or opened for it.
+    int _shutAtProgress = 0;
     bool _isClickGachaButton = false;
 
     Ref<BannerActions> _bannerActions;

@@ -58,7 +58,18 @@ bool DoesWhatTheLessonWaitsFor(Player& game, const std::string& itemName) {
         case State::LittlePresentTwoPersonChara:
             TapWhenPressable(game, Domain::Tables().MasterChara()->Find(SecondMember)->Name);
             return true;
-        case State::LittlePresentEnd: TapWhenPressable(game, "渡す"); return true;
+        case State::LittlePresentEnd:
+            // The lesson gives the least count alone: one raised is lowered again first.
+            if (game.CanPress("渡す")) {
+                TapWhenPressable(game, "渡す");
+            } else if (const auto minus = game.Locate("@ButtonValueDown");
+                       minus && std::ranges::count(game.Buttons(), std::string("@ButtonValueDown")) > 0) {
+                game.Tap({minus->x, minus->y});
+                game.RunFrames(6);
+            } else {
+                game.RunFrames(1);
+            }
+            return true;
         case State::OneInGroundArea: CarryIntoArea(game, FirstMember, AreaPlaces[0]); return true;
         case State::TwoInGroundArea: CarryIntoArea(game, SecondMember, AreaPlaces[1]); return true;
         case State::PracticeStartWait: TapWhenPressable(game, "@ButtonPractice"); return true;

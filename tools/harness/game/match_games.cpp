@@ -74,6 +74,11 @@ void PlayTheGameOnShow(Player& game) {
 
 namespace {
 
+template <class View>
+bool IsInPlay() {
+    return IsOnShow<View>() && !Find<View>().IsEndGame();
+}
+
 // A button without a label is listed by its name alone.
 bool IsPressable(Player& game, std::string_view button) {
     if (game.CanPress(std::string(button))) return true;
@@ -88,6 +93,13 @@ bool MovesOnInTheChain(Player& game) {
     if (Scenes::ActiveName() == SceneName::SoccerGame && game.CanPress("タップでスタート")) {
         PlayTheGameOnShow(game);
         return true;
+    }
+    // A game under way that this player did not start: begun again after a miss, or by a tap out of turn.
+    if (Scenes::ActiveName() == SceneName::SoccerGame && !IsPressable(game, "@TapArea")) {
+        if (IsInPlay<DefenseGameView>()) return Defend(game, Find<DefenseGameView>(), true), true;
+        if (IsInPlay<DribbleGameView>()) return DribbleStretch(game, Find<DribbleGameView>()), true;
+        if (IsInPlay<PassGameView>()) return Pass(game, Find<PassGameView>()), true;
+        if (IsInPlay<ShootGameView>()) return Shoot(game, Find<ShootGameView>()), true;
     }
     for (const char* button : {"@ButtonOK",
                                "タップしてスタート",
@@ -117,6 +129,12 @@ bool MovesOnInTheChain(Player& game) {
         game.Tap({point->x, point->y});
         // The menu opens more slowly than a tap on its button would close it again.
         game.RunFrames(std::string_view(button) == "@ButtonMenu" ? 30 : 6);
+        return true;
+    }
+    // A story whose window was put away shows it again at a tap.
+    if (Scenes::ActiveName() == SceneName::Adv && game.Texts().empty()) {
+        game.Tap({0, 0});
+        game.RunFrames(6);
         return true;
     }
     return false;

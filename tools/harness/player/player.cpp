@@ -175,8 +175,10 @@ bool Player::CanPress(const Target& target) {
         return std::ranges::any_of(Buttons(),
                                    [&](const std::string& each) { return each.find(label) != std::string::npos; });
     }
-    const std::string name = "@" + target.label.substr(target.label.find_last_of("@/") + 1) + " ";
-    return std::ranges::any_of(Buttons(), [&](const std::string& each) { return each.starts_with(name); });
+    // A control without a label is listed by its name alone.
+    const std::string name = "@" + target.label.substr(target.label.find_last_of("@/") + 1);
+    return std::ranges::any_of(Buttons(),
+                               [&](const std::string& each) { return each == name || each.starts_with(name + " "); });
 }
 
 std::vector<std::string> Player::Buttons() {

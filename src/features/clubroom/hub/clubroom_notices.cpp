@@ -1,13 +1,20 @@
 #include "api/records/clubroom.h"
 #include "base/strings.h"
+#include "config/tutorial_progress.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/story_user.h"
 #include "domain/user/account.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/stage.h"
 #include "features/clubroom/hub/clubroom_scene.h"
 #include "features/clubroom/hub/hub_pop_ups.h"
 #include "features/clubroom/hub/user_name_change_view.h"
 #include "features/story/menu/story_view.h"
+#include "master/tables/user_tables.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 #include "ui/web/page_buttons.h"
 
 namespace Orvane::Scene {
@@ -71,6 +78,8 @@ void ClubroomScene::StartNotices() {
         StartRoutine(TutorialStep());
     } else if (Store().UserTutorial()->Progress() == TutorialProgress::End) {
         StartRoutine(CroutineInformation());
+    } else {
+        StartRoutine(ChallengeLesson());
     }
 }
 
@@ -122,6 +131,37 @@ Routine ClubroomScene::TutorialStep() {
         co_await ShowMainStoryInductionView();
     }
     co_await ShowEmblemNotice();
+    co_await ChallengeLesson();
+}
+
+// The challenge button's lesson: the guide speaks, then steps aside with her arrow on the button, the one way on.
+Routine ClubroomScene::ChallengeLesson() {
+    if (Store().UserTutorial()->Progress() != TutorialProgress::ChallengeButton) co_return;
+    _tutorialCharaView = View::TutorialCharaView::Show("");
+    _tutorialCharaView->SetTouchCallback({this, [this] { _isTouch = _tutorialCharaView->IsEnable(); }});
+    const auto messages = Domain::Tables().MasterTutorialMessage();
+    for (int index = 1; index <= ChallengeLessonMessages; ++index) {
+        _tutorialCharaView->UpdateMessageLowerPos(messages->FindMessage(TutorialProgress::ChallengeButton, index),
+                                                  true);
+        _isTouch = false;
+        co_await Until([this] { return _isTouch; });
+        co_await NextFrame();
+    }
+    _tutorialCharaView->Disable();
+    _tutorialCharaView->SetSupportIconRotate(0, 0, -45);
+    // The story's lists cover the button while they are open, and the arrow waits until it is in reach again.
+    const Ref<Node> button = _mainMenu->FindDescendant("ButtonChallenge");
+    while (!_isChallengePressed) {
+        const Vec2 centre = button->WorldBounds().Center();
+        Node* hit = Stage::HitTest(Camera::Main().WorldToScreen(centre));
+        if (hit && PointerRouter::PressTarget(hit) == button.Get()) {
+            const Vec3 at = Vec3(centre, 0) + Vec3(-1.3f, 0.65f, 0);
+            _tutorialCharaView->ShowSupportIcon(at.x, at.y, at.z, 1, false);
+        } else {
+            _tutorialCharaView->HideSupportIcon();
+        }
+        co_await NextFrame();
+    }
 }
 
 Ref<UserNameChangeView> ClubroomScene::ShowUserNameChangeView() {

@@ -17,12 +17,14 @@
 #include "domain/social/emblem.h"
 #include "domain/user/account.h"
 #include "domain/user/user.h"
+#include "engine/widgets/button.h"
 #include "features/clubroom/hub/clubroom_chara_view.h"
 #include "features/clubroom/hub/user_status_view.h"
 #include "features/story/menu/story_view.h"
 #include "master/tables/user_tables.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
+#include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Scene {
 namespace {
@@ -117,6 +119,21 @@ void ClubroomScene::ShowFrame() {
     UpdateUserInfo();
     _frame->Footer()->SetInfoText(Store().ClubroomFooterBarTextList()->GetFooterBarTextString());
     ShowIconBadge();
+    ShutLessonsDeadEnds();
+}
+
+// While a lesson holds the game, a button to another screen would only lead back here: it is shut, and does not seem
+// to work. The challenge button is the lesson's own.
+void ClubroomScene::ShutLessonsDeadEnds() {
+    constexpr std::pair<const char*, const char*> Ways[] = {
+        {"ButtonPractice", SceneName::Practice}, {"ButtonGacha", SceneName::Gacha},
+        {"ButtonAlbum", SceneName::Album},       {"ButtonOrvaneMap", SceneName::OrvaneMap},
+        {"ButtonTeamEdit", SceneName::TeamEdit}, {"ButtonClubMemberList", SceneName::ClubMemberList},
+        {"ButtonPost", SceneName::Post},
+    };
+    for (const auto& [button, scene] : Ways)
+        _mainMenu->FindDescendant(button)->Get<Button>().SetInteractable(
+            Core::OrvaneSceneManager::IsShownWhenAsked(scene));
 }
 
 void ClubroomScene::UpdateUserInfo() { _userRankView->UpdateUserRankText(Store().User()->Rank()); }
@@ -139,6 +156,8 @@ void ClubroomScene::OnClickAlbumButton() { Open(SceneName::Album); }
 void ClubroomScene::OnClickChallengeButton() {
     if (Store().UserTutorial()->Progress() != TutorialProgress::ChallengeButton) return Open(SceneName::Challenge);
     PlaySE(DefineSE::CONFIRM);
+    _isChallengePressed = true;
+    if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
     StartRoutine(StartChallengeTutorial());
 }
 

@@ -13,6 +13,7 @@ class IconBadgeView;
 class NewsView;
 class ResultGetObjectPopUpWindowView;
 class ScreenFrame;
+class TutorialCharaView;
 }  // namespace Orvane::View
 namespace Orvane::View::Clubroom {
 class ClubroomCharaView;
@@ -73,6 +74,8 @@ private:
     Routine TutorialStep();
     Ref<View::Clubroom::UserNameChangeView> ShowUserNameChangeView();
     Routine ShowMainStoryInductionView();
+    Routine ChallengeLesson();
+    void ShutLessonsDeadEnds();
 
     Ref<Node> _canvas, _mainMenu;
     Ref<Image> _bgImage;
@@ -95,6 +98,10 @@ private:
     std::string _serialCodeId, _serialCodeParam;
     bool _showNewsFlg = false, _showStoreReviewFlg = false;
     bool _isReady = false, _isMemberJoin = false;
+
+    static constexpr int ChallengeLessonMessages = 2;
+    Ref<View::TutorialCharaView> _tutorialCharaView;
+    bool _isTouch = false, _isChallengePressed = false;
 };
 
 }  // namespace Orvane::Scene

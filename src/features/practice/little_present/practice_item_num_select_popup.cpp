@@ -49,10 +49,13 @@ void PracticeItemNumSelectPopupController::DisplayPopup(Ref<Image> itemImage, Sh
     _itemHaveNumText->SetText(fmt::format("所持数 : {}", itemData.itemNum));
     _twoPersonCharaId = -1;
     _twoPersonText->SetText("");
+    // The lesson offers the list only where it teaches the shared gift, and there the gift waits for the partner.
+    _isPartnerAwaited =
+        isTutorial && _practiceScene->TutorialState() == Scene::PracticeScene::State::LittlePresentChara2;
     _valueSlider->SetWholeNumbers(true);
     _valueSlider->SetRange(1, static_cast<float>(std::max(itemData.itemNum, 1)));
     UpdateSelectable();
-    _showCharaListButton->SetActive(itemData.oneOnly == 0);
+    _showCharaListButton->SetActive(isTutorial ? _isPartnerAwaited : itemData.oneOnly == 0);
     _charaListView->SetCharaList();
     _cancelButton->SetInteractable(!isTutorial);
     _isShown = true;
@@ -98,7 +101,7 @@ void PracticeItemNumSelectPopupController::UpdateSelectable() {
     _valueSlider->SetValue(least);
     _handOverNumText->SetText(fmt::format("{}", static_cast<int>(least)));
     _nowValue = _backValue = least;
-    _littlePresentButton->SetInteractable(_selectableNum > 0);
+    _littlePresentButton->SetInteractable(_selectableNum > 0 && !_isPartnerAwaited);
     ShowMember(*_sdCharaOnePersonStatusView, _onePersonPicture, _itemData->onePersonCharaId);
     const bool isTwo = _twoPersonCharaId != -1;
     _sdCharaaTwoPersonStatusView->SetActive(isTwo);
@@ -114,6 +117,8 @@ void PracticeItemNumSelectPopupController::OnShowCharaList() {
 
 void PracticeItemNumSelectPopupController::SelectTwoPerson(int charaId) {
     _twoPersonCharaId = charaId;
+    _isPartnerAwaited = false;
+    if (_isTutorial) _showCharaListButton->SetActive(false);
     _twoPersonText->SetText(fmt::format("{}と二人で", Domain::Tables().MasterChara()->Find(charaId)->Name));
     UpdateSelectable();
 }
@@ -165,7 +170,9 @@ void PracticeItemNumSelectPopupController::OnValueChanged(float value) {
     const int snapped = std::min(_selectableNum, static_cast<int>(std::lround(value)));
     if (static_cast<float>(snapped) != _valueSlider->Value()) _valueSlider->SetValue(static_cast<float>(snapped));
     _handOverNumText->SetText(fmt::format("{}", snapped));
-    if (_isTutorial) _littlePresentButton->SetInteractable(static_cast<float>(snapped) == _valueSlider->MinValue());
+    if (_isTutorial)
+        _littlePresentButton->SetInteractable(static_cast<float>(snapped) == _valueSlider->MinValue() &&
+                                              !_isPartnerAwaited);
     _nowValue = _valueSlider->Value();
     UpdateOrvaneView();
     UpdateParamView();

@@ -86,6 +86,8 @@ private:
     int _selectableNum = 0;
     float _nowValue = 0, _backValue = 0;
     bool isPlaySe = false, _isTutorial = false, _isShown = false;
+    // In the lesson of the shared gift, until the partner is chosen.
+    bool _isPartnerAwaited = false;
     Vec3 _windowScaleSpeed{0.2f}, _maxScale{1}, _minScale{0};
     float _groupAlpha = 0;
 };

@@ -10,6 +10,7 @@ namespace Orvane::View::Clubroom {
 namespace Pictures = Core::Pictures;
 
 void StorySelectView::SetButtonCallBack(Callback<> callback) { _button->OnClick().Set(std::move(callback)); }
+void StorySelectView::SetInteractable(bool isInteractable) { _button->SetInteractable(isInteractable); }
 void StorySelectView::SetKeyButtonCallBack(Callback<> callback) { _keyButton->OnClick().Set(std::move(callback)); }
 void StorySelectView::SetKeyActive(bool isActive) { _keyButton->SetActive(isActive); }
 

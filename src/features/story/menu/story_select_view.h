@@ -15,6 +15,7 @@ public:
     bool getActive() const { return GetNode().IsActiveSelf(); }
     void SetActiveNew(bool isActive) { _newMark->SetActive(isActive); }
     void SetButtonCallBack(Callback<> callback);
+    void SetInteractable(bool isInteractable);
     // The frontal text is the line with the number.
     void SetText(std::string frontal, std::string title, std::string consumeCP);
     // The member who stands for the entry; 0 for nobody.

@@ -1,8 +1,10 @@
 #include "assets/pictures.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/clubroom/banner.h"
 #include "domain/common/sources.h"
 #include "domain/story/event_story.h"
 #include "domain/story/story_user.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "features/story/menu/story_view.h"
 #include "ui/frame/banner_actions.h"
@@ -13,15 +15,24 @@ namespace Orvane::View::Clubroom {
 
 using Domain::Store;
 
+constexpr int SceneBanner = 1;
+
 void StoryView::InitializeBanner() {
     auto& actions = _clubroomScene->Canvas().Add<BannerActions>();
     const auto openEventStory = [this](const BannerActions::EventStoryLink& link) {
         InitializeEventStory(link.eventStoryType, link.eventId);
         return Callback<>(this, [this, link] { OnButtonEventStory(link.eventId, link.chapterId); });
     };
-    for (const auto& banner : Store().MasterBannerList()->GetSortedMasterBanners(Domain::TimeUtil::GetNowUnixTime()))
-        _banners.emplace_back(banner->ImagePath(),
-                              CreateBannerButton(actions.GetBannerAction(*banner, openEventStory)));
+    for (const auto& banner : Store().MasterBannerList()->GetSortedMasterBanners(Domain::TimeUtil::GetNowUnixTime())) {
+        const Ref<Image> image = CreateBannerButton(actions.GetBannerAction(*banner, openEventStory));
+        // A lesson under way would turn a banner's screen back to the room: such a banner is shut meanwhile.
+        if (banner->BannerType() == SceneBanner) {
+            const std::string param = banner->Param();
+            image->GetNode().Get<Button>().SetInteractable(
+                Core::OrvaneSceneManager::IsShownWhenAsked(param.substr(0, param.find(','))));
+        }
+        _banners.emplace_back(banner->ImagePath(), image);
+    }
 }
 
 Routine StoryView::LoadAsset() {

@@ -68,6 +68,8 @@ void StoryView::OnButtonEventEpisode(int id) {
 }
 
 void StoryView::StartingEpisode(int storyId, int consumeCp, int scenarioId, Shared<MatchStarter> starter) {
+    // A lesson under way would lead the story's switch back to itself, after its cost was paid.
+    if (!Core::OrvaneSceneManager::IsShownWhenAsked(SceneName::Adv)) return;
     if (Store().User()->GetCP() < consumeCp) return OpenRecoveryWindow();
     if (!Store().ScenarioList()->IsRead(scenarioId)) return StartStory(storyId);
 

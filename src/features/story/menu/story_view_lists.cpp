@@ -1,4 +1,5 @@
 #include "assets/pictures.h"
+#include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/story/event_story.h"
 #include "domain/story/story.h"
@@ -56,6 +57,7 @@ void FillRows(const List& list, const Domain::SharedList<Entry>& entries, Fill f
 template <class Episode>
 void SetEpisodeData(StorySelectView& row, const Episode& episode, int storyId, int bgId, Callback<> action) {
     row.SetButtonCallBack(std::move(action));
+    row.SetInteractable(Core::OrvaneSceneManager::IsShownWhenAsked(SceneName::Adv));
     row.SetActiveNew(Store().StoryUser()->IsUnLockStory(storyId));
     row.SetText(IsNonFrontal(episode.Title()) ? "" : fmt::format("第{}話", episode.EpisodeId()), episode.Title(),
                 fmt::format("CP {}", episode.ConsumeCp()));

@@ -59,6 +59,30 @@ TEST_F(SharedViews, TheGuideTakesTheTapsUntilSheHasFadedOut) {
     EXPECT_EQ(calls, 1);
 }
 
+// A tap counts for words that have been on screen, and a tap as she goes is not kept for her next words.
+TEST_F(SharedViews, ATapCountsOnlyForWordsSheHasShown) {
+    const auto guide = TutorialCharaView::Show("まずは守りから！");
+    guide->SetTouchCallback(Counting());
+    game.RunFrames(1);
+    guide->UpdateMessage("お次はドリブル！", true);
+    guide->TapCallback();
+    EXPECT_EQ(calls, 0) << "a tap in the frame her words changed";
+    game.RunFrames(1);
+    guide->TapCallback();
+    EXPECT_EQ(calls, 1);
+
+    guide->Disable();
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 1) << "a tap while she fades out";
+    game.RunFrames(4);
+    guide->Enable();
+    guide->TapCallback();
+    EXPECT_EQ(calls, 1) << "a tap in the frame she came back";
+    game.RunFrames(1);
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(SharedViews, AFadeInTakesOverFromAFadeOut) {
     const auto guide = TutorialCharaView::Show("");
     const auto& group = *guide->GetNode().FindInChildren<OpacityGroup>();

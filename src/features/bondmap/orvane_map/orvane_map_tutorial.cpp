@@ -108,7 +108,8 @@ Routine OrvaneMapScene::GuidedGlobalMenu() {
     co_await Until([this] { return !_tutorialCharaView->IsEnable(); });
     const auto menu = _frame->Menu();
     menu->MenuButton()->SetInteractable(true);
-    PointAt(menu->MenuButton()->GetNode().LocalPosition() + MenuPointerOffset, MenuPointer, true);
+    PointAt(_tutorialCharaView->SupportIconLocalPositionOf(menu->MenuButton()->GetNode()) + MenuPointerOffset,
+            MenuPointer, true);
     co_await Until([menu] { return menu->IsOpenGlobalMenu(); });
     _tutorialCharaView->HideSupportIcon();
 }

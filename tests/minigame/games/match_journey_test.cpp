@@ -198,6 +198,7 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     game.Tap("@ButtonCost1");
     game.WaitForScreen(SceneName::SoccerGame);
     EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGame);
+    EXPECT_EQ(game.Account().user.cp, before.user.cp - 1) << "the 1 CP that the lesson's card shows";
 
     const std::string retry = "いやん！惜しかったわね。";
     EXPECT_THAT(TapTheGuide(), HasSubstr("まずは守りから"));

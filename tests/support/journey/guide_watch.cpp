@@ -92,8 +92,8 @@ const Node& Named(const std::string& path) {
 void PressWhereTheArrowPoints(Journey& game, const std::string& path, std::optional<Vec2> offset) {
     const std::string target = "@" + path;
     game.WaitFor(target);
-    game.WaitUntil("the arrow on " + path, [] { return ArrowTip().has_value(); });
-    // It may still be on its way from where it pointed before.
+    // It may still be on its way from where it pointed before. Without it the check fails, and the step goes on.
+    for (int frames = 0; frames < 90 && !ArrowTip(); ++frames) game.RunFrames(1);
     game.RunFrames(2);
     ExpectArrowTipOn(Named(path), path, offset);
     if (const char* folder = std::getenv("ORVANE_SHOTS")) {

@@ -12,6 +12,9 @@ namespace {
 constexpr Color DefaultOverlayColor{0, 0, 0, 0.5f}, ClearOverlayColor{0, 0, 0, 0};
 constexpr float UpperY = 130, CenterY = 0, LowerY = -170;
 constexpr int FadeFrames = 4;
+// How long her words stand before a tap takes her on: longer than the gap between the two taps of a quick double
+// tap, shorter than anyone takes to read a line.
+constexpr int ReadingFrames = 6;
 
 }  // namespace
 
@@ -131,8 +134,7 @@ void TutorialCharaView::SetSupportIconAnchor(const Node& target) {
 
 void TutorialCharaView::TapCallback() {
     const auto loading = Core::Loading::Instance();
-    // Words given in this very frame have not been seen yet.
-    const bool isRead = Time::Frame() > _messageFrame && !_isFadingOut;
+    const bool isRead = Time::Frame() - _messageFrame >= ReadingFrames && !_isFadingOut;
     if (_initialized && isRead && !(loading && loading->IsLoading())) _touchCallback();
 }
 

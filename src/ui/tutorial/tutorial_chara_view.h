@@ -50,9 +50,9 @@ public:
     void SetSupportIconParent(Ref<Node> parent);
     void SetSupportIconAnchor(const Node& target);
 
-    // Not called while the loading overlay shows, while she fades out, nor in the frame her words changed or she came
-    // back: a tap as she goes is not kept for her next words, which would then pass unseen, and each message she
-    // shows stands at least a frame before a tap takes her on.
+    // Not called while the loading overlay shows, while she fades out, nor until her words have stood a fifth of a
+    // second since they changed or she came back: a tap as she goes is not kept for her next words, which would then
+    // pass unseen, and the second tap of a quick double tap does not take her past words just shown.
     void SetTouchCallback(Callback<> action) { _touchCallback = std::move(action); }
     void TapCallback();
 

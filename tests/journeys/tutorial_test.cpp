@@ -123,7 +123,7 @@ protected:
         Read(TutorialProgress::OrvaneMapAfterScenario, 1, 5);
         game.Look("bond-map-lesson-menu");
         PressWhereTheArrowPoints(game, "ButtonMenu");
-        PressWhereTheArrowPoints(game, "MenuGacha", Vec2(0, 2));
+        PressWhereTheArrowPoints(game, "MenuGacha");
 
         // One draw of the lesson's gacha, kept after a retry.
         game.WaitForScreen(SceneName::Gacha);

@@ -194,8 +194,8 @@ bool IsResume(const PracticeMatch& open, const SoccerGameStartAPIRequest& reques
     return isBlank || isSame;
 }
 
-// The lesson's match: against the first rival, free, with or without an encounter waiting, and with member 1 in
-// every list, since the lesson hands the ball to him.
+// The lesson's match: against the first rival, for the 1 CP that its one cost button shows, with or without an
+// encounter waiting, and with member 1 in every list, since the lesson hands the ball to him.
 constexpr int LessonMatch = -1, LessonTeam = 1, LessonRival = 1, LessonMember = 1;
 
 template <class Entry, class Id>
@@ -212,8 +212,10 @@ SoccerGameStartAPIResponse StartLesson(Context& context, const SoccerGameStartAP
     // one kept, so that its rank-up and square come once.
     if (open.manId == LessonMatch) return FromJson<SoccerGameStartAPIResponse>(open.startReply);
     const TeamResponse team = RequireOwned(account.teams, LessonTeam, "チームが見つかりません");
-    PracticeMatch match{.manId = LessonMatch, .teamId = team.teamId, .enemyTeamId = LessonRival, .costCp = 0};
+    PracticeMatch match{
+        .manId = LessonMatch, .teamId = team.teamId, .enemyTeamId = LessonRival, .costCp = request.costCp};
     SoccerGameStartAPIResponse reply = LayOut(context, team, LessonRival, match.placedItems);
+    Require(TrySpendCp(context, match.costCp), "CPが足りません");
     PutMemberIn(reply.dribbleData->dribbleCharaList, &SoccerGameDribbleCharaResponse::dribbleCharaId);
     PutMemberIn(reply.passData->passCharacterList, &SoccerGamePassCharaResponse::charaId);
     PutMemberIn(reply.shootData->shootCharaList, &SoccerGameShootCharaResponse::shootCharaId);

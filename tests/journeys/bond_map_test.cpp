@@ -331,6 +331,7 @@ TEST(BondMap, TheLessonPlaysTheUniformsFirstScenarioAndLeadsToTheGacha) {
     const auto read = [&](int progress, int last) {
         for (int index = 1; index <= last; ++index) {
             game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, index));
+            game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
             game.Tap("@TapArea");
         }
     };

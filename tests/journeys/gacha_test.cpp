@@ -262,6 +262,7 @@ TEST(Gacha, TheLessonDrawsItsGachaRetriesWithoutRequestsAndMovesOn) {
     game.Goto(SceneName::Gacha);
     const auto read = [&](int index) {
         game.WaitForText(Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Gacha, index));
+        game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
         game.Tap("@TapArea");
     };
     read(1);
@@ -312,6 +313,7 @@ TEST(Gacha, ALessonWhoseGachaIsDrawnAlreadySaysOnlyItsLastMessage) {
                   }});
     game.Goto(SceneName::Gacha);
     game.WaitForText(Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Gacha, 7));
+    game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
     game.Tap("@TapArea");
     game.WaitForScreen(SceneName::Clubroom);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::ChallengeButton);

@@ -195,6 +195,7 @@ TEST(MatchConfirm, TheLessonLeadsToKickOffAndNowhereElse) {
         for (int index = from; index <= to; ++index) {
             game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Soccer, index));
             if (index == from) game.Look(fmt::format("confirm-lesson{}", index));
+            game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
             game.Tap("@TapArea");
         }
     };

@@ -310,6 +310,7 @@ TEST(MatchResult, TheLessonExplainsThePointsOnlyAfterARankUp) {
         const auto read = [&](int from, int to) {
             for (int index = from; index <= to; ++index) {
                 game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Soccer, index));
+                game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
                 game.Tap("@TapArea");
             }
         };

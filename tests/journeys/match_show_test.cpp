@@ -224,6 +224,7 @@ TEST(MatchShow, TheLessonFollowsTheManga) {
         EXPECT_FALSE(game.Shows("もう一度"));
         EXPECT_THAT(game.Requests(), Not(Contains("tutorial/update")));
         if (index == 3) game.Look("show-lesson");
+        game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
         game.Tap("@TapArea");
     }
     ExpectLessonEnded(game);

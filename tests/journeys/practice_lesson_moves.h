@@ -17,6 +17,7 @@
 #include "features/practice/practice_view.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/user_tables.h"
+#include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
 
@@ -241,7 +242,8 @@ inline void PlayPracticeLesson(Journey& game) {
     game.WaitUntil("the offer", [&] { return game.CanPress("試合する"); });
     EXPECT_FALSE(game.CanPress("あとで"));
     EXPECT_FALSE(game.CanPress("断る"));
-    game.Tap("試合する");
+    game.Look("practice-lesson-offer");
+    PressWhereTheArrowPoints(game, "Decision");
     game.WaitForScreen(SceneName::SoccerGameConfirm);
 }
 

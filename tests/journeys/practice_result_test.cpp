@@ -108,6 +108,29 @@ TEST(PracticeResult, AWinCountsTheRankUpAndEndsWithTheRewards) {
     EXPECT_TRUE(Domain::GlobalSoccerGameEnd::IsInstanceNull());
 }
 
+// The band over the two players tells of their bond only when it grew.
+TEST(PracticeResult, TheBondBandTellsOnlyOfABondThatGrew) {
+    for (const int gain : {0, 3}) {
+        SCOPED_TRACE(gain);
+        Journey game({.scene = ""});
+        Scenes::Register<BareScene>(SceneName::Clubroom);
+        PlayOnTheServer(game, std::nullopt);
+        auto reply = game.LocalServer().Game().Call(game.UserId(),
+                                                    WebAPI::SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = 900});
+        reply.addCharaOrvane = gain;
+        Domain::GlobalSoccerGameEnd::CreateInstance()->CallbackSoccerGameEndAPI(reply);
+        Core::OrvaneSceneManager::Instance()->LoadScene(SceneName::SoccerGameResult);
+        game.WaitForText("WIN!");
+        game.RunFrames(90);
+        if (game.CanPress("@RankUp/ButtonClose")) game.Tap("@RankUp/ButtonClose");
+        GoOn(game, "@User/Panel/ButtonNext");
+        game.WaitFor("@Bond/ButtonNext");
+        game.RunFrames(25);
+        EXPECT_EQ(game.Shows("ふたりのオルヴァネが3深まった！"), gain == 3);
+        EXPECT_FALSE(game.Shows("ふたりのオルヴァネが0深まった！"));
+    }
+}
+
 TEST(PracticeResult, AFirstLossShowsTheGuideOnceAndLeadsToPractice) {
     Journey game({.scene = "", .prepare = [](Server::Context& context) { context.account.saveIds.erase(GuideSeen); }});
     Scenes::Register<BareScene>(SceneName::Practice);

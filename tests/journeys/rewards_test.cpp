@@ -60,6 +60,7 @@ void FollowTheChallengeGuide(Game& game) {
         const std::string text =
             Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Challenge, message);
         game.WaitForText(text.substr(0, text.find('\n')));
+        game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
         game.Tap({0, -100});
     }
     game.WaitUntil("the end of the tutorial", [] { return Store().UserTutorial()->IsTutorialEnd(); });

@@ -59,6 +59,36 @@ TEST_F(SharedViews, TheGuideTakesTheTapsUntilSheHasFadedOut) {
     EXPECT_EQ(calls, 1);
 }
 
+// Her words stand a fifth of a second before a tap takes her on, so that the second tap of a quick double tap does
+// not pass over words just shown; and a tap as she goes is not kept for her next words.
+TEST_F(SharedViews, OneTapOnTheGuideForEachMessageSheShows) {
+    const auto guide = TutorialCharaView::Show("まずは守りから！");
+    guide->SetTouchCallback({Owner::None(), [&] {
+                                 ++calls;
+                                 guide->UpdateMessage(fmt::format("{}番目", calls + 1), true);
+                             }});
+    game.RunFrames(6);
+    game.Tap({0, 0});
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 1) << "a double tap";
+    game.RunFrames(4);
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 2);
+
+    game.RunFrames(6);
+    guide->Disable();
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 2) << "a tap while she fades out";
+    game.RunFrames(4);
+    guide->Enable();
+    game.RunFrames(2);
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 2) << "a tap as she comes back";
+    game.RunFrames(6);
+    game.Tap({0, 0});
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(SharedViews, AFadeInTakesOverFromAFadeOut) {
     const auto guide = TutorialCharaView::Show("");
     const auto& group = *guide->GetNode().FindInChildren<OpacityGroup>();

@@ -360,6 +360,7 @@ TEST(TeamEdit, TheLessonLeadsThroughTheFormationsAndOut) {
     const auto read = [&](int first, int last) {
         for (int index = first; index <= last; ++index) {
             game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(-1, index));
+            game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
             game.Tap("@TapArea");
         }
     };

@@ -12,6 +12,7 @@
 #include "domain/user/account.h"
 #include "master/tables/user_tables.h"
 #include "tests/journeys/practice_lesson_moves.h"
+#include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/match_moves.h"
 
 namespace Orvane::Testing {
@@ -34,7 +35,9 @@ protected:
     void Read(int progress, int first, int last) {
         for (int index = first; index <= last; ++index) {
             const std::string text = Domain::Tables().MasterTutorialMessage()->FindMessage(progress, index);
-            EXPECT_THAT(TapTheGuide(), HasSubstr(text.substr(0, text.find('\n'))));
+            // Her last words before she steps aside are tapped twice: the second tap, as she goes, must not be kept
+            // for what she says next.
+            EXPECT_THAT(TapTheGuide(index == last), HasSubstr(text.substr(0, text.find('\n'))));
         }
     }
 
@@ -54,17 +57,31 @@ protected:
     // The lesson's match from its confirm screen through its first three games, to the words before the last.
     void PlayTheLessonsMatchToItsLastGame() {
         Read(TutorialProgress::SoccerGameConfirm, 1, 2);
-        game.Tap("試合開始");
+        PressWhereTheArrowPoints(game, "ButtonStart");
         Read(TutorialProgress::SoccerGameConfirm, 3, 4);
-        game.Tap("@ButtonCost1");
+        PressWhereTheArrowPoints(game, "ButtonCost1");
         game.WaitForScreen(SceneName::SoccerGame);
         Read(TutorialProgress::SoccerGame, 1, 1);
         Defend(TouchToStart<DefenseGameView>(), true);
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 2, 2);
         DribbleStretch(TouchToStart<DribbleGameView>());
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 3, 3);
         Pass(TouchToStart<PassGameView>());
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 4, 4);
+    }
+
+    // After a cleared game the guide speaks of the next one once the banner has gone, and that game's touch to start
+    // waits for her.
+    void ExpectTheGuideOverTheGameAfterItsBanner() {
+        game.WaitUntil("the guide", [] {
+            const auto guide = Scenes::ActiveRoot().FindInChildren<View::TutorialCharaView>();
+            return guide && guide->IsEnable();
+        });
+        EXPECT_FALSE(game.Shows("クリア！"));
+        EXPECT_FALSE(game.Shows("タップでスタート"));
     }
 
     // From the practice match's confirm screen to the club room once the tutorial is over.
@@ -79,37 +96,41 @@ protected:
         game.WaitForText("最大CPが「");
         Read(TutorialProgress::SoccerGameResult, 4, 6);
         game.Tap("@RankUp/ButtonClose");
-        for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
-            game.WaitFor(next);
-            game.RunFrames(25);
-            game.Tap(next);
-        }
+        game.WaitFor("@User/Panel/ButtonNext");
+        game.RunFrames(25);
+        PressWhereTheArrowPoints(game, "User/Panel/ButtonNext");
+        // The lesson's match brings its two players closer.
+        game.WaitForText("ふたりのオルヴァネが2深まった！");
+        game.WaitFor("@Bond/ButtonNext");
+        game.RunFrames(25);
+        PressWhereTheArrowPoints(game, "Bond/ButtonNext");
         game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
         game.Tap("@ButtonEnd");
         game.Tap("@Rewards/ButtonClose");
         Read(TutorialProgress::SoccerGameResult, 7, 7);
-        game.Tap("@OpenedSquares/ButtonOrvaneMap");
+        PressWhereTheArrowPoints(game, "OpenedSquares/ButtonOrvaneMap");
 
         // The bond map, its first scenario, and the way to the gacha.
         game.WaitForScreen(SceneName::OrvaneMap);
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMap, 1, 2);
-        game.Tap("@Node_0_0");
-        game.Tap("シナリオ再生");
+        PressWhereTheArrowPoints(game, "Node_0_0");
+        PressWhereTheArrowPoints(game, "ButtonUnlock", Vec2(-1.25f, 1.25f));
         game.WaitForScreen(SceneName::Adv);
         game.Tap("スキップ");
         game.WaitForScreen(SceneName::OrvaneMap);
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMapAfterScenario, 1, 5);
-        game.Tap("@ButtonMenu");
-        game.Tap("@MenuGacha");
+        game.Look("bond-map-lesson-menu");
+        PressWhereTheArrowPoints(game, "ButtonMenu");
+        PressWhereTheArrowPoints(game, "MenuGacha");
 
         // One draw of the lesson's gacha, kept after a retry.
         game.WaitForScreen(SceneName::Gacha);
         ExpectSentBackTo(SceneName::Gacha);
         Read(TutorialProgress::Gacha, 1, 2);
-        game.Tap("1回ガチャ");
-        game.Tap("1回ガチャ！");
+        PressWhereTheArrowPoints(game, "ButtonGachaSingle");
+        PressWhereTheArrowPoints(game, "ButtonTrue");
         game.WaitFor("スキップ");
         game.Tap("スキップ");
         Read(TutorialProgress::Gacha, 3, 4);
@@ -178,6 +199,7 @@ protected:
 // The whole tutorial by taps alone: the opening story, the gift and practice lessons on the practice ground, the
 // practice match, the bond map, the gacha and the challenges, one step at each report, to the club room.
 TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
+    const GuideWatch watch(game);
     ReadTheOpening(game);
     game.WaitForScreen(SceneName::Practice);
     PlayGiftLesson(game, SportsDrink);
@@ -189,6 +211,17 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
                                                  {41, 51}, {51, 61}, {61, 81}, {81, 82}, {82, 99}};
     EXPECT_EQ(Reports(), chain);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::End);
+
+    // Every word of the chain's lessons stood on screen, in order, however quickly she was tapped; the retry's only
+    // where a game was lost, and the gacha's last only where its lesson gacha is missing.
+    std::vector<std::string> expected;
+    for (const auto& row : Domain::Tables().MasterTutorialMessage()->FindAll()) {
+        const bool isInTheChain = row->tutorial_progress >= TutorialProgress::Present;
+        const bool isTheMissingGachasWord =
+            row->tutorial_progress == TutorialProgress::Gacha && row->message_index == 7;
+        if (isInTheChain && !isTheMissingGachasWord) expected.push_back(row->message);
+    }
+    EXPECT_EQ(watch.Shown(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TheWholeChain, Values(false, true),
@@ -242,10 +275,13 @@ TEST_P(ALessonsMatchSpoilt, IsGrantedOnceAfterTheTitle) {
     if (Scenes::ActiveName() == SceneName::SoccerGame) {
         Read(TutorialProgress::SoccerGame, 1, 1);
         Defend(TouchToStart<DefenseGameView>(), true);
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 2, 2);
         DribbleStretch(TouchToStart<DribbleGameView>());
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 3, 3);
         Pass(TouchToStart<PassGameView>());
+        ExpectTheGuideOverTheGameAfterItsBanner();
         Read(TutorialProgress::SoccerGame, 4, 4);
         Shoot(TouchToStart<ShootGameView>());
         game.WaitForScreen(SceneName::SoccerGameResult);

@@ -22,9 +22,9 @@ namespace {
 using Domain::Store;
 
 constexpr int LessonGachaId = 999, SkippedMessages = 6;
-constexpr float SelectSlant = -50, ExecuteSlant = -90;
-// Up and to the left of the control pointed at, in world units.
-constexpr Vec3 SelectOffset(-1.4f, 1.2f, 0), ExecuteOffset(-0.6f, 1.3f, 0);
+// The draw button from up and to the left; the confirmation's from its left, since from above the arrow would lie
+// over the dialog's words.
+constexpr float SelectSlant = -50, ExecuteSlant = 0;
 
 }  // namespace
 
@@ -66,11 +66,9 @@ Routine GachaScene::WaitDisabledGuide() {
 Routine GachaScene::WaitSelectGacha() {
     co_await WaitDisabledGuide();
     const auto page = _gachaListView->NowGachaView();
-    _tutorialCharaView->SetSupportIconRotate(0, 0, SelectSlant);
     while (!_popUpWindowGacha->IsShown()) {
         if (page) {
-            const Vec3 at = page->GetNode().FindDescendant("ButtonGachaSingle")->WorldPosition() + SelectOffset;
-            _tutorialCharaView->ShowSupportIcon(at.x, at.y, at.z, 1, false);
+            _tutorialCharaView->PointAtEdge(*page->GetNode().FindDescendant("ButtonGachaSingle"), SelectSlant);
         }
         co_await NextFrame();
     }
@@ -79,12 +77,10 @@ Routine GachaScene::WaitSelectGacha() {
 
 Routine GachaScene::WaitExecuteGacha() {
     co_await WaitDisabledGuide();
-    _tutorialCharaView->SetSupportIconRotate(0, 0, ExecuteSlant);
     bool isPointing = false;
     while (!IsSceneShown(Scene::Result)) {
         if (_popUpWindowGacha->IsShown()) {
-            const Vec3 at = _popUpWindowGacha->GetNode().FindDescendant("ButtonTrue")->WorldPosition() + ExecuteOffset;
-            _tutorialCharaView->ShowSupportIcon(at.x, at.y, at.z, 1, false);
+            _tutorialCharaView->PointAtEdge(*_popUpWindowGacha->GetNode().FindDescendant("ButtonTrue"), ExecuteSlant);
             isPointing = true;
         } else if (isPointing) {
             _tutorialCharaView->HideSupportIcon();

@@ -40,22 +40,33 @@ std::string SoccerGameScene::GetNextMessage(int progress) {
     return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
 }
 
+// A tap given to an earlier message does not answer this one.
 Routine SoccerGameScene::WaitTutorialTouch() {
+    _isTouch = false;
     co_await Until([this] { return _isTouch; });
     _isTouch = false;
 }
 
-// Before each game the guide says what to do, in the order defense, dribble, pass, shoot.
+// Before each game the guide says what to do, in the order defense, dribble, pass, shoot. She waits for the cleared
+// game's banner to go and the next game to be shown, so that she speaks over the game she speaks of, and that game
+// waits for her before it offers its touch to start.
 Routine SoccerGameScene::TutorialGuide() {
     _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
     co_await WaitTutorialTouch();
-    for (const SoccerGameTutorialState state :
-         {SoccerGameTutorialState::DRIBBLE, SoccerGameTutorialState::PASS, SoccerGameTutorialState::SHOOT}) {
+    _explainedState = SoccerGameTutorialState::DEFENSE;
+    for (const auto& [state, game] : {std::pair(SoccerGameTutorialState::DRIBBLE, SoccerGameType::DRIBBLE_PHASE),
+                                      std::pair(SoccerGameTutorialState::PASS, SoccerGameType::PASS_PHASE),
+                                      std::pair(SoccerGameTutorialState::SHOOT, SoccerGameType::SHOOT_PHASE)}) {
         _tutorialCharaView->Disable();
-        co_await Until([this, state] { return _tutorialState == state; });
+        co_await Until([this, state, game] {
+            const auto view = ViewOf(game);
+            return _tutorialState == state && view && view->GetNode().IsActiveInHierarchy() &&
+                   view->GetCanvasGroupAlpha() >= 1;
+        });
         _tutorialCharaView->Enable();
         _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
         co_await WaitTutorialTouch();
+        _explainedState = state;
     }
     _tutorialCharaView->Disable();
     co_await Until([this] { return _tutorialState == SoccerGameTutorialState::END; });
@@ -66,6 +77,15 @@ Routine SoccerGameScene::RetryMassage() {
     _tutorialCharaView->UpdateMessage(RetryText, true);
     co_await WaitTutorialTouch();
     _tutorialCharaView->Disable();
+}
+
+bool SoccerGameScene::IsExplained(SoccerGameType type) const {
+    if (!IsTutorial()) return true;
+    const auto state = type == SoccerGameType::DEFENSE_PHASE   ? SoccerGameTutorialState::DEFENSE
+                       : type == SoccerGameType::DRIBBLE_PHASE ? SoccerGameTutorialState::DRIBBLE
+                       : type == SoccerGameType::PASS_PHASE    ? SoccerGameTutorialState::PASS
+                                                               : SoccerGameTutorialState::SHOOT;
+    return _explainedState && *_explainedState >= state;
 }
 
 void SoccerGameScene::UpdateStateDribble() { _tutorialState = SoccerGameTutorialState::DRIBBLE; }

@@ -220,6 +220,7 @@ Routine SoccerGameScene::ChangeGame(SoccerGameType type) {
     else
         view->SetCanvasGroupAlpha(1);
 
+    co_await Until([this, type] { return IsExplained(type); });
     SetDescription(type, true);
     if (const auto touch = TouchObjectOf(type)) touch->SetActive(true);
     co_await Until([this] { return _isStartTouch; });

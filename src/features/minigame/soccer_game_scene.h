@@ -62,6 +62,8 @@ private:
     // Sets up the lesson match when the lesson has come to it.
     void InitializeTutorial();
     Routine TutorialGuide();
+    // Outside the lesson, always.
+    bool IsExplained(SoccerGameType type) const;
     Routine WaitTutorialTouch();
     Routine EndTutorialMatch();
     void ApplyStart(const WebAPI::SoccerGameStartAPIResponse& reply, int encounterManId);
@@ -102,6 +104,8 @@ private:
     bool _isGamePlaying = false;
 
     SoccerGameTutorialState _tutorialState = SoccerGameTutorialState::DEFENSE;
+    // The last game the guide has explained; in the lesson a game waits for her before its touch to start shows.
+    std::optional<SoccerGameTutorialState> _explainedState;
     int _tutorialProgressMessageIndex = 1, _progress = 1;
     bool _tutorialInitialized = false;
     Ref<View::TutorialCharaView> _tutorialCharaView;

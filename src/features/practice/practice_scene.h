@@ -170,6 +170,7 @@ private:
     Routine WaitPracticeAnimationEnd();
     Routine WaitPracticeResultDisplay();
     Routine WaitPracticeTop(bool isPointing);
+    Routine WaitEncounterDecision();
     void OfferLessonRival();
     Routine PracticeTutorial();
 

@@ -126,7 +126,7 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
 }
 
 Routine PracticeScene::WaitLittlePresentButton() {
-    BeginWait(State::LittlePresentButton, "画面下の「差し入れ」ボタンを押してください。");
+    BeginWait(State::LittlePresentButton, "画面左の「差し入れ」ボタンを押してください。");
     _tutorialTargetLittlePresentButton = _practiceView->ButtonView()->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentButton();
     co_await While([this] { return _state == State::LittlePresentButton; });
@@ -219,8 +219,10 @@ void PracticeScene::ShowSupportIconOnLittlePresentNumButton() {
 }
 void PracticeScene::MoveSupportIconOnLittlePresentNumButton() { ShowSupportIconOnLittlePresentNumButton(); }
 
+// From below and to the right, onto the button's corner: over its middle the arrow would hide what it says.
 void PracticeScene::ShowSupportIconOnCharaList() {
-    PointAtTarget(_tutorialTargetLittlePresentCharaListButton, {0.7f, -0.62f}, 135);
+    if (_tutorialCharaView && _tutorialTargetLittlePresentCharaListButton)
+        _tutorialCharaView->PointAtEdge(*_tutorialTargetLittlePresentCharaListButton, 135);
 }
 void PracticeScene::MoveSupportIconOnCharaList() { ShowSupportIconOnCharaList(); }
 
@@ -458,6 +460,21 @@ Routine PracticeScene::WaitPracticeTop(bool isPointing) {
     _tutorialCharaView->Enable();
 }
 
+// The rival's offer: the arrow stays on its accept button, which ends the step, for as long as it is shown.
+Routine PracticeScene::WaitEncounterDecision() {
+    _tutorialCharaView->Disable();
+    const auto button = [this] {
+        const auto* run = _practiceView->Run();
+        return run ? run->OfferedEncounterButton() : Ref<Node>();
+    };
+    co_await Until([button] { return static_cast<bool>(button()); });
+    while (const Ref<Node> shown = button()) {
+        _tutorialCharaView->PointAtEdge(*shown, -50);
+        co_await NextFrame();
+    }
+    HideSupportIcon();
+}
+
 void PracticeScene::OfferLessonRival() {
     auto* run = _practiceView->Run();
     const auto encounters = Store().EncounterList();
@@ -522,7 +539,7 @@ Routine PracticeScene::PracticeTutorial() {
         co_await Say(Pos::Lower);
         co_await Say(Pos::Lower);
         co_await Say(Pos::Current);
-        _tutorialCharaView->Disable();
+        co_await WaitEncounterDecision();
     }
 }
 

@@ -169,4 +169,11 @@ void OrvaneMapAutoOpenPopUpWindow::DisplayEncount() {
     for (const auto& row : _contentList) row->DisplayEncount();
 }
 
+Ref<Node> OrvaneMapAutoOpenPopUpWindow::FirstOrvaneMapButton() const {
+    if (!_isShow || _contentList.empty() || !_contentList.front()) return {};
+    const Ref<Button> button = _contentList.front()->OrvaneMapButton();
+    if (!button || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) return {};
+    return button->GetNode();
+}
+
 }  // namespace Orvane::View

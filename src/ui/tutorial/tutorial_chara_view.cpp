@@ -1,6 +1,7 @@
 #include "ui/tutorial/tutorial_chara_view.h"
 
 #include "core/loading/loading.h"
+#include "engine/core/time.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr Color DefaultOverlayColor{0, 0, 0, 0.5f}, ClearOverlayColor{0, 0, 0, 0};
 constexpr float UpperY = 130, CenterY = 0, LowerY = -170;
 constexpr int FadeFrames = 4;
+// How long her words stand before a tap takes her on: longer than the gap between the two taps of a quick double
+// tap, shorter than anyone takes to read a line.
+constexpr int ReadingFrames = 6;
 
 }  // namespace
 
@@ -32,6 +36,7 @@ Ref<Camera> TutorialCharaView::CanvasCamera() const { return _canvas->GetCamera(
 
 void TutorialCharaView::UpdateMessage(std::string message, bool isOverlayDisplay) {
     _windowText->SetText(std::move(message));
+    _messageFrame = Time::Frame();
     _overlayImage->SetColor(isOverlayDisplay ? DefaultOverlayColor : ClearOverlayColor);
 }
 
@@ -55,6 +60,7 @@ void TutorialCharaView::UpdateMessageSelectPos(std::string message, float x, flo
 void TutorialCharaView::Enable() {
     _overlayImage->SetActive(true);
     _isEnable = true;
+    _messageFrame = Time::Frame();
     StartFade(true);
 }
 
@@ -62,6 +68,7 @@ void TutorialCharaView::Disable() { StartFade(false); }
 
 void TutorialCharaView::StartFade(bool isIn) {
     _fade.Stop();
+    _isFadingOut = !isIn;
     _fade = StartRoutine(Fade(isIn));
 }
 
@@ -71,6 +78,7 @@ Routine TutorialCharaView::Fade(bool isIn) {
         co_await NextFrame();
     }
     _isEnable = isIn;
+    _isFadingOut = false;
     _overlayImage->SetActive(isIn);
 }
 
@@ -86,6 +94,29 @@ void TutorialCharaView::MoveSupportIcon(float x, float y, float z, bool isLocalP
 }
 
 void TutorialCharaView::HideSupportIcon() { _supportIcon->SetActive(false); }
+
+Vec3 TutorialCharaView::EdgePlacement(const Rect& worldBounds, float degrees) const {
+    constexpr float Inset = 8, Slanted = 0.3f;
+    const Node& parent = *_supportIcon->Parent();
+    const Vec2 corner = parent.WorldToLocal(worldBounds.min), other = parent.WorldToLocal(worldBounds.max);
+    const Vec2 centre = (corner + other) / 2.0f, half = glm::abs(other - corner) / 2.0f;
+    const Vec2 way(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    // The corner that the arrow comes from, or the middle of that edge for an arrow along an axis; just inside it.
+    const auto side = [](float along) { return std::abs(along) > Slanted ? (along > 0 ? 1.0f : -1.0f) : 0.0f; };
+    const Vec2 from(side(way.x), side(way.y));
+    const Vec2 tip = centre - from * half + from * Inset;
+    return {tip - way * ArrowReach, 0};
+}
+
+void TutorialCharaView::PointAtEdge(const Node& control, float degrees) {
+    const Vec3 at = EdgePlacement(control.WorldBounds(), degrees);
+    SetSupportIconRotate(0, 0, degrees);
+    ShowSupportIcon(at.x, at.y, at.z, 1, true);
+}
+
+Vec3 TutorialCharaView::SupportIconLocalPositionOf(const Node& target) const {
+    return {_supportIcon->Parent()->WorldToLocal(Vec2(target.WorldPosition())), 0};
+}
 
 void TutorialCharaView::SetSupportIconRotate(float x, float y, float z) {
     // Seen head-on, a turn about x or y only squeezes the picture, and it comes after the turn about z.
@@ -104,7 +135,8 @@ void TutorialCharaView::SetSupportIconAnchor(const Node& target) {
 
 void TutorialCharaView::TapCallback() {
     const auto loading = Core::Loading::Instance();
-    if (_initialized && !(loading && loading->IsLoading())) _touchCallback();
+    const bool isRead = Time::Frame() - _messageFrame >= ReadingFrames && !_isFadingOut;
+    if (_initialized && isRead && !(loading && loading->IsLoading())) _touchCallback();
 }
 
 }  // namespace Orvane::View

@@ -29,7 +29,9 @@ public:
     // From Enable until the end of a fade-out.
     bool IsEnable() const { return _isEnable; }
 
-    // The arrow is 96 units long and placed by its middle. Unturned, it points to the right.
+    // The arrow is 96 units long and placed by its middle. Unturned, it points to the right; it sways along itself, its
+    // tip reaching this far ahead of its middle at the front of each swing.
+    static constexpr float ArrowReach = 44;
     void ShowSupportIcon(float x, float y, float z, float scale, bool isLocalPos);
     void MoveSupportIcon(float x, float y, float z, bool isLocalPos);
     void HideSupportIcon();
@@ -37,13 +39,24 @@ public:
     Ref<Node> SupportIcon() const { return _supportIcon; }
     float SupportIconRotation() const { return _supportIconTurn->Rotation(); }
     Ref<Camera> CanvasCamera() const;
+    // Turns the arrow to `degrees` and shows it where the front of its swing rests just inside the corner of the
+    // control's box that it comes from (or the edge, for an arrow along an axis), its body outside: on the control,
+    // clear of what the control says in its middle.
+    void PointAtEdge(const Node& control, float degrees);
+    // The same place, in the arrow's own coordinates, for a box in world units.
+    Vec3 EdgePlacement(const Rect& worldBounds, float degrees) const;
+    // Where a control stands in the arrow's own coordinates, those of a local placement: a control's own local
+    // position is seen from its parent, which is seldom the arrow's.
+    Vec3 SupportIconLocalPositionOf(const Node& target) const;
     // In degrees. Half a turn about x or y mirrors it.
     void SetSupportIconRotate(float x, float y, float z);
     // An empty parent stands for the guide itself.
     void SetSupportIconParent(Ref<Node> parent);
     void SetSupportIconAnchor(const Node& target);
 
-    // Not called while the loading overlay shows.
+    // Not called while the loading overlay shows, while she fades out, nor until her words have stood a fifth of a
+    // second since they changed or she came back: a tap as she goes is not kept for her next words, which would then
+    // pass unseen, and the second tap of a quick double tap does not take her past words just shown.
     void SetTouchCallback(Callback<> action) { _touchCallback = std::move(action); }
     void TapCallback();
 
@@ -58,8 +71,11 @@ private:
     Ref<Node> _imageGroupTransform, _supportIcon, _supportIconMirror, _supportIconTurn;
     Callback<> _touchCallback;
     RoutineHandle _fade;
+    // The frame in which her words last changed or she came back.
+    int64_t _messageFrame = -1;
     bool _initialized = false;
     bool _isEnable = true;
+    bool _isFadingOut = false;
 };
 
 }  // namespace Orvane::View

@@ -60,8 +60,10 @@ void TutorialCharaView::Build(Node& root) {
     _supportIcon = root.AddChild("SupportIcon").Hidden();
     _supportIconMirror = _supportIcon->AddChild("Mirror");
     _supportIconTurn = _supportIconMirror->AddChild("Turn");
-    kit::Picture(*_supportIconTurn, "Arrow").Size(96, 80)->SetSprite(BuiltIn::Picture("tutorial/arrow"));
-    _supportIconTurn->Add<Animator>().AddState("Point", Swaying("Arrow", Keyed::X, -18, -4, 0.7f));
+    constexpr float ArrowLength = 96;
+    kit::Picture(*_supportIconTurn, "Arrow").Size(ArrowLength, 80)->SetSprite(BuiltIn::Picture("tutorial/arrow"));
+    _supportIconTurn->Add<Animator>().AddState(
+        "Point", Swaying("Arrow", Keyed::X, ArrowReach - ArrowLength / 2 - 14, ArrowReach - ArrowLength / 2, 0.7f));
 }
 
 Vec2 TutorialTipsView::WindowSize(size_t tipCount) {

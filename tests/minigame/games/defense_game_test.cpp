@@ -123,6 +123,36 @@ TEST_F(DefenseGame, WithNoUsableTargetTheForwardShootsAtTheMiddle) {
     EXPECT_EQ(view->Ball().TargetPoint(), Vec3(0, 0, 0));
 }
 
+// However slow the shot, from the frame the ball can be blocked until it gets through its middle stays on the field
+// and below the instruction band across the top, for each of the nine targets: a ball aimed low lifts in an arc as
+// high as the quickest shot's, and does not sail out of sight over a slow one's long flight.
+TEST_F(DefenseGame, EveryTargetsBallStaysInSightWhileItCanBeBlocked) {
+    constexpr float BandBottom = 288 - 24 - 56;
+    for (const int shootStatus : {100, 600, 2000}) {
+        for (int id = 1; id <= 9; ++id) {
+            SCOPED_TRACE(fmt::format("target {}, shot of {}", id, shootStatus));
+            Destroy(view->GetNode());
+            view = screen->Create<DefenseGameView>("DefenseGame");
+            view->GetNode().SetActive(true);
+            host->saves.clear();
+            Play(shootStatus, std::to_string(id));
+            WaitForTheShot();
+            float highest = -1000, lowest = 1000, widest = 0;
+            while (host->saves.empty()) {
+                game.RunFrames(1);
+                if (BallScale() < DefenseBallView::ARRIVAL_SCALE || !view->Ball().IsMove()) continue;
+                const Vec3 at = view->Ball().GetNode().LocalPosition();
+                highest = std::max(highest, at.y);
+                lowest = std::min(lowest, at.y);
+                widest = std::max(widest, std::abs(at.x));
+            }
+            EXPECT_LT(highest, BandBottom);
+            EXPECT_GT(lowest, -288);
+            EXPECT_LT(widest, 512);
+        }
+    }
+}
+
 TEST_F(DefenseGame, TheLessonRetriesALostBallAndSendsABlockToTheDribbleOfMemberOne) {
     host->isTutorial = true;
     Play(100, "4");

@@ -198,6 +198,7 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     game.Tap("@ButtonCost1");
     game.WaitForScreen(SceneName::SoccerGame);
     EXPECT_EQ(Domain::Store().UserTutorial()->Progress(), TutorialProgress::SoccerGame);
+    EXPECT_EQ(game.Account().user.cp, before.user.cp - 1) << "the 1 CP that the lesson's card shows";
 
     const std::string retry = "いやん！惜しかったわね。";
     EXPECT_THAT(TapTheGuide(), HasSubstr("まずは守りから"));
@@ -259,10 +260,7 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
 
     // The arrow points at the coach panel's way on, where it came to rest after sliding in.
     const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
-    const Vec3 next = Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext")->WorldPosition();
-    EXPECT_TRUE(arrow.IsActiveInHierarchy());
-    EXPECT_NEAR(arrow.WorldPosition().x, next.x - 2.55f, 0.01f);
-    EXPECT_NEAR(arrow.WorldPosition().y, next.y + 1.25f, 0.01f);
+    ExpectArrowTipOn(*Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext"), "the way on");
     game.Look("lesson-result-rank-up");
     game.Tap("@RankUp/ButtonClose");
     for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {

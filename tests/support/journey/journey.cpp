@@ -11,6 +11,11 @@ namespace Orvane::Testing {
 
 Journey::~Journey() { EXPECT_THAT(LoggedFaults(), testing::IsEmpty()); }
 
+void Journey::Step() {
+    Game::Step();
+    if (_eachFrame) _eachFrame();
+}
+
 void Journey::Look(const std::string& name) {
     ComeToRest(*this);
     EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name;

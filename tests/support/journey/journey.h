@@ -16,6 +16,13 @@ public:
     // Lets the screen come to rest and expects no blemish on it. With ORVANE_SHOTS set to a folder, it also saves
     // NAME.png there.
     void Look(const std::string& name);
+
+    // A check that must see every frame, run at the end of each; an empty one stops it.
+    void EachFrame(std::function<void()> check) { _eachFrame = std::move(check); }
+    void Step() override;
+
+private:
+    std::function<void()> _eachFrame;
 };
 
 // What is drawn in front of this node where it shows: the paths of the graphics outside it that cover some of it and

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/text.h"
+#include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/match_games.h"
 #include "ui/tutorial/tutorial_chara_view.h"
@@ -71,9 +72,9 @@ protected:
         return {request["offenseScore"].AsInt(), request["defenseScore"].AsInt(), request["itemList"].AsString()};
     }
 
-    // Waits for the guide to have her say, and taps her away.
-    // The guide goes with her screen, which her last word may end.
-    std::string TapTheGuide() {
+    // Waits for the guide to have her say, and taps her away, or taps her twice in quick succession. The guide goes
+    // with her screen, which her last word may end.
+    std::string TapTheGuide(bool isTappedTwice = false) {
         Ref<View::TutorialCharaView> guide;
         const auto isShown = [&guide] { return guide && guide->IsEnable(); };
         game.WaitUntil("the guide", [&] {
@@ -88,7 +89,11 @@ protected:
             return words;
         };
         const std::string texts = said();
-        game.Tap({0, 0});
+        if (isTappedTwice) {
+            DoubleTapTheGuide(game);
+        } else {
+            game.Tap({0, 0});
+        }
         game.WaitUntil("the guide to go on", [&] { return !isShown() || said() != texts; });
         // She fades out before the field takes touches again.
         if (!isShown()) game.WaitUntil("the guide to fade", [&] { return !game.Shows("マネージャー"); });

@@ -22,8 +22,9 @@ using Domain::Store;
 
 constexpr int FirstMessages = 2, SecondMessages = 5;
 constexpr float PointerSlant = -50, MenuPointer = 45, GachaPointer = -90;
-// Up and to the left of what it points at, in world units and, for the menu button, in its own.
-constexpr Vec3 PointerOffset(-1.25f, 1.25f, 0), MenuPointerOffset(-50, -50, 0), GachaPointerOffset(0, 2, 0);
+// Up and to the left of what it points at, in world units and, for the menu button, in the arrow's own; the gacha
+// button from above.
+constexpr Vec3 PointerOffset(-1.25f, 1.25f, 0), MenuPointerOffset(-50, -50, 0);
 
 }  // namespace
 
@@ -108,7 +109,8 @@ Routine OrvaneMapScene::GuidedGlobalMenu() {
     co_await Until([this] { return !_tutorialCharaView->IsEnable(); });
     const auto menu = _frame->Menu();
     menu->MenuButton()->SetInteractable(true);
-    PointAt(menu->MenuButton()->GetNode().LocalPosition() + MenuPointerOffset, MenuPointer, true);
+    PointAt(_tutorialCharaView->SupportIconLocalPositionOf(menu->MenuButton()->GetNode()) + MenuPointerOffset,
+            MenuPointer, true);
     co_await Until([menu] { return menu->IsOpenGlobalMenu(); });
     _tutorialCharaView->HideSupportIcon();
 }
@@ -116,8 +118,10 @@ Routine OrvaneMapScene::GuidedGlobalMenu() {
 Routine OrvaneMapScene::GuidedGachaButton() {
     const auto menu = _frame->Menu();
     menu->SetOrvaneMapTutorialGachaButtonSetting();
+    // From above, onto the button's top edge: placed higher, the arrow would stand half out of the window over the
+    // menu's top row.
     while (!menu->IsClickGachaButton()) {
-        PointAt(menu->GachaButton()->GetNode().WorldPosition() + GachaPointerOffset, GachaPointer);
+        _tutorialCharaView->PointAtEdge(menu->GachaButton()->GetNode(), GachaPointer);
         co_await NextFrame();
     }
     _tutorialCharaView->HideSupportIcon();

@@ -83,8 +83,10 @@ Routine SoccerConfirmScene::WaitTouchCoroutine() {
     co_await Until([this] { return _isTouch; });
 }
 
+// From up and to the left, onto the corner of kick-off: an offset from the button's middle would leave this arrow,
+// shorter than the button is wide, pointing at the field beside it.
 void SoccerConfirmScene::ShowSupportIconSoccerStart() {
-    ShowSupportIcon(_startButton->GetNode().WorldPosition() + Vec3(-2, 1.65f, 0), -50, false);
+    if (IsTutorial()) _tutorialCharaView->PointAtEdge(_startButton->GetNode(), -50);
 }
 
 void SoccerConfirmScene::ShowSupportIconStrategyButton() { ShowSupportIcon({-150, 180, 0}, 50, true); }

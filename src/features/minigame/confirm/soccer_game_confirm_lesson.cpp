@@ -72,7 +72,9 @@ Routine SoccerGameConfirmScene::UpdateSoccerTutorialCoroutine() {
     HideSupportIcon();
 }
 
+// A tap given to an earlier message does not answer this one.
 Routine SoccerGameConfirmScene::WaitTouchCoroutine() {
+    _isTouch = false;
     co_await Until([this] { return _isTouch; });
     _isTouch = false;
 }
@@ -85,17 +87,18 @@ std::string SoccerGameConfirmScene::GetNextMessage(int progress) {
     return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
 }
 
+// From up and to the left, onto the corner of kick-off. An offset from the button's middle would leave this arrow,
+// shorter than the button is wide, pointing at the field beside it.
 void SoccerGameConfirmScene::ShowSupportIconSoccerStart() {
     if (!IsTutorial()) return;
-    const Vec3 target = _soccerGameStartButton->GetNode().WorldPosition();
-    _tutorialCharaView->SetSupportIconRotate(0, 0, -50);
-    _tutorialCharaView->ShowSupportIcon(target.x - 2, target.y + 1.65f, 0, 1, false);
+    _tutorialCharaView->PointAtEdge(_soccerGameStartButton->GetNode(), -50);
 }
 
+// From below and to the left, onto the 1 CP card wherever the window has laid it out.
 void SoccerGameConfirmScene::ShowSupportIconCostButton() {
     if (!IsTutorial()) return;
-    _tutorialCharaView->SetSupportIconRotate(0, 0, 50);
-    _tutorialCharaView->ShowSupportIcon(-350, -120, 0, 1, true);
+    if (const Node* card = _popUpSoccerConfirmCost->GetNode().FindDescendant("ButtonCost1"))
+        _tutorialCharaView->PointAtEdge(*card, 50);
 }
 
 void SoccerGameConfirmScene::HideSupportIcon() {

@@ -96,7 +96,8 @@ Routine SoccerGameResultCharacterView::StartCharacterResult() {
     const bool isLost = GameResultType{_soccerResultData->GameResult()} == GameResultType::LOSE;
     if (!isLost && !_mangaCharaIdList.empty()) {
         _practicesStatusOrvaneResultView->DisplaySoccerResult(_mangaCharaIdList);
-        _bandInfobar->ShowBandInfoBar();
+        // A bond that did not grow is not announced as grown.
+        if (_soccerResultData->AddCharaOrvane() > 0) _bandInfobar->ShowBandInfoBar();
         _panelOrvaneResult->SetActive(true);
         co_await Until([this] { return _isOrvaneResultEnd; });
         _bandInfobar->SetActive(false);
@@ -119,6 +120,10 @@ void SoccerGameResultCharacterView::UpdateResultCharacterDisplay() {
 void SoccerGameResultCharacterView::SetButtonsInteractable(bool isInteractable) {
     _soccerEndButton->SetInteractable(isInteractable);
     _practiceButton->SetInteractable(isInteractable);
+}
+
+Ref<Node> SoccerGameResultCharacterView::OrvaneMapButton() const {
+    return _orvaneMapAutoOpenPopUpWindow ? _orvaneMapAutoOpenPopUpWindow->FirstOrvaneMapButton() : Ref<Node>();
 }
 
 void SoccerGameResultCharacterView::SetCloseCallback(Callback<> callback) {

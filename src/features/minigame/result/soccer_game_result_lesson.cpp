@@ -8,6 +8,7 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
+#include "features/minigame/result/soccer_game_result_character_view.h"
 #include "features/minigame/result/soccer_game_result_cut_in_view.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/result/soccer_game_result_user_view.h"
@@ -20,6 +21,8 @@ namespace {
 using Domain::Store;
 
 constexpr int OpeningMessages = 3, RankMessages = 3, ClosingMessages = 1;
+// Onto the way on from its left, and onto the opened square's button from up and to the left.
+constexpr float NextPointer = 0, OpenedSquarePointer = -50;
 
 }  // namespace
 
@@ -57,6 +60,17 @@ Routine SoccerGameResultScene::UpdateSoccerEndTutorialCoroutine() {
     co_await WaiteUpdateState(ResultTutorialState::END);
     co_await ShowMessages(ClosingMessages);
     _tutorialCharaView->Disable();
+    co_await PointAtTheOpenedSquare();
+}
+
+// The opened square's button leads on to the bond map, where the lesson goes next: the arrow stays on it while it
+// can be pressed.
+Routine SoccerGameResultScene::PointAtTheOpenedSquare() {
+    while (const Ref<Node> button = _characterResultView->OrvaneMapButton()) {
+        _tutorialCharaView->PointAtEdge(*button, OpenedSquarePointer);
+        co_await NextFrame();
+    }
+    HideSupportIcon();
 }
 
 Routine SoccerGameResultScene::ShowMessages(int count) {
@@ -72,7 +86,9 @@ Routine SoccerGameResultScene::WaiteUpdateState(ResultTutorialState state) {
     _tutorialCharaView->Enable();
 }
 
+// A tap given to an earlier message does not answer this one.
 Routine SoccerGameResultScene::WaitTouchCoroutine() {
+    _isTouch = false;
     co_await Until([this] { return _isTouch; });
     _isTouch = false;
 }
@@ -85,19 +101,23 @@ std::string SoccerGameResultScene::GetNextMessage(int progress) {
     return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
 }
 
-// The panel may still be sliding in: the arrow goes where its button comes to rest.
+// The panel may still be sliding in: the arrow goes where its button comes to rest. It comes from the left, beside
+// the button, where neither panel shows anything; from above it would lie over the skills' balloon.
 void SoccerGameResultScene::ShowSupportIconUserResulButton() {
     if (!IsTutorial()) return;
-    const Vec3 slide = _userResult->WorldPosition() - _userResult->Parent()->WorldPosition();
-    _supportIconPos = _tutorialTargetUserButton->WorldPosition() - slide + Vec3(-2.55f, 1.25f, 0);
+    const Vec2 slide = Vec2(_userResult->WorldPosition() - _userResult->Parent()->WorldPosition());
+    Rect rest = _tutorialTargetUserButton->WorldBounds();
+    rest.min -= slide;
+    rest.max -= slide;
+    _supportIconPos = _tutorialCharaView->EdgePlacement(rest, NextPointer);
     ShowSupportIconCharaResulButton();
 }
 
 // The member panel's buttons stand where the coach panel's did.
 void SoccerGameResultScene::ShowSupportIconCharaResulButton() {
     if (!IsTutorial()) return;
-    _tutorialCharaView->SetSupportIconRotate(0, 0, -50);
-    _tutorialCharaView->ShowSupportIcon(_supportIconPos.x, _supportIconPos.y, _supportIconPos.z, 1, false);
+    _tutorialCharaView->SetSupportIconRotate(0, 0, NextPointer);
+    _tutorialCharaView->ShowSupportIcon(_supportIconPos.x, _supportIconPos.y, _supportIconPos.z, 1, true);
 }
 
 void SoccerGameResultScene::HideSupportIcon() {

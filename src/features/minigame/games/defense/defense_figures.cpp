@@ -89,7 +89,7 @@ void DefenseBallView::Initialize(DefenseGameView& gameView, const Domain::Soccer
     _defenseGameView = gameView;
     Reset();
     const float x = defenseData.StatusDiff() / 1000;
-    _speedTime = x >= 1 ? 5 : (1 - x) * 35 + 5;
+    _speedTime = x >= 1 ? FastestFlight : (1 - x) * 35 + FastestFlight;
     _minScale = _thisTransform->LocalScale().y;
     _flickVector = Vec3(0);
 }
@@ -126,8 +126,13 @@ void DefenseBallView::StartMove(Vec3 target) {
         _initialVelocity = {step.x, 2 * step.y, 0};
         _addMoveVector = {0, -step.y / (time * 0.5f), 0};
     } else {
-        _initialVelocity = {step.x, step.y + 20, 0};
-        _addMoveVector = {0, -10 / (time * 0.5f), 0};
+        // A low shot lifts off its path and sinks back onto it, as high over a slow shot's long flight as over the
+        // quickest one's: lifting 20 a frame whatever the speed, a slow ball aimed at the middle would climb some 400
+        // units and leave the field over its top while it can be blocked.
+        constexpr float QuickestLift = 20;
+        const float lift = QuickestLift * FastestFlight / time;
+        _initialVelocity = {step.x, step.y + lift, 0};
+        _addMoveVector = {0, -lift / time, 0};
     }
     const float rate = (MAX_SCALE - _minScale) / time;
     _scaleUpRate = {rate, rate, 0};

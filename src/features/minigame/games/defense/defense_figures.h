@@ -52,6 +52,8 @@ class DefenseBallView : public ViewComponent, public ContactListener {
 public:
     static constexpr int OUT_AREA_X = 500, OUT_AREA_Y = 300;
     static constexpr float MAX_SCALE = 1.5f;
+    // The flight, in frames, of a shot from a forward far stronger than the defender.
+    static constexpr float FastestFlight = 5;
     // From this scale the ball can be blocked; at the second it has got through.
     static constexpr float ARRIVAL_SCALE = 1.3f, FAILED_SCALE = 2.5f;
     static constexpr const char* DotPrefix = "DefenseTrajectoryPoint";

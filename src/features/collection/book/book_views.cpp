@@ -35,11 +35,6 @@ std::string MemberName(int charaId) {
     return chara ? chara->Name : "";
 }
 
-Color PersonalColor(int charaId) {
-    const auto chara = Tables().MasterChara()->TryFind(charaId);
-    return chara && !chara->PersonalColor.empty() ? DefineColor::HexToColor(chara->PersonalColor) : Colors::White;
-}
-
 // The member whose object it is; 0 for one of nobody's, as the general room items are.
 int OwnerOf(ObjectType type, int id) {
     switch (type) {
@@ -153,11 +148,7 @@ void BookView::SetObject(ObjectType objectType, int objectId) {
         return;
     }
     if (isObject) return;
-    const bool isHeader = objectId < 0;
-    _backOffImage->SetColor(isHeader ? PersonalColor(-objectId) : Colors::Gray);
-    _backText->SetText(isHeader ? MemberName(-objectId) : "");
-    _underTriangleText->SetActive(isHeader);
-    _edgeObject->SetActive(isHeader);
+    ShowOff(objectId, objectId < 0 ? MemberName(-objectId) : "", Colors::Gray);
 }
 
 bool BookListView::HasFilter(ObjectType category) const {
@@ -187,11 +178,7 @@ void BookListView::Initialize(ObjectType category, Ref<BookDetailView> detailVie
     for (const auto& item : Tables().MasterRoomItem()->FindBook(true, now))
         _categoryList[ObjectType::RoomItem].push_back(item->RoomItemId);
 
-    const float cellHeight = _scrollManager->BaseSizeVector().y + _scrollManager->Top() + _scrollManager->Bottom();
-    const float room = GetNode().Size().y - (_scrollManager->SpacingLeftTop() + _scrollManager->SpacingRightBottom());
-    // At least one, however small the view came out.
-    const int perLine = std::max(1, static_cast<int>(room / cellHeight));
-    _scrollManager->SetMaxRows(perLine);
+    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
     _scrollManager->Initialize(perLine * PoolLines, AllowanceLines,
                                {this, [detailView](Node& cell) { cell.Get<BookView>().Initialize(detailView); }});
     _scrollManager->SetUpdateCallback<BookView, Domain::RewardObject>(

@@ -5,6 +5,8 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/lists/detail_panel.h"
+#include "ui/lists/object_grid.h"
 #include "ui/objects/chara_filter_view.h"
 
 namespace Orvane::View {
@@ -46,7 +48,7 @@ private:
 };
 
 // A cell: an owned object, a question mark for one not owned, a member's heading (negative id) or a filler (0).
-class BookView : public ViewComponent {
+class BookView : public ObjectCell {
 public:
     void Build(Node& root);
     void Initialize(Ref<BookDetailView> itemDetailView) { _itemDetailView = std::move(itemDetailView); }
@@ -57,14 +59,8 @@ public:
 private:
     void OnClick();
 
-    Ref<Node> _onObject, _offObject, _hatenaObject, _edgeObject;
-    Ref<Button> _button;
-    Ref<Graphic> _backOffImage;
-    Ref<Text> _backText, _underTriangleText;
-    Ref<CommonObjectView> _commonObjectView;
+    Ref<Node> _hatenaObject;
     Ref<BookDetailView> _itemDetailView;
-    ObjectType _objectType = ObjectType::None;
-    int _objectId = -1;
 };
 
 class BookListView : public ViewComponent {
@@ -122,10 +118,7 @@ public:
     int ShownId() const { return _objectId; }
 
 private:
-    struct Window {
-        Ref<Node> window;
-        Ref<Text> name, description;
-    };
+    using Window = DetailPanel;
 
     Window _itemWindow, _costumeWindow, _skillWindow;
     Ref<ItemDetailImage> _itemDetailImage;

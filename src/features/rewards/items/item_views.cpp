@@ -43,11 +43,6 @@ bool IsInClub(int charaId) { return static_cast<bool>(Store().CharaList()->GetCh
 
 std::string MemberName(int charaId) { return Tables().MasterCharaProfile()->GetCharaName(charaId); }
 
-Color PersonalColor(int charaId) {
-    const auto chara = Tables().MasterChara()->TryFind(charaId);
-    return chara && !chara->PersonalColor.empty() ? DefineColor::HexToColor(chara->PersonalColor) : Colors::White;
-}
-
 // Skills by member, rarity, kind and id. A copy: the user's list keeps its own order.
 Domain::SharedList<Domain::Skill> SortedSkills() {
     auto skills = Store().SkillList()->GetSkills();
@@ -156,11 +151,7 @@ void ItemView::SetObject(ObjectType objectType, int objectId) {
             deliver(Core::ObjectSprite::Format::CostumeBack, &CommonObjectView::UpdateBackImage);
         return;
     }
-    const bool isHeader = objectId < 0;
-    _backOffImage->SetColor(isHeader ? PersonalColor(-objectId) : kit::Cloud);
-    _backText->SetText(isHeader ? MemberName(-objectId) : "");
-    _underTriangleText->SetActive(isHeader);
-    _edgeObject->SetActive(isHeader);
+    ShowOff(objectId, objectId < 0 ? MemberName(-objectId) : "", kit::Cloud);
 }
 
 void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetailView) {
@@ -175,10 +166,7 @@ void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetai
     for (const auto& skill : SortedSkills()) _categoryList[ObjectType::Skill].push_back(skill->SkillId());
     _categoryList[ObjectType::RecoveryItem] = HeldIds(*Store().RecoveryItemList());
 
-    const float cellHeight = _scrollManager->BaseSizeVector().y + _scrollManager->Top() + _scrollManager->Bottom();
-    const float room = GetNode().Size().y - (_scrollManager->SpacingLeftTop() + _scrollManager->SpacingRightBottom());
-    const int perLine = std::max(1, static_cast<int>(room / cellHeight));
-    _scrollManager->SetMaxRows(perLine);
+    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
     _scrollManager->Initialize(
         perLine * PoolLines, AllowanceLines,
         {this, [itemDetailView](Node& cell) { cell.Get<ItemView>().Initialize(itemDetailView); }});

@@ -15,11 +15,7 @@ constexpr float ImageSide = 224;
 
 }  // namespace
 
-void BookCharaFilterListView::Build(Node& root) {
-    const auto dialog = kit::Dialog(root, {760, 470}, "部員で絞り込む");
-    _scrollManager = CharaFilterView::BuildList(dialog.content, dialog.buttons,
-                                                {this, &BookCharaFilterListView::OnClickButtonClose});
-}
+void BookCharaFilterListView::Build(Node& root) { BuildDialog(root, false); }
 
 void BookView::Build(Node& root) {
     BuildObject(root, {this, &BookView::OnClick});

@@ -26,7 +26,7 @@ namespace {
 
 using Master::MasterDataManager;
 
-constexpr int FilterPoolCells = 18, AllowanceLines = 2, WrapLength = 18;
+constexpr int AllowanceLines = 2, WrapLength = 18;
 
 const Master::MasterTables& Tables() { return *MasterDataManager::Instance(); }
 
@@ -80,14 +80,7 @@ void BookCharaFilterListView::Initialize(Ref<BookListView> parent) {
             if (const int owner = OwnerOf(type, id); owner != 0 || type != ObjectType::RoomItem)
                 AddCharaId(type, owner);
 
-    _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
-    _scrollManager->SetUpdateCallback<BookCharaFilterView, Domain::RewardObject>(
-        {this, [this](BookCharaFilterView& view, const Domain::RewardObject& entry) {
-             view.Initialize({&*_parent, &BookListView::SetFilter});
-             UpdateCharaFilter(entry.objectType, entry.objectId, view, false);
-         }});
-    _scrollManager->StartScroll();
-    SetActive(false);
+    StartList();
 }
 
 int BookCharaFilterListView::GetFilterNum(ObjectType objectType) const {
@@ -95,27 +88,8 @@ int BookCharaFilterListView::GetFilterNum(ObjectType objectType) const {
     return found == _charaList.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-void BookCharaFilterListView::Open(ObjectType type) {
-    PlaySE(DefineSE::CONFIRM);
-    // Read before the list is cleared, which scrolls it back; set after it is filled again.
-    if (_type != ObjectType::None) _scrollPosition[_type] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _type = type;
-    for (const int charaId : _charaList.at(type))
-        _scrollManager->AddObject(Domain::RewardObject(type, charaId, 0), false);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void BookCharaFilterListView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
-}
-
-void BookCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, BookCharaFilterView& view, bool) {
-    view.ShowChara(objectType, charaId);
+void BookCharaFilterListView::Pick(ObjectType objectType, int charaId) {
+    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.

@@ -15,11 +15,7 @@ constexpr float ImageSide = 224;
 
 }  // namespace
 
-void ItemCharaFilterListView::Build(Node& root) {
-    const auto dialog = kit::Dialog(root, {760, 470}, "部員で絞り込む");
-    _scrollManager = CharaFilterView::BuildList(dialog.content, dialog.buttons,
-                                                {this, &ItemCharaFilterListView::OnClickButtonClose}, true);
-}
+void ItemCharaFilterListView::Build(Node& root) { BuildDialog(root, true); }
 
 void ItemView::Build(Node& root) {
     BuildObject(root, {this, &ItemView::OnClick});

@@ -33,7 +33,7 @@ using Core::OrvaneSceneManager;
 using Domain::Store;
 using Domain::Tables;
 
-constexpr int FilterPoolCells = 18, AllowanceLines = 2, WrapLength = 18;
+constexpr int AllowanceLines = 2, WrapLength = 18;
 constexpr int OrvaneMapCostumeState = 2;
 constexpr int FieldSkillType = 1, BenchSkillType = 2;
 
@@ -86,36 +86,11 @@ void ItemCharaFilterListView::Initialize(Ref<ItemListView> parent) {
     for (const int id : _parent->CategoryList(ObjectType::Skill))
         addOnce(ObjectType::Skill, Store().SkillList()->GetSkill(id)->MasterSkill()->CharaId);
 
-    _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
-    _scrollManager->SetUpdateCallback<ItemCharaFilterView, Domain::RewardObject>(
-        {this, [this](ItemCharaFilterView& view, const Domain::RewardObject& entry) {
-             view.Initialize({&*_parent, &ItemListView::SetFilter});
-             UpdateCharaFilter(entry.objectType, entry.objectId, view, false);
-         }});
-    _scrollManager->StartScroll();
-    SetActive(false);
+    StartList();
 }
 
-void ItemCharaFilterListView::Open(ObjectType type) {
-    PlaySE(DefineSE::CONFIRM);
-    if (_type != ObjectType::None) _scrollPosition[_type] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _type = type;
-    for (const int charaId : _charaList.at(type))
-        _scrollManager->AddObject(Domain::RewardObject(type, charaId, 0), false);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void ItemCharaFilterListView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
-}
-
-void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool) {
-    view.ShowChara(objectType, charaId);
+void ItemCharaFilterListView::Pick(ObjectType objectType, int charaId) {
+    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.

@@ -5,6 +5,7 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/lists/chara_filter_list.h"
 #include "ui/lists/detail_panel.h"
 #include "ui/lists/object_grid.h"
 #include "ui/objects/chara_filter_view.h"
@@ -30,23 +31,15 @@ class ItemListView;
 // One entry of the member filter, or the button that shows the filter in use.
 using ItemCharaFilterView = CharaFilterView;
 
-class ItemCharaFilterListView : public ViewComponent {
+class ItemCharaFilterListView : public CharaFilterList {
 public:
     void Build(Node& root);
     void Initialize(Ref<ItemListView> parent);
-    void Open(ObjectType type);
-    void Close() { SetActive(false); }
-    void OnClickButtonClose();
-    // Fills a view with one member of the filter.
-    void UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool loadStart);
-    const std::vector<int>& CharaList(ObjectType type) const { return _charaList.at(type); }
 
 private:
-    Ref<ScrollManager> _scrollManager;
+    void Pick(ObjectType objectType, int charaId) override;
+
     Ref<ItemListView> _parent;
-    ObjectType _type = ObjectType::None;
-    std::map<ObjectType, std::vector<int>> _charaList;
-    std::map<ObjectType, float> _scrollPosition;
 };
 
 // A cell of the grid: an object, a member's heading (negative id), or an empty filler (id 0).

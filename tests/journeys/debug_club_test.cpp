@@ -25,6 +25,7 @@
 #include "master/tables/item_tables.h"
 #include "server/shared/encounters.h"
 #include "server/shared/gachas.h"
+#include "tests/journeys/debug_menu_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
 
@@ -37,19 +38,6 @@ using Domain::Store;
 using Server::Context;
 
 constexpr int Chiaki = 17, HirotoSchool = 10401, HirotoAway = 10601, DailyDrinks = 2;
-
-void OpenPage(Game& game, const std::string& page) {
-    game.Tap("@ButtonDebugMenuOpen");
-    game.WaitFor("@DropdownDebugPageList");
-    game.Pick("DropdownDebugPageList", page);
-}
-
-void CloseMenu(Game& game) { game.Tap("@ButtonDebugMenuClose"); }
-
-void Fill(Game& game, const std::string& field, const std::string& text) {
-    game.Tap("@" + field);
-    game.Type(std::string(12, '\b') + text);
-}
 
 const Text& InfoLine() { return *Scenes::FindNode("DebugInfoText")->Find<Text>(); }
 

@@ -24,6 +24,7 @@
 #include "server/shared/bond_maps.h"
 #include "server/shared/episodes.h"
 #include "server/shared/unlocks.h"
+#include "tests/journeys/debug_menu_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
 #include "ui/widgets/animation_helpers.h"
@@ -34,20 +35,6 @@ namespace {
 using namespace testing;
 using Domain::Store;
 using Domain::Tables;
-
-void OpenPage(Game& game, const std::string& page) {
-    game.Tap("@ButtonDebugMenuOpen");
-    game.WaitFor("@DropdownDebugPageList");
-    game.Pick("DropdownDebugPageList", page);
-}
-
-void CloseMenu(Game& game) { game.Tap("@ButtonDebugMenuClose"); }
-
-// Empties the field and types the text.
-void Fill(Game& game, const std::string& field, const std::string& text) {
-    game.Tap("@" + field);
-    game.Type(std::string(12, '\b') + text);
-}
 
 // A veteran with the overlay, in the club room.
 class InTheClubroom : public Journey {

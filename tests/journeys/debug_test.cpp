@@ -17,6 +17,7 @@
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
 #include "master/tables/challenge_tables.h"
+#include "tests/journeys/debug_menu_moves.h"
 #include "tests/support/journey/journey.h"
 
 namespace Orvane::Testing {
@@ -30,17 +31,6 @@ namespace TimeUtil = Halvery::TimeUtil;
 
 constexpr int64_t Day = 86'400;
 constexpr int Lemon = 2;
-
-void OpenMenu(Game& game) {
-    game.Tap("@ButtonDebugMenuOpen");
-    game.WaitFor("@DropdownDebugPageList");
-}
-
-// Empties the field and types the text.
-void Fill(Game& game, const std::string& field, const std::string& text) {
-    game.Tap("@" + field);
-    game.Type(std::string(12, '\b') + text);
-}
 
 bool HasOverlay() { return Scenes::Find<DebugMenuScene>() != nullptr; }
 

@@ -41,12 +41,9 @@ struct EventMapResponse : JsonModel {
     JSON_FIELDS(userId, charaId, depthIndex, heightIndex)
 };
 
-// A userMP of -1 means unchanged.
-struct EventMapLoadAPIResponse : JsonModel {
-    int eventId{};
-    Nullable<EventMapInfoResponse> eventMapInfo;
-    int emp{};
-    std::vector<EventMapResponse> eventMaps;
+// What the load of an event's screen brings besides its own: the join bonus given now and the next one, and the
+// holdings that the bonus changed. A userMP of -1 means unchanged.
+struct EventLoadBonusResponse : JsonModel {
     Nullable<RewardObjectResponse> nowRewardObject, nextRewardObject;
     std::vector<ItemResponse> itemResponses;
     std::vector<RecoveryItemResponse> recoveryItemResponses;
@@ -55,6 +52,13 @@ struct EventMapLoadAPIResponse : JsonModel {
     int updateSStar{};
     Nullable<SStarResponse> sstarResponse;
     int userMP{};
+};
+
+struct EventMapLoadAPIResponse : EventLoadBonusResponse {
+    int eventId{};
+    Nullable<EventMapInfoResponse> eventMapInfo;
+    int emp{};
+    std::vector<EventMapResponse> eventMaps;
     JSON_FIELDS(eventId, eventMapInfo, emp, eventMaps, nowRewardObject, nextRewardObject, itemResponses,
                 recoveryItemResponses, keyItemResponses, costumeResponses, skillResponses, updateSStar, sstarResponse,
                 userMP)
@@ -82,18 +86,9 @@ struct EventRankingScoreResponse : JsonModel {
     JSON_FIELDS(totalScore, nowRank, nextRank, nextRankNeedScore)
 };
 
-// A userMP of -1 means unchanged.
-struct EventRankingLoadAPIResponse : JsonModel {
+struct EventRankingLoadAPIResponse : EventLoadBonusResponse {
     int eventId{};
     Nullable<EventRankingScoreResponse> offenseScoreResponse, defenseScoreResponse;
-    Nullable<RewardObjectResponse> nowRewardObject, nextRewardObject;
-    std::vector<ItemResponse> itemResponses;
-    std::vector<RecoveryItemResponse> recoveryItemResponses;
-    std::vector<KeyItemResponse> keyItemResponses;
-    std::vector<std::string> costumeResponses, skillResponses;
-    int updateSStar{};
-    Nullable<SStarResponse> sstarResponse;
-    int userMP{};
     JSON_FIELDS(eventId, offenseScoreResponse, defenseScoreResponse, nowRewardObject, nextRewardObject, itemResponses,
                 recoveryItemResponses, keyItemResponses, costumeResponses, skillResponses, updateSStar, sstarResponse,
                 userMP)

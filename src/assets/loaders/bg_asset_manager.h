@@ -2,36 +2,13 @@
 #pragma once
 
 #include "assets/loaders/asset_cache.h"
+#include "config/places.h"
 #include "foundation/singleton.h"
 
 namespace Orvane::Core {
 
-enum class BgBaseId {
-    Clubroom = 1,
-    Ground,
-    SchoolGate,
-    Corridor,
-    Classroom,
-    Shop,
-    Rooftop,
-    GarbageDump,
-    Gym,
-    RiverBeach,
-    Park,
-    ShoppingStreet,
-    SportsShop,
-    FastFood,
-    GameCenter,
-    Karaoke,
-    Sea,
-    Stadium,
-    RivalGround,
-    SoccerLoad = 500,
-    PracticeRoom = 997,
-    PracticeGround,
-    OrvaneMap,
-};
-enum class BgTimeZoneId { Noon, Evening, Night };
+using Orvane::BgBaseId;
+using Orvane::BgTimeZoneId;
 enum class BgCategory { BackGround, Costume };
 
 class BgAssetManager : public Halvery::SingletonComponent<BgAssetManager> {

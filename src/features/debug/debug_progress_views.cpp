@@ -215,44 +215,39 @@ std::optional<int> DebugMenuCGView::ChosenCGId() const {
     return Domain::CG::CreateCGId(costume->charaId, costume->month, costume->no, *diff);
 }
 
-void DebugMenuCGView::OnClickReleaseCGButton() {
+void DebugMenuCGView::OnClickReleaseCGButton() { SendChosenCG(&DebugMenuCGView::ReleaseCG); }
+
+void DebugMenuCGView::OnClickDeleteCGButton() { SendChosenCG(&DebugMenuCGView::DeleteCG); }
+
+void DebugMenuCGView::SendChosenCG(Routine (DebugMenuCGView::*send)(int)) {
     const auto cgId = ChosenCGId();
     if (!_root || !cgId) return;
     PlaySE(DefineSE::CONFIRM);
-    StartRoutine(ReleaseCG(*cgId));
+    StartRoutine((this->*send)(*cgId));
+}
+
+// Releasing and deleting differ only in the command, in what it changes in the user's stills, and in what they say
+// for each of its answers: done, no such still, nothing to do.
+template <class API>
+Routine DebugMenuCGView::SendCG(int cgId, void (Domain::CGList::*change)(int), std::array<std::string, 3> says) {
+    const auto reply = co_await SendCommand<API>({.cgId = cgId}, [cgId, change](const auto& reply) {
+        if (const auto cgs = GlobalData::Instance()->CGList(); cgs && reply.status == 0) ((*cgs).*change)(cgId);
+    });
+    if (!_root) co_return;
+    if (reply.status >= 0 && reply.status < static_cast<int>(says.size()))
+        _root->SetDebugInfoTextError(fmt::format(fmt::runtime(says[reply.status]), cgId));
 }
 
 Routine DebugMenuCGView::ReleaseCG(int cgId) {
-    const auto reply = co_await SendCommand<WebAPI::DebugReleaseCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
-        if (const auto cgs = GlobalData::Instance()->CGList(); cgs && reply.status == 0) cgs->UpdateCGId(cgId);
-    });
-    if (!_root) co_return;
-    switch (reply.status) {
-        case 0: _root->SetDebugInfoTextError(fmt::format("CGを開放しました(id:{:08})", cgId)); break;
-        case 1: _root->SetDebugInfoTextError(fmt::format("CGが存在しませんでした(id:{:08})", cgId)); break;
-        case 2: _root->SetDebugInfoTextError(fmt::format("既に開放されていました(id:{:08})", cgId)); break;
-        default: break;
-    }
-}
-
-void DebugMenuCGView::OnClickDeleteCGButton() {
-    const auto cgId = ChosenCGId();
-    if (!_root || !cgId) return;
-    PlaySE(DefineSE::CONFIRM);
-    StartRoutine(DeleteCG(*cgId));
+    return SendCG<WebAPI::DebugReleaseCGAPI>(
+        cgId, &Domain::CGList::UpdateCGId,
+        {"CGを開放しました(id:{:08})", "CGが存在しませんでした(id:{:08})", "既に開放されていました(id:{:08})"});
 }
 
 Routine DebugMenuCGView::DeleteCG(int cgId) {
-    const auto reply = co_await SendCommand<WebAPI::DebugDeleteCGAPI>({.cgId = cgId}, [cgId](const auto& reply) {
-        if (const auto cgs = GlobalData::Instance()->CGList(); cgs && reply.status == 0) cgs->DeleteCG(cgId);
-    });
-    if (!_root) co_return;
-    switch (reply.status) {
-        case 0: _root->SetDebugInfoTextError(fmt::format("CGを未開放にしました({})", cgId)); break;
-        case 1: _root->SetDebugInfoTextError(fmt::format("CGが存在しませんでした({})", cgId)); break;
-        case 2: _root->SetDebugInfoTextError(fmt::format("開放されていませんでした({})", cgId)); break;
-        default: break;
-    }
+    return SendCG<WebAPI::DebugDeleteCGAPI>(
+        cgId, &Domain::CGList::DeleteCG,
+        {"CGを未開放にしました({})", "CGが存在しませんでした({})", "開放されていませんでした({})"});
 }
 
 // The manga of the next match.
@@ -406,41 +401,38 @@ std::optional<std::string> DebugMenuLoginBonusView::ChosenIdText() {
     return text->substr(0, text->find(':'));
 }
 
-void DebugMenuLoginBonusView::OnClickDeleteLoginBonus() {
+void DebugMenuLoginBonusView::OnClickDeleteLoginBonus() { SendChosen(&DebugMenuLoginBonusView::DeleteLoginBonus); }
+
+void DebugMenuLoginBonusView::OnClickReceiveAgainLoginBonus() { SendChosen(&DebugMenuLoginBonusView::ReceiveAgain); }
+
+void DebugMenuLoginBonusView::SendChosen(Routine (DebugMenuLoginBonusView::*send)(int, std::string)) {
     const auto idText = ChosenIdText();
     if (!_root || !idText) return;
     if (*idText == "-1") return _root->SetDebugInfoTextError("ログインボーナスが選択されていません");
     const auto id = TryParseInt(*idText);
     if (!id) return;
     PlaySE(DefineSE::CONFIRM);
-    StartRoutine(DeleteLoginBonus(*id, *idText));
+    StartRoutine((this->*send)(*id, *idText));
+}
+
+// Clearing and receiving again differ only in the command and in what they say once it is done.
+template <class API>
+Routine DebugMenuLoginBonusView::Send(int loginBonusId, std::string idText, std::string done) {
+    const auto reply = co_await SendCommand<API>({.loginBonusId = loginBonusId}, [](const auto& reply) {
+        GlobalData::Instance()->UpdateLoginBonusNextTime(reply.loginBonusNextTime);
+    });
+    if (_root && (reply.status == 0 || reply.status == 1))
+        _root->SetDebugInfoTextSuccess(fmt::format(fmt::runtime(done), idText));
 }
 
 Routine DebugMenuLoginBonusView::DeleteLoginBonus(int loginBonusId, std::string idText) {
-    const auto reply = co_await SendCommand<WebAPI::DebugDeleteLoginBonusAPI>(
-        {.loginBonusId = loginBonusId},
-        [](const auto& reply) { GlobalData::Instance()->UpdateLoginBonusNextTime(reply.loginBonusNextTime); });
-    if (_root && (reply.status == 0 || reply.status == 1))
-        _root->SetDebugInfoTextSuccess(fmt::format("【{}】のログインボーナスをクリアしました", idText));
-}
-
-void DebugMenuLoginBonusView::OnClickReceiveAgainLoginBonus() {
-    const auto idText = ChosenIdText();
-    if (!_root || !idText) return;
-    if (*idText == "-1") return _root->SetDebugInfoTextError("ログインボーナスが選択されていません");
-    const auto id = TryParseInt(*idText);
-    if (!id) return;
-    PlaySE(DefineSE::CONFIRM);
-    StartRoutine(ReceiveAgain(*id, *idText));
+    return Send<WebAPI::DebugDeleteLoginBonusAPI>(loginBonusId, std::move(idText),
+                                                  "【{}】のログインボーナスをクリアしました");
 }
 
 Routine DebugMenuLoginBonusView::ReceiveAgain(int loginBonusId, std::string idText) {
-    const auto reply = co_await SendCommand<WebAPI::DebugReceiveAgainLoginBonusAPI>(
-        {.loginBonusId = loginBonusId},
-        [](const auto& reply) { GlobalData::Instance()->UpdateLoginBonusNextTime(reply.loginBonusNextTime); });
-    if (_root && (reply.status == 0 || reply.status == 1))
-        _root->SetDebugInfoTextSuccess(
-            fmt::format("【{}】のログインボーナスをもう一度受け取れるようにしました", idText));
+    return Send<WebAPI::DebugReceiveAgainLoginBonusAPI>(loginBonusId, std::move(idText),
+                                                        "【{}】のログインボーナスをもう一度受け取れるようにしました");
 }
 
 // Room items.

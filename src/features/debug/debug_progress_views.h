@@ -5,6 +5,10 @@
 #include "api/records/match.h"
 #include "features/debug/debug_menu_scene.h"
 
+namespace Orvane::Domain {
+class CGList;
+}
+
 namespace Orvane::Scene {
 
 // A decimal integer that fits an int, or none.
@@ -75,6 +79,9 @@ private:
     void InitCostumeList(int charaId);
     // The still of the chosen costume and variant.
     std::optional<int> ChosenCGId() const;
+    void SendChosenCG(Routine (DebugMenuCGView::*send)(int));
+    template <class API>
+    Routine SendCG(int cgId, void (Domain::CGList::*change)(int), std::array<std::string, 3> says);
     Routine ReleaseCG(int cgId);
     Routine DeleteCG(int cgId);
 
@@ -133,6 +140,9 @@ private:
     Routine LoadLoginBonuses();
     // The id text of the shown option, or none when the placeholder is shown.
     std::optional<std::string> ChosenIdText();
+    void SendChosen(Routine (DebugMenuLoginBonusView::*send)(int, std::string));
+    template <class API>
+    Routine Send(int loginBonusId, std::string idText, std::string done);
     Routine DeleteLoginBonus(int loginBonusId, std::string idText);
     Routine ReceiveAgain(int loginBonusId, std::string idText);
 

@@ -4,6 +4,7 @@
 #include "config/object_type.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/lists/detail_panel.h"
 
 namespace Orvane::Domain {
 class MasterExchange;
@@ -47,10 +48,7 @@ private:
     void UpdateExchangePointDiff();
     void SetExchangeNum(int num);
 
-    struct Panel {
-        Ref<Node> window;
-        Ref<Text> name, description;
-    };
+    using Panel = DetailPanel;
     Panel _item, _costume, _skill;
     Ref<ItemDetailImage> _itemDetailImage;
     Ref<CostumeDetailImage> _costumeDetailImage;

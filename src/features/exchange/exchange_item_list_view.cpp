@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "features/exchange/exchange_item_detail_view.h"
+#include "ui/lists/object_grid.h"
 #include "ui/objects/common_object_view.h"
 #include "ui/widgets/scroll_manager.h"
 
@@ -57,11 +58,7 @@ void ExchangeItemListView::Initialize(const std::vector<int>& exchangeTabIdList,
     _detailView = std::move(detailView);
     for (const int id : exchangeTabIdList) CreateExchangeTabList(id);
 
-    const ScrollManager& grid = *_scrollManager;
-    const float line = ExchangeItemView::CellSize.y + grid.Top() + grid.Bottom();
-    const float room = GetNode().Size().y - (grid.SpacingLeftTop() + grid.SpacingRightBottom());
-    const int rows = std::max(1, static_cast<int>(room / line));
-    _scrollManager->SetMaxRows(rows);
+    const int rows = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
     _scrollManager->Initialize(rows * PoolLines, AllowanceLines,
                                {this, [this](Node& cell) { cell.Get<ExchangeItemView>().Initialize(_detailView); }});
     _scrollManager->SetUpdateCallback<ExchangeItemView, Shared<Domain::MasterExchange>>(

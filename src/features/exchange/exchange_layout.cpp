@@ -6,6 +6,7 @@
 #include "features/exchange/exchange_scene.h"
 #include "kit/kit.h"
 #include "ui/frame/screen_frame.h"
+#include "ui/lists/object_grid.h"
 #include "ui/objects/common_object_view.h"
 #include "ui/points/event_map_point_view.h"
 #include "ui/points/exchange_point_view.h"
@@ -69,18 +70,10 @@ void ExchangeItemView::Build(Node& root) {
 }
 
 void ExchangeItemListView::Build(Node& root) {
-    _scrollManager = ScrollManager::Create(root, "Grid",
-                                           {.cellSize = CellSize,
-                                            .direction = ScrollManager::Direction::Horizontal,
-                                            .padding = {4, 2, 4, 2},
-                                            .spacingLeftTop = 4,
-                                            .spacingRightBottom = 4,
-                                            .maxRows = 3},
-                                           ScrollManager::CellOf<ExchangeItemView>())
-                         .Fill();
-    _noneObject = kit::Well(root, "None").Fill(8).Hidden();
-    kit::Icon(*_noneObject, "Icon", "storefront", 64, kit::Steel).At(0, 32);
-    _noneObjectText = kit::Label(*_noneObject, "Text", kit::Body.In(kit::Slate)).Size(560, 30).At(0, -32).Centered();
+    const auto grid = ObjectGrid::Build(root, CellSize, ScrollManager::CellOf<ExchangeItemView>(), "storefront");
+    _scrollManager = grid.scrollManager;
+    _noneObject = grid.noneObject;
+    _noneObjectText = grid.noneObjectText;
 }
 
 void ExchangeItemDetailView::Build(Node& root) {
@@ -89,14 +82,9 @@ void ExchangeItemDetailView::Build(Node& root) {
     Node& content = dialog.content;
     const auto side = kit::Group(content, "Object").FillLeft(500);
     const auto panel = [&](std::string name, Panel& parts) -> Node& {
-        parts.window = kit::Group(side, std::move(name));
-        parts.name =
-            kit::FittedLabel(*parts.window, "Name", kit::Heading.Sized(22)).FillTop(34, {ImageSide + 16, 0, 0, 0});
-        kit::Divider(*parts.window).FillTop(2, {ImageSide + 16, 38, 0, 0});
-        parts.description = kit::Label(*parts.window, "Description", kit::Small)
-                                .Fill({ImageSide + 16, 48, 0, 0})
-                                .Aligned(Anchor::TopLeft);
-        return *parts.window;
+        return DetailPanel::Build(
+            side, std::move(name), parts,
+            {.textLeft = ImageSide + 16, .nameHeight = 34, .name = kit::Heading.Sized(22), .fitsName = true});
     };
     Node& item = panel("Item", _item);
     _itemDetailImage = item.Create<ItemDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);

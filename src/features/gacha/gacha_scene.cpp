@@ -345,17 +345,8 @@ void GachaScene::CallbackGachaExecuteAPI(const WebAPI::GachaExecuteAPIResponse& 
 
 void GachaScene::SetOrvaneMapNotice(const std::vector<WebAPI::OrvaneMapCharaResponse>& charaResponses,
                                     const std::vector<WebAPI::OrvaneMapCostumeResponse>& costumeResponses) {
-    _isOrvaneMapAutoOpen = false;
-    if (charaResponses.empty() && costumeResponses.empty()) return;
-    _isOrvaneMapAutoOpen = true;
-    if (!_orvaneMapAutoOpenPopUpWindow) {
-        _orvaneMapAutoOpenPopUpWindow = _canvas->Create<View::OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
-        _orvaneMapAutoOpenPopUpWindow->Init();
-    } else {
-        _orvaneMapAutoOpenPopUpWindow->CleanUp();
-    }
-    _orvaneMapAutoOpenPopUpWindow->CreateOrvaneMapChara(charaResponses);
-    _orvaneMapAutoOpenPopUpWindow->CreateOrvaneMapCostume(costumeResponses);
+    _isOrvaneMapAutoOpen = View::OrvaneMapAutoOpenPopUpWindow::FillOpened(_orvaneMapAutoOpenPopUpWindow, *_canvas,
+                                                                          charaResponses, costumeResponses);
 }
 
 void GachaScene::OpenSceneResult() {

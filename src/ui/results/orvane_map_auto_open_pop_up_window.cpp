@@ -176,4 +176,19 @@ Ref<Node> OrvaneMapAutoOpenPopUpWindow::FirstOrvaneMapButton() const {
     return button->GetNode();
 }
 
+bool OrvaneMapAutoOpenPopUpWindow::FillOpened(Ref<OrvaneMapAutoOpenPopUpWindow>& window, Node& parent,
+                                              const std::vector<WebAPI::OrvaneMapCharaResponse>& charaResponses,
+                                              const std::vector<WebAPI::OrvaneMapCostumeResponse>& costumeResponses) {
+    if (charaResponses.empty() && costumeResponses.empty()) return false;
+    if (!window) {
+        window = parent.Create<OrvaneMapAutoOpenPopUpWindow>("OrvaneMapAutoOpen");
+        window->Init();
+    } else {
+        window->CleanUp();
+    }
+    window->CreateOrvaneMapChara(charaResponses);
+    window->CreateOrvaneMapCostume(costumeResponses);
+    return true;
+}
+
 }  // namespace Orvane::View

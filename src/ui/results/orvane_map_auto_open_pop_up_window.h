@@ -63,6 +63,11 @@ public:
     void CreateOrvaneMapChara(const std::vector<WebAPI::OrvaneMapCharaResponse>& responses);
     void CreateOrvaneMapCostume(const std::vector<WebAPI::OrvaneMapCostumeResponse>& responses);
     void DeactiveAllOrvaneMapButton();
+    // Lists the squares that a reply opened in `window`, which is made under `parent` the first time. False, with the
+    // window left as it is, when the reply opened none.
+    static bool FillOpened(Ref<OrvaneMapAutoOpenPopUpWindow>& window, Node& parent,
+                           const std::vector<WebAPI::OrvaneMapCharaResponse>& charaResponses,
+                           const std::vector<WebAPI::OrvaneMapCostumeResponse>& costumeResponses);
     // A rival is waiting, so the buttons cannot be pressed.
     void DisplayEncount();
     // The first row's button to its map while the pop-up is shown and the button can be pressed, for a lesson's arrow.

@@ -1,22 +1,18 @@
 // A piece of furniture's node tree as a room bundle brings it, with the room's components: loaded, grown, set up as the
 // room sets up a new piece, turned, moved and taken through the editor's modes, played for a few frames with the
 // room's work after each frame's animation, and drawn.
-#include "engine/animation/node_tree.h"
 #include "engine/core/faults.h"
 #include "engine/core/scenes.h"
-#include "engine/graphics/canvas_space.h"
-#include "engine/graphics/draw_list.h"
 #include "features/room/object/room_object_view.h"
 #include "features/room/room_templates.h"
 #include "tools/fuzz/targets/feeds.h"
 #include "tools/fuzz/targets/fuzz_client.h"
+#include "tools/fuzz/targets/tree_feeds.h"
 
 namespace Orvane::Fuzz {
 namespace {
 
 using View::Room::Object::RoomObjectView;
-
-constexpr int Frames = 4;
 
 Engine& TheEngine() {
     static Engine& engine = []() -> Engine& {
@@ -62,17 +58,13 @@ void AfterAnimation(RoomObjectView& piece) {
 
 void FeedRoomTemplate(std::string_view input) {
     Engine& engine = TheEngine();
-    Template tree;
-    try {
-        tree = NodeTree::Load(Json::Parse(input), {});
-    } catch (const std::exception&) {
-        return;  // A malformed tree throws, and its loader's dialog follows.
-    }
+    const std::optional<Template> tree = LoadTree(input);
+    if (!tree) return;
     Node& root = Scenes::ActiveRoot();
     // Only a piece that was set up whole goes on to the frames' work.
     Ref<RoomObjectView> view;
     try {
-        Node& piece = root.Instantiate("Piece", tree);
+        Node& piece = root.Instantiate("Piece", *tree);
         if (auto* found = piece.Find<RoomObjectView>()) {
             SetUp(*found);
             view = found;
@@ -80,15 +72,9 @@ void FeedRoomTemplate(std::string_view input) {
     } catch (const std::exception&) {
         // Some faults show only as the tree is grown or set up; what was grown goes below.
     }
-    DrawList list;
-    for (int frame = 0; frame < Frames; ++frame) {
-        engine.Step();
+    PlayAndClear(engine, root, [&] {
         if (view) AfterAnimation(*view);
-        list.Begin(Letterbox({640, 360}).pixelScale);
-        engine.Draw(list);
-    }
-    DestroyChildren(root);
-    engine.Step();
+    });
     if (!Faults::Logged().empty())
         Finding(fmt::format("a piece of furniture made the frame fail: {}", Faults::Logged()[0].message));
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/object_type.h"
-#include "ui/frame/framed_scene.h"
+#include "ui/lists/object_list_scene.h"
 
 namespace Orvane::View {
 class SwitchButton;
@@ -15,27 +15,18 @@ class BookListView;
 
 namespace Orvane::Scene {
 
-class BookScene : public View::FramedScene {
+class BookScene : public View::ObjectListScene {
 public:
     void Build(Node& root);
-    void OnSceneEnd() override;
-    void OnClickBackButton();
-    void OnClickCategoryItem() { OnClickCategory(ObjectType::Item); }
-    void OnClickCategoryCostume() { OnClickCategory(ObjectType::Costume); }
-    void OnClickCategorySkill() { OnClickCategory(ObjectType::Skill); }
     void OnClickCategoryRoomItem() { OnClickCategory(ObjectType::RoomItem); }
-    void OnClickCategoryKeyItem() { OnClickCategory(ObjectType::KeyItem); }
-    void SetCategorySort(ObjectType category, bool updateList);
-    void SetFooterText(std::string text);
 
     Ref<View::Book::BookListView> ListView() const { return _itemListView; }
     Ref<View::Book::BookDetailView> DetailView() const { return _itemDetailView; }
 
 private:
     Routine Start() override;
-    void OnClickCategory(ObjectType category);
+    void ShowCategory(ObjectType category) override;
 
-    Ref<Image> _bgImage;
     Ref<View::SwitchButton> _categoryItemButton, _categoryCostumeButton, _categorySkillButton, _categoryRoomItemButton;
     Ref<View::Book::BookListView> _itemListView;
     Ref<View::Book::BookDetailView> _itemDetailView;

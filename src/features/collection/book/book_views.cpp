@@ -26,18 +26,13 @@ namespace {
 
 using Master::MasterDataManager;
 
-constexpr int FilterPoolCells = 18, AllowanceLines = 2, WrapLength = 18;
+constexpr int AllowanceLines = 2, WrapLength = 18;
 
 const Master::MasterTables& Tables() { return *MasterDataManager::Instance(); }
 
 std::string MemberName(int charaId) {
     const auto chara = Tables().MasterChara()->TryFind(charaId);
     return chara ? chara->Name : "";
-}
-
-Color PersonalColor(int charaId) {
-    const auto chara = Tables().MasterChara()->TryFind(charaId);
-    return chara && !chara->PersonalColor.empty() ? DefineColor::HexToColor(chara->PersonalColor) : Colors::White;
 }
 
 // The member whose object it is; 0 for one of nobody's, as the general room items are.
@@ -85,14 +80,7 @@ void BookCharaFilterListView::Initialize(Ref<BookListView> parent) {
             if (const int owner = OwnerOf(type, id); owner != 0 || type != ObjectType::RoomItem)
                 AddCharaId(type, owner);
 
-    _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
-    _scrollManager->SetUpdateCallback<BookCharaFilterView, Domain::RewardObject>(
-        {this, [this](BookCharaFilterView& view, const Domain::RewardObject& entry) {
-             view.Initialize({&*_parent, &BookListView::SetFilter});
-             UpdateCharaFilter(entry.objectType, entry.objectId, view, false);
-         }});
-    _scrollManager->StartScroll();
-    SetActive(false);
+    StartList();
 }
 
 int BookCharaFilterListView::GetFilterNum(ObjectType objectType) const {
@@ -100,27 +88,8 @@ int BookCharaFilterListView::GetFilterNum(ObjectType objectType) const {
     return found == _charaList.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-void BookCharaFilterListView::Open(ObjectType type) {
-    PlaySE(DefineSE::CONFIRM);
-    // Read before the list is cleared, which scrolls it back; set after it is filled again.
-    if (_type != ObjectType::None) _scrollPosition[_type] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _type = type;
-    for (const int charaId : _charaList.at(type))
-        _scrollManager->AddObject(Domain::RewardObject(type, charaId, 0), false);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void BookCharaFilterListView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
-}
-
-void BookCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, BookCharaFilterView& view, bool) {
-    view.ShowChara(objectType, charaId);
+void BookCharaFilterListView::Pick(ObjectType objectType, int charaId) {
+    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.
@@ -153,11 +122,7 @@ void BookView::SetObject(ObjectType objectType, int objectId) {
         return;
     }
     if (isObject) return;
-    const bool isHeader = objectId < 0;
-    _backOffImage->SetColor(isHeader ? PersonalColor(-objectId) : Colors::Gray);
-    _backText->SetText(isHeader ? MemberName(-objectId) : "");
-    _underTriangleText->SetActive(isHeader);
-    _edgeObject->SetActive(isHeader);
+    ShowOff(objectId, objectId < 0 ? MemberName(-objectId) : "", Colors::Gray);
 }
 
 bool BookListView::HasFilter(ObjectType category) const {
@@ -187,11 +152,7 @@ void BookListView::Initialize(ObjectType category, Ref<BookDetailView> detailVie
     for (const auto& item : Tables().MasterRoomItem()->FindBook(true, now))
         _categoryList[ObjectType::RoomItem].push_back(item->RoomItemId);
 
-    const float cellHeight = _scrollManager->BaseSizeVector().y + _scrollManager->Top() + _scrollManager->Bottom();
-    const float room = GetNode().Size().y - (_scrollManager->SpacingLeftTop() + _scrollManager->SpacingRightBottom());
-    // At least one, however small the view came out.
-    const int perLine = std::max(1, static_cast<int>(room / cellHeight));
-    _scrollManager->SetMaxRows(perLine);
+    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
     _scrollManager->Initialize(perLine * PoolLines, AllowanceLines,
                                {this, [detailView](Node& cell) { cell.Get<BookView>().Initialize(detailView); }});
     _scrollManager->SetUpdateCallback<BookView, Domain::RewardObject>(

@@ -5,6 +5,9 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/lists/chara_filter_list.h"
+#include "ui/lists/detail_panel.h"
+#include "ui/lists/object_grid.h"
 #include "ui/objects/chara_filter_view.h"
 
 namespace Orvane::View {
@@ -24,29 +27,21 @@ class BookListView;
 // One entry of the member filter: all members (-1), the general room items (0) or a member; also the filter button.
 using BookCharaFilterView = CharaFilterView;
 
-class BookCharaFilterListView : public ViewComponent {
+class BookCharaFilterListView : public CharaFilterList {
 public:
     void Build(Node& root);
     void Initialize(Ref<BookListView> parent);
-    void Open(ObjectType type);
-    void Close() { SetActive(false); }
-    void OnClickButtonClose();
     int GetFilterNum(ObjectType objectType) const;
-    void UpdateCharaFilter(ObjectType objectType, int charaId, BookCharaFilterView& view, bool loadStart);
-    const std::vector<int>& CharaList(ObjectType type) const { return _charaList.at(type); }
 
 private:
     void AddCharaId(ObjectType objectType, int charaId);
+    void Pick(ObjectType objectType, int charaId) override;
 
-    Ref<ScrollManager> _scrollManager;
     Ref<BookListView> _parent;
-    ObjectType _type = ObjectType::None;
-    std::map<ObjectType, std::vector<int>> _charaList;
-    std::map<ObjectType, float> _scrollPosition;
 };
 
 // A cell: an owned object, a question mark for one not owned, a member's heading (negative id) or a filler (0).
-class BookView : public ViewComponent {
+class BookView : public ObjectCell {
 public:
     void Build(Node& root);
     void Initialize(Ref<BookDetailView> itemDetailView) { _itemDetailView = std::move(itemDetailView); }
@@ -57,14 +52,8 @@ public:
 private:
     void OnClick();
 
-    Ref<Node> _onObject, _offObject, _hatenaObject, _edgeObject;
-    Ref<Button> _button;
-    Ref<Graphic> _backOffImage;
-    Ref<Text> _backText, _underTriangleText;
-    Ref<CommonObjectView> _commonObjectView;
+    Ref<Node> _hatenaObject;
     Ref<BookDetailView> _itemDetailView;
-    ObjectType _objectType = ObjectType::None;
-    int _objectId = -1;
 };
 
 class BookListView : public ViewComponent {
@@ -122,10 +111,7 @@ public:
     int ShownId() const { return _objectId; }
 
 private:
-    struct Window {
-        Ref<Node> window;
-        Ref<Text> name, description;
-    };
+    using Window = DetailPanel;
 
     Window _itemWindow, _costumeWindow, _skillWindow;
     Ref<ItemDetailImage> _itemDetailImage;

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "config/object_type.h"
-#include "features/rewards/reward_scene_base.h"
+#include "ui/lists/object_list_scene.h"
 
 namespace Orvane::View {
-class ScreenFrame;
 class SwitchButton;
 namespace Item {
 class ItemDetailView;
@@ -16,27 +15,20 @@ class ItemListView;
 
 namespace Orvane::Scene {
 
-class ItemScene : public RewardSceneBase {
+class ItemScene : public View::ObjectListScene {
 public:
     void Build(Node& root);
-    void OnSceneEnd() override;
-    void OnClickBackButton();
-    void OnClickCategoryItem() { OnClickCategory(ObjectType::Item); }
-    void OnClickCategoryCostume() { OnClickCategory(ObjectType::Costume); }
-    void OnClickCategorySkill() { OnClickCategory(ObjectType::Skill); }
     void OnClickCategoryRecoveryItem() { OnClickCategory(ObjectType::RecoveryItem); }
-    void OnClickCategoryKeyItem() { OnClickCategory(ObjectType::KeyItem); }
-    void SetCategorySort(ObjectType category, bool updateList);
-    void SetFooterText(std::string text);
 
     Ref<View::Item::ItemListView> ListView() const { return _itemListView; }
     Ref<View::Item::ItemDetailView> DetailView() const { return _itemDetailView; }
 
 private:
     Routine Start() override;
-    void OnClickCategory(ObjectType category);
+    // The recovery items have a switch only while some are held.
+    void UpdateSwitches() override;
+    void ShowCategory(ObjectType category) override;
 
-    Ref<Image> _bgImage;
     Ref<View::SwitchButton> _categoryItemButton, _categoryCostumeButton, _categorySkillButton,
         _categoryRecoveryItemButton;
     Ref<View::Item::ItemListView> _itemListView;

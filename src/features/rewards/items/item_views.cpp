@@ -33,7 +33,7 @@ using Core::OrvaneSceneManager;
 using Domain::Store;
 using Domain::Tables;
 
-constexpr int FilterPoolCells = 18, AllowanceLines = 2, WrapLength = 18;
+constexpr int AllowanceLines = 2, WrapLength = 18;
 constexpr int OrvaneMapCostumeState = 2;
 constexpr int FieldSkillType = 1, BenchSkillType = 2;
 
@@ -42,11 +42,6 @@ bool HasFilter(ObjectType type) { return type == ObjectType::Costume || type == 
 bool IsInClub(int charaId) { return static_cast<bool>(Store().CharaList()->GetChara(charaId)); }
 
 std::string MemberName(int charaId) { return Tables().MasterCharaProfile()->GetCharaName(charaId); }
-
-Color PersonalColor(int charaId) {
-    const auto chara = Tables().MasterChara()->TryFind(charaId);
-    return chara && !chara->PersonalColor.empty() ? DefineColor::HexToColor(chara->PersonalColor) : Colors::White;
-}
 
 // Skills by member, rarity, kind and id. A copy: the user's list keeps its own order.
 Domain::SharedList<Domain::Skill> SortedSkills() {
@@ -91,36 +86,11 @@ void ItemCharaFilterListView::Initialize(Ref<ItemListView> parent) {
     for (const int id : _parent->CategoryList(ObjectType::Skill))
         addOnce(ObjectType::Skill, Store().SkillList()->GetSkill(id)->MasterSkill()->CharaId);
 
-    _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
-    _scrollManager->SetUpdateCallback<ItemCharaFilterView, Domain::RewardObject>(
-        {this, [this](ItemCharaFilterView& view, const Domain::RewardObject& entry) {
-             view.Initialize({&*_parent, &ItemListView::SetFilter});
-             UpdateCharaFilter(entry.objectType, entry.objectId, view, false);
-         }});
-    _scrollManager->StartScroll();
-    SetActive(false);
+    StartList();
 }
 
-void ItemCharaFilterListView::Open(ObjectType type) {
-    PlaySE(DefineSE::CONFIRM);
-    if (_type != ObjectType::None) _scrollPosition[_type] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _type = type;
-    for (const int charaId : _charaList.at(type))
-        _scrollManager->AddObject(Domain::RewardObject(type, charaId, 0), false);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void ItemCharaFilterListView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
-}
-
-void ItemCharaFilterListView::UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool) {
-    view.ShowChara(objectType, charaId);
+void ItemCharaFilterListView::Pick(ObjectType objectType, int charaId) {
+    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.
@@ -156,11 +126,7 @@ void ItemView::SetObject(ObjectType objectType, int objectId) {
             deliver(Core::ObjectSprite::Format::CostumeBack, &CommonObjectView::UpdateBackImage);
         return;
     }
-    const bool isHeader = objectId < 0;
-    _backOffImage->SetColor(isHeader ? PersonalColor(-objectId) : kit::Cloud);
-    _backText->SetText(isHeader ? MemberName(-objectId) : "");
-    _underTriangleText->SetActive(isHeader);
-    _edgeObject->SetActive(isHeader);
+    ShowOff(objectId, objectId < 0 ? MemberName(-objectId) : "", kit::Cloud);
 }
 
 void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetailView) {
@@ -175,10 +141,7 @@ void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetai
     for (const auto& skill : SortedSkills()) _categoryList[ObjectType::Skill].push_back(skill->SkillId());
     _categoryList[ObjectType::RecoveryItem] = HeldIds(*Store().RecoveryItemList());
 
-    const float cellHeight = _scrollManager->BaseSizeVector().y + _scrollManager->Top() + _scrollManager->Bottom();
-    const float room = GetNode().Size().y - (_scrollManager->SpacingLeftTop() + _scrollManager->SpacingRightBottom());
-    const int perLine = std::max(1, static_cast<int>(room / cellHeight));
-    _scrollManager->SetMaxRows(perLine);
+    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
     _scrollManager->Initialize(
         perLine * PoolLines, AllowanceLines,
         {this, [itemDetailView](Node& cell) { cell.Get<ItemView>().Initialize(itemDetailView); }});

@@ -5,6 +5,9 @@
 #include "domain/reward/reward_object.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
+#include "ui/lists/chara_filter_list.h"
+#include "ui/lists/detail_panel.h"
+#include "ui/lists/object_grid.h"
 #include "ui/objects/chara_filter_view.h"
 
 namespace Orvane::View {
@@ -28,27 +31,19 @@ class ItemListView;
 // One entry of the member filter, or the button that shows the filter in use.
 using ItemCharaFilterView = CharaFilterView;
 
-class ItemCharaFilterListView : public ViewComponent {
+class ItemCharaFilterListView : public CharaFilterList {
 public:
     void Build(Node& root);
     void Initialize(Ref<ItemListView> parent);
-    void Open(ObjectType type);
-    void Close() { SetActive(false); }
-    void OnClickButtonClose();
-    // Fills a view with one member of the filter.
-    void UpdateCharaFilter(ObjectType objectType, int charaId, ItemCharaFilterView& view, bool loadStart);
-    const std::vector<int>& CharaList(ObjectType type) const { return _charaList.at(type); }
 
 private:
-    Ref<ScrollManager> _scrollManager;
+    void Pick(ObjectType objectType, int charaId) override;
+
     Ref<ItemListView> _parent;
-    ObjectType _type = ObjectType::None;
-    std::map<ObjectType, std::vector<int>> _charaList;
-    std::map<ObjectType, float> _scrollPosition;
 };
 
 // A cell of the grid: an object, a member's heading (negative id), or an empty filler (id 0).
-class ItemView : public ViewComponent {
+class ItemView : public ObjectCell {
 public:
     void Build(Node& root);
     void Initialize(Ref<ItemDetailView> itemDetailView);
@@ -59,14 +54,7 @@ public:
 private:
     void OnClick();
 
-    Ref<Node> _onObject, _offObject, _edgeObject;
-    Ref<Button> _button;
-    Ref<Graphic> _backOffImage;
-    Ref<Text> _backText, _underTriangleText;
-    Ref<CommonObjectView> _commonObjectView;
     Ref<ItemDetailView> _itemDetailView;
-    ObjectType _objectType = ObjectType::None;
-    int _objectId = -1;
 };
 
 class ItemListView : public ViewComponent {
@@ -125,10 +113,7 @@ public:
     int ShownId() const { return _objectId; }
 
 private:
-    struct Panel {
-        Ref<Node> window;
-        Ref<Text> name, description;
-    };
+    using Panel = DetailPanel;
     void ShowNotice(std::string message);
     // The member whose costume or skill is shown, if he is in the club.
     int ClubMemberOf() const;

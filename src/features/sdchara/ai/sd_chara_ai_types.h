@@ -1,8 +1,9 @@
-// The words that a small figure's brain thinks in: its states, what one tick of an activity asks for, and the two
-// narrow sides through which the brain reaches the world: the figures around it and the figure it moves.
+// The words that a small figure's brain on the practice ground thinks in: its states and the narrow side through
+// which it moves its figure. What a tick asks for, the facings and the others around it are shared with the rooms.
 #pragma once
 
 #include "base/geometry.h"
+#include "features/sdchara/tree/sd_chara_ai_tree_types.h"
 
 namespace Orvane::View::SdChara::Ai {
 
@@ -24,24 +25,6 @@ enum class WhatOfState {
     PickupEnd = 14,
     Return = 15,
     ReturnNow = 16,
-};
-
-enum class UpdateResultMode { None = 0, ChangeState = 1, ReturnEnd = 2, AnimationChangeRun = 3 };
-
-enum class SdCharaDirection { Left = 0, Right = 1 };
-
-// The others on the same ground, as the pairing broker sees them. Called from a figure's decision tick, while the
-// ground's lock is held.
-class SdCharaAISituation {
-public:
-    virtual ~SdCharaAISituation() = default;
-
-    // The figures that can be picked; 0 until every figure has entered.
-    virtual int GetCharaNum() const = 0;
-    virtual int GetRandomCharaIndex(int omitCharaId, int targetIndex) const = 0;
-    virtual bool IsCharaNeard(int charaId) const = 0;
-    virtual bool CallChara(int charaId, int targetIndex) = 0;
-    virtual bool GoChara(int charaId, int targetIndex, bool isCallGo) = 0;
 };
 
 // The figure that a brain moves. Everything but the first two runs on the main thread; those two read plain values

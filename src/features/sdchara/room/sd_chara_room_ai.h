@@ -29,22 +29,8 @@ using SdChara::Ai::SdCharaAISituation;
 using SdChara::Ai::SdCharaDirection;
 using SdChara::Ai::UpdateResultMode;
 
-// The figure that a brain moves. The decision tick reaches only IsApproachTarget and CancelApproachReserve, which
-// touch no node; the rest is the main thread's.
-class SdCharaAIView {
-public:
-    virtual ~SdCharaAIView() = default;
-    virtual bool IsApproachTarget() const = 0;
-    virtual void CancelApproachReserve() = 0;
-    virtual bool IsApproach() const = 0;
-    virtual Vec3 ApproachTargetPos() const = 0;
-    virtual void CancelApproach() = 0;
-    virtual void ArrivalCalledForChara() = 0;
-    virtual void PlayAnimation(int animationNo, int playTimes) = 0;
-    virtual Vec3 LocalPosition() const = 0;
-    virtual void SetLocalPosition(Vec3 position) = 0;
-    virtual void SetLocalScale(Vec3 scale) = 0;
-};
+// The figure that a brain in a room moves: just what both places' brains reach.
+class SdCharaAIView : public SdChara::Ai::SdCharaAIViewBase {};
 
 class SdCharaAIStatus : public SdChara::Tree::StatusBase<WhatOfState, SdCharaAIView> {
 public:

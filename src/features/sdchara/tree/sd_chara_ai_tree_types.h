@@ -1,6 +1,9 @@
-// What one tick of an activity asks for, the two facings, and the others around a figure as the pairing broker sees
-// them: the words that the brains of the practice ground and of the rooms share.
+// What one tick of an activity asks for, the two facings, the others around a figure as the pairing broker sees them,
+// and what every brain reaches of the figure it moves: the words that the brains of the practice ground and of the
+// rooms share.
 #pragma once
+
+#include "base/geometry.h"
 
 namespace Orvane::View::SdChara::Ai {
 
@@ -20,6 +23,27 @@ public:
     virtual bool IsCharaNeard(int charaId) const = 0;
     virtual bool CallChara(int charaId, int targetIndex) = 0;
     virtual bool GoChara(int charaId, int targetIndex, bool isCallGo) = 0;
+};
+
+// The figure that a brain moves, as far as both places' brains reach it. The decision tick reaches only
+// IsApproachTarget and CancelApproachReserve, which touch no node; the rest is the main thread's.
+class SdCharaAIViewBase {
+public:
+    virtual ~SdCharaAIViewBase() = default;
+
+    // Paired, with no reset pending: the brain may reserve the end of the pairing.
+    virtual bool IsApproachTarget() const = 0;
+    virtual void CancelApproachReserve() = 0;
+    virtual bool IsApproach() const = 0;
+    // The partner's place as its brain knows it.
+    virtual Vec3 ApproachTargetPos() const = 0;
+    virtual void CancelApproach() = 0;
+    virtual void ArrivalCalledForChara() = 0;
+
+    virtual void PlayAnimation(int animationNo, int playTimes) = 0;
+    virtual Vec3 LocalPosition() const = 0;
+    virtual void SetLocalPosition(Vec3 position) = 0;
+    virtual void SetLocalScale(Vec3 scale) = 0;
 };
 
 }  // namespace Orvane::View::SdChara::Ai

@@ -4,13 +4,13 @@
 #include "config/preference_key.h"
 #include "core/audio/sounds.h"
 #include "engine/runtime/runtime.h"
+#include "features/sdchara/sd_chara_view_list.h"
 #include "foundation/preference_store.h"
 #include "util/random/random_position.h"
 
 namespace Orvane::View::SdChara {
 namespace {
 
-constexpr float TouchReach = 0.95f, OriginTouchReach = 0.95f, HeadTouchReach = 0.75f;
 constexpr float PopUpSpread = 100;
 constexpr int LittlePresentTargetSe = 61, LittlePresentCancelSe = 63;
 // Where a figure sent back by force starts its walk.
@@ -31,16 +31,10 @@ SdCharaController::SdCharaController(int charaNum)
 }
 
 SdCharaController::~SdCharaController() {
-    for (const Ref<SdCharaView>& view : _charaViewList)
-        if (view) view->StopThread();
-    for (const Ref<SdCharaView>& view : _entering)
-        if (view) view->StopThread();
+    StopThreads(_charaViewList);
+    StopThreads(_entering);
     const std::scoped_lock lock(_ground->lock);
-    for (const Ref<SdCharaView>& view : _charaViewList) {
-        if (!view) continue;
-        view->ResetData();
-        view->GetNode().SetActive(false);
-    }
+    ResetViews(_charaViewList);
 }
 
 void SdCharaController::Entry(SdCharaView& sdCharaView, Template baseScript, Shared<Sprite> sdTexture, int charaId,
@@ -103,23 +97,8 @@ void SdCharaController::AnimationLateUpdate() {
 }
 
 int SdCharaController::SearchTouchSdChara(Vec2 touchPos, bool isOriginCheck) const {
-    int found = -1;
-    float frontZ = 0;
-    for (int index = 0; index < static_cast<int>(_charaViewList.size()); ++index) {
-        const Ref<SdCharaView>& view = _charaViewList.at(static_cast<size_t>(index));
-        if (!view || view->IsHide() || !view->GetNode().IsActiveInHierarchy() || !view->searchHeadTransform()) continue;
-        const Vec3 head = view->searchHeadTransform()->WorldPosition();
-        const float headDistance = glm::distance(Vec2(head), touchPos);
-        const bool isHit = isOriginCheck
-                               ? glm::distance(Vec2(view->GetNode().WorldPosition()), touchPos) < OriginTouchReach ||
-                                     headDistance < HeadTouchReach
-                               : headDistance < TouchReach;
-        if (isHit && (found == -1 || head.z < frontZ)) {
-            found = index;
-            frontZ = head.z;
-        }
-    }
-    return found;
+    return SdChara::SearchTouchSdChara(_charaViewList, static_cast<int>(_charaViewList.size()), touchPos,
+                                       isOriginCheck);
 }
 
 int SdCharaController::ReserveTouchSdChara(Vec2 touchPos) {

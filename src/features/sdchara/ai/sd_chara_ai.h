@@ -8,7 +8,7 @@
 
 namespace Orvane::View::SdChara::Ai {
 
-class SdCharaAI {
+class SdCharaAI final : public Tree::Brain<SdCharaAIStatus, SdCharaAIStateFreeTime> {
 public:
     // The facing is drawn from the engine's random source, so construct on the main thread.
     SdCharaAI(int charaId, SdCharaAIView& view, SdCharaAISituation& situation, uint32_t seed);
@@ -18,7 +18,6 @@ public:
     // The frame step, on the main thread: moves the figure and carries out what was reserved.
     void ActionUpdate();
 
-    void ChangeRandomState(bool isReturnEnd);
     void ChangeStateRandom(bool isReserveRandomStateReturnEnd);
     void ChangeStatePickup();
     void ChangeStateLanding(Vec3 pos);
@@ -26,34 +25,18 @@ public:
     void ChangeStateLittlePresentPickupCancel();
     void ChangeStateLittlePresent();
     void ChangeStateInGroundArea(int charaId);
-    void ChangeStateTalk();
-    void CalledToChara(int callCharaIndex);
     void MoveAlignment(float x, float y);
     void WaitAlignment();
     void ChangeStateReturn(Vec3 returnPos);
 
-    bool IsFreeState() const;
     bool IsPickupState() const { return _status.state == WhatOfState::Pickup; }
-    void PlayAnimation(int animationNo);
     Vec3 SetPos(float x, float y, float z, float addPosY) { return _status.SetPos(x, y, z, addPosY); }
-    Vec3 StatusPos() const { return _status.Pos(); }
-    void CancelNode();
     void CancelReservePosVec() { _status.CancelReservePosVec(); }
-
-    SdCharaAIStatus& Status() { return _status; }
-    const SdCharaAIStatus& Status() const { return _status; }
-    WhatOfState State() const { return _status.state; }
-    int AnimationNo() const { return _animationNo; }
 
 private:
     void Force(WhatOfState state, int animationNo);
-    void MoveBy(Vec3 step);
+    void ReturnEnded() override { _view->AreaOverInReturn(); }
 
-    SdCharaAIStatus _status;
-    SdCharaAIStateFreeTime _aiStateFreeTime;
-    SdCharaAINode* _aiNode = nullptr;
-    SdCharaAIView* _view;
-    int _animationNo = 0, _playTimes = 0;
     float _backAlignmentDis = 0;
 };
 

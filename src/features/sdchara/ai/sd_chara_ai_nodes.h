@@ -1,215 +1,135 @@
-// The tree of decisions beneath a small figure's brain. State nodes choose what kind of activity comes next; leaves
-// set one activity up (its animation, target and count) and count it down a decision tick at a time.
+// The tree of decisions beneath a small figure's brain on the practice ground. State nodes choose what kind of
+// activity comes next; leaves set one activity up (its animation, target and count) and count it down a decision tick
+// at a time. The node kinds and what the ground shares with the rooms come from the shared tree; here stand the
+// ground's own routing of forced states, its loop-counting leaves, the line-up and the walk back from a wall.
 #pragma once
-
-#include <memory>
 
 #include "features/sdchara/ai/sd_chara_ai_status.h"
 
 namespace Orvane::View::SdChara::Ai {
 
-class SdCharaAINode {
-public:
-    explicit SdCharaAINode(SdCharaAIStatus& status) : _aiStatus(&status) {}
-    virtual ~SdCharaAINode() = default;
-    SdCharaAINode(const SdCharaAINode&) = delete;
-    SdCharaAINode& operator=(const SdCharaAINode&) = delete;
-
-    // Resets the counts of the activity.
-    virtual void init() {}
-    // Enters what a forced state needs; the animation to play, or -1.
-    virtual int changeState(WhatOfState state) = 0;
-    // Chooses at random, writing the new state where the activity sets one.
-    virtual int changeRandomState(WhatOfState& state) = 0;
-    // One decision tick.
-    virtual UpdateResultMode updateState() = 0;
-    virtual void CancelNode() {}
-
-protected:
-    SdCharaAIStatus* _aiStatus;
-};
-
-// A node that hands each operation to one of its children, which then stays current.
-class SdCharaAIStateNode : public SdCharaAINode {
-public:
-    using SdCharaAINode::SdCharaAINode;
-
-    int changeState(WhatOfState state) override;
-    UpdateResultMode updateState() override;
-
-protected:
-    SdCharaAINode& Pick(SdCharaAINode& child);
-    int Current(WhatOfState state);
-
-    SdCharaAINode* _aiNode = nullptr;
-};
+using SdCharaAINode = Tree::Node<SdCharaAIStatus>;
+using SdCharaAIStateNode = Tree::StateNode<SdCharaAIStatus>;
 
 // Skip states: every leaf's tick waits through them without counting.
 bool IsSkipState(WhatOfState state);
 
-class SdCharaAIAnimationDeepBreath final : public SdCharaAINode {
+// A leaf of the ground: its tick is `updateStateToDo`, and it is marked in action once set up.
+template <class Base>
+class GroundLeaf : public Base {
 public:
-    static constexpr int ACTION_COUNT_MIN = 1, ACTION_COUNT_MAX = 5;
-    using SdCharaAINode::SdCharaAINode;
-    void init() override;
-    int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo();
-    int ActionCount() const { return _actionCount; }
+    using Base::Base;
+    UpdateResultMode updateState() final { return updateStateToDo(); }
+    virtual UpdateResultMode updateStateToDo() = 0;
 
-private:
-    int _actionCount = 0;
-    float _animationFrameRate = 0;
+protected:
     bool isAction = false;
 };
 
-class SdCharaAIAnimationOriginalMotion final : public SdCharaAINode {
+// Counts the loops of its animation, as does the own motion.
+class LoopCountLeaf : public GroundLeaf<SdCharaAINode> {
 public:
-    static constexpr int ACTION_COUNT_MIN = 1, ACTION_COUNT_MAX = 3;
-    using SdCharaAINode::SdCharaAINode;
-    void init() override;
+    using GroundLeaf::GroundLeaf;
+    UpdateResultMode updateStateToDo() override;
+    int ActionCount() const { return _actionCount; }
+
+protected:
+    void Restart(int min, int max);
+
+    int _actionCount = 0;
+    float _animationFrameRate = 0;
+};
+
+class SdCharaAIAnimationDeepBreath final : public LoopCountLeaf {
+public:
+    static constexpr int ACTION_COUNT_MIN = 1, ACTION_COUNT_MAX = 5;
+    using LoopCountLeaf::LoopCountLeaf;
+    void init() override { Restart(ACTION_COUNT_MIN, ACTION_COUNT_MAX); }
     int changeState(WhatOfState state) override;
     int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo();
-    int ActionCount() const { return _actionCount; }
+};
+
+class SdCharaAIAnimationOriginalMotion final : public LoopCountLeaf {
+public:
+    static constexpr int ACTION_COUNT_MIN = 1, ACTION_COUNT_MAX = 3;
+    using LoopCountLeaf::LoopCountLeaf;
+    void init() override { Restart(ACTION_COUNT_MIN, ACTION_COUNT_MAX); }
+    int changeState(WhatOfState state) override;
+    int changeRandomState(WhatOfState& state) override;
 
 private:
     int Enter();
-
-    int _actionCount = 0;
-    float _animationFrameRate = 0;
-    bool isAction = false;
 };
 
-class SdCharaAIAnimationWait final : public SdCharaAINode {
+class SdCharaAIAnimationWait final : public GroundLeaf<Tree::WaitLeaf<SdCharaAIStatus>> {
 public:
-    static constexpr int ACTION_FRAME = 40;
-    using SdCharaAINode::SdCharaAINode;
+    using GroundLeaf::GroundLeaf;
+    void init() override;
+    UpdateResultMode updateStateToDo() override;
+};
+
+class SdCharaAIAnimationTalk final : public GroundLeaf<Tree::TalkLeaf<SdCharaAIStatus>> {
+public:
+    using GroundLeaf::GroundLeaf;
+    void init() override;
+    UpdateResultMode updateStateToDo() override;
+};
+
+class SdCharaAIAnimationWalk final : public GroundLeaf<Tree::WalkLeaf<SdCharaAIStatus>> {
+public:
+    using GroundLeaf::GroundLeaf;
     void init() override;
     int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo();
-    int ActionFrame() const { return _actionFrame; }
-
-private:
-    int _actionFrame = 0;
-    bool isAction = false;
+    UpdateResultMode updateStateToDo() override;
 };
 
-class SdCharaAIAnimationTalk final : public SdCharaAINode {
+class SdCharaAIStateWantTalkCall final
+    : public Tree::OneWayNode<SdCharaAIStatus, SdCharaAIAnimationTalk, WhatOfState::CallToTalkSetUp> {
 public:
-    static constexpr int ACTION_FRAME_MIN = 150, ACTION_FRAME_MAX = 170;
-    using SdCharaAINode::SdCharaAINode;
-    void init() override;
+    using OneWayNode::OneWayNode;
+    UpdateResultMode updateState() override { return updateStateToDo(); }
+    UpdateResultMode updateStateToDo() { return OneWayNode::updateState(); }
+};
+
+class SdCharaAIStateWantTalkGo final
+    : public Tree::OneWayNode<SdCharaAIStatus, SdCharaAIAnimationWalk, WhatOfState::ApproachWalkSetUp> {
+public:
+    using OneWayNode::OneWayNode;
+    UpdateResultMode updateState() override { return updateStateToDo(); }
+    UpdateResultMode updateStateToDo() { return OneWayNode::updateState(); }
+};
+
+class SdCharaAIStateWantTalk final
+    : public Tree::WantTalkNode<SdCharaAIStatus, SdCharaAIStateWantTalkCall, SdCharaAIStateWantTalkGo> {
+public:
+    using WantTalkNode::WantTalkNode;
+};
+
+class SdCharaAIStateToDoNoMove final
+    : public Tree::NoMoveNode<SdCharaAIStatus, SdCharaAIAnimationDeepBreath, SdCharaAIAnimationOriginalMotion,
+                              SdCharaAIAnimationWait> {
+public:
+    using NoMoveNode::NoMoveNode;
     int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
     UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo();
-    int ActionFrame() const { return _actionFrame; }
-
-private:
-    int _actionFrame = 0;
-    bool isAction = false, _isCall = false, _isCallSuccess = false;
+    UpdateResultMode updateStateToDo() { return NoMoveNode::updateState(); }
 };
 
-class SdCharaAIAnimationWalk final : public SdCharaAINode {
+class SdCharaAIStateToDoMove final
+    : public Tree::MoveNode<SdCharaAIStatus, SdCharaAIAnimationWalk, SdCharaAIAnimationTalk, SdCharaAIStateWantTalk> {
 public:
-    static constexpr int ACTION_FRAME_MIN = 60, ACTION_FRAME_MAX = 150;
-    using SdCharaAINode::SdCharaAINode;
-    void init() override;
+    using MoveNode::MoveNode;
     int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
     UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo();
-    int ActionFrame() const { return _actionFrame; }
-
-private:
-    void RestartMoveCheck();
-
-    int _actionFrame = 0;
-    bool isAction = false, _isApproach = false;
-    Vec2 _backWalkPos{0};
-    bool _isMoveCheck = false;
-    int _littleMoveCnt = 0;
-};
-
-class SdCharaAIStateWantTalkCall final : public SdCharaAIStateNode {
-public:
-    explicit SdCharaAIStateWantTalkCall(SdCharaAIStatus& status) : SdCharaAIStateNode(status), _talk(status) {}
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo() { return SdCharaAIStateNode::updateState(); }
-
-private:
-    SdCharaAIAnimationTalk _talk;
-};
-
-class SdCharaAIStateWantTalkGo final : public SdCharaAIStateNode {
-public:
-    explicit SdCharaAIStateWantTalkGo(SdCharaAIStatus& status) : SdCharaAIStateNode(status), _walk(status) {}
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo() { return SdCharaAIStateNode::updateState(); }
-
-private:
-    SdCharaAIAnimationWalk _walk;
-};
-
-class SdCharaAIStateWantTalk final : public SdCharaAIStateNode {
-public:
-    explicit SdCharaAIStateWantTalk(SdCharaAIStatus& status) : SdCharaAIStateNode(status), _call(status), _go(status) {}
-    int changeRandomState(WhatOfState& state) override;
-
-private:
-    SdCharaAIStateWantTalkCall _call;
-    SdCharaAIStateWantTalkGo _go;
-};
-
-class SdCharaAIStateToDoNoMove final : public SdCharaAIStateNode {
-public:
-    explicit SdCharaAIStateToDoNoMove(SdCharaAIStatus& status)
-        : SdCharaAIStateNode(status), _deepBreath(status), _originalMotion(status), _wait(status) {}
-    int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo() { return SdCharaAIStateNode::updateState(); }
-
-private:
-    SdCharaAIAnimationDeepBreath _deepBreath;
-    SdCharaAIAnimationOriginalMotion _originalMotion;
-    SdCharaAIAnimationWait _wait;
-};
-
-class SdCharaAIStateToDoMove final : public SdCharaAIStateNode {
-public:
-    explicit SdCharaAIStateToDoMove(SdCharaAIStatus& status)
-        : SdCharaAIStateNode(status), _walk(status), _talk(status), _wantTalk(status) {}
-    int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
-    UpdateResultMode updateState() override { return updateStateToDo(); }
-    UpdateResultMode updateStateToDo() { return SdCharaAIStateNode::updateState(); }
-
-private:
-    SdCharaAIAnimationWalk _walk;
-    SdCharaAIAnimationTalk _talk;
-    SdCharaAIStateWantTalk _wantTalk;
+    UpdateResultMode updateStateToDo() { return MoveNode::updateState(); }
 };
 
 // The root.
-class SdCharaAIStateFreeTime final : public SdCharaAIStateNode {
+class SdCharaAIStateFreeTime final
+    : public Tree::FreeTimeNode<SdCharaAIStatus, SdCharaAIStateToDoNoMove, SdCharaAIStateToDoMove> {
 public:
-    explicit SdCharaAIStateFreeTime(SdCharaAIStatus& status)
-        : SdCharaAIStateNode(status), _noMove(status), _move(status) {}
+    using FreeTimeNode::FreeTimeNode;
     int changeState(WhatOfState state) override;
-    int changeRandomState(WhatOfState& state) override;
-    void CancelNode() override { _aiNode = nullptr; }
-
-private:
-    SdCharaAIStateToDoNoMove _noMove;
-    SdCharaAIStateToDoMove _move;
 };
 
 }  // namespace Orvane::View::SdChara::Ai

@@ -1,8 +1,8 @@
-// The words that a small figure's brain thinks in: its states, what one tick of an activity asks for, and the two
-// narrow sides through which the brain reaches the world: the figures around it and the figure it moves.
+// The words that a small figure's brain on the practice ground thinks in: its states and the narrow side through
+// which it moves its figure. What a tick asks for, the facings and the others around it are shared with the rooms.
 #pragma once
 
-#include "base/geometry.h"
+#include "features/sdchara/tree/sd_chara_ai_tree_types.h"
 
 namespace Orvane::View::SdChara::Ai {
 
@@ -26,48 +26,14 @@ enum class WhatOfState {
     ReturnNow = 16,
 };
 
-enum class UpdateResultMode { None = 0, ChangeState = 1, ReturnEnd = 2, AnimationChangeRun = 3 };
-
-enum class SdCharaDirection { Left = 0, Right = 1 };
-
-// The others on the same ground, as the pairing broker sees them. Called from a figure's decision tick, while the
-// ground's lock is held.
-class SdCharaAISituation {
+// The figure that a brain on the ground moves: besides what both places' brains reach, the animation's progress,
+// which the decision tick reads as a plain value that the main thread publishes, and two calls of the main thread.
+class SdCharaAIView : public SdCharaAIViewBase {
 public:
-    virtual ~SdCharaAISituation() = default;
-
-    // The figures that can be picked; 0 until every figure has entered.
-    virtual int GetCharaNum() const = 0;
-    virtual int GetRandomCharaIndex(int omitCharaId, int targetIndex) const = 0;
-    virtual bool IsCharaNeard(int charaId) const = 0;
-    virtual bool CallChara(int charaId, int targetIndex) = 0;
-    virtual bool GoChara(int charaId, int targetIndex, bool isCallGo) = 0;
-};
-
-// The figure that a brain moves. Everything but the first two runs on the main thread; those two read plain values
-// that the main thread publishes, so that a decision tick touches no node.
-class SdCharaAIView {
-public:
-    virtual ~SdCharaAIView() = default;
-
     // Within the current round of the animation, from 0 to 1.
     virtual float AnimationProgress() const = 0;
-    // Paired, with no reset pending: the brain may reserve the end of the pairing.
-    virtual bool IsApproachTarget() const = 0;
-
-    virtual void CancelApproachReserve() = 0;
-    virtual bool IsApproach() const = 0;
-    // The partner's place as its brain knows it.
-    virtual Vec3 ApproachTargetPos() const = 0;
-    virtual void CancelApproach() = 0;
-    virtual void ArrivalCalledForChara() = 0;
     virtual void WaitAlignment() = 0;
     virtual void AreaOverInReturn() = 0;
-
-    virtual void PlayAnimation(int animationNo, int playTimes) = 0;
-    virtual Vec3 LocalPosition() const = 0;
-    virtual void SetLocalPosition(Vec3 position) = 0;
-    virtual void SetLocalScale(Vec3 scale) = 0;
 };
 
 }  // namespace Orvane::View::SdChara::Ai

@@ -1,5 +1,6 @@
 #include "features/sdchara/room/sd_chara_room_controller.h"
 
+#include "features/sdchara/sd_chara_view_list.h"
 #include "util/math_utility.h"
 
 namespace Orvane::View::SdCharaRoom {
@@ -7,7 +8,6 @@ namespace {
 
 using Halvery::MathUtility::ToRoundDown;
 
-constexpr float TouchReach = 0.95f, OriginTouchReach = 0.95f, HeadTouchReach = 0.75f;
 // A neighbour this close, in the figures' own units, makes moving likelier.
 constexpr float NearDistance = 40;
 
@@ -17,14 +17,9 @@ SdCharaController::SdCharaController(const RoomFloor& objectManager, Ref<SdChara
     : _roomObjectManager(&objectManager), _serifView(std::move(serifView)), _charaMaxNum(charaMaxNum) {}
 
 SdCharaController::~SdCharaController() {
-    for (const Ref<SdCharaView>& view : _charaViewList)
-        if (view) view->StopThread();
+    SdChara::StopThreads(_charaViewList);
     const std::scoped_lock lock(_ground->lock);
-    for (const Ref<SdCharaView>& view : _charaViewList) {
-        if (!view) continue;
-        view->ResetData();
-        view->GetNode().SetActive(false);
-    }
+    SdChara::ResetViews(_charaViewList);
 }
 
 void SdCharaController::Entry(SdCharaView& sdCharaView, Template baseScript, Shared<Sprite> sdTexture, int charaId,
@@ -73,23 +68,7 @@ void SdCharaController::AnimationLateUpdate() {
 }
 
 int SdCharaController::SearchTouchSdChara(Vec2 touchPos, bool isOriginCheck) const {
-    int found = -1;
-    float frontZ = 0;
-    for (int index = 0; index < LiveNum(); ++index) {
-        const SdCharaView& view = *_charaViewList[static_cast<size_t>(index)];
-        if (view.IsHide() || !view.GetNode().IsActiveInHierarchy() || !view.searchHeadTransform()) continue;
-        const Vec3 head = view.searchHeadTransform()->WorldPosition();
-        const float headDistance = glm::distance(Vec2(head), touchPos);
-        const bool isHit = isOriginCheck
-                               ? glm::distance(Vec2(view.GetNode().WorldPosition()), touchPos) < OriginTouchReach ||
-                                     headDistance < HeadTouchReach
-                               : headDistance < TouchReach;
-        if (isHit && (found == -1 || head.z < frontZ)) {
-            found = index;
-            frontZ = head.z;
-        }
-    }
-    return found;
+    return SdChara::SearchTouchSdChara(_charaViewList, LiveNum(), touchPos, isOriginCheck);
 }
 
 int SdCharaController::ReserveTouchSdChara(Vec2 touchPos) {

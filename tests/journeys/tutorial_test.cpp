@@ -10,6 +10,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "master/tables/user_tables.h"
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/match_moves.h"
@@ -81,7 +82,7 @@ protected:
         game.Tap("@RankUp/ButtonClose");
         for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
             game.WaitFor(next);
-            game.RunFrames(25);
+            game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
             game.Tap(next);
         }
         game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });

@@ -149,30 +149,23 @@ void AtTheTopRank(Server::Context& context) {
     context.account.user.exp = ranks->Find(context.account.user.rank)->exp;
 }
 
-// Each panel comes in over 120 frames, then speaks and takes taps: the coach panel after the banner, the member panel
-// after the tap on the coach panel.
-TEST(PracticeResult, EachPanelBeginsFourSecondsAfterItIsCalledFor) {
+TEST(PracticeResult, EachPanelTakesTapsFourSecondsAfterItCameIn) {
     Journey game({.scene = "", .prepare = AtTheTopRank});
     Scenes::Register<BareScene>(SceneName::Clubroom);
     PlayOnTheServer(game, 900);
     game.Goto(SceneName::SoccerGameResult);
-    const auto shown = [](const char* panel) {
-        return Scenes::FindNode(panel)->FindChild("Panel")->IsActiveInHierarchy();
-    };
-    const auto hasSpoken = [&] {
-        return std::ranges::any_of(game.Sounds(), [](const std::string& sound) { return sound.starts_with("VOICE"); });
-    };
-    game.WaitUntil("the coach panel", [&] { return shown("User"); });
-    game.Sounds().clear();
-    game.RunFrames(110);
-    EXPECT_FALSE(hasSpoken()) << "the leader speaks as the coach panel begins";
-    game.RunFrames(15);
-    EXPECT_TRUE(hasSpoken());
-
     const std::string coachNext = "@User/Panel/ButtonNext", bondNext = "@Bond/ButtonNext";
+    // The panel has slid in by now, half a second after the banner.
     game.WaitFor(coachNext);
+    game.RunFrames(95);
     game.Tap(coachNext);
-    EXPECT_FALSE(shown("User")) << "the tap is seen to work at once";
+    game.RunFrames(2);
+    EXPECT_TRUE(game.CanTap(coachNext)) << "a tap during the wait is ignored";
+    game.RunFrames(20);
+    game.Tap(coachNext);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.CanTap(coachNext)) << "and one after it moves on";
+
     game.RunFrames(110);
     EXPECT_FALSE(game.CanTap(bondNext)) << "the member panel begins 120 frames after the tap";
     game.RunFrames(15);

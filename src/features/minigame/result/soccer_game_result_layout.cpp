@@ -2,7 +2,6 @@
 #include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
-#include "engine/core/time.h"
 #include "features/minigame/result/soccer_game_result_character_view.h"
 #include "features/minigame/result/soccer_game_result_cut_in_view.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
@@ -32,14 +31,10 @@ Built<Button> NextButton(Node& panel, std::string name, std::string label, Callb
         .OnClick(std::move(onClick));
 }
 
-// A panel is shown when its wait begins, and slides in from the right to arrive as the wait ends and it takes taps:
-// the one before it has gone at once, so that a tap is seen to have worked.
+// A panel slides in from the right when it is shown.
 void SlideIn(Node& panel) {
-    constexpr float Slide = 0.5f, Arrival = static_cast<float>(Scene::SoccerGameResultScene::PanelStartFrames) /
-                                            Time::FramesPerSecond;
     panel.Add<Animator>().AddState(
-        "In", AnimationClip(Arrival).Animate(
-                  "", Keyed::X, {{0, CanvasSize.x}, {Arrival - Slide, CanvasSize.x}, {Arrival, 0, Ease::Out}}));
+        "In", AnimationClip(0.5f).Animate("", Keyed::X, {{0, CanvasSize.x}, {0.5f, 0, Ease::Out}}));
 }
 
 // A band across the screen with the outcome on it.

@@ -45,9 +45,8 @@ Server::ById<int> ItemsOnServer(Game& game) {
 
 // A panel takes its taps once it has come in.
 void GoOn(Game& game, const std::string& button) {
-    constexpr int PanelFrames = 25;
     game.WaitFor(button);
-    game.RunFrames(PanelFrames);
+    game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
     game.Tap(button);
 }
 
@@ -166,6 +165,82 @@ TEST(PracticeResult, TheWayBackIsPracticeWhenTheMatchBeganThere) {
     EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::PRACTICE_SOCCER_GAME));
 }
 
+// At the top rank nothing counts up, so the first tap on the coach panel moves on.
+void AtTheTopRank(Server::Context& context) {
+    const auto ranks = context.tables.MasterUserRank();
+    context.account.user.rank = ranks->GetCountRecords();
+    context.account.user.exp = ranks->Find(context.account.user.rank)->exp;
+}
+
+TEST(PracticeResult, EachPanelTakesTapsFourSecondsAfterItCameIn) {
+    Journey game({.scene = "", .prepare = AtTheTopRank});
+    Scenes::Register<BareScene>(SceneName::Clubroom);
+    PlayOnTheServer(game, 900);
+    game.Goto(SceneName::SoccerGameResult);
+    const std::string coachNext = "@User/Panel/ButtonNext", bondNext = "@Bond/ButtonNext";
+    // The panel has slid in by now, half a second after the banner.
+    game.WaitFor(coachNext);
+    game.RunFrames(95);
+    game.Tap(coachNext);
+    game.RunFrames(2);
+    EXPECT_TRUE(game.CanTap(coachNext)) << "a tap during the wait is ignored";
+    game.RunFrames(20);
+    game.Tap(coachNext);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.CanTap(coachNext)) << "and one after it moves on";
+
+    game.RunFrames(110);
+    EXPECT_FALSE(game.CanTap(bondNext)) << "the member panel begins 120 frames after the tap";
+    game.RunFrames(15);
+    EXPECT_TRUE(game.CanTap(bondNext));
+}
+
+// What the reply says before the match and of the skills that fired, when it is more than the panel can show or
+// names nothing: a rank of 0, seven field entries, a bench entry without a skill.
+TEST(PracticeResult, TheCoachPanelShowsWhatItCanOfAnOddReply) {
+    struct Case {
+        std::string beforeUser, skills;
+        std::vector<int> fieldButtons;
+        bool hasBench;
+        int selected;
+    };
+    constexpr int Bench = 6;
+    const std::vector<Case> cases{
+        {"0|",
+         "0,1,0|0,1,101|0,2,102|0,3,1401|0,4,1402|0,5,1501|0,6,1502|0,7,1601|1,9,0|1,10,103",
+         {0, 1, 2, 3, 4, 5},
+         false,
+         0},
+        {"", "0,1,0|0,2,1401|0,3,0|1,4,103", {1}, true, 1},
+        {"", "1,4,103", {}, true, Bench},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.skills);
+        Journey game({.scene = "", .prepare = AtTheTopRank});
+        Scenes::Register<BareScene>(SceneName::Clubroom);
+        PlayOnTheServer(game, std::nullopt);
+        auto reply = game.LocalServer().Game().Call(game.UserId(), WebAPI::SoccerGameEndAPIRequest{.scoreId = 1});
+        if (!each.beforeUser.empty()) reply.beforeUserData = each.beforeUser;
+        reply.invokeSkillListString = each.skills;
+        Domain::GlobalSoccerGameEnd::CreateInstance()->CallbackSoccerGameEndAPI(reply);
+        game.Goto(SceneName::SoccerGameResult);
+        game.WaitFor("@User/Panel/ButtonNext");
+
+        const Node& skills = *Scenes::ActiveRoot().FindDescendant("User")->FindDescendant("Skills");
+        for (int slot = 0; slot <= Bench; ++slot) {
+            const bool isField = slot < Bench;
+            const bool shown = isField ? std::ranges::count(each.fieldButtons, slot) > 0 : each.hasBench;
+            const std::string button = isField ? fmt::format("ButtonSkill{}", slot) : "ButtonBenchSkill";
+            EXPECT_EQ(skills.FindChild(button)->IsActiveInHierarchy(), shown) << button;
+            EXPECT_EQ(skills.FindChild(fmt::format("Pointer{}", slot))->IsActiveInHierarchy(), slot == each.selected)
+                << "pointer " << slot;
+        }
+        if (each.beforeUser == "0|")
+            EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", Store().User()->Rank())))
+                << "an unknown rank before is read as the present one";
+    }
+}
+
 TEST(PracticeResult, TheFooterNamesTheOutcome) {
     using Scene = Scene::SoccerGameResultScene;
     EXPECT_EQ(Scene::InfomationScore(4), "練習試合が終了しました。引き分け。");
@@ -188,9 +263,7 @@ TEST(PracticeResult, TheLessonWithoutAKeptEndReportsItsStepAndGoesOn) {
 TEST(PracticeResult, TheLessonWithoutARankUpSpeaksOfTheBondAfterTheResult) {
     Journey game({.scene = "", .prepare = [](Server::Context& context) {
                       context.account.tutorialProgress = TutorialProgress::SoccerGame;
-                      const auto ranks = context.tables.MasterUserRank();
-                      context.account.user.rank = ranks->GetCountRecords();
-                      context.account.user.exp = ranks->Find(context.account.user.rank)->exp;
+                      AtTheTopRank(context);
                   }});
     Scenes::Register<BareScene>(SceneName::OrvaneMap);
     // The lesson's match, played to its end and reported as its scene would.

@@ -1,4 +1,6 @@
 // The episode that ends in a manga: from the menu, through the manga and its replay, to the ending and back.
+#include <set>
+
 #include "config/define.h"
 #include "config/define_audio.h"
 #include "domain/common/sources.h"
@@ -107,6 +109,57 @@ TEST(StoryManga, EveryMatchEpisodeEndsInItsMangaAndItsEnding) {
     game.WaitForScreen(SceneName::Clubroom);
     EXPECT_TRUE(IsStoryCleared(game.Account(), TwelfthTry));
     EXPECT_TRUE(game.Account().stories.contains(TwelfthTry + 1));
+}
+
+// A story played as a player reads it: a tap for each page, the first answer to each choice, no skipping. Gives the
+// scenes that it passed through.
+std::set<std::string> ReadThrough(Journey& game, const std::function<bool()>& isOver) {
+    constexpr int TapEvery = 10;
+    std::set<std::string> scenes;
+    constexpr int MostFrames = 30 * 60 * 10;
+    for (int frame = 0; !isOver(); ++frame) {
+        if (frame == MostFrames) {
+            ADD_FAILURE() << "the story never ends";
+            break;
+        }
+        scenes.insert(Scenes::ActiveName());
+        const bool isReading = Scenes::ActiveName() == SceneName::Adv && !Store().Adv()->IsFinished();
+        if (isReading && game.CanTap("@Choice1")) {
+            game.Tap("@Choice1");
+        } else if (isReading && frame % TapEvery == 0 && Game::IsUncovered()) {
+            game.Tap({0.0f, 60.0f});
+        } else {
+            game.Step();
+        }
+    }
+    return scenes;
+}
+
+// The menu's match episode, read page by page: the opening, its manga and the ending, as the story match of the
+// story player plays them. The menu sends no match request, so neither the confirm screen, the show nor the result
+// screen comes; those belong to the matches that the server decides, which the event map starts.
+TEST(StoryManga, AMatchEpisodeReadWithoutSkippingIsItsOpeningItsMangaAndItsEnding) {
+    Journey game({.scene = "", .prepare = [](Server::Context& c) { ReachEpisode(c, TwelfthTry); }});
+    const auto story = Tables().MasterStory()->Find(TwelfthTry);
+    Store().StoryUser()->SetDisplayStoryId(TwelfthTry);
+    game.Goto(SceneName::Clubroom);
+    game.Tap("第2話");
+    game.WaitForScreen(SceneName::Adv);
+    EXPECT_EQ(Store().Adv()->AdvId(), story->StartScenarioId);
+
+    std::set<std::string> scenes = ReadThrough(game, [&] { return game.CanTap("次へ"); });
+    EXPECT_EQ(game.Http().CountOf("scenario/read"), 1) << "the opening has been read";
+    game.Look("story-manga-read-through");
+    game.Tap("次へ");
+    game.WaitFor("@ButtonSkip");
+    EXPECT_EQ(Store().Adv()->AdvId(), story->EndScenarioId);
+    scenes.merge(ReadThrough(game, [] { return Scenes::ActiveName() == SceneName::Clubroom && Game::IsUncovered(); }));
+
+    EXPECT_THAT(scenes, testing::UnorderedElementsAre(SceneName::Clubroom, SceneName::Adv));
+    for (const char* match : {"soccer/start", "event_soccer/start", "soccer/end"})
+        EXPECT_EQ(game.Http().CountOf(match), 0) << match;
+    EXPECT_EQ(game.Http().CountOf("scenario/read"), 2);
+    EXPECT_TRUE(IsStoryCleared(game.Account(), TwelfthTry));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/user/account.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "master/tables/user_tables.h"
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/guide_watch.h"
@@ -97,12 +98,12 @@ protected:
         Read(TutorialProgress::SoccerGameResult, 4, 6);
         game.Tap("@RankUp/ButtonClose");
         game.WaitFor("@User/Panel/ButtonNext");
-        game.RunFrames(25);
+        game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "User/Panel/ButtonNext");
         // The lesson's match brings its two players closer.
         game.WaitForText("ふたりのオルヴァネが2深まった！");
         game.WaitFor("@Bond/ButtonNext");
-        game.RunFrames(25);
+        game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "Bond/ButtonNext");
         game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
         game.Tap("@ButtonEnd");

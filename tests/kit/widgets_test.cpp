@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/renderer.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/stage.h"
 #include "kit/kit.h"
@@ -285,6 +288,44 @@ TEST_F(Widgets, APreparedTextIsFirstShownWithoutRasterisingItsGlyphs) {
     EXPECT_EQ(draw(), prepared);
     text.SetText("キックオフ！");
     EXPECT_GT(draw(), prepared);
+}
+
+// The atlas lets go of the pages that earlier screens filled; a text that asks for those glyphs again has them
+// made anew and looks as it did.
+TEST_F(Widgets, AGlyphWhosePageWasLetGoIsDrawnAgainAsItWas) {
+    const std::string words = "晴原高校、キックオフ！ 監督ランク 12";
+    const auto shoot = [&] { return TakeScreenshot(1024, 576, [&](DrawList& list) { GetEngine().Draw(list); }).rgba; };
+    const auto show = [&](const std::string& text, float size) -> Node& {
+        return kit::Label(Screen(), "Words", kit::Display.Sized(size), text).Size(1000, 560).GetNode();
+    };
+    const Atlas& atlas = Atlas::Current();
+    Node* first = &show(words, 40);
+    RunFrames(1);
+    const auto before = shoot();
+    ASSERT_TRUE(std::ranges::any_of(before, [](uint8_t value) { return value != 0 && value != 255; }))
+        << "the words are drawn";
+    Destroy(*first);
+    RunFrames(1);
+
+    // Screens of large glyphs, each new, a few pages of them in all.
+    constexpr int Screens = 8, GlyphsAScreen = 60;
+    char32_t glyph = U'\u4e00';
+    for (int screen = 0; screen < Screens; ++screen) {
+        std::u32string text;
+        for (int i = 0; i < GlyphsAScreen; ++i) text += glyph++;
+        Node& other = show(Utf8::Encode(text), 96);
+        RunFrames(1);
+        shoot();
+        Destroy(other);
+        RunFrames(1);
+    }
+
+    show(words, 40);
+    RunFrames(1);
+    const int64_t made = atlas.MasksMade();
+    const auto after = shoot();
+    EXPECT_GT(atlas.MasksMade(), made) << "the first screen's glyphs were let go";
+    EXPECT_TRUE(after == before) << "and they are drawn again as they were";
 }
 
 // A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.

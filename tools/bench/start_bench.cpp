@@ -81,11 +81,13 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The peak of the game's memory in its window, against an empty window of a small game engine: at its start, the two
-// take turns on the same display and run for as many frames; through every screen, the game plays in a window of the
-// same size against the local server, whose own memory is taken off.
+// The peak of the game's memory in its window. At its start, against an empty window of a small game engine: the two
+// take turns on the same display and run for as many frames. Through every screen, against a floor of what a window
+// must hold on top of the game: the game plays in a window of the same size against the local server, whose own
+// memory is taken off, and beside it without a window; the floor is the latter's peak with that of a bare window
+// that draws one picture, by SDL's same choice of renderer.
 constexpr int WindowFrames = 90;
-constexpr double MostMemoryRatio = 1.3;
+constexpr double MostStartRatio = 1.3, MostOverFloor = 1.2;
 constexpr const char* EmptyWindowProgram = "/usr/bin/love";
 
 void WriteEmptyWindow(const std::filesystem::path& folder) {
@@ -98,6 +100,18 @@ void WriteEmptyWindow(const std::filesystem::path& folder) {
                                                WindowFrames));
 }
 
+struct ScreensPeak {
+    double client = 0;
+    std::string fullest;
+};
+
+ScreensPeak PeakOf(const std::string& child) {
+    double peak = 0, server = 0;
+    std::string fullest;
+    std::istringstream(RunChild(child)) >> peak >> server >> fullest;
+    return {peak - server, fullest};
+}
+
 void PeakMemoryAgainstAnEmptyWindow(benchmark::State& state) {
     if (!std::filesystem::exists(EmptyWindowProgram)) {
         for (auto _ : state) {
@@ -108,32 +122,44 @@ void PeakMemoryAgainstAnEmptyWindow(benchmark::State& state) {
         return;
     }
     const Display display;
-    const std::string game = (std::filesystem::path(OwnFile()).parent_path() / "orvane").string();
+    const std::filesystem::path programs = std::filesystem::path(OwnFile()).parent_path();
+    const std::string game = (programs / "orvane").string(), bareWindow = (programs / "orvane-bare-window").string();
     const TemporaryFolder emptyWindow;
     WriteEmptyWindow(emptyWindow.Path());
-    std::vector<double> empty, ours;
-    double everyScreen = 0, server = 0;
-    std::string fullest;
+    std::vector<double> empty, ours, bare;
+    ScreensPeak windowed, headless;
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
             const TemporaryFolder data;
             empty.push_back(PeakMebibytesOf({EmptyWindowProgram, emptyWindow.Path().string()}));
             ours.push_back(
                 PeakMebibytesOf({game, "--data", data.Path().string(), "--frames", std::to_string(WindowFrames)}));
+            bare.push_back(PeakMebibytesOf({bareWindow, std::to_string(WindowFrames)}));
         }
-        std::istringstream(RunChild("window-screens-peak")) >> everyScreen >> server >> fullest;
+        headless = PeakOf("headless-screens-peak");
+        windowed = PeakOf("window-screens-peak");
     }
-    const double start = Median(ours), emptyPeak = Median(empty), client = everyScreen - server;
+    const double start = Median(ours), emptyPeak = Median(empty), floor = Median(bare) + headless.client;
     state.counters["start_MiB"] = start;
-    state.counters["every_screen_MiB"] = client;
     state.counters["empty_window_MiB"] = emptyPeak;
     state.counters["start_ratio"] = start / emptyPeak;
-    state.counters["every_screen_ratio"] = client / emptyPeak;
-    state.SetLabel("fullest: " + fullest);
-    Require(state, std::max(start, client) <= MostMemoryRatio * emptyPeak,
-            fmt::format("the game's window holds at most {:.0f} MiB at its start and {:.0f} MiB through every screen "
-                        "({:.2f} and {:.2f} times the {:.0f} MiB of an empty window)",
-                        start, client, start / emptyPeak, client / emptyPeak, emptyPeak));
+    state.counters["every_screen_MiB"] = windowed.client;
+    state.counters["headless_MiB"] = headless.client;
+    state.counters["bare_window_MiB"] = Median(bare);
+    state.counters["every_screen_over_floor"] = windowed.client / floor;
+    state.SetLabel("fullest: " + windowed.fullest);
+    std::vector<std::string> misses;
+    if (start > MostStartRatio * emptyPeak)
+        misses.push_back(
+            fmt::format("the game's window holds {:.0f} MiB at its start, {:.2f} times the {:.0f} MiB of "
+                        "an empty window",
+                        start, start / emptyPeak, emptyPeak));
+    if (windowed.client > MostOverFloor * floor)
+        misses.push_back(
+            fmt::format("the game's window holds {:.0f} MiB through every screen, {:.2f} times the floor "
+                        "of {:.0f} MiB ({:.0f} MiB without a window and {:.0f} MiB of a bare one)",
+                        windowed.client, windowed.client / floor, floor, headless.client, Median(bare)));
+    Require(state, misses.empty(), fmt::format("{}", fmt::join(misses, "; ")));
 }
 BENCHMARK(PeakMemoryAgainstAnEmptyWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -138,10 +138,11 @@ std::string PlayTheBusiestScreens(const std::string& driver) {
     return game.Figures();
 }
 
-// Every registered scene in a window, from the club room, as the headless peak over every screen visits them; each
-// is drawn for a second once it has come to rest. Prints the peak, what a local server of its own holds (to be taken
-// off), and the screen that held the most.
-const bool screensPeak = Child("window-screens-peak", [] {
+// Every registered scene, from the club room, as the headless peak over every screen visits them; each is drawn
+// for a second once it has come to rest. Prints the peak, what a local server of its own holds (to be taken off),
+// and the screen that held the most. The game plays in a window, or without one for the floor to weigh the window
+// against; both take the same road.
+std::string PeakThroughEveryScreen(bool isWindowed) {
     constexpr int ShownFrames = 30;
     const double before = ResidentBytes() / Mebibyte;
     double server = 0;
@@ -149,20 +150,25 @@ const bool screensPeak = Child("window-screens-peak", [] {
         const Server::LocalServer alone({.contentFolder = ORVANE_CONTENT_DIR});
         server = ResidentBytes() / Mebibyte - before;
     }
-    WindowedGame game({.scene = ""}, "");
+    const std::unique_ptr<Game> game = isWindowed
+                                           ? std::make_unique<WindowedGame>(Testing::GameOptions{.scene = ""}, "")
+                                           : std::make_unique<Game>(Testing::GameOptions{.scene = ""});
     std::pair<double, std::string> most{0, ""};
     for (const std::string screen : SceneName::All) {
         if (!Scenes::IsRegistered(screen) || screen == SceneName::DebugMenu) continue;
-        if (Scenes::ActiveName() != SceneName::Clubroom) game.Goto(SceneName::Clubroom);
-        Testing::OpenScene(game, screen);
-        Testing::ComeToRest(game);
-        game.RunFrames(ShownFrames);
-        game.ClearRequests();
-        game.Http().ClearTraffic();
+        if (Scenes::ActiveName() != SceneName::Clubroom) game->Goto(SceneName::Clubroom);
+        Testing::OpenScene(*game, screen);
+        Testing::ComeToRest(*game);
+        game->RunFrames(ShownFrames);
+        game->ClearRequests();
+        game->Http().ClearTraffic();
         most = std::max(most, {ResidentBytes() / Mebibyte, screen});
     }
     return fmt::format("{} {} {}", PeakBytes() / Mebibyte, server, most.second);
-});
+}
+
+const bool screensPeak = Child("window-screens-peak", [] { return PeakThroughEveryScreen(true); });
+const bool headlessPeak = Child("headless-screens-peak", [] { return PeakThroughEveryScreen(false); });
 
 const bool software = Child("window-frames-software", [] { return PlayTheBusiestScreens("software"); });
 const bool opengl = Child("window-frames-opengl", [] { return PlayTheBusiestScreens("opengl"); });

@@ -8,8 +8,9 @@ namespace {
 // Pages grow from a sixteenth of the full size, 256 KiB here and 1 MiB in the renderer: the title's texts fit the
 // first, and a window that shows only them holds no more.
 constexpr int FirstPageSide = 512, PageSide = 2048;
-// When the pages hold more, those shown least lately are let go.
-constexpr double MostPixels = 4.0 * PageSide * PageSide;
+// When the pages hold more than a full one, those shown least lately are let go. A screen's texts fit one page with
+// room to spare; the page being filled, and those that meshes still draw from, stay whatever they add up to.
+constexpr double MostPixels = 1.0 * PageSide * PageSide;
 constexpr int ShelfStep = 8;
 constexpr int LargestMask = PageSide - 4 * ShelfStep;
 // Keeps filtering from reaching a neighbour.
@@ -33,13 +34,14 @@ void Atlas::BeginFrame(float pixelScale) {
         _pixelScale = pixelScale;
         _generation = generation;
     }
-    ++_frame;
+    const int shownLast = _frame++;
     const auto pixels = [&] {
         double sum = 0;
         for (const Page& page : _pages) sum += page.texture->Size().x * page.texture->Size().y;
         return sum;
     };
-    while (_pages.size() > 1 && pixels() > MostPixels) LetGoOfOnePage();
+    while (pixels() > MostPixels && LetGoOfOnePage(shownLast)) {
+    }
 }
 
 void Atlas::Drawn(const Texture& texture) {
@@ -51,18 +53,23 @@ void Atlas::Drawn(const Texture& texture) {
     }
 }
 
-// Pages are let go between frames only, so that an entry found in this one stays valid till its end.
-void Atlas::LetGoOfOnePage() {
+// Pages are let go between frames only, so that an entry found in this one stays valid till its end. A page that the
+// last frame showed is kept: its meshes hold it anyway, and letting it go would only have its masks made again.
+bool Atlas::LetGoOfOnePage(int shownLast) {
     auto page = _pages.end();
     for (auto candidate = _pages.begin(); candidate != _pages.end(); ++candidate) {
-        const bool isFilled = candidate->texture == _page;
-        if (!isFilled && (page == _pages.end() || candidate->lastDrawn < page->lastDrawn)) page = candidate;
+        const bool isKept = candidate->texture == _page || candidate->lastDrawn >= shownLast;
+        if (!isKept && (page == _pages.end() || candidate->lastDrawn < page->lastDrawn)) page = candidate;
     }
+    if (page == _pages.end()) return false;
     std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == page->texture; });
-    // Kept for the next page when nothing is drawn from it any more. One is enough: pages are let go only when a new
-    // one has just been made.
-    if (page->texture->Size().x == PageSide && page->texture.Pointer().use_count() == 1) _spare = page->texture;
+    // Its coverage is kept for the next page when nothing is drawn from it any more, but not the renderer's copy,
+    // which would stay as large as four of it while unused. One is enough: pages are let go only when a new one has
+    // just been made.
+    if (page->texture->Size().x == PageSide && page->texture.Pointer().use_count() == 1)
+        _spare = Texture::Coverage(PageSide, PageSide, page->texture->TakeCoverage());
     _pages.erase(page);
+    return true;
 }
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {

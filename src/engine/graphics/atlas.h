@@ -36,8 +36,9 @@ public:
 
     static Atlas& Current();
 
-    // Starts afresh when the scale has changed. When too many pages have piled up, lets go of those shown least
-    // lately: texts still drawn from one keep it alive and stay as they are, and what they ask for again comes anew.
+    // Starts afresh when the scale has changed. When the pages hold more than a full one, lets go of those shown least
+    // lately, but not of those that the last frame showed: texts still drawn from one keep it alive and stay as they
+    // are, and what they ask for again comes anew.
     // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
     // Tells the atlas that a texture, if it is one of its pages, is shown in this frame. DrawList::Add calls it.
@@ -69,7 +70,8 @@ private:
     // Each page is twice the one before, up to the full size, and large enough for the largest mask it must take.
     void AddPage(int largest = 0);
     Entry Place(const Mask& mask);
-    void LetGoOfOnePage();
+    // False when every page is kept.
+    bool LetGoOfOnePage(int shownLast);
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
     // Those that hold entries, the one being filled among them.

@@ -151,8 +151,8 @@ private:
         SDL_RenderCopy(_renderer.get(), texture, nullptr, &area);
     }
 
-    // The title's three pictures still come in together, as soon as when each had a thread of its own.
-    static constexpr int MostUnpackingAside = 3;
+    // One at a time: the title's large pictures would otherwise be unpacked, and held, side by side.
+    static constexpr int MostUnpackingAside = 1;
 
     static int UnpackingAside(const DrawList& list) {
         std::set<const Texture*> unpacking;

@@ -349,11 +349,17 @@ Shared<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> 
 }
 
 Shared<Texture> Texture::Coverage(int width, int height) {
+    return Coverage(width, height, std::vector<uint8_t>(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0)));
+}
+
+Shared<Texture> Texture::Coverage(int width, int height, std::vector<uint8_t> coverage) {
     if (width <= 0 || height <= 0) Throw("A texture of {}x{} pixels cannot be made", width, height);
+    if (coverage.size() != static_cast<size_t>(width) * height)
+        Throw("A coverage of {} bytes is no page of {}x{} pixels", coverage.size(), width, height);
     auto texture = MakeShared<Texture>();
     texture->_width = width;
     texture->_height = height;
-    texture->_coverage.assign(static_cast<size_t>(width) * height, 0);
+    texture->_coverage = std::move(coverage);
     texture->_isCoverage = texture->_wasUpdated = true;
     return texture;
 }
@@ -438,19 +444,30 @@ void Texture::UnpackAll(std::span<const Wanted> textures, const std::function<vo
         std::min<size_t>({packed.size(), std::max(1u, std::thread::hardware_concurrency()), MostLanes});
     std::mutex mutex;
     std::condition_variable changed;
-    // Those started but not yet handed over: at most one a lane.
-    size_t next = 0, ahead = 0;
+    // Those started but not yet handed over: at most one a lane, and no more pixels than a few screenfuls, so that
+    // large pictures, such as the title's, are unpacked one at a time and each gives its pixels back before the next
+    // is unpacked.
+    constexpr size_t MostBytesAhead = 8 << 20;
+    const auto bytesOf = [](const Wanted& wanted) {
+        return static_cast<size_t>(std::max(1, wanted.texture->_width >> wanted.level)) *
+               static_cast<size_t>(std::max(1, wanted.texture->_height >> wanted.level)) * 4;
+    };
+    size_t next = 0, ahead = 0, bytesAhead = 0;
     std::deque<Texture*> ready;
     bool isStopped = false;
+    const auto canStart = [&] {
+        return ahead == 0 || (ahead < lanes && bytesAhead + bytesOf(packed[next]) <= MostBytesAhead);
+    };
     const auto unpack = [&] {
         for (;;) {
             Wanted wanted;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return isStopped || next == packed.size() || ahead < lanes; });
+                changed.wait(lock, [&] { return isStopped || next == packed.size() || canStart(); });
                 if (isStopped || next == packed.size()) return;
                 wanted = packed[next++];
                 ++ahead;
+                bytesAhead += bytesOf(wanted);
             }
             Texture* const texture = wanted.texture;
             std::deque<Bitmap> levels = Unpack(*texture->_encoded, texture->_width, texture->_height, wanted.level);
@@ -477,6 +494,7 @@ void Texture::UnpackAll(std::span<const Wanted> textures, const std::function<vo
             {
                 const std::scoped_lock lock(mutex);
                 --ahead;
+                bytesAhead -= bytesOf(*std::ranges::find(packed, texture, &Wanted::texture));
             }
             changed.notify_all();
         }

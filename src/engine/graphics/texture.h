@@ -37,6 +37,10 @@ public:
     // White, with an alpha of its own, and clear at first: a page of glyphs and masks. It holds one byte a pixel, and
     // four only once Pixels() is asked for, which a window's renderer never does: it takes CoverageRows().
     static Shared<Texture> Coverage(int width, int height);
+    // The same over the coverage of a page that was let go, as it stands: the renderer's copy goes with the old page,
+    // and this one is copied anew once it is drawn.
+    static Shared<Texture> Coverage(int width, int height, std::vector<uint8_t> coverage);
+    std::vector<uint8_t> TakeCoverage() { return std::exchange(_coverage, {}); }
 
     // The file or asset that it came from, if any.
     std::string name;

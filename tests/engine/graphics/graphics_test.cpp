@@ -604,10 +604,14 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
             return Mask{.size = size, .coverage = std::vector<uint8_t>(size.x * size.y, coverage)};
         });
     };
-    // Every page ever made, each once.
-    std::vector<std::weak_ptr<Texture>> made;
-    const auto isMade = [&](const Shared<Texture>& page) {
-        return std::ranges::any_of(made, [&](const auto& known) { return known.lock() == page.Pointer(); });
+    // A page that holds the early, solid masks somewhere has been written over; one that does not was made anew. Each
+    // page has its white spot of a few pixels.
+    std::set<const Texture*> seen;
+    const auto holdsEarlyMasks = [](const Shared<Texture>& page) {
+        const std::vector<uint8_t>& rgba = page->Pixels().rgba;
+        int solid = 0;
+        for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) solid += rgba[alpha] == 255;
+        return solid > 300 * 300;
     };
     // The mask reads as it was written, and so does the gap of two pixels around it that filtering reaches.
     const auto expectClear = [](const Atlas::Entry& entry, int coverage) {
@@ -632,12 +636,11 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
         const Mesh shown = Built([&](Mesh& mesh) {
             for (int mask = 0; mask < MasksAScreen; ++mask, ++id) {
                 const Atlas::Entry& entry = isLate ? find(id, {97, 131}, 100) : find(id, {300, 300}, 255);
-                if (isMade(entry.page)) {
-                    writtenOver += isLate;
-                    expectClear(entry, isLate ? 100 : 255);
-                } else {
-                    made.push_back(entry.page.Pointer());
-                    madeLate += isLate;
+                expectClear(entry, isLate ? 100 : 255);
+                if (isLate && seen.insert(&*entry.page).second) {
+                    const bool isWrittenOver = holdsEarlyMasks(entry.page);
+                    writtenOver += isWrittenOver;
+                    madeLate += !isWrittenOver;
                 }
                 mesh.AddMask(entry, {0, 0}, Red);
             }

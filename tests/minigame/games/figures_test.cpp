@@ -209,7 +209,11 @@ TEST_F(PassFigures, TheScorePanelShowsTheMembersFigureInThePoseAsked) {
 
 TEST(SoccerGameRules, TheBodyRuleAndTheCountUpStep) {
     for (const auto& [charaId, bodyType] : std::vector<std::pair<int, int>>{{1, 1},
-                                                                            {16, 1},
+                                                                            {14, 1},
+                                                                            {15, 2},
+                                                                            {16, 2},
+                                                                            {17, 2},
+                                                                            {18, 1},
                                                                             {10013, 1},
                                                                             {10014, 3},
                                                                             {10017, 3},

@@ -10,6 +10,7 @@
 #include "features/minigame/games/dribble/dribble_game_view.h"
 #include "features/minigame/games/pass/pass_game_view.h"
 #include "features/minigame/games/shoot/shoot_game_view.h"
+#include "features/minigame/result/soccer_game_result_scene.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/match_moves.h"
@@ -265,7 +266,7 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     game.Tap("@RankUp/ButtonClose");
     for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
         game.WaitFor(next);
-        game.RunFrames(25);
+        game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         game.Tap(next);
     }
     game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });

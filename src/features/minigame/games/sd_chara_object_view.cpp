@@ -11,11 +11,12 @@ struct BodyRow {
     int bodyType;
 };
 
-// The opponents' blocks of four, then a row for each school of the sample league, whose members are numbered
-// 10000 + 100 × school. Schools past the first three wear kits of their own beyond the four named types.
+// The opponents' blocks of four, the three club members who wear the second kit, then a row for each school of the
+// sample league, whose members are numbered 10000 + 100 × school. Schools past the first three wear kits of their
+// own beyond the four named types.
 constexpr BodyRow BodyRows[]{
-    {10014, 10017, 3}, {10018, 10021, 4}, {10038, 10041, 2}, {10101, 10199, 3}, {10201, 10299, 4},
-    {10301, 10399, 5}, {10401, 10499, 2}, {10501, 10599, 6}, {10601, 10699, 7},
+    {10014, 10017, 3}, {10018, 10021, 4}, {10038, 10041, 2}, {15, 17, 2},       {10101, 10199, 3},
+    {10201, 10299, 4}, {10301, 10399, 5}, {10401, 10499, 2}, {10501, 10599, 6}, {10601, 10699, 7},
 };
 
 void SetTint(Image& image, float alpha) { image.SetColor({1, 1, 1, alpha}); }

@@ -23,6 +23,8 @@ namespace Orvane::Scene {
 class SoccerGameResultScene : public Core::SceneBase {
 public:
     enum class ResultType { NONE = 0, USER = 1, CHARACTER = 2 };
+    // How long each panel waits before it takes taps: four seconds, which its entrance fills.
+    static constexpr int PanelStartFrames = 120;
 
     void Build(Node& root);
     void OnSceneEnd() override;
@@ -81,8 +83,9 @@ private:
     Ref<View::SoccerGame::SoccerGameResultCharacterView> _characterResultView;
     Ref<View::PopUpWindow> _practiceGuidWindow;
     Ref<Node> _userResult, _charaResult;
-    // The panels come in over these frames; only then do they count up and take taps.
-    int _userResultStartTime = 20, _charaResultStartTime = 20;
+    // Frames from the banner's end to the coach panel, and from the tap to the member panel: each panel comes in,
+    // and only then counts up and takes taps.
+    int _userResultStartTime = PanelStartFrames, _charaResultStartTime = PanelStartFrames;
 
     Shared<Domain::SoccerGameEnd> _soccerResultData;
     ResultType _resultType = ResultType::NONE;

@@ -18,8 +18,6 @@ namespace {
 using Domain::GameResultType;
 using Domain::Store;
 
-constexpr size_t FieldSkillsShown = 6;
-
 CoachResultPanel::Outcome OutcomeOf(int gameResult) {
     switch (GameResultType{gameResult}) {
         case GameResultType::LOSE: return CoachResultPanel::Outcome::Lose;
@@ -28,14 +26,13 @@ CoachResultPanel::Outcome OutcomeOf(int gameResult) {
     }
 }
 
-// The first six fired field skills, and the first fired bench skill.
+// Each field entry's skill, in its place: the panel shows those above 0, and no more than it has buttons for. Of the
+// bench, the first entry's, which is none when it is 0.
 std::pair<std::vector<int>, int> FiredSkills(const Domain::SoccerGameEnd& result) {
     std::vector<int> field;
-    for (const auto& entry : result.InvokeFieldSkillIdList())
-        if (entry.size() >= 2 && entry[1] > 0 && field.size() < FieldSkillsShown) field.push_back(entry[1]);
-    for (const auto& entry : result.InvokeBenchSkillIdList())
-        if (entry.size() >= 2 && entry[1] > 0) return {field, entry[1]};
-    return {field, 0};
+    for (const auto& entry : result.InvokeFieldSkillIdList()) field.push_back(entry.at(1));
+    const auto& bench = result.InvokeBenchSkillIdList();
+    return {field, bench.empty() ? 0 : bench.front().at(1)};
 }
 
 }  // namespace

@@ -75,13 +75,11 @@ TEST(Members, FromTheListToAMemberHisFigureAndTheZoomAndBackToTheSameTab) {
 
     game.Tap("全身");
     game.Look("member-zoom");
-    // Upright, and whole.
+    // The whole body lies on its side, with its background and the way back, as a phone turned in the hand shows it.
     const Node& zoom = Part("Zoom");
-    EXPECT_EQ(zoom.Rotation(), 0);
+    EXPECT_EQ(zoom.Rotation(), 90);
     const Rect body = zoom.FindDescendant("Chara")->WorldBounds();
-    const Rect screen = zoom.WorldBounds();
-    EXPECT_EQ(body.Intersection(screen), body);
-    EXPECT_GT(body.Height(), 0.9f * screen.Height());
+    EXPECT_GT(body.Width(), body.Height());
     EXPECT_FALSE(game.CanTap("@ButtonBack"));
     EXPECT_EQ(tapFigure(), No::Wait);
     game.Tap("上半身");

@@ -30,11 +30,10 @@ void ClubMemberScene::Build(Node& root) {
     figure->SetOffset({0, 170});
     _sdCharaView = figure;
 
-    // A phone shows the whole body sideways, turned in the hand; a window cannot be turned, so here the member
-    // stands upright, as tall as the screen.
-    _zoomViewObj = kit::Group(canvas, "Zoom").Hidden();
+    // The whole body fits only sideways, so this view is laid out upright and then turned.
+    _zoomViewObj = canvas.AddChild("Zoom").Size(CanvasSize.y, CanvasSize.x).Rotated(90).Hidden();
     _bgZoomImage = kit::Backdrop(*_zoomViewObj);
-    _charaImageZoom = kit::Picture(*_zoomViewObj, "Chara").Size(260, 560);
+    _charaImageZoom = AlbumPicture(*_zoomViewObj);
     kit::TileButton(*_zoomViewObj, "ButtonJyouhanshin", "portrait", "上半身", kit::Tone::Sky, {88, 80})
         .Dock(Anchor::BottomRight, {88, 80}, {16, 16})
         .OnClick({this, &ClubMemberScene::OnClickJyouhanshinButton});

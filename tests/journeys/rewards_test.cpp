@@ -95,6 +95,7 @@ TEST(Rewards, TheClubRoomsChallengeButtonLeadsToTheTutorialsLastStep) {
         const std::string text =
             Domain::Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::ChallengeButton, message);
         game.WaitForText(text.substr(0, text.find('\n')));
+        game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
         game.Tap({0, -100});
     }
     game.Tap("@ButtonChallenge");

@@ -20,10 +20,11 @@ Ref<InputField> NumberField(Node& parent, std::string name, float left, float to
 
 void DebugMenuScene::Build(Node& root) {
     const auto canvas = Canvas::CreateOverlay(root, "Canvas", OverlayOrder);
-    // At the left edge, clear of the footer band and of the title's ID and version lines, where screens and the
-    // full-size dialogs leave a free corner: the top centre holds those dialogs' titles.
+    // On the header's accent stripe, between the screen's title and whatever the header holds on its right; screens
+    // without a header leave that corner free as well, and a full-size dialog has only the blank left end of its title
+    // bar there. Low on the left it lay over the member list's tabs and the match screens' figures.
     _openButton = kit::IconButton(canvas, "ButtonDebugMenuOpen", "bug_report", kit::Tone::Navy)
-                      .Dock(Anchor::BottomLeft, {44, 44}, {4, 76})
+                      .Dock(Anchor::TopLeft, {44, 44}, {235, 6})
                       .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
 
     const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);

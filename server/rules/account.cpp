@@ -66,7 +66,7 @@ void DescribeAccount(const Context& context, AccountResponse& reply) {
     reply.settingMenuToSerial = 1;
     reply.gameDefine = GameDefine();
     reply.masterBanners = Banners(context);
-    reply.masterEvents = Events(context);
+    reply.masterEvents = ListedEvents(context);
     reply.masterSkillSpecials = SkillSpecials(context);
     reply.masterCostumeSpecials = CostumeSpecials(context);
 }

@@ -53,7 +53,7 @@ std::vector<std::string> FooterTexts() {
 }
 
 // During the sea breeze cup two of the first members' skills draw its opponents to practice more often: one by two
-// points, one by a tenth of the event's rate, each more with duplicates. No costume earns a bonus in the sample.
+// points, one by a tenth of the event's rate, each more with duplicates.
 std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) {
     constexpr int EncounterRate = 2, Add = 1, Multiply = 2;
     return {{.eventId = EventId::SeaBreezeCup,
@@ -71,6 +71,25 @@ std::vector<MasterSkillSpecialResponse> SkillSpecials(const Context&) {
              .maxDuplicate = 4,
              .calcType = Multiply}};
 }
-std::vector<MasterCostumeSpecialResponse> CostumeSpecials(const Context&) { return {}; }
+
+// During the summer camp the first members' plain uniforms draw its opponents: the captain's raises how often they
+// come, the playmaker's how often they are the event's own.
+std::vector<MasterCostumeSpecialResponse> CostumeSpecials(const Context&) {
+    constexpr int EncounterRate = 2, EnemyRate = 3, Add = 1;
+    return {{.eventId = EventId::SummerCamp,
+             .costumeId = 10000,
+             .status = EncounterRate,
+             .value = 2,
+             .maxValue = 4,
+             .maxDuplicate = 4,
+             .calcType = Add},
+            {.eventId = EventId::SummerCamp,
+             .costumeId = 20000,
+             .status = EnemyRate,
+             .value = 5,
+             .maxValue = 10,
+             .maxDuplicate = 4,
+             .calcType = Add}};
+}
 
 }  // namespace Orvane::Server

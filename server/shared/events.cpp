@@ -13,6 +13,9 @@ struct EventPlan {
     EventType type;
     const char* name;
     int runningDays, resultDays;
+    // Where its first round begins, in days after the first midnight, and how often it comes round; 0 for right after
+    // its results.
+    int offsetDays = 0, cycleDays = 0;
     int openingScenarioId = 0, unlockStoryId = 0;
     // How often, in percent, a practice meets one of the event's opponents; members' skills may raise it.
     int encounterRate = 0;
@@ -20,12 +23,16 @@ struct EventPlan {
     std::optional<Reward> joinBonus;
 };
 
+// The cup and the practice camp take turns: the camp runs in the days between the cup's results and its next round.
+constexpr int CupDays = 14 + 3, CampDays = 7 + 2;
+
 const EventPlan Plans[] = {
     {.id = EventId::SeaBreezeCup,
      .type = MapEvent,
      .name = "海風カップ",
      .runningDays = 14,
      .resultDays = 3,
+     .cycleDays = CupDays + CampDays,
      .openingScenarioId = 400010000,
      .encounterRate = 10,
      .members = {.eventId = EventId::SeaBreezeCup,
@@ -48,13 +55,31 @@ const EventPlan Plans[] = {
      .runningDays = 14,
      .resultDays = 3,
      .joinBonus = Reward{ObjectType::RecoveryItem, 1, 2}},
+    {.id = EventId::SummerCamp,
+     .type = PracticeMapEvent,
+     .name = "夏の強化合宿",
+     .runningDays = 7,
+     .resultDays = 2,
+     .offsetDays = CupDays,
+     .cycleDays = CupDays + CampDays,
+     .encounterRate = 10,
+     .members = {.eventId = EventId::SummerCamp,
+                 .charaId1 = 1,
+                 .costumeId1 = 10601,
+                 .buttonTitle1 = "合宿の朝",
+                 .charaId2 = 2,
+                 .costumeId2 = 20601,
+                 .buttonTitle2 = "合宿の夜"}},
 };
 
-// Rounds begin at midnight. The last second of a result period still belongs to its round.
+// Rounds begin at midnight; the second at which one begins still belongs to the round before, as the last second of a
+// result period belongs to its round. Between rounds the round is the one that has ended; before the first, the first.
 MasterEventResponse Schedule(const Context& context, const EventPlan& plan) {
     const int64_t first =
-        Halvery::Calendar::ToDateTimeOffset(context.store.GetWorld().firstStartTime).Date().UnixTime();
-    const int64_t period = (plan.runningDays + plan.resultDays) * Day;
+        Halvery::Calendar::ToDateTimeOffset(context.store.GetWorld().firstStartTime).Date().UnixTime() +
+        plan.offsetDays * Day;
+    const int64_t length = (plan.runningDays + plan.resultDays) * Day;
+    const int64_t period = plan.cycleDays != 0 ? plan.cycleDays * Day : length;
     const int64_t start = first + std::max<int64_t>(context.now - first - 1, 0) / period * period;
     return {.eventId = plan.id,
             .eventType = plan.type,
@@ -64,12 +89,7 @@ MasterEventResponse Schedule(const Context& context, const EventPlan& plan) {
             .encounterRate = plan.encounterRate,
             .startTime = start,
             .endTime = start + plan.runningDays * Day,
-            .resultEndTime = start + period};
-}
-
-const EventPlan* FindPlanOfType(EventType type) {
-    const auto plan = std::ranges::find(Plans, type, &EventPlan::type);
-    return plan != std::end(Plans) ? &*plan : nullptr;
+            .resultEndTime = start + length};
 }
 
 const EventPlan* FindPlan(int eventId) {
@@ -82,6 +102,14 @@ const EventPlan* FindPlan(int eventId) {
 std::vector<MasterEventResponse> Events(const Context& context) {
     std::vector<MasterEventResponse> events;
     for (const EventPlan& plan : Plans) events.push_back(Schedule(context, plan));
+    return events;
+}
+
+std::vector<MasterEventResponse> ListedEvents(const Context& context) {
+    auto events = Events(context);
+    std::erase_if(events, [&](const MasterEventResponse& event) {
+        return context.now <= event.startTime || event.resultEndTime < context.now;
+    });
     return events;
 }
 
@@ -99,15 +127,16 @@ bool CanJoin(const Account& account, const MasterEventResponse& event) {
     return event.unlockConditionStoryId == 0 || IsStoryCleared(account, event.unlockConditionStoryId);
 }
 
-int MapEventId(const Context&) {
+int MapEventId(const Context& context) {
     for (const EventType type : {PracticeMapEvent, MapEvent})
-        if (const EventPlan* plan = FindPlanOfType(type)) return plan->id;
+        if (const auto event = FindEventOfType(context, type)) return event->eventId;
     return 0;
 }
 
 std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type) {
-    const EventPlan* plan = FindPlanOfType(type);
-    return plan ? std::optional(Schedule(context, *plan)) : std::nullopt;
+    for (const MasterEventResponse& event : ListedEvents(context))
+        if (event.eventType == type) return event;
+    return std::nullopt;
 }
 
 EventMapInfoResponse MapMembers(int eventId) {

@@ -8,20 +8,22 @@ namespace Orvane::Server {
 enum EventType { MapEvent = 1, StoryEvent, PracticeMapEvent, RankingEvent };
 
 namespace EventId {
-inline constexpr int SeaBreezeCup = 1, ShinobuBirthday = 2, SkillContest = 3;
+inline constexpr int SeaBreezeCup = 1, ShinobuBirthday = 2, SkillContest = 3, SummerCamp = 4;
 }
 
 // With the times of the round that is under way.
 std::vector<MasterEventResponse> Events(const Context& context);
+// Those of them whose round, results included, holds the present: what the client is told of.
+std::vector<MasterEventResponse> ListedEvents(const Context& context);
 // Refuses an unknown id.
 MasterEventResponse FindEvent(const Context& context, int eventId);
 // False in its result period.
 bool IsRunning(const Context& context, const MasterEventResponse& event);
 // Whether the account has cleared the story that the event asks for.
 bool CanJoin(const Account& account, const MasterEventResponse& event);
-// The event whose map the client shows, or 0.
+// The listed event whose map the client shows, or 0.
 int MapEventId(const Context& context);
-// The first event of that type, or none.
+// The first listed event of that type, or none.
 std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type);
 
 // The two members whose maps a map event has, and the outfits in which they stand behind them. Empty for other events.

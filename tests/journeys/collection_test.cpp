@@ -1,4 +1,7 @@
 // The titles, the collection book, the album and friends, played by taps.
+#include <fstream>
+
+#include "assets/loaders/game_asset_manager.h"
 #include "config/scene_name.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
@@ -10,6 +13,7 @@
 #include "domain/user/user.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "features/collection/album/album_scene.h"
 #include "features/collection/album/album_views.h"
@@ -19,15 +23,18 @@
 #include "features/collection/emblem/emblem_views.h"
 #include "features/collection/friend/friend_scene.h"
 #include "features/collection/friend/friend_views.h"
+#include "master/master_data_manager.h"
 #include "master/tables/challenge_tables.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/costume_tables.h"
 #include "master/tables/voice_tables.h"
+#include "platform/storage/folders.h"
 #include "server/shared/rewards.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/screens.h"
 #include "ui/emblems/emblem_view.h"
+#include "ui/objects/chara_filter_view.h"
 #include "ui/widgets/scroll_manager.h"
 
 namespace Orvane::Testing {
@@ -265,6 +272,21 @@ TEST(Friends, AnIdBeyondThirtyTwoBitsIsNotSentAndTitleZeroShowsNoMedal) {
     EXPECT_EQ(window.GetNode().FindDescendant("CostumeName")->Get<Text>().GetText(), "");
 }
 
+// A reply may give a user's details without a link record: that user is a stranger, to whom a request can go.
+TEST(Friends, ADetailWithoutALinkRecordOffersARequest) {
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Friend);
+    auto& scene = *Scenes::Find<Scene::FriendScene>();
+    const Domain::CostumeId worn = Domain::WornOutfit(Store().CharaList()->GetCharas().front()->CharaId());
+    scene.ShowDetail(
+        nullptr, {.userId = 79, .viewId = 12345680, .name = "とおりすがりの監督", .rank = 5, .costumeId = worn.Id()});
+    game.WaitForText("とおりすがりの監督");
+    auto& window = *Scenes::ActiveRoot().FindInChildren<View::Friends::FriendDetailWindow>();
+    EXPECT_TRUE(window.GetNode().IsActiveSelf());
+    EXPECT_TRUE(game.CanPress("申請"));
+    EXPECT_FALSE(game.CanPress("承認"));
+}
+
 // The first costume in the book that the account lacks.
 int MissingCostume(const Server::Account& account) {
     for (const auto& costume : Domain::Tables().MasterCostume()->FindAll())
@@ -340,6 +362,38 @@ TEST(Book, EachCategoryKeepsItsScrollAndTheRoomItemsOfNobodyHaveNoHeading) {
     const std::vector<int> entries = book->Entries();
     if (!entries.empty()) EXPECT_GT(entries.front(), 0);
     game.Look("book_room_items");
+}
+
+// The filter button shows the member picked last, whatever the order in which the members' faces come.
+TEST(Book, AFaceThatComesLateOnTheFilterButtonGivesWayToTheMemberPickedAfterIt) {
+    constexpr int Late = 2, AtHand = 3;
+    Journey game({.scene = ""});
+    game.Goto(SceneName::Book);
+    game.Tap("衣装");
+    const auto book = Scenes::Find<Scene::BookScene>()->ListView();
+    const auto icon = Scenes::ActiveRoot().FindDescendant("CharaFilter")->Get<View::CharaFilterView>().IconImage();
+    ASSERT_TRUE(icon);
+    const auto loader = Core::GameAssetManager::Instance();
+    loader->ClearLoadedAsset();
+    Shared<Sprite> atHand;
+    loader->LoadCharaIconImage(AtHand, {book.Get(), [&](Shared<Sprite> sprite) { atHand = std::move(sprite); }});
+    game.WaitUntil("a face at hand", [&] { return static_cast<bool>(atHand); });
+
+    book->SetFilter(ObjectType::Costume, Late);
+    book->SetFilter(ObjectType::Costume, AtHand);
+    game.RunFrames(30);
+    EXPECT_EQ(icon->GetSprite(), atHand);
+
+    // "All" has no face: the late one must not appear on it either.
+    loader->ClearLoadedAsset();
+    book->SetFilter(ObjectType::Costume, Late);
+    book->SetFilter(ObjectType::Costume, View::CharaFilterView::All);
+    game.RunFrames(30);
+    Shared<Sprite> late;
+    loader->LoadCharaIconImage(Late, {book.Get(), [&](Shared<Sprite> sprite) { late = std::move(sprite); }});
+    game.WaitUntil("the late face", [&] { return static_cast<bool>(late); });
+    EXPECT_NE(icon->GetSprite(), late);
+    EXPECT_TRUE(game.Shows("すべて"));
 }
 
 using View::Album::AlbumContent;
@@ -530,6 +584,37 @@ TEST(Album, AVoiceCutShortDoesNotEndTheOneThatCutIt) {
     EXPECT_TRUE(album->IsVoicePlaying());
     EXPECT_TRUE(game.Shows("再生中"));
     game.WaitUntil("the end of the second", [&] { return !album->IsVoicePlaying(); });
+}
+
+// A voice whose cue the cue tables lack plays nothing; it ends at once, so the indicator goes and another can play.
+TEST(Album, AVoiceWithoutACueEndsAtOnce) {
+    constexpr int Mute = 1019999;
+    Journey game({.scene = ""});
+    {
+        std::ofstream table(Runtime::Service<Platform::Folders>().data / "LocalData/Download/master/m_voice.tsv",
+                            std::ios::app);
+        table << fmt::format("{}\t1\t{}\t0\t1\t0\tこえのないこえ\t0\n", Mute, Hiroto);
+    }
+    Master::MasterDataManager::Instance()->Cleanup();
+    ASSERT_TRUE(Domain::Tables().MasterVoice()->Find(Mute));
+    auto* album = &OpenHiroto(game, "ボイス");
+    game.Tap("トップページボイス");
+    game.Sounds().clear();
+    // Its row is listed last, below the fold.
+    ASSERT_TRUE(FindRow(*album, [](const AlbumContent& row) {
+        return row.Type() == ContentType::Voice && row.GetTypeParam<int>() == Mute;
+    }));
+    album->PlayVoice(Mute);
+    game.RunFrames(10);
+    EXPECT_FALSE(album->IsVoicePlaying());
+    EXPECT_FALSE(game.Shows("再生中"));
+    EXPECT_THAT(game.Sounds(), Not(Contains(fmt::format("VOICE {}", Mute))));
+
+    game.Tap(FindRow(*album, [](const AlbumContent& row) {
+                 return row.Type() == ContentType::Voice && row.GetTypeParam<int>() == ChainedNext;
+             })->Name());
+    game.WaitUntil("the next voice",
+                   [&] { return std::ranges::count(game.Sounds(), fmt::format("VOICE {}", ChainedNext)) > 0; });
 }
 
 TEST(Album, AChainedVoicePlaysOnAfterTheFirstAndTheIndicatorGoesOff) {

@@ -3,15 +3,18 @@
 #include "assets/loaders/game_asset_manager.h"
 #include "config/preference_key.h"
 #include "config/scene_arg.h"
+#include "config/scene_name.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
+#include "domain/event/master_event.h"
 #include "domain/match/encounter.h"
 #include "domain/practice/practice_execute.h"
 #include "domain/story/adv.h"
 #include "domain/user/user.h"
 #include "engine/archive/bundle.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/text.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/run/practice_infomation_view.h"
 #include "features/practice/run/practice_run_view.h"
@@ -19,6 +22,7 @@
 #include "master/tables/all_tables.h"
 #include "master/tables/map_tables.h"
 #include "server/shared/encounters.h"
+#include "server/shared/events.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
@@ -145,6 +149,48 @@ TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
 }
 
 // Runs a practice of that kind from the choice to the ground again, taking every panel; a rival's offer is left open.
+// The notice of the costumes that an event favours, in the practice choice; empty while it is hidden.
+std::string CostumeNotice(Journey& game) {
+    game.Tap("@ButtonPractice");
+    game.WaitFor("@Kind1");
+    game.RunFrames(5);
+    const auto notice = Scenes::ActiveRoot().FindDescendant("CostumeSpecial");
+    const std::string text =
+        notice->IsActiveInHierarchy() ? notice->FindDescendant("Notice")->Get<Text>().GetText() : std::string();
+    return text;
+}
+
+// The summer camp, an event won through practice, runs between the cup's results and its next round: while the cup
+// runs it is not listed and the event screens keep to the cup, and in its own days the uniforms it favours show.
+TEST(PracticeRun, TheCostumesThatThePracticeEventFavoursAreNoticedInItsDaysAlone) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    BringIntoArea(game, 1);
+    const auto events = Store().MasterEventList();
+    EXPECT_FALSE(events->GetEventByEventType(Domain::EventType::EventMapPractice));
+    ASSERT_TRUE(events->GetEventByEventType(Domain::EventType::EventMap));
+    EXPECT_EQ(events->GetEventByEventType(Domain::EventType::EventMap)->EventId(), Server::EventId::SeaBreezeCup);
+    EXPECT_EQ(CostumeNotice(game), "");
+    game.Tap("やめる");
+
+    int64_t campStart = 0;
+    game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+        campStart = Server::FindEvent(context, Server::EventId::SummerCamp).startTime;
+    });
+    ASSERT_GT(campStart, game.Now());
+    const int64_t inTheCamp = campStart + 86'400;
+    game.LocalServer().Game().EditAccount(
+        game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = inTheCamp + 86'400; });
+    game.SetClock(inTheCamp);
+    game.RestartIn(SceneName::Practice);
+    BringIntoArea(game, 1);
+    const auto camp = Store().MasterEventList()->GetEventByEventType(Domain::EventType::EventMapPractice);
+    ASSERT_TRUE(camp);
+    EXPECT_EQ(camp->EventId(), Server::EventId::SummerCamp);
+    EXPECT_FALSE(Store().MasterEventList()->GetEventByEventType(Domain::EventType::EventMap));
+    EXPECT_EQ(CostumeNotice(game), "イベント特効中！(小)\nイベント敵チーム出現率アップ中！");
+    game.Look("practice-camp-notice");
+}
+
 void Practise(Journey& game, int kind) {
     game.Tap("@ButtonPractice");
     game.Tap(fmt::format("@Kind{}", kind));

@@ -12,6 +12,7 @@
 #include "features/shop/shop_buy_detail_window.h"
 #include "features/shop/shop_scene.h"
 #include "foundation/preference_store.h"
+#include "foundation/time_util.h"
 #include "platform/advertising/local_advertising.h"
 #include "platform/store/local_store.h"
 #include "server/shared/products.h"
@@ -185,6 +186,8 @@ TEST_F(ShopJourney, APackWhoseSaleHasEndedReloadsTheShop) {
     // The game waits in the background until then.
     game.GetEngine().Pause(true);
     game.SetClock(Halvery::Calendar::ToUnixTime(std::string_view("2026-05-01 00:00:00")));
+    // The client takes the time from each reply; no request need come between, so it is told as a reply would.
+    Halvery::TimeUtil::SetBaseTime(game.Now());
     game.GetEngine().Pause(false);
     game.ClearRequests();
     game.Tap("購入する");

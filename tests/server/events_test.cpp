@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int Hiroto = 1, Souta = 2;
 constexpr int SeaBreezeTitle = 61;
@@ -63,6 +64,38 @@ TEST_F(Events, TheMapLoadsTheMapEventAndGivesItsBonusOnceAGameDay) {
     // Once the event has ended there is no bonus.
     now = EventNow(EventId::SeaBreezeCup).endTime + 1;
     EXPECT_FALSE(Call(EventMapLoadAPIRequest{}).nowRewardObject);
+}
+
+// The client is told of the events whose round holds the present: the cup and the practice camp take turns, and the
+// map is the camp's in its days.
+TEST_F(Events, TheCupAndThePracticeCampAreListedInTurn) {
+    const auto listed = [&] {
+        std::vector<int> ids;
+        RunAsMe([&](Context& context) {
+            for (const auto& event : ListedEvents(context)) ids.push_back(event.eventId);
+        });
+        return ids;
+    };
+    const auto mapEvent = [&] {
+        int id = 0;
+        RunAsMe([&](Context& context) { id = MapEventId(context); });
+        return id;
+    };
+    const MasterEventResponse cup = EventNow(EventId::SeaBreezeCup), camp = EventNow(EventId::SummerCamp);
+    EXPECT_EQ(camp.startTime, cup.resultEndTime);
+    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
+    EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
+    EXPECT_EQ(mapEvent(), EventId::SeaBreezeCup);
+    for (const int64_t time : {camp.startTime + 1, camp.endTime + 1, camp.resultEndTime}) {
+        now = time;
+        EXPECT_THAT(listed(), Contains(EventId::SummerCamp)) << time;
+        EXPECT_THAT(listed(), Not(Contains(EventId::SeaBreezeCup))) << time;
+        EXPECT_EQ(mapEvent(), EventId::SummerCamp);
+    }
+    now = camp.resultEndTime + 1;
+    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
+    EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
+    EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, camp.resultEndTime);
 }
 
 TEST_F(Events, ASquareOpensOnlyInTurnWithItsStoryAndEnoughEmp) {

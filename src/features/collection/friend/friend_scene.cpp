@@ -171,17 +171,19 @@ Routine FriendScene::RequestFriendLoadAPI() {
 
 Routine FriendScene::RequestFriendLoadDetailAPI(int viewId) {
     const auto reply = co_await WebAPI::Send<WebAPI::FriendLoadDetailAPI>({.viewId = viewId});
-    if (!reply.friendUserDetail) co_return;
-    _detailWindow->Show(RelationOf(reply.friend_, *reply.friendUserDetail),
-                        MakeShared<Domain::FriendUserDetail>(*reply.friendUserDetail));
+    if (reply.friendUserDetail) ShowDetail(reply.friend_, *reply.friendUserDetail);
+}
+
+void FriendScene::ShowDetail(const WebAPI::Nullable<WebAPI::FriendResponse>& relation,
+                             const WebAPI::FriendUserDetailResponse& detail) {
+    _detailWindow->Show(RelationOf(relation, detail), MakeShared<Domain::FriendUserDetail>(detail));
 }
 
 Routine FriendScene::RequestFriendSearchViewIdAPI(int viewId) {
     const auto reply = co_await WebAPI::Send<WebAPI::FriendSearchViewIdAPI>({.viewId = viewId});
     _searchWindow->Hide();
     if (reply.ret == 1 && reply.friendUserDetail) {
-        _detailWindow->Show(RelationOf(reply.friend_, *reply.friendUserDetail),
-                            MakeShared<Domain::FriendUserDetail>(*reply.friendUserDetail));
+        ShowDetail(reply.friend_, *reply.friendUserDetail);
         co_return;
     }
     _searchResult = nullptr;

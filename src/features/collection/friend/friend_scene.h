@@ -36,6 +36,9 @@ public:
 
     Routine RequestFriendLoadAPI();
     Routine RequestFriendLoadDetailAPI(int viewId);
+    // The detail window for a user's details as a reply gives them; a reply without a link means a stranger.
+    void ShowDetail(const WebAPI::Nullable<WebAPI::FriendResponse>& relation,
+                    const WebAPI::FriendUserDetailResponse& detail);
     Routine RequestFriendSearchViewIdAPI(int viewId);
     Routine RequestFriendSearchCharaIdAPI(int charaId);
     Routine RequestFriendRequestAPI(int viewId);

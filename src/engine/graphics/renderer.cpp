@@ -52,7 +52,8 @@ public:
         return size;
     }
 
-    void Present(const DrawList& list) {
+    void Present(const DrawList& list, Bitmap* pixels) {
+        ++_frame;
         std::erase_if(_copies, [](const auto& copy) { return copy.second.source.expired(); });
         const Letterbox view(Size());
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -102,16 +103,49 @@ public:
                 DrawQuads(batch, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), view);
             }
         }
+        if (pixels) ReadBack(*pixels);
         SDL_RenderPresent(_renderer.get());
+        LetGoOfCopiesNotDrawnLately();
         // The pixels given back were mostly unpacked on other threads, whose memory the allocator would keep for them.
         if (std::exchange(_hasForgotten, false)) malloc_trim(0);
+    }
+
+    int64_t CopiedBytes() const {
+        int64_t bytes = 0;
+        for (const auto& [key, copy] : _copies) {
+            int width = 0, height = 0;
+            if (copy.texture && SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &width, &height) == 0)
+                bytes += int64_t{width} * height * 4;
+        }
+        return bytes;
     }
 
 private:
     struct Copy {
         std::weak_ptr<Texture> source;
         DeviceTexture texture{nullptr, SDL_DestroyTexture};
+        int64_t drawnIn = 0;
     };
+
+    // A screen's pictures stay alive in caches after it is left, and the driver keeps a copy of each at four bytes a
+    // pixel. Those not drawn for a few seconds go: a picture from a file is unpacked again, and any other is copied
+    // again from the pixels it keeps, in the frame that draws it next. Not before the first whole frame, whose
+    // pictures may still be unpacking aside and would otherwise be left out again.
+    static constexpr int64_t KeptFrames = 90;
+
+    void LetGoOfCopiesNotDrawnLately() {
+        if (_isStarting) return;
+        std::erase_if(_copies, [&](const auto& copy) { return _frame - copy.second.drawnIn > KeptFrames; });
+    }
+
+    void ReadBack(Bitmap& pixels) {
+        const glm::ivec2 size = Size();
+        pixels.width = size.x;
+        pixels.height = size.y;
+        pixels.rgba.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
+        if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), size.x * 4) != 0)
+            Throw("Cannot read the window's pixels: {}", SDL_GetError());
+    }
 
     void DrawQuads(const DrawList::Batch& batch, std::span<const Vertex> vertices, const Letterbox& view) {
         SDL_Texture* texture = CopyOf(batch.texture, batch.level);
@@ -169,6 +203,7 @@ private:
 
     SDL_Texture* CopyOf(const Shared<Texture>& source, int level) {
         Copy& copy = _copies[{&*source, level}];
+        copy.drawnIn = _frame;
         const bool isNew = copy.source.expired();
         // A picture that cannot change is copied once, and then its pixels are given back.
         if (!isNew && source->CanForgetPixels()) return copy.texture.get();
@@ -218,6 +253,7 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     bool _isStarting = true;
     bool _hasForgotten = false;
+    int64_t _frame = 0;
     std::map<std::pair<const Texture*, int>, Copy> _copies;
     std::vector<SDL_Vertex> _vertices;
     std::vector<uint8_t> _coverageRows;
@@ -231,6 +267,7 @@ Renderer::Renderer(Platform::Window& window, const std::string& driver)
 Renderer::~Renderer() = default;
 
 Letterbox Renderer::View() const { return Letterbox(_device->Size()); }
-void Renderer::Present(const DrawList& list) { _device->Present(list); }
+int64_t Renderer::CopiedBytes() const { return _device->CopiedBytes(); }
+void Renderer::Present(const DrawList& list, Bitmap* pixels) { _device->Present(list, pixels); }
 
 }  // namespace Orvane

@@ -20,7 +20,10 @@ public:
 
     // Follows the window's size.
     Letterbox View() const;
-    void Present(const DrawList& list);
+    // With `pixels`, the frame is also read back into them as it is drawn, before it is shown.
+    void Present(const DrawList& list, Bitmap* pixels = nullptr);
+    // What the driver's copies of the pictures and glyph pages now hold, at four bytes a pixel.
+    int64_t CopiedBytes() const;
 
 private:
     class Device;

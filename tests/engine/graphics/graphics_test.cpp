@@ -9,6 +9,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/vector_picture.h"
 #include "engine/runtime/runtime.h"
+#include "platform/window/window.h"
 
 namespace Orvane {
 namespace {
@@ -686,6 +687,52 @@ TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {
         pages.insert(&*entry.page);
     }
     EXPECT_EQ(pages.size(), 1u);
+}
+
+// In a window, the driver's copy of a picture that no frame has drawn for a few seconds goes, and the picture is
+// drawn from a new one, as it was, in the very frame that shows it again.
+TEST_F(Drawing, InAWindowAPictureWhoseCopyWasLetGoIsDrawnAgainAsItWas) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    Platform::Window window("Test", 320, 180);
+    Renderer renderer(window);
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 200, 255});
+    const Shared<Sprite> sprite = SpriteOf(16, 16, rgba);
+    DrawList list;
+    Bitmap pixels;
+    const auto present = [&](bool withPicture) {
+        list.Begin(renderer.View().pixelScale);
+        if (withPicture) {
+            Mesh mesh;
+            mesh.Clear();
+            mesh.AddSprite(Rect::Around({0, 0}, Vec2(400)), *sprite);
+            list.Add(mesh);
+        }
+        renderer.Present(list, &pixels);
+        return pixels.rgba;
+    };
+    const auto isBlack = [](const std::vector<uint8_t>& shown) {
+        for (size_t at = 0; at < shown.size(); at += 4)
+            if (shown[at] || shown[at + 1] || shown[at + 2]) return false;
+        return true;
+    };
+    std::vector<uint8_t> before = present(true);
+    // The first frames leave out the pictures still unpacking.
+    for (int frame = 0; frame < 100 && isBlack(before); ++frame) before = present(true);
+    ASSERT_FALSE(isBlack(before)) << "the picture is drawn";
+    const int64_t withPicture = renderer.CopiedBytes();
+    EXPECT_GE(withPicture, 16 * 16 * 4);
+
+    for (int frame = 0; frame < 30; ++frame) present(false);
+    EXPECT_EQ(renderer.CopiedBytes(), withPicture) << "a picture not drawn for a second is kept";
+    for (int frame = 0; frame < 100; ++frame) present(false);
+    EXPECT_LT(renderer.CopiedBytes(), withPicture) << "its copy goes after a few seconds";
+    EXPECT_TRUE(isBlack(pixels.rgba));
+
+    EXPECT_TRUE(present(true) == before) << "and the next frame that draws it shows it as it was";
+    EXPECT_EQ(renderer.CopiedBytes(), withPicture);
 }
 
 }  // namespace

@@ -207,6 +207,20 @@ TEST_F(PassFigures, TheScorePanelShowsTheMembersFigureInThePoseAsked) {
     game.Look("score-panel-figure");
 }
 
+TEST_F(PassFigures, AStatusCountsUpInMagentaATenthAFrameAndEndsOnTheValueAfter) {
+    const Ref<Text> status = kit::Label(*field, "Status", kit::Heading).Size(96, 32);
+    status->SetText("100");
+    referee->StartRoutine(CountUpStatusText(*status, 100, 299));
+    std::vector<std::string> shown{status->GetText()};
+    for (int frame = 0; frame < 12; ++frame) {
+        game.RunFrames(1);
+        if (shown.back() != status->GetText()) shown.push_back(status->GetText());
+    }
+    // 19 a frame: ten steps reach 290, the eleventh passes the value after, which is what stays.
+    EXPECT_THAT(shown, ElementsAre("119", "138", "157", "176", "195", "214", "233", "252", "271", "290", "309", "299"));
+    EXPECT_EQ(status->GetColor(), Color::Hex(0xff00ff));
+}
+
 TEST(SoccerGameRules, TheBodyRuleAndTheCountUpStep) {
     for (const auto& [charaId, bodyType] : std::vector<std::pair<int, int>>{{1, 1},
                                                                             {14, 1},

@@ -1,7 +1,12 @@
-// Small rules that every touch game shares.
+// Small rules and steps that the touch games share.
 #pragma once
 
 #include "base/geometry.h"
+#include "engine/core/routine.h"
+
+namespace Orvane {
+class Text;
+}
 
 namespace Orvane::View::SoccerGame {
 
@@ -13,5 +18,9 @@ Vec3 HeadingStep(Vec3 from, Vec3 to, float length);
 // The gain per frame of a status that counts up from its value before the match's growth to the value after it: a
 // tenth of the growth, cut toward zero, and never less than 1, so that a growth of 1 to 9 still ends.
 int CountUpStep(int before, int after);
+
+// The count-up of a status that a technique raises: `text` turns the technique's magenta and shows `before` plus one
+// step a frame until it reaches `after`, on which it ends.
+Routine CountUpStatusText(Text& text, int before, int after);
 
 }  // namespace Orvane::View::SoccerGame

@@ -95,15 +95,8 @@ void DefenseGameView::StartCutInWaza() {
 Routine DefenseGameView::StatusUpWaza() {
     _isEnd = false;
     PlaySE(24);
-    const int before = _defenseData->DefenseStatusBefore(), after = _defenseData->DefenseStatusAfter();
-    const int step = CountUpStep(before, after);
-    _playerStatusText->SetColor(Color::Hex(0xff00ff));
-    for (int value = before; value < after;) {
-        value += step;
-        _playerStatusText->SetText(std::to_string(value));
-        co_await NextFrame();
-    }
-    _playerStatusText->SetText(std::to_string(after));
+    co_await CountUpStatusText(*_playerStatusText, _defenseData->DefenseStatusBefore(),
+                               _defenseData->DefenseStatusAfter());
 }
 
 void DefenseGameView::ClearGame() {

@@ -122,15 +122,8 @@ void PassGameView::StartCutInWaza() {
 }
 
 Routine PassGameView::StatusUpWaza() {
-    const int before = _passCharacter->PassStatusBefore(), after = _passCharacter->PassStatusAfter();
-    const int step = CountUpStep(before, after);
-    _passPlayerStatusText->SetColor(Color::Hex(0xff00ff));
-    for (int value = before; value < after;) {
-        value += step;
-        _passPlayerStatusText->SetText(std::to_string(value));
-        co_await NextFrame();
-    }
-    _passPlayerStatusText->SetText(std::to_string(after));
+    co_await CountUpStatusText(*_passPlayerStatusText, _passCharacter->PassStatusBefore(),
+                               _passCharacter->PassStatusAfter());
     PlaySE(29);
     _isEnd = false;
 }

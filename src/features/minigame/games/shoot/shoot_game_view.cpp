@@ -100,15 +100,7 @@ void ShootGameView::StartCutInWaza() {
 Routine ShootGameView::StatusUpWaza() {
     _isEnd = false;
     PlaySE(11);
-    const int before = _shootChara->ShootStatusBefore(), after = _shootChara->ShootStatusAfter();
-    const int step = CountUpStep(before, after);
-    _playerStatusText->SetColor(Color::Hex(0xff00ff));
-    for (int value = before; value < after;) {
-        value += step;
-        _playerStatusText->SetText(std::to_string(value));
-        co_await NextFrame();
-    }
-    _playerStatusText->SetText(std::to_string(after));
+    co_await CountUpStatusText(*_playerStatusText, _shootChara->ShootStatusBefore(), _shootChara->ShootStatusAfter());
 }
 
 void ShootGameView::ClearGame() {

@@ -4,7 +4,14 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/view_component.h"
 
+namespace Orvane {
+struct ParticleOptions;
+}
+
 namespace Orvane::View {
+
+// The confetti that bursts over a win's panel.
+ParticleOptions WinConfetti();
 
 class ResultCutInView : public ViewComponent {
 public:

@@ -78,23 +78,26 @@ void SliderNavigation::Build(Node& root, Color activeColor, Color nonActiveColor
     SetActiveColor(false);
 }
 
+ParticleOptions WinConfetti() {
+    return {
+        .shape = ParticleShape::Confetti,
+        .colors = {kit::Sun, kit::White, kit::Coral, kit::Grass},
+        .burst = 70,
+        .area = {760, 80},
+        .lifetime = {0.8f, 1.5f},
+        .speed = {200, 560},
+        .direction = {30, 150},
+        .gravity = {0, -700},
+        .drag = 1.5f,
+    };
+}
+
 void ResultCutInView::Build(Node& root, int displayFrames) {
     Place(root).Fill();
     _winDisplayFrame = _loseDisplayFrame = displayFrames;
 
     const ResultPanel win = BuildResultPanel(root, "Win", "WIN!", kit::Tone::Sky, kit::Sun);
-    win.root->AddChild("Confetti")
-        .With<ParticleEmitter>(ParticleOptions{
-            .shape = ParticleShape::Confetti,
-            .colors = {kit::Sun, kit::White, kit::Coral, kit::Grass},
-            .burst = 70,
-            .area = {760, 80},
-            .lifetime = {0.8f, 1.5f},
-            .speed = {200, 560},
-            .direction = {30, 150},
-            .gravity = {0, -700},
-            .drag = 1.5f,
-        });
+    win.root->AddChild("Confetti").With<ParticleEmitter>(WinConfetti());
     // Over the band, but behind the word and the score.
     win.root->FindChild("Confetti")->SetSiblingIndex(1);
     _winObject = win.root;

@@ -6,9 +6,8 @@
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/result/soccer_result_user_view.h"
 #include "kit/kit.h"
-#include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/footer_info_bar.h"
-#include "ui/tutorial/tutorial_tips_view.h"
+#include "ui/results/result_layout.h"
 #include "ui/widgets/result_cut_in_view.h"
 
 namespace Orvane::Scene {
@@ -20,19 +19,6 @@ using namespace View::Match;
 constexpr int CutInFrames = 75;
 // When the heading has gone by, and the next panel starts to come in.
 constexpr float PanelStart = 1.7f;
-
-class PracticeGuide : public PopUpWindow {
-public:
-    void Build(Node& root) {
-        const std::vector<TutorialTipsView::Tip> tips{
-            {"sports_soccer", "練習で部員を育てよう",
-             "練習をすると、部員の能力がアップします。\n負けた勝負の能力から鍛えるのが近道です。"},
-            {"flag", "作戦と編成も見直そう",
-             "あと少しの差なら、作戦やスキルでひっくり返せます。\n準備ができたら、もう一度挑戦しましょう！"}};
-        TutorialTipsView::BuildTips(
-            BuildWindow(root, TutorialTipsView::WindowSize(tips.size()), "試合に勝てないときは"), tips);
-    }
-};
 
 void BuildRays(Node& parent) {
     constexpr int RayCount = 12;
@@ -124,6 +110,8 @@ void SoccerResultScene::Build(Node& root) {
     using Screen = SoccerResultScene;
     Node& screen = Canvas::Create(root);
     BuildStage(screen);
+    BuildRays(*_celebration);
+    BuildConfetti(*_celebration);
     _commentResultView =
         screen.Create<SoccerResultCommentView>("Comment", Callback<>(this, &Screen::OnChangeUserResult));
     _userResultView = screen.Create<SoccerResultUserView>("User", Ref<Screen>(this));
@@ -134,7 +122,13 @@ void SoccerResultScene::Build(Node& root) {
     BuildHeading(screen, "CharaHeading", "部員の成長");
     kit::HeaderBar(screen, "試合結果");
     _footerInfoBar = screen.Create<FooterInfoBar>("Footer");
-    _practiceGuidWindow = screen.Create<PracticeGuide>("PracticeGuide").Hidden();
+    const std::vector<TutorialTipsView::Tip> tips{
+        {"sports_soccer", "練習で部員を育てよう",
+         "練習をすると、部員の能力がアップします。\n負けた勝負の能力から鍛えるのが近道です。"},
+        {"flag", "作戦と編成も見直そう",
+         "あと少しの差なら、作戦やスキルでひっくり返せます。\n準備ができたら、もう一度挑戦しましょう！"}};
+    _practiceGuidWindow =
+        screen.Create<ResultLayout::PracticeGuide>("PracticeGuide", "試合に勝てないときは", tips).Hidden();
 
     _commentResult = screen.FindChild("Comment/Panel");
     _userResult = screen.FindChild("User/Panel");
@@ -143,15 +137,6 @@ void SoccerResultScene::Build(Node& root) {
     _tutorialTargetPassPointButton = screen.FindDescendant("Pass")->FindDescendant("ButtonValueUp");
     _tutorialTargetParamUpdateButton = screen.FindChild("User/StrategyPoints")->FindDescendant("ButtonTrue");
     BuildAnimation(screen);
-}
-
-void SoccerResultScene::BuildStage(Node& screen) {
-    kit::Wallpaper(screen);
-    _bgImage = kit::Backdrop(screen);
-    _gloom = kit::Box(screen, "Gloom", kit::Navy.WithAlpha(0.55f)).Fill().Hidden();
-    _celebration = kit::Box(screen, "Celebration", kit::Sky.WithAlpha(0.35f)).Fill().Hidden();
-    BuildRays(*_celebration);
-    BuildConfetti(*_celebration);
 }
 
 void SoccerResultScene::BuildAnimation(Node& screen) {

@@ -1,44 +1,22 @@
 // The three panels. Each view stays active for its routines and dialogs; its child "Panel" is what comes and goes.
-#include "core/audio/sounds.h"
-#include "engine/animation/particles.h"
 #include "features/match/result/soccer_result_character_view.h"
 #include "features/match/result/soccer_result_comment_view.h"
 #include "features/match/result/soccer_result_scene.h"
 #include "features/match/result/soccer_result_user_view.h"
 #include "kit/kit.h"
-#include "ui/bonds/practice_status_orvane_result_view.h"
 #include "ui/bust_up/adv_chara_bust_up_controller.h"
 #include "ui/dialogs/strategy_param_pop_up_view.h"
-#include "ui/frame/info_bands.h"
 #include "ui/match/leader_cut_in_view.h"
 #include "ui/objects/object_marks.h"
-#include "ui/results/costume_waza_use_lv_pop_up.h"
-#include "ui/results/result_get_object_pop_up_window_view.h"
-#include "ui/results/soccer_result_character.h"
+#include "ui/results/result_layout.h"
 #include "ui/results/soccer_result_user_lv_cut_in.h"
-#include "ui/team/team_marks.h"
-#include "ui/widgets/animation_helpers.h"
 
 namespace Orvane::View::Match {
 namespace {
 
-constexpr float Margin = 16, Top = kit::HeaderHeight + Margin, ButtonBottom = kit::FooterHeight + 12;
-constexpr Vec2 ButtonSize{200, 52};
+using namespace ResultLayout;
+
 constexpr float TurnWidth = 536;
-constexpr Vec2 CellSize{325, 74};
-
-// In the same place on every panel.
-Built<Button> NextButton(Node& panel, std::string name, std::string label, Callback<> onClick) {
-    return kit::PrimaryButton(panel, std::move(name), std::move(label))
-        .Dock(Anchor::BottomRight, ButtonSize, {Margin, ButtonBottom})
-        .OnClick(std::move(onClick));
-}
-
-// A tap anywhere on it goes on.
-Built<Button> TapPanel(Node& root, Callback<> onTap) {
-    Place(root).Fill();
-    return kit::PlainButton(root, "Panel").Fill().OnClick(std::move(onTap)).Hidden();
-}
 
 struct TurnSide {
     Ref<Node> win, lose;
@@ -107,48 +85,7 @@ void SoccerResultUserView::Build(Node& root, Ref<Scene::SoccerResultScene> resul
 }
 
 void SoccerResultCharacterView::Build(Node& root, Callback<> onEnd, Callback<> onPractice) {
-    Place(root).Fill();
-    const auto panel = kit::Group(root, "Panel").Hidden();
-    _resultTeam = kit::Grid(panel, "Team", {.cellSize = CellSize, .spacing = {8, 8}, .columns = 3})
-                      .FillTop(5 * CellSize.y + 32, {Margin, Top, Margin, 0});
-    _leaderIcon = LeaderMark(panel);
-    _soccerEndButton = NextButton(panel, "ButtonEnd", "おわる", std::move(onEnd));
-    _practiceButton = kit::ToneButton(panel, "ButtonPractice", "練習する", kit::Tone::Grass, "sports_soccer")
-                          .Dock(Anchor::BottomRight, ButtonSize, {2 * Margin + ButtonSize.x, ButtonBottom})
-                          .OnClick(std::move(onPractice));
-
-    BuildOrvaneResult(root);
-    _bandInfobar = root.Create<BandInfoBar>("Band").At(0, 180);
-    _costumeWazaLvUpController = root.Create<CostumeWazaUseLvPopUpControl>("Techniques");
-    _resultGetPopUpView = root.Create<ResultGetObjectPopUpWindowView>("Rewards").Hidden();
-}
-
-void SoccerResultCharacterView::BuildOrvaneResult(Node& root) {
-    const Callback<> onNext(this, [this] {
-        PlaySE(DefineSE::CONFIRM);
-        _isOrvaneResultEnd = true;
-    });
-    const auto panel = kit::Box(root, "Bond", {.fill = {kit::Violet, kit::Navy}}).Fill().Hidden();
-    panel.With<Button>().OnClick(onNext).With<OpacityGroup>().With<PlayAnimationSound>();
-    panel.GetNode()
-        .AddChild("Sparkles")
-        .With<ParticleEmitter>(ParticleOptions{.colors = {kit::White, kit::Pink, kit::Sun},
-                                               .isLooping = true,
-                                               .burst = 24,
-                                               .rate = 16,
-                                               .area = CanvasSize,
-                                               .lifetime = {1, 2},
-                                               .speed = {20, 60},
-                                               .direction = {70, 110}});
-    _practicesStatusOrvaneResultView =
-        panel.GetNode().Create<Practice::PracticeStatusOrvaneResultView>("Members", 2).At(0, -48);
-    NextButton(panel, "ButtonNext", "つぎへ", onNext);
-
-    panel.With<Animator>()->AddState("In", AnimationClip(0.4f)
-                                               .Animate("", Keyed::Alpha, {{0, 0}, {0.2f, 1}})
-                                               .Animate("Members", Keyed::Scale, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}})
-                                               .Raise({0.05f, "PlaySE", DefineSE::CHARA_ORVANE_UP}));
-    _panelOrvaneResult = panel;
+    BuildCore(root, std::move(onEnd), std::move(onPractice), true);
 }
 
 }  // namespace Orvane::View::Match

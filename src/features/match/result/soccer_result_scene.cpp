@@ -1,6 +1,5 @@
 #include "features/match/result/soccer_result_scene.h"
 
-#include "api/account.h"
 #include "assets/pictures.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
@@ -26,7 +25,6 @@ using Core::Loading;
 using Core::OrvaneSceneManager;
 using Domain::GlobalSoccerEnd;
 using Domain::Store;
-using Halvery::AudioManager;
 
 Routine SoccerResultScene::Start() {
     Loading::Instance()->Show(0);
@@ -59,9 +57,7 @@ void SoccerResultScene::DeleteResumeMarkers() {
 }
 
 Routine SoccerResultScene::InitializeViews() {
-    _practiceGuidWindow->Initialize();
-    _practiceGuidWindow->SetButtonOne(true);
-    _practiceGuidWindow->SetCloseOnClickCallback({this, [this] { _practiceGuidWindow->UpdatePopUp(false); }});
+    InitializePracticeGuide();
 
     const Shared<Domain::SoccerEnd> result = _soccerResultData;
     const auto light = result->isWin() ? Core::BgTimeZoneId::Noon : Core::BgTimeZoneId::Evening;
@@ -95,23 +91,9 @@ Routine SoccerResultScene::WaitReady() {
 }
 
 Routine SoccerResultScene::CallbackResultCutIn() {
-    constexpr int FadeMilliseconds = 1000, GuideSeen = Domain::UserSave::LOSED_PRACTICE_GUIDE;
-    AudioManager::Instance()->SetFadeInBGM(DefineBGM::RESULT, FadeMilliseconds);
-    AudioManager::Instance()->PlayBGM(DefineBGM::RESULT);
-
-    if (_soccerResultData->isLose() && !Store().UserSaveList()->isSave(GuideSeen)) {
-        co_await CoroutineRequestUserSaveAPI(GuideSeen);
-        _practiceGuidWindow->UpdatePopUp(true);
-        co_await While([this] { return _practiceGuidWindow->IsShown(); });
-    }
+    co_await PlayResultMusic(_soccerResultData->isLose());
     _soccerResultAnim->SetBool("In_Comment", true);
     ShowSupportIconCommentButton();
-}
-
-Routine SoccerResultScene::CoroutineRequestUserSaveAPI(int saveId) {
-    co_await WebAPI::Send<WebAPI::UserSaveIdAPI>({.saveId = saveId}, [](const auto& reply) {
-        Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse);
-    });
 }
 
 void SoccerResultScene::OnUpdate() {
@@ -184,17 +166,7 @@ bool SoccerResultScene::TakeIsEndAdvDue() const {
 void SoccerResultScene::OnNextPractice() {
     PlaySE(DefineSE::CONFIRM);
     GlobalSoccerEnd::DestroyInstance();
-    const auto scenes = OrvaneSceneManager::Instance();
-    if (scenes->IsSceneArg(SceneArg::EventMap_ChapterId)) {
-        scenes->GetSceneArgAndDelete(SceneArg::EventMap_ChapterId, 0);
-        Store().StoryUser()->SetDisplayStoryId(Domain::StoryUser::None);
-    }
-    scenes->LoadScene(SceneName::Practice);
-}
-
-void SoccerResultScene::OnSceneEnd() {
-    SceneBase::OnSceneEnd();
-    AudioManager::Instance()->StopAllBGM();
+    LoadPractice();
 }
 
 }  // namespace Orvane::Scene

@@ -2,7 +2,7 @@
 // has gained, and how the members have grown.
 #pragma once
 
-#include "core/scene/scene_base.h"
+#include "ui/results/match_result_scene.h"
 
 namespace Orvane {
 class Animator;
@@ -13,8 +13,6 @@ class SoccerEnd;
 }
 
 namespace Orvane::View {
-class FooterInfoBar;
-class PopUpWindow;
 class ResultCutInView;
 class TutorialCharaView;
 }  // namespace Orvane::View
@@ -27,10 +25,9 @@ class SoccerResultUserView;
 
 namespace Orvane::Scene {
 
-class SoccerResultScene : public Core::SceneBase {
+class SoccerResultScene : public View::MatchResultScene {
 public:
     void Build(Node& root);
-    void OnSceneEnd() override;
 
     void OnChangeUserResult();
     void OnChangeCharacterResult();
@@ -54,7 +51,6 @@ private:
     // From the tap on one panel until the next one runs.
     static constexpr int TransitionFrames = 120;
 
-    void BuildStage(Node& screen);
     void BuildAnimation(Node& screen);
 
     Routine Start() override;
@@ -64,7 +60,6 @@ private:
     void SetPanelsActive(bool isActive);
     Routine WaitReady();
     Routine CallbackResultCutIn();
-    Routine CoroutineRequestUserSaveAPI(int saveId);
     void OnUpdate() override;
     Routine TransitionResult(ResultType nextType, int startCounter);
     void EscapeResult();
@@ -83,15 +78,10 @@ private:
     void ShowSupportIcon(Vec3 position);
     bool EndTutorialSoccer();
 
-    Ref<Image> _bgImage;
-    // What lies behind the panels after a win, and otherwise.
-    Ref<Node> _celebration, _gloom;
-    Ref<View::FooterInfoBar> _footerInfoBar;
     Ref<View::ResultCutInView> _resultCutinView;
     Ref<View::Match::SoccerResultCommentView> _commentResultView;
     Ref<View::Match::SoccerResultUserView> _userResultView;
     Ref<View::Match::SoccerResultCharacterView> _characterResultView;
-    Ref<View::PopUpWindow> _practiceGuidWindow;
     Ref<Node> _commentResult, _userResult, _charaResult;
     Ref<Animator> _soccerResultAnim;
 

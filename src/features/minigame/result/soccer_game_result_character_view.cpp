@@ -3,17 +3,10 @@
 #include "domain/chara/chara.h"
 #include "domain/common/sources.h"
 #include "domain/match/soccer_game_end.h"
-#include "domain/story/story_user.h"
 #include "domain/team/team.h"
-#include "domain/user/account.h"
-#include "engine/widgets/button.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
-#include "ui/bonds/practice_status_orvane_result_view.h"
-#include "ui/frame/info_bands.h"
-#include "ui/results/costume_waza_use_lv_pop_up.h"
 #include "ui/results/orvane_map_auto_open_pop_up_window.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
-#include "ui/results/soccer_result_character.h"
 
 namespace Orvane::View::SoccerGame {
 namespace {
@@ -21,46 +14,38 @@ namespace {
 using Domain::GameResultType;
 using Domain::Store;
 
+bool IsGone(int charaId) { return !Store().CharaList()->GetChara(charaId); }
+
 }  // namespace
 
 void SoccerGameResultCharacterView::Initialize() {
     _soccerResultData = Domain::GlobalSoccerGameEnd::Instance()->SoccerResultData();
     const Domain::SoccerGameEnd& result = *_soccerResultData;
-    _panelOrvaneResult->SetActive(false);
     // Only a lost match offers the way to practice.
-    _practiceButton->SetActive(GameResultType{result.GameResult()} == GameResultType::LOSE);
-    SetButtonsInteractable(false);
+    InitializeButtons(GameResultType{result.GameResult()} == GameResultType::LOSE);
 
-    _costumeWazaLvUpController->SetActive(true);
-    for (const int charaId : result.ReleaseWazaCharaIdList())
-        if (Store().CharaList()->GetChara(charaId)) _costumeWazaLvUpController->Entry(charaId);
+    std::vector<int> techniques = result.ReleaseWazaCharaIdList();
+    std::erase_if(techniques, IsGone);
+    EntryTechniques(techniques);
     InitializeCharactersObject();
-    _mangaCharaIdList = result.PlayCharaIdList();
-    std::erase_if(_mangaCharaIdList, [](int charaId) { return !Store().CharaList()->GetChara(charaId); });
-    _bandInfobar->SetInfoText(fmt::format("ふたりのオルヴァネが{}深まった！", result.AddCharaOrvane()));
+    std::vector<int> players = result.PlayCharaIdList();
+    std::erase_if(players, IsGone);
+    SetOrvaneResult(std::move(players), result.AddCharaOrvane());
     InitializePopUps();
 }
 
 // A member the club no longer has gets no row.
 void SoccerGameResultCharacterView::InitializeCharactersObject() {
     const auto team = _soccerResultData->SoccerPlayingTeam();
-    for (const Domain::ResultCharacter& member : _soccerResultData->ResultCharacters()) {
-        if (!Store().CharaList()->GetChara(member.CharaId())) continue;
-        const auto row = _resultTeam->Create<SoccerResultCharacter>(fmt::format("Member{}", member.CharaId()));
-        _iconLoads.push_back(row->Initialize(member));
-        _resultCharacters.push_back(row);
-        if (!team || member.CharaId() != team->LeaderCharaId()) continue;
-        _leaderIcon->SetParent(row);
-        _leaderIcon->SetActive(true);
-    }
+    for (const Domain::ResultCharacter& member : _soccerResultData->ResultCharacters())
+        if (!IsGone(member.CharaId())) AddRow(member, team && member.CharaId() == team->LeaderCharaId());
 }
 
 // Each later one that applies comes first.
 void SoccerGameResultCharacterView::InitializePopUps() {
     const Domain::SoccerGameEnd& result = *_soccerResultData;
     if (!result.OrvaneMapCharas().empty() || !result.OrvaneMapCostumes().empty()) {
-        _orvaneMapAutoOpenPopUpWindow = GetNode().Parent()->Create<OrvaneMapAutoOpenPopUpWindow>("OpenedSquares");
-        _orvaneMapAutoOpenPopUpWindow->Init();
+        CreateOpenedSquares();
         _popUpState = PopUpState::ORVANEMAP_AUTO_OPEN;
     }
     if (!result.AddEventRewardList().empty()) {
@@ -86,40 +71,14 @@ void SoccerGameResultCharacterView::InitializePopUps() {
     }
 }
 
-Routine SoccerGameResultCharacterView::IsCharacterReady() {
-    co_await While([this] { return std::ranges::any_of(_iconLoads, &RoutineHandle::IsRunning); });
-    if (_costumeWazaLvUpController->IsEntry())
-        co_await Until([this] { return _costumeWazaLvUpController->IsLoadEnd(); });
-}
-
 Routine SoccerGameResultCharacterView::StartCharacterResult() {
     const bool isLost = GameResultType{_soccerResultData->GameResult()} == GameResultType::LOSE;
-    if (!isLost && !_mangaCharaIdList.empty()) {
-        _practicesStatusOrvaneResultView->DisplaySoccerResult(_mangaCharaIdList);
-        // A bond that did not grow is not announced as grown.
-        if (_soccerResultData->AddCharaOrvane() > 0) _bandInfobar->ShowBandInfoBar();
-        _panelOrvaneResult->SetActive(true);
-        co_await Until([this] { return _isOrvaneResultEnd; });
-        _bandInfobar->SetActive(false);
-    }
-    _panelOrvaneResult->SetActive(false);
-    _practicesStatusOrvaneResultView->Hide();
-    _isCharaResultStart = true;
-}
-
-void SoccerGameResultCharacterView::UpdateResultCharacterDisplay() {
-    if (!_isCharaResultStart || _isCharaLvUpEnd) return;
-    bool haveAllFinished = true;
-    for (const auto& row : _resultCharacters) haveAllFinished &= row->UpdateCharacter();
-    if (!haveAllFinished) return;
-    if (_costumeWazaLvUpController->IsEntry()) _costumeWazaLvUpController->ShowPopUp();
-    SetButtonsInteractable(true);
-    _isCharaLvUpEnd = true;
-}
-
-void SoccerGameResultCharacterView::SetButtonsInteractable(bool isInteractable) {
-    _soccerEndButton->SetInteractable(isInteractable);
-    _practiceButton->SetInteractable(isInteractable);
+    // A bond that did not grow is not announced as grown.
+    if (!isLost && !MangaCharaIdList().empty())
+        co_await ShowOrvaneResult(_soccerResultData->AddCharaOrvane() > 0);
+    else
+        HideOrvaneResult();
+    LetRowsCount();
 }
 
 Ref<Node> SoccerGameResultCharacterView::OrvaneMapButton() const {
@@ -144,7 +103,7 @@ void SoccerGameResultCharacterView::NextPopUp(PopUpState state, Callback<> callb
 void SoccerGameResultCharacterView::ShowResultGetPopUp(Callback<> callback) {
     const auto onClose = [this, callback] {
         if (!_soccerResultData->AddEventRewardList().empty()) return NextPopUp(PopUpState::EVENT_REWARD, callback);
-        if (_orvaneMapAutoOpenPopUpWindow) return NextPopUp(PopUpState::ORVANEMAP_AUTO_OPEN, callback);
+        if (HasOpenedSquares()) return NextPopUp(PopUpState::ORVANEMAP_AUTO_OPEN, callback);
         callback();
     };
     _resultGetPopUpView->SetCloseOnClickCallback({this, onClose});
@@ -153,7 +112,7 @@ void SoccerGameResultCharacterView::ShowResultGetPopUp(Callback<> callback) {
 
 void SoccerGameResultCharacterView::ShowEventResultGetPopUp(Callback<> callback) {
     const auto onClose = [this, callback] {
-        if (_orvaneMapAutoOpenPopUpWindow) return NextPopUp(PopUpState::ORVANEMAP_AUTO_OPEN, callback);
+        if (HasOpenedSquares()) return NextPopUp(PopUpState::ORVANEMAP_AUTO_OPEN, callback);
         callback();
     };
     _resultEventGetPopUpView->SetCloseOnClickCallback({this, onClose});
@@ -161,21 +120,14 @@ void SoccerGameResultCharacterView::ShowEventResultGetPopUp(Callback<> callback)
 }
 
 void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
-    const auto dropStoryNotices = [] {
-        Store().StoryUser()->SetDisplayStoryId(Domain::StoryUser::None);
-        Store().StoryUser()->SetNewStoryFlag(false);
-    };
     // In the lesson the pop-up stays until its map button is pressed, which leaves the screen as the end would.
-    const auto jump = [this, dropStoryNotices] {
-        dropStoryNotices();
+    const auto jump = [this] {
+        DropStoryNotices();
         if (_resultScene->IsTutorial()) _resultScene->StartEndTutorial();
     };
-    OrvaneMapAutoOpenPopUpWindow& popUp = *_orvaneMapAutoOpenPopUpWindow;
-    popUp.SetOnClickOrvaneMapButtonCallback({this, jump});
-    popUp.CreateOrvaneMapChara(_soccerResultData->OrvaneMapCharas());
-    popUp.CreateOrvaneMapCostume(_soccerResultData->OrvaneMapCostumes());
-    popUp.SetCloseOnClickCallback(std::move(callback));
-    popUp.Show();
+    FillOpenedSquares(_soccerResultData->OrvaneMapCharas(), _soccerResultData->OrvaneMapCostumes(), {this, jump},
+                      std::move(callback))
+        .Show();
     _resultScene->UpdateTutorialStateEnd();
 }
 

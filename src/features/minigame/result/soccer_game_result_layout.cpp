@@ -1,5 +1,4 @@
 // The practice result's stage, banners and panels.
-#include "core/audio/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
 #include "features/minigame/result/soccer_game_result_character_view.h"
@@ -7,29 +6,17 @@
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/result/soccer_game_result_user_view.h"
 #include "kit/kit.h"
-#include "ui/bonds/practice_status_orvane_result_view.h"
 #include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/footer_info_bar.h"
-#include "ui/frame/info_bands.h"
-#include "ui/objects/object_marks.h"
-#include "ui/results/costume_waza_use_lv_pop_up.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
-#include "ui/team/team_marks.h"
+#include "ui/results/result_layout.h"
 #include "ui/tutorial/tutorial_tips_view.h"
-#include "ui/widgets/animation_helpers.h"
+#include "ui/widgets/result_cut_in_view.h"
 
 namespace Orvane::View::SoccerGame {
 namespace {
 
-constexpr float Margin = 16, Top = kit::HeaderHeight + Margin, ButtonBottom = kit::FooterHeight + 12;
-constexpr Vec2 ButtonSize{200, 52};
-constexpr Vec2 CellSize{325, 74};
-
-Built<Button> NextButton(Node& panel, std::string name, std::string label, Callback<> onClick) {
-    return kit::PrimaryButton(panel, std::move(name), std::move(label))
-        .Dock(Anchor::BottomRight, ButtonSize, {Margin, ButtonBottom})
-        .OnClick(std::move(onClick));
-}
+using namespace ResultLayout;
 
 // A panel slides in from the right when it is shown.
 void SlideIn(Node& panel) {
@@ -58,18 +45,7 @@ Ref<Node> Banner(Node& root, std::string name, std::string word, std::string cap
 void SoccerGameResultCutInView::Build(Node& root) {
     Place(root).Fill();
     _winObject = Banner(root, "Win", "WIN!", "練習試合に勝利！", kit::Sky, kit::Sun);
-    _winObject->AddChild("Confetti")
-        .With<ParticleEmitter>(ParticleOptions{
-            .shape = ParticleShape::Confetti,
-            .colors = {kit::Sun, kit::White, kit::Coral, kit::Grass},
-            .burst = 70,
-            .area = {760, 80},
-            .lifetime = {0.8f, 1.5f},
-            .speed = {200, 560},
-            .direction = {30, 150},
-            .gravity = {0, -700},
-            .drag = 1.5f,
-        });
+    _winObject->AddChild("Confetti").With<ParticleEmitter>(WinConfetti());
     _bigVictoryObject = Banner(root, "BigVictory", "大勝利!!", "相手を圧倒した！", kit::Grass, kit::Sun);
     _fullVictoryObject = Banner(root, "FullVictory", "完全勝利!!!", "ノーミスで勝ち切った！", kit::Sun, kit::White);
     _loseObject = Banner(root, "Lose", "LOSE", "練習試合に敗北…", kit::Navy, kit::Steel);
@@ -77,9 +53,8 @@ void SoccerGameResultCutInView::Build(Node& root) {
 }
 
 void SoccerGameResultUserView::Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onNext) {
-    Place(root).Fill();
     _resultScene = resultScene;
-    const auto panel = kit::PlainButton(root, "Panel").Fill().OnClick(onNext).Hidden();
+    const auto panel = TapPanel(root, onNext);
     SlideIn(panel);
     BuildCore(panel, [&](Node& inside) { NextButton(inside, "ButtonNext", "つぎへ", onNext); });
 
@@ -104,72 +79,21 @@ void SoccerGameResultUserView::Build(Node& root, Ref<Scene::SoccerGameResultScen
 
 void SoccerGameResultCharacterView::Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onEnd,
                                           Callback<> onPractice) {
-    Place(root).Fill();
     _resultScene = resultScene;
-    const auto panel = kit::Group(root, "Panel").Hidden();
-    SlideIn(panel);
-    _resultTeam = kit::Grid(panel, "Team", {.cellSize = CellSize, .spacing = {8, 8}, .columns = 3})
-                      .FillTop(5 * CellSize.y + 32, {Margin, Top, Margin, 0});
-    _leaderIcon = LeaderMark(panel);
-    _soccerEndButton = NextButton(panel, "ButtonEnd", "おわる", std::move(onEnd));
-    _practiceButton = kit::ToneButton(panel, "ButtonPractice", "練習する", kit::Tone::Grass, "sports_soccer")
-                          .Dock(Anchor::BottomRight, ButtonSize, {2 * Margin + ButtonSize.x, ButtonBottom})
-                          .OnClick(std::move(onPractice));
-
-    BuildOrvaneResult(root);
-    _bandInfobar = root.Create<BandInfoBar>("Band").At(0, 180);
-    _costumeWazaLvUpController = root.Create<CostumeWazaUseLvPopUpControl>("Techniques");
-    _resultGetPopUpView = root.Create<ResultGetObjectPopUpWindowView>("Rewards").Hidden();
+    SlideIn(BuildCore(root, std::move(onEnd), std::move(onPractice), false));
     _resultEventGetPopUpView = root.Create<ResultGetObjectPopUpWindowView>("EventRewards").Hidden();
-}
-
-void SoccerGameResultCharacterView::BuildOrvaneResult(Node& root) {
-    const Callback<> onNext(this, [this] {
-        PlaySE(DefineSE::CONFIRM);
-        _isOrvaneResultEnd = true;
-    });
-    const auto panel = kit::Box(root, "Bond", {.fill = {kit::Violet, kit::Navy}}).Fill().Hidden();
-    panel.With<Button>().OnClick(onNext).With<OpacityGroup>().With<PlayAnimationSound>();
-    _practicesStatusOrvaneResultView =
-        panel.GetNode().Create<Practice::PracticeStatusOrvaneResultView>("Members", 2).At(0, -48);
-    NextButton(panel, "ButtonNext", "つぎへ", onNext);
-    panel.With<Animator>()->AddState("In", AnimationClip(0.4f)
-                                               .Animate("", Keyed::Alpha, {{0, 0}, {0.2f, 1}})
-                                               .Animate("Members", Keyed::Scale, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}})
-                                               .Raise({0.05f, "PlaySE", DefineSE::CHARA_ORVANE_UP}));
-    _panelOrvaneResult = panel;
 }
 
 }  // namespace Orvane::View::SoccerGame
 
 namespace Orvane::Scene {
-namespace {
 
 using namespace View;
-
-class PracticeGuide : public PopUpWindow {
-public:
-    void Build(Node& root) {
-        const std::vector<TutorialTipsView::Tip> tips{
-            {"fitness_center", "練習で部員を育てよう",
-             "練習をすると部員の能力が上がり、\nミニゲームで相手をかわしやすくなります。"},
-            {"bolt", "CPを多く使って挑もう", "試合前に消費CPを多くえらぶと、\n出場した部員が大きく成長します。"},
-            {"sports_soccer", "失敗しても守りで取り返せる",
-             "攻めに失敗しても、ディフェンスを守り切れば\n引き分けに持ちこめます。"}};
-        TutorialTipsView::BuildTips(
-            BuildWindow(root, TutorialTipsView::WindowSize(tips.size()), "練習試合に勝てないときは"), tips);
-    }
-};
-
-}  // namespace
 
 void SoccerGameResultScene::Build(Node& root) {
     using Screen = SoccerGameResultScene;
     Node& screen = Canvas::Create(root);
-    kit::Wallpaper(screen);
-    _bgImage = kit::Backdrop(screen);
-    _gloom = kit::Box(screen, "Gloom", kit::Navy.WithAlpha(0.55f)).Fill().Hidden();
-    _celebration = kit::Box(screen, "Celebration", kit::Sky.WithAlpha(0.35f)).Fill().Hidden();
+    BuildStage(screen);
 
     _userResultView = screen.Create<SoccerGame::SoccerGameResultUserView>(
         "User", Ref<Screen>(this), Callback<>(this, &Screen::OnChangeCharacterResult));
@@ -178,7 +102,14 @@ void SoccerGameResultScene::Build(Node& root) {
     _resultCutinView = screen.Create<SoccerGame::SoccerGameResultCutInView>("CutIn");
     kit::HeaderBar(screen, "練習試合結果");
     _footerInfoBar = screen.Create<FooterInfoBar>("Footer");
-    _practiceGuidWindow = screen.Create<PracticeGuide>("PracticeGuide").Hidden();
+    const std::vector<TutorialTipsView::Tip> tips{
+        {"fitness_center", "練習で部員を育てよう",
+         "練習をすると部員の能力が上がり、\nミニゲームで相手をかわしやすくなります。"},
+        {"bolt", "CPを多く使って挑もう", "試合前に消費CPを多くえらぶと、\n出場した部員が大きく成長します。"},
+        {"sports_soccer", "失敗しても守りで取り返せる",
+         "攻めに失敗しても、ディフェンスを守り切れば\n引き分けに持ちこめます。"}};
+    _practiceGuidWindow =
+        screen.Create<ResultLayout::PracticeGuide>("PracticeGuide", "練習試合に勝てないときは", tips).Hidden();
 
     _userResult = screen.FindChild("User/Panel");
     _tutorialTargetUserButton = screen.FindChild("User/Panel/ButtonNext");

@@ -1,6 +1,5 @@
 #include "features/minigame/result/soccer_game_result_scene.h"
 
-#include "api/account.h"
 #include "assets/pictures.h"
 #include "config/preference_key.h"
 #include "core/audio/audio_asset_manager.h"
@@ -27,9 +26,7 @@ using Core::OrvaneSceneManager;
 using Domain::GameResultType;
 using Domain::GlobalSoccerGameEnd;
 using Domain::Store;
-using Halvery::AudioManager;
 
-constexpr int GuideSeen = 4;
 constexpr int BackgroundId = 60000;
 
 }  // namespace
@@ -59,9 +56,7 @@ Routine SoccerGameResultScene::Start() {
     co_await Until([end] { return end->IsEndAPI(); });
     _soccerResultData = end->SoccerResultData();
 
-    _practiceGuidWindow->Initialize();
-    _practiceGuidWindow->SetButtonOne(true);
-    _practiceGuidWindow->SetCloseOnClickCallback({this, [this] { _practiceGuidWindow->UpdatePopUp(false); }});
+    InitializePracticeGuide();
     const int result = _soccerResultData->GameResult();
     const bool isLost = GameResultType{result} == GameResultType::LOSE;
     co_await background;
@@ -100,24 +95,10 @@ Routine SoccerGameResultScene::WaitReady() {
 }
 
 Routine SoccerGameResultScene::CallbackResultCutIn() {
-    constexpr int FadeMilliseconds = 1000;
-    AudioManager::Instance()->SetFadeInBGM(DefineBGM::RESULT, FadeMilliseconds);
-    AudioManager::Instance()->PlayBGM(DefineBGM::RESULT);
-    const bool isLost = GameResultType{_soccerResultData->GameResult()} == GameResultType::LOSE;
-    if (isLost && !Store().UserSaveList()->isSave(GuideSeen)) {
-        co_await CoroutineRequestUserSaveAPI(GuideSeen);
-        _practiceGuidWindow->UpdatePopUp(true);
-        co_await While([this] { return _practiceGuidWindow->IsShown(); });
-    }
+    co_await PlayResultMusic(GameResultType{_soccerResultData->GameResult()} == GameResultType::LOSE);
     ShowPanel(ResultType::USER);
     StartRoutine(TransitionResult(ResultType::USER, _userResultStartTime));
     ShowSupportIconUserResulButton();
-}
-
-Routine SoccerGameResultScene::CoroutineRequestUserSaveAPI(int saveId) {
-    co_await WebAPI::Send<WebAPI::UserSaveIdAPI>({.saveId = saveId}, [](const auto& reply) {
-        Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse);
-    });
 }
 
 void SoccerGameResultScene::ShowPanel(ResultType type) {
@@ -177,17 +158,7 @@ void SoccerGameResultScene::EscapeResult() {
 void SoccerGameResultScene::OnNextPractice() {
     PlaySE(DefineSE::CONFIRM);
     GlobalSoccerGameEnd::DestroyInstance();
-    const auto scenes = OrvaneSceneManager::Instance();
-    if (scenes->IsSceneArg(SceneArg::EventMap_ChapterId)) {
-        scenes->GetSceneArgAndDelete(SceneArg::EventMap_ChapterId, 0);
-        Store().StoryUser()->SetDisplayStoryId(Domain::StoryUser::None);
-    }
-    scenes->LoadScene(SceneName::Practice);
-}
-
-void SoccerGameResultScene::OnSceneEnd() {
-    SceneBase::OnSceneEnd();
-    AudioManager::Instance()->StopAllBGM();
+    LoadPractice();
 }
 
 }  // namespace Orvane::Scene

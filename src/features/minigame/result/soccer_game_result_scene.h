@@ -2,16 +2,14 @@
 // where the match began, or to practice after a loss.
 #pragma once
 
-#include "core/scene/scene_base.h"
+#include "ui/results/match_result_scene.h"
 
 namespace Orvane::Domain {
 class SoccerGameEnd;
 }
 namespace Orvane::View {
-class FooterInfoBar;
-class PopUpWindow;
 class TutorialCharaView;
-}  // namespace Orvane::View
+}
 namespace Orvane::View::SoccerGame {
 class SoccerGameResultCharacterView;
 class SoccerGameResultCutInView;
@@ -20,14 +18,13 @@ class SoccerGameResultUserView;
 
 namespace Orvane::Scene {
 
-class SoccerGameResultScene : public Core::SceneBase {
+class SoccerGameResultScene : public View::MatchResultScene {
 public:
     enum class ResultType { NONE = 0, USER = 1, CHARACTER = 2 };
     // How long each panel waits before it takes taps: four seconds, which its entrance fills.
     static constexpr int PanelStartFrames = 120;
 
     void Build(Node& root);
-    void OnSceneEnd() override;
 
     void OnChangeCharacterResult();
     void OnNextScene();
@@ -56,7 +53,6 @@ private:
     Routine WaitReady();
     Routine CallbackResultCutIn();
     Routine TransitionResult(ResultType nextType, int startCounter);
-    Routine CoroutineRequestUserSaveAPI(int saveId);
     void ShowPanel(ResultType type);
 
     // The lesson.
@@ -75,13 +71,9 @@ private:
     bool UpdateTutorialProgress();
     Routine EndTutorialSoccerGameResult();
 
-    Ref<Image> _bgImage;
-    Ref<Node> _celebration, _gloom;
-    Ref<View::FooterInfoBar> _footerInfoBar;
     Ref<View::SoccerGame::SoccerGameResultCutInView> _resultCutinView;
     Ref<View::SoccerGame::SoccerGameResultUserView> _userResultView;
     Ref<View::SoccerGame::SoccerGameResultCharacterView> _characterResultView;
-    Ref<View::PopUpWindow> _practiceGuidWindow;
     Ref<Node> _userResult, _charaResult;
     // Frames from the banner's end to the coach panel, and from the tap to the member panel: each panel comes in,
     // and only then counts up and takes taps.

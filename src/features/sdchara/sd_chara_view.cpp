@@ -130,12 +130,7 @@ void SdCharaView::ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture) {
     SetHideForce(false);
 }
 
-void SdCharaView::ChangeMemberDelete() {
-    ResetData();
-    CancelApproach();
-    SetHideForce(true);
-    GetNode().SetActive(false);
-}
+void SdCharaView::ChangeMemberDelete() { EmptyForMemberChange(*this); }
 
 void SdCharaView::ActionUpdate() {
     if (!_figure) return;

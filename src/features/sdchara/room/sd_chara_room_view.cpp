@@ -133,12 +133,7 @@ void SdCharaView::ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture) {
     SetHideForce(false);
 }
 
-void SdCharaView::ChangeMemberDelete() {
-    ResetData();
-    CancelApproach();
-    SetHideForce(true);
-    GetNode().SetActive(false);
-}
+void SdCharaView::ChangeMemberDelete() { SdChara::EmptyForMemberChange(*this); }
 
 void SdCharaView::ActionUpdate() {
     // A view emptied by a change of member has no brain until it is entered again.

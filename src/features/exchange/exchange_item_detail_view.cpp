@@ -45,7 +45,7 @@ void ExchangeItemDetailView::Initialize(Ref<Scene::ExchangeScene> parent) {
 
 void ExchangeItemDetailView::Open(Shared<Domain::MasterExchange> masterExchange) {
     PlaySE(DefineSE::CONFIRM);
-    for (const Panel* panel : {&_item, &_costume, &_skill}) panel->window->SetActive(false);
+    _panels.Hide();
     _masterExchange = std::move(masterExchange);
     const Domain::MasterExchange& offer = *_masterExchange;
     _objectType = offer.ObjectType();
@@ -95,23 +95,23 @@ void ExchangeItemDetailView::Open(Shared<Domain::MasterExchange> masterExchange)
 }
 
 void ExchangeItemDetailView::SetItem() {
-    _item.window->SetActive(true);
-    _itemDetailImage->UpdateView(_objectType, _objectId, _masterExchange->ObjectNum(), false);
-    _item.name->SetText(Domain::RewardObject::getObjectName(_objectType, _objectId));
-    _item.description->SetText(
+    _panels.item.window->SetActive(true);
+    _panels.itemImage->UpdateView(_objectType, _objectId, _masterExchange->ObjectNum(), false);
+    _panels.item.name->SetText(Domain::RewardObject::getObjectName(_objectType, _objectId));
+    _panels.item.description->SetText(
         LineBreakString(Domain::RewardObject::getObjectText(_objectType, _objectId), WrapLength));
 }
 
 void ExchangeItemDetailView::SetCostume() {
     const auto costume = Domain::Tables().MasterCostume()->Find(_objectId);
-    _costume.window->SetActive(true);
-    _costumeDetailImage->UpdateView(_objectType, _objectId, 0, false);
-    _costume.name->SetText(costume->name);
+    _panels.costume.window->SetActive(true);
+    _panels.costumeImage->UpdateView(_objectType, _objectId, 0, false);
+    _panels.costume.name->SetText(costume->name);
     std::string text = costume->description + "\n\n";
     if (const auto waza = Domain::Tables().MasterWaza()->TryFind(costume->wazaId)) {
         text += waza->Name + "\n" + TextReplacer::WazaDescriotion(waza->Description, waza->Rate) + "\n";
     }
-    _costume.description->SetText(text);
+    _panels.costume.description->SetText(text);
     _costumeOrvaneText->SetText(fmt::format("監督とのオルヴァネ値\n({0})", costume->name));
     _costumeOrvaneValueText->SetText(Halvery::StringUtility::getValueCommaStr(0));
 }
@@ -120,23 +120,17 @@ void ExchangeItemDetailView::SetCostume() {
 void ExchangeItemDetailView::SetSkill() {
     const Domain::Skill skill(_objectId);
     const auto& master = *skill.MasterSkill();
-    _skill.window->SetActive(true);
-    _skillDetailImage->UpdateView(_objectType, _objectId, 0, false);
-    _skill.name->SetText(skill.SkillName());
-    _skill.description->SetText(
+    _panels.skill.window->SetActive(true);
+    _panels.skillImage->UpdateView(_objectType, _objectId, 0, false);
+    _panels.skill.name->SetText(skill.SkillName());
+    _panels.skill.description->SetText(
         skill.SkillDescription() + "\n" +
         LineBreakString(fmt::format("{0}専用の{1}です。", OwnerName(master.CharaId), master.SkillTypeName()),
                         WrapLength));
 }
 
 void ExchangeItemDetailView::UpdateImage(ObjectType objectType, Shared<Sprite> sprite) {
-    if (objectType == ObjectType::Skill) {
-        _skillDetailImage->UpdateImage(std::move(sprite));
-    } else if (objectType == ObjectType::Costume) {
-        _costumeDetailImage->UpdateImage(std::move(sprite));
-    } else {
-        _itemDetailImage->UpdateImage(std::move(sprite));
-    }
+    _panels.Image(objectType)->UpdateImage(std::move(sprite));
 }
 
 void ExchangeItemDetailView::UpdateExchangePointDiff() {

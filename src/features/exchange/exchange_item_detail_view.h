@@ -14,10 +14,7 @@ class ExchangeScene;
 }
 
 namespace Orvane::View {
-class CostumeDetailImage;
-class ItemDetailImage;
 class PopUpWindow;
-class SkillDetailImage;
 }  // namespace Orvane::View
 
 namespace Orvane::View::Exchange {
@@ -48,11 +45,7 @@ private:
     void UpdateExchangePointDiff();
     void SetExchangeNum(int num);
 
-    using Panel = DetailPanel;
-    Panel _item, _costume, _skill;
-    Ref<ItemDetailImage> _itemDetailImage;
-    Ref<CostumeDetailImage> _costumeDetailImage;
-    Ref<SkillDetailImage> _skillDetailImage;
+    DetailPanels _panels;
     Ref<Text> _costumeOrvaneText, _costumeOrvaneValueText;
     Ref<Text> _exchangePointText, _exchangePointDiffText, _topText;
     Ref<Button> _exchangeButton;

@@ -81,22 +81,12 @@ void ExchangeItemDetailView::Build(Node& root) {
     const auto dialog = kit::Dialog(root, {920, 500});
     Node& content = dialog.content;
     const auto side = kit::Group(content, "Object").FillLeft(500);
-    const auto panel = [&](std::string name, Panel& parts) -> Node& {
-        return DetailPanel::Build(
-            side, std::move(name), parts,
-            {.textLeft = ImageSide + 16, .nameHeight = 34, .name = kit::Heading.Sized(22), .fitsName = true});
-    };
-    Node& item = panel("Item", _item);
-    _itemDetailImage = item.Create<ItemDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
-    Node& costume = panel("Costume", _costume);
-    kit::Box(costume, "Well", kit::Ice, 14).Box(0, 0, ImageSide, ImageSide);
-    _costumeDetailImage = costume.Create<CostumeDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
-    const auto bond = kit::Box(costume, "Bond", kit::Ice, 12).Box(0, ImageSide + 8, ImageSide, 72);
+    _panels.Build(side, ImageSide,
+                  {.textLeft = ImageSide + 16, .nameHeight = 34, .name = kit::Heading.Sized(22), .fitsName = true});
+    const auto bond = kit::Box(*_panels.costume.window, "Bond", kit::Ice, 12).Box(0, ImageSide + 8, ImageSide, 72);
     _costumeOrvaneText = kit::Label(bond, "Label", kit::Caption.Sized(13)).Fill({8, 4, 8, 30}).Centered();
     _costumeOrvaneValueText =
         kit::Label(bond, "Value", kit::Strong.Sized(22).In(kit::Pink)).FillBottom(30, {8, 0, 8, 4}).Centered();
-    Node& skill = panel("Skill", _skill);
-    _skillDetailImage = skill.Create<SkillDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
 
     const auto choice = kit::Group(content, "Choice").Fill({520, 0, 0, 0});
     const auto cost = kit::Box(choice, "Cost", kit::Ice, 12).FillTop(40);

@@ -16,4 +16,13 @@ void MiniGameView::SetCanvasGroupAlpha(float alpha) {
     group->SetAlpha(alpha);
 }
 
+bool MiniGameView::SaveFailure(Domain::SoccerGame::SoccerGameType game, Domain::SoccerGame::SoccerGameType next) const {
+    if (Host().IsTutorial()) return false;
+    auto& data = Host().GetGameData();
+    data.SaveGameResult(game, Domain::SoccerGame::ResultFailed);
+    data.SetPlayGameType(next);
+    Host().SaveGameData(data, false);
+    return true;
+}
+
 }  // namespace Orvane::View::SoccerGame

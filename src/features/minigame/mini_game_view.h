@@ -40,6 +40,9 @@ protected:
     // Keeps the host, so that a game can reach it.
     void SetHost(SoccerGameHost& host) { _host = &host; }
     SoccerGameHost& Host() const { return *_host; }
+    // The end of a failed play. Outside the lesson the failure of `game` and the game that comes next are saved, and it
+    // is true; in the lesson nothing is saved, since the game is played again.
+    bool SaveFailure(Domain::SoccerGame::SoccerGameType game, Domain::SoccerGame::SoccerGameType next) const;
 
 private:
     Ref<SoccerGameHost> _host;

@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "features/sdchara/sd_chara_controller.h"
+#include "features/sdchara/sd_chara_view_steps.h"
 #include "foundation/threads/thread_manager.h"
 
 namespace Orvane::View::SdChara {
@@ -79,11 +80,7 @@ void SdCharaView::SetUp() {
     _figure->SetUp(_figure->CharaId(), *this, seed);
     RefreshPos(0);
     EndPickupChara(false);
-    for (const char* part : {"WholeBody", "UpperBody", "Head", "EyeBack(-4)"})
-        if (Node* found = _root->FindPart(part)) {
-            _searchHeadTransform = found;
-            break;
-        }
+    if (Node* head = FindSearchHead(*_root)) _searchHeadTransform = head;
     GetNode().SetActive(true);
     _isActive = true;
     EntryAiThread();
@@ -133,12 +130,7 @@ void SdCharaView::ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture) {
     SetHideForce(false);
 }
 
-void SdCharaView::ChangeMemberDelete() {
-    ResetData();
-    CancelApproach();
-    SetHideForce(true);
-    GetNode().SetActive(false);
-}
+void SdCharaView::ChangeMemberDelete() { EmptyForMemberChange(*this); }
 
 void SdCharaView::ActionUpdate() {
     if (!_figure) return;
@@ -148,18 +140,10 @@ void SdCharaView::ActionUpdate() {
     // coach put down stays where it was put.
     const Ai::WhatOfState state = Brain()->State();
     const bool isWandering = state == Ai::WhatOfState::Walking || state == Ai::WhatOfState::ApproachWalk;
-    if (isWandering && _circleColl->IsEnabled()) {
-        const ConvexShape circle = _circleColl->WorldShapes().front();
-        const Vec2 from = circle.points.front();
-        const Vec2 to =
-            Physics2D::PushOut(from, circle.radius, Orvane::Layer::Mask(Orvane::Layer::AnimationWall), &*_circleColl);
-        if (to != from) {
-            const Node& parent = *GetNode().Parent();
-            const Vec2 shift = parent.WorldToLocal(to) - parent.WorldToLocal(from);
-            const Vec3 local = LocalPosition() + Vec3(shift, 0);
-            SetLocalPosition(Brain()->SetPos(local.x, local.y, local.z, 0));
-        }
-    }
+    if (isWandering && _circleColl->IsEnabled())
+        if (const auto local =
+                PushedOutPosition(GetNode(), *_circleColl, Orvane::Layer::Mask(Orvane::Layer::AnimationWall)))
+            SetLocalPosition(Brain()->SetPos(local->x, local->y, local->z, 0));
     _isActive = GetNode().IsActiveSelf();
     _figure->isActive = _isActive && !IsHide();
 }

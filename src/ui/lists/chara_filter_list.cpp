@@ -2,6 +2,7 @@
 
 #include "core/audio/sounds.h"
 #include "domain/reward/reward_object.h"
+#include "ui/lists/object_list_view.h"
 #include "ui/objects/chara_filter_view.h"
 #include "ui/widgets/scroll_manager.h"
 
@@ -12,7 +13,9 @@ constexpr int FilterPoolCells = 18, AllowanceLines = 2;
 
 }  // namespace
 
-void CharaFilterList::StartList() {
+void CharaFilterList::Initialize(Ref<ObjectListView> parent) {
+    _parent = std::move(parent);
+    ListMembers(*_parent);
     _scrollManager->Initialize(FilterPoolCells, AllowanceLines);
     _scrollManager->SetUpdateCallback<CharaFilterView, Domain::RewardObject>(
         {this, [this](CharaFilterView& view, const Domain::RewardObject& entry) {
@@ -35,6 +38,15 @@ void CharaFilterList::Open(ObjectType type) {
     _scrollManager->SetScrollPos(_scrollPosition.contains(type) ? _scrollPosition.at(type) : 0);
     GetNode().SetAsLastSibling();
     SetActive(true);
+}
+
+void CharaFilterList::Pick(ObjectType objectType, int charaId) {
+    if (_parent) _parent->SetFilter(objectType, charaId);
+}
+
+int CharaFilterList::GetFilterNum(ObjectType objectType) const {
+    const auto found = _charaList.find(objectType);
+    return found == _charaList.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 void CharaFilterList::OnClickButtonClose() {

@@ -2,10 +2,16 @@
 // The item screen, the collection book and the exchange show one such panel for each kind of object.
 #pragma once
 
+#include "config/object_type.h"
 #include "engine/widgets/widgets.h"
 #include "kit/theme.h"
 
 namespace Orvane::View {
+
+class CostumeDetailImage;
+class DetailImage;
+class ItemDetailImage;
+class SkillDetailImage;
 
 struct DetailPanel {
     struct Look {
@@ -19,11 +25,33 @@ struct DetailPanel {
         float bottom = 0;
     };
 
+    // Characters a line of the description has room for.
+    static constexpr int WrapLength = 18;
+
     Ref<Node> window;
     Ref<Text> name, description;
 
+    // Breaks a description into lines that fit, each line of its own afresh, so that a break it already has starts the
+    // count again.
+    static std::string Wrap(std::string_view text);
+
     // The panel fills `parent`; put the picture on the returned window.
     static Node& Build(Node& parent, std::string name, DetailPanel& parts, const Look& look);
+};
+
+// The panels of an item, a costume and a skill, each with its picture, of which a detail shows one at a time.
+struct DetailPanels {
+    DetailPanel item, costume, skill;
+    Ref<ItemDetailImage> itemImage;
+    Ref<CostumeDetailImage> costumeImage;
+    Ref<SkillDetailImage> skillImage;
+
+    // Fills `parent` with the three, named "Item", "Costume" and "Skill", each picture a square of `imageSide` in the
+    // top left corner; the costume's stands in a well.
+    void Build(Node& parent, float imageSide, const DetailPanel::Look& look);
+    void Hide() const;
+    // The picture of the panel that shows an object of `type`: a skill's, a costume's, or else an item's.
+    Ref<DetailImage> Image(ObjectType type) const;
 };
 
 }  // namespace Orvane::View

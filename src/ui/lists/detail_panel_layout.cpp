@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 #include "ui/lists/detail_panel.h"
+#include "ui/objects/common_object_view.h"
 
 namespace Orvane::View {
 
@@ -14,6 +15,17 @@ Node& DetailPanel::Build(Node& parent, std::string name, DetailPanel& parts, con
                             .Fill({left, text, 0, look.bottom})
                             .Aligned(Anchor::TopLeft);
     return *parts.window;
+}
+
+void DetailPanels::Build(Node& parent, float imageSide, const DetailPanel::Look& look) {
+    itemImage =
+        DetailPanel::Build(parent, "Item", item, look).Create<ItemDetailImage>("Image").Box(0, 0, imageSide, imageSide);
+    Node& costumeWindow = DetailPanel::Build(parent, "Costume", costume, look);
+    kit::Box(costumeWindow, "Well", kit::Ice, 14).Box(0, 0, imageSide, imageSide);
+    costumeImage = costumeWindow.Create<CostumeDetailImage>("Image").Box(0, 0, imageSide, imageSide);
+    skillImage = DetailPanel::Build(parent, "Skill", skill, look)
+                     .Create<SkillDetailImage>("Image")
+                     .Box(0, 0, imageSide, imageSide);
 }
 
 }  // namespace Orvane::View

@@ -9,7 +9,6 @@
 namespace Orvane::View::Book {
 namespace {
 
-constexpr Vec2 CellSize = CommonObjectView::CellSize;
 constexpr Vec2 DetailSize{800, 452};
 constexpr float ImageSide = 224;
 
@@ -29,24 +28,12 @@ void BookView::Build(Node& root) {
     BuildOff(root);
 }
 
-void BookListView::Build(Node& root) {
-    const auto grid = ObjectGrid::Build(root, CellSize, ScrollManager::CellOf<BookView>(), "menu_book");
-    _scrollManager = grid.scrollManager;
-    _noneObject = grid.noneObject;
-    _noneObjectText = grid.noneObjectText;
-}
+void BookListView::Build(Node& root) { BuildGrid(root, ScrollManager::CellOf<BookView>(), "menu_book"); }
 
 void BookDetailView::Build(Node& root) {
     const auto dialog = kit::Dialog(root, DetailSize);
     Node& content = dialog.content;
-    const auto window = [&](std::string name, Window& parts) -> Node& {
-        return DetailPanel::Build(content, std::move(name), parts, {.textLeft = ImageSide + 24});
-    };
-    _itemDetailImage = window("Item", _itemWindow).Create<ItemDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
-    Node& costume = window("Costume", _costumeWindow);
-    kit::Box(costume, "Well", kit::Ice, 14).Box(0, 0, ImageSide, ImageSide);
-    _costumeDetailImage = costume.Create<CostumeDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
-    _skillDetailImage = window("Skill", _skillWindow).Create<SkillDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
+    _panels.Build(content, ImageSide, {.textLeft = ImageSide + 24});
     kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる")
         .Size(184, 52)
         .OnClick({this, &BookDetailView::OnClickButtonClose});

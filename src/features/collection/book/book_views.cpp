@@ -1,7 +1,6 @@
 #include "features/collection/book/book_views.h"
 
 #include "assets/pictures.h"
-#include "base/strings.h"
 #include "config/define.h"
 #include "config/text_replacer.h"
 #include "core/audio/sounds.h"
@@ -25,8 +24,6 @@ namespace Orvane::View::Book {
 namespace {
 
 using Master::MasterDataManager;
-
-constexpr int AllowanceLines = 2, WrapLength = 18;
 
 const Master::MasterTables& Tables() { return *MasterDataManager::Instance(); }
 
@@ -54,13 +51,6 @@ int OwnerOf(ObjectType type, int id) {
     }
 }
 
-std::string Wrap(std::string_view text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : Split(text, '\n'))
-        lines.push_back(line.empty() ? line : Halvery::StringUtility::LineBreakString(line, WrapLength));
-    return fmt::to_string(fmt::join(lines, "\n"));
-}
-
 }  // namespace
 
 // The filter.
@@ -70,26 +60,14 @@ void BookCharaFilterListView::AddCharaId(ObjectType objectType, int charaId) {
     if (std::ranges::count(members, charaId) == 0) members.push_back(charaId);
 }
 
-void BookCharaFilterListView::Initialize(Ref<BookListView> parent) {
-    _parent = std::move(parent);
+void BookCharaFilterListView::ListMembers(const ObjectListView& parent) {
     for (const ObjectType type : {ObjectType::Costume, ObjectType::Skill, ObjectType::RoomItem})
         _charaList[type] = {BookCharaFilterView::All};
     _charaList.at(ObjectType::RoomItem).push_back(BookCharaFilterView::General);
     for (const ObjectType type : {ObjectType::Costume, ObjectType::Skill, ObjectType::RoomItem})
-        for (const int id : *_parent->GetCategoryList(type))
+        for (const int id : parent.CategoryList(type))
             if (const int owner = OwnerOf(type, id); owner != 0 || type != ObjectType::RoomItem)
                 AddCharaId(type, owner);
-
-    StartList();
-}
-
-int BookCharaFilterListView::GetFilterNum(ObjectType objectType) const {
-    const auto found = _charaList.find(objectType);
-    return found == _charaList.end() ? 0 : static_cast<int>(found->second.size());
-}
-
-void BookCharaFilterListView::Pick(ObjectType objectType, int charaId) {
-    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.
@@ -130,11 +108,6 @@ bool BookListView::HasFilter(ObjectType category) const {
     return category == ObjectType::RoomItem && _itemCharaFilterListView->GetFilterNum(ObjectType::RoomItem) > 2;
 }
 
-const std::vector<int>* BookListView::GetCategoryList(ObjectType category) const {
-    const auto found = _categoryList.find(category);
-    return found == _categoryList.end() ? nullptr : &found->second;
-}
-
 void BookListView::Initialize(ObjectType category, Ref<BookDetailView> detailView) {
     Core::ObjectSprite::CreateInstance()->Initialize(Ref<Component>(this));
     for (const ObjectType type :
@@ -152,31 +125,14 @@ void BookListView::Initialize(ObjectType category, Ref<BookDetailView> detailVie
     for (const auto& item : Tables().MasterRoomItem()->FindBook(true, now))
         _categoryList[ObjectType::RoomItem].push_back(item->RoomItemId);
 
-    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
-    _scrollManager->Initialize(perLine * PoolLines, AllowanceLines,
-                               {this, [detailView](Node& cell) { cell.Get<BookView>().Initialize(detailView); }});
-    _scrollManager->SetUpdateCallback<BookView, Domain::RewardObject>(
-        {this,
-         [](BookView& cell, const Domain::RewardObject& entry) { cell.SetObject(entry.objectType, entry.objectId); }});
-    _scrollManager->StartScroll();
+    StartGrid<BookView>(std::move(detailView));
 
-    _itemCharaFilterListView->Initialize(this);
-    _itemCharaFilter->Initialize({this, [this](ObjectType, int) { OnClickCharaFilter(); }});
+    StartFilter();
     SetCategory(category);
 }
 
 void BookListView::SetCategory(ObjectType category) {
-    // Read before the grid is cleared, which scrolls it back; set after it is filled again.
-    if (_selectCategory != ObjectType::None) _scrollPosition[_selectCategory] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _objectIndex.clear();
-    _selectCategory = category;
-
-    const bool hasFilter = HasFilter(category);
-    _itemCharaFilter->SetActive(hasFilter);
-    if (hasFilter)
-        _itemCharaFilterListView->UpdateCharaFilter(category, _selectFilter.at(category), *_itemCharaFilter, true);
-
+    const bool hasFilter = ClearGrid(category);
     static const std::vector<int> None;
     const std::vector<int>& ids = _categoryList.contains(category) ? _categoryList.at(category) : None;
     const int filter = hasFilter ? _selectFilter.at(category) : BookCharaFilterView::All;
@@ -195,60 +151,29 @@ void BookListView::SetCategory(ObjectType category) {
         ++_maxNum;
         if (Domain::RewardObject::isBookOn(category, id)) ++_nowNum;
     }
-    const int filled = _scrollManager->MaxRows() * FilledLines;
-    if (!_objectIndex.empty())
-        while (static_cast<int>(_objectIndex.size()) < filled) AddObject(category, 0);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(category) ? _scrollPosition.at(category) : 0);
-
-    _noneObject->SetActive(ids.empty());
-    _noneObjectText->SetText(fmt::format("{}を持っていません", Domain::RewardObject::getObjectTypeName(category)));
+    EndGrid(category, ids);
     _nowNumText->SetText(fmt::format("{0}", _nowNum));
     _maxNumText->SetText(fmt::format("/{0}", _maxNum));
-}
-
-void BookListView::AddObject(ObjectType objectType, int objectId) {
-    const Domain::RewardObject entry(objectType, objectId, 0);
-    _objectIndex[static_cast<int>(_objectIndex.size())] = entry;
-    _scrollManager->AddObject(entry, false);
-}
-
-std::vector<int> BookListView::Entries() const {
-    std::vector<int> ids;
-    for (const auto& [index, entry] : _objectIndex) ids.push_back(entry.objectId);
-    return ids;
-}
-
-void BookListView::SetFilter(ObjectType objectType, int filter) {
-    _selectFilter[objectType] = filter;
-    SetCategory(objectType);
-    _itemCharaFilterListView->Close();
-}
-
-void BookListView::OnClickCharaFilter() {
-    if (HasFilter(_selectCategory)) _itemCharaFilterListView->Open(_selectCategory);
 }
 
 // The detail.
 
 void BookDetailView::Open(ObjectType objectType, int objectId) {
     PlaySE(DefineSE::CONFIRM);
-    for (const Window* window : {&_itemWindow, &_costumeWindow, &_skillWindow}) window->window->SetActive(false);
+    _panels.Hide();
     _objectType = objectType;
     _objectId = objectId;
 
-    Ref<DetailImage> detail;
     if (objectType == ObjectType::Skill) {
         const auto skill = Tables().MasterSkill()->TryFind(objectId);
         if (!skill) return;
         std::string line = fmt::format("{}です。", skill->SkillTypeName());
         if (skill->CharaId != 0) line = fmt::format("{}専用の{}", MemberName(skill->CharaId), line);
-        _skillWindow.description->SetText(
+        _panels.skill.description->SetText(
             TextReplacer::SkillDescription(skill->Description, static_cast<float>(skill->Value)) + "\n" +
-            Halvery::StringUtility::LineBreakString(line, WrapLength));
-        _skillWindow.name->SetText(skill->Name);
-        _skillWindow.window->SetActive(true);
-        detail = Ref<DetailImage>(_skillDetailImage);
+            Halvery::StringUtility::LineBreakString(line, DetailPanel::WrapLength));
+        _panels.skill.name->SetText(skill->Name);
+        _panels.skill.window->SetActive(true);
     } else if (objectType == ObjectType::Costume) {
         const auto costume = Tables().MasterCostume()->TryFind(objectId);
         if (!costume) return;
@@ -257,32 +182,18 @@ void BookDetailView::Open(ObjectType objectType, int objectId) {
         text += waza->Name.empty()
                     ? std::string("技なし\n")
                     : waza->Name + "\n" + TextReplacer::WazaDescriotion(waza->Description, waza->Rate) + "\n";
-        _costumeWindow.description->SetText(text);
-        _costumeWindow.name->SetText(costume->name);
-        _costumeWindow.window->SetActive(true);
-        detail = Ref<DetailImage>(_costumeDetailImage);
+        _panels.costume.description->SetText(text);
+        _panels.costume.name->SetText(costume->name);
+        _panels.costume.window->SetActive(true);
     } else {
-        _itemWindow.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
-        _itemWindow.description->SetText(Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
-        _itemWindow.window->SetActive(true);
-        detail = Ref<DetailImage>(_itemDetailImage);
+        _panels.item.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
+        _panels.item.description->SetText(DetailPanel::Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
+        _panels.item.window->SetActive(true);
     }
+    const Ref<DetailImage> detail = _panels.Image(objectType);
     detail->UpdateView(objectType, objectId, 0, false);
     detail->SetStateActive(false);
-    detail->UpdateImage(nullptr);
-    Core::ObjectSprite::Request(objectType, objectId, ImageSize::Format::Normal,
-                                {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
-                                     // The panel may show another object by now.
-                                     if (detail && _objectType == objectType && _objectId == objectId)
-                                         detail->UpdateImage(std::move(sprite));
-                                 }});
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void BookDetailView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
+    ShowPicture();
 }
 
 }  // namespace Orvane::View::Book

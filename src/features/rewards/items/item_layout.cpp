@@ -9,7 +9,6 @@
 namespace Orvane::View::Item {
 namespace {
 
-constexpr Vec2 CellSize = CommonObjectView::CellSize;
 constexpr Vec2 DetailSize{800, 452};
 constexpr float ImageSide = 224;
 
@@ -22,31 +21,20 @@ void ItemView::Build(Node& root) {
     BuildOff(root);
 }
 
-void ItemListView::Build(Node& root) {
-    const auto grid = ObjectGrid::Build(root, CellSize, ScrollManager::CellOf<ItemView>(), "inventory_2");
-    _scrollManager = grid.scrollManager;
-    _noneObject = grid.noneObject;
-    _noneObjectText = grid.noneObjectText;
-}
+void ItemListView::Build(Node& root) { BuildGrid(root, ScrollManager::CellOf<ItemView>(), "inventory_2"); }
 
 void ItemDetailView::Build(Node& root) {
     const auto dialog = kit::Dialog(root, DetailSize);
     Node& content = dialog.content;
     // The buttons stand under the description.
-    const auto panel = [&](std::string name, Panel& parts) -> Node& {
-        return DetailPanel::Build(content, std::move(name), parts, {.textLeft = ImageSide + 24, .bottom = 64});
-    };
-    Node& item = panel("Item", _item);
-    _itemDetailImage = item.Create<ItemDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
-    Node& costume = panel("Costume", _costume);
-    kit::Box(costume, "Well", kit::Ice, 14).Box(0, 0, ImageSide, ImageSide);
-    _costumeDetailImage = costume.Create<CostumeDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
+    _panels.Build(content, ImageSide, {.textLeft = ImageSide + 24, .bottom = 64});
+    Node& item = *_panels.item.window;
+    Node& costume = *_panels.costume.window;
+    Node& skill = *_panels.skill.window;
     const auto bond = kit::Box(costume, "Bond", kit::Ice, 12).Box(0, ImageSide + 8, ImageSide, 72);
     _costumeOrvaneText = kit::Label(bond, "Label", kit::Caption.Sized(14)).Fill({10, 4, 10, 30}).Centered();
     _costumeOrvaneValueText =
         kit::Label(bond, "Value", kit::Strong.Sized(22).In(kit::Pink)).FillBottom(30, {10, 0, 10, 4}).Centered();
-    Node& skill = panel("Skill", _skill);
-    _skillDetailImage = skill.Create<SkillDetailImage>("Image").Box(0, 0, ImageSide, ImageSide);
 
     const auto action = [&](Node& parent, std::string name, std::string label, auto handler) {
         return kit::ToneButton(parent, std::move(name), std::move(label), kit::Tone::Sky)

@@ -1,6 +1,5 @@
 #include "features/rewards/items/item_views.h"
 
-#include "base/strings.h"
 #include "config/define.h"
 #include "config/text_replacer.h"
 #include "core/audio/sounds.h"
@@ -33,11 +32,8 @@ using Core::OrvaneSceneManager;
 using Domain::Store;
 using Domain::Tables;
 
-constexpr int AllowanceLines = 2, WrapLength = 18;
 constexpr int OrvaneMapCostumeState = 2;
 constexpr int FieldSkillType = 1, BenchSkillType = 2;
-
-bool HasFilter(ObjectType type) { return type == ObjectType::Costume || type == ObjectType::Skill; }
 
 bool IsInClub(int charaId) { return static_cast<bool>(Store().CharaList()->GetChara(charaId)); }
 
@@ -53,14 +49,6 @@ Domain::SharedList<Domain::Skill> SortedSkills() {
     return skills;
 }
 
-// Each line of the text on its own, so that a line break that the text has already starts the count afresh.
-std::string Wrap(std::string_view text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : Split(text, '\n'))
-        lines.push_back(line.empty() ? line : Halvery::StringUtility::LineBreakString(line, WrapLength));
-    return fmt::to_string(fmt::join(lines, "\n"));
-}
-
 template <class List>
 std::vector<int> HeldIds(const List& list) {
     std::vector<int> ids;
@@ -73,24 +61,17 @@ std::vector<int> HeldIds(const List& list) {
 
 // The filter.
 
-void ItemCharaFilterListView::Initialize(Ref<ItemListView> parent) {
-    _parent = std::move(parent);
+void ItemCharaFilterListView::ListMembers(const ObjectListView& parent) {
     for (const ObjectType type : {ObjectType::Costume, ObjectType::Skill})
         _charaList[type] = {ItemCharaFilterView::All};
     const auto addOnce = [&](ObjectType type, int charaId) {
         auto& members = _charaList.at(type);
         if (!std::ranges::count(members, charaId)) members.push_back(charaId);
     };
-    for (const int id : _parent->CategoryList(ObjectType::Costume))
+    for (const int id : parent.CategoryList(ObjectType::Costume))
         addOnce(ObjectType::Costume, Store().CostumeList()->GetCostume(id)->CharaId());
-    for (const int id : _parent->CategoryList(ObjectType::Skill))
+    for (const int id : parent.CategoryList(ObjectType::Skill))
         addOnce(ObjectType::Skill, Store().SkillList()->GetSkill(id)->MasterSkill()->CharaId);
-
-    StartList();
-}
-
-void ItemCharaFilterListView::Pick(ObjectType objectType, int charaId) {
-    if (_parent) _parent->SetFilter(objectType, charaId);
 }
 
 // The grid.
@@ -141,18 +122,14 @@ void ItemListView::Initialize(ObjectType category, Ref<ItemDetailView> itemDetai
     for (const auto& skill : SortedSkills()) _categoryList[ObjectType::Skill].push_back(skill->SkillId());
     _categoryList[ObjectType::RecoveryItem] = HeldIds(*Store().RecoveryItemList());
 
-    const int perLine = ObjectGrid::FitRows(*_scrollManager, GetNode().Size().y);
-    _scrollManager->Initialize(
-        perLine * PoolLines, AllowanceLines,
-        {this, [itemDetailView](Node& cell) { cell.Get<ItemView>().Initialize(itemDetailView); }});
-    _scrollManager->SetUpdateCallback<ItemView, Domain::RewardObject>(
-        {this,
-         [](ItemView& cell, const Domain::RewardObject& entry) { cell.SetObject(entry.objectType, entry.objectId); }});
-    _scrollManager->StartScroll();
+    StartGrid<ItemView>(std::move(itemDetailView));
 
     SetCategory(category);
-    _itemCharaFilter->Initialize({this, [this](ObjectType, int) { OnClickCharaFilter(); }});
-    _itemCharaFilterListView->Initialize(this);
+    StartFilter();
+}
+
+bool ItemListView::HasFilter(ObjectType category) const {
+    return category == ObjectType::Costume || category == ObjectType::Skill;
 }
 
 int ItemListView::OwnerOf(ObjectType type, int id) {
@@ -161,60 +138,19 @@ int ItemListView::OwnerOf(ObjectType type, int id) {
 }
 
 void ItemListView::SetCategory(ObjectType category) {
-    // Read before the grid is cleared, which scrolls it back.
-    if (_selectCategory != ObjectType::None) _scrollPosition[_selectCategory] = _scrollManager->GetScrollRate();
-    _scrollManager->ClearObject();
-    _objectIndex.clear();
-    _selectCategory = category;
-
-    const bool hasFilter = HasFilter(category);
-    _itemCharaFilter->SetActive(hasFilter);
-    if (hasFilter) {
-        _itemCharaFilterListView->UpdateCharaFilter(category, _selectFilter.at(category), *_itemCharaFilter, true);
-    }
-
+    const bool hasFilter = ClearGrid(category);
     const std::vector<int>& ids = _categoryList.at(category);
     const int filter = _selectFilter.at(category);
-    int index = 0;
     for (int lastOwner = 0; const int id : ids) {
         if (hasFilter) {
             const int owner = OwnerOf(category, id);
             if (filter != ItemCharaFilterView::All && owner != filter) continue;
-            if (filter == ItemCharaFilterView::All && owner != lastOwner) AddObject(index++, category, -owner);
+            if (filter == ItemCharaFilterView::All && owner != lastOwner) AddObject(category, -owner);
             lastOwner = owner;
         }
-        AddObject(index++, category, id);
+        AddObject(category, id);
     }
-    const int filled = _scrollManager->MaxRows() * Lines;
-    if (index > 0)
-        while (index < filled) AddObject(index++, category, 0);
-    _scrollManager->CallUpdateCallbackAllReverse();
-    _scrollManager->SetScrollPos(_scrollPosition.contains(category) ? _scrollPosition.at(category) : 0);
-
-    _noneObject->SetActive(ids.empty());
-    _noneObjectText->SetText(fmt::format("{}を持っていません", Domain::RewardObject::getObjectTypeName(category)));
-}
-
-void ItemListView::AddObject(int index, ObjectType objectType, int objectId) {
-    const Domain::RewardObject entry(objectType, objectId, 0);
-    _objectIndex[index] = entry;
-    _scrollManager->AddObject(entry, false);
-}
-
-std::vector<int> ItemListView::Entries() const {
-    std::vector<int> ids;
-    for (const auto& [index, entry] : _objectIndex) ids.push_back(entry.objectId);
-    return ids;
-}
-
-void ItemListView::SetFilter(ObjectType objectType, int filter) {
-    _selectFilter[objectType] = filter;
-    SetCategory(objectType);
-    _itemCharaFilterListView->Close();
-}
-
-void ItemListView::OnClickCharaFilter() {
-    if (HasFilter(_selectCategory)) _itemCharaFilterListView->Open(_selectCategory);
+    EndGrid(category, ids);
 }
 
 // The detail panel.
@@ -223,7 +159,7 @@ void ItemDetailView::Initialize(Ref<Scene::ItemScene>) { SetActive(false); }
 
 void ItemDetailView::Open(ObjectType objectType, int objectId) {
     PlaySE(DefineSE::CONFIRM);
-    for (const Panel* panel : {&_item, &_costume, &_skill}) panel->window->SetActive(false);
+    _panels.Hide();
     for (const auto& button : {_itemButtonPractice, _costumeButtonOrvaneMap, _costumeButtonCostume, _skillButtonSkill})
         button->SetActive(false);
     _objectType = objectType;
@@ -233,17 +169,18 @@ void ItemDetailView::Open(ObjectType objectType, int objectId) {
         const auto skill = Store().SkillList()->GetSkill(objectId);
         const auto& master = *skill->MasterSkill();
         const std::string member = MemberName(master.CharaId);
-        _skillDetailImage->UpdateView(objectType, objectId, 0, true);
-        _skill.name->SetText(skill->SkillName());
-        _skill.description->SetText(skill->SkillDescription() + "\n" +
-                                    Halvery::StringUtility::LineBreakString(
-                                        fmt::format("{}専用の{}です。", member, master.SkillTypeName()), WrapLength));
-        _skill.window->SetActive(true);
+        _panels.skillImage->UpdateView(objectType, objectId, 0, true);
+        _panels.skill.name->SetText(skill->SkillName());
+        _panels.skill.description->SetText(
+            skill->SkillDescription() + "\n" +
+            Halvery::StringUtility::LineBreakString(fmt::format("{}専用の{}です。", member, master.SkillTypeName()),
+                                                    DetailPanel::WrapLength));
+        _panels.skill.window->SetActive(true);
         _skillButtonSkill->SetActive(true);
     } else if (objectType == ObjectType::Costume) {
         const auto costume = Store().CostumeList()->GetCostume(objectId);
-        _costumeDetailImage->UpdateView(objectType, objectId, 0, true);
-        _costume.name->SetText(costume->Name());
+        _panels.costumeImage->UpdateView(objectType, objectId, 0, true);
+        _panels.costume.name->SetText(costume->Name());
         std::string text = costume->Description() + "\n\n";
         if (costume->WazaId() < 1) {
             text += "技なし";
@@ -251,38 +188,20 @@ void ItemDetailView::Open(ObjectType objectType, int objectId) {
             const auto waza = Tables().MasterWaza()->Find(costume->WazaId());
             text += waza->Name + "\n" + TextReplacer::WazaDescriotion(waza->Description, costume->WazaPercent()) + "\n";
         }
-        _costume.description->SetText(text);
+        _panels.costume.description->SetText(text);
         _costumeOrvaneText->SetText(fmt::format("監督とのオルヴァネ値\n({})", costume->BaseName()));
         _costumeOrvaneValueText->SetText(Halvery::StringUtility::getValueCommaStr(costume->Orvane()));
-        _costume.window->SetActive(true);
+        _panels.costume.window->SetActive(true);
         _costumeButtonOrvaneMap->SetActive(true);
         _costumeButtonCostume->SetActive(true);
     } else {
-        _itemDetailImage->UpdateView(objectType, objectId, 0, true);
-        _item.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
-        _item.description->SetText(Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
-        _item.window->SetActive(true);
+        _panels.itemImage->UpdateView(objectType, objectId, 0, true);
+        _panels.item.name->SetText(Domain::RewardObject::getObjectName(objectType, objectId));
+        _panels.item.description->SetText(DetailPanel::Wrap(Domain::RewardObject::getObjectText(objectType, objectId)));
+        _panels.item.window->SetActive(true);
         _itemButtonPractice->SetActive(objectType == ObjectType::Item);
     }
-
-    Ref<DetailImage> detail = objectType == ObjectType::Skill     ? Ref<DetailImage>(_skillDetailImage)
-                              : objectType == ObjectType::Costume ? Ref<DetailImage>(_costumeDetailImage)
-                                                                  : Ref<DetailImage>(_itemDetailImage);
-    detail->UpdateImage(nullptr);
-    Core::ObjectSprite::Request(objectType, objectId, ImageSize::Format::Normal,
-                                {this, [this, detail, objectType, objectId](Shared<Sprite> sprite) {
-                                     // The panel may have been opened on another object before the picture
-                                     // came.
-                                     if (detail && _objectType == objectType && _objectId == objectId)
-                                         detail->UpdateImage(std::move(sprite));
-                                 }});
-    GetNode().SetAsLastSibling();
-    SetActive(true);
-}
-
-void ItemDetailView::OnClickButtonClose() {
-    PlaySE(DefineSE::CANCEL);
-    Close();
+    ShowPicture();
 }
 
 int ItemDetailView::ClubMemberOf() const {

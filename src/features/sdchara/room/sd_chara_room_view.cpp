@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "features/sdchara/room/sd_chara_room_controller.h"
+#include "features/sdchara/sd_chara_view_steps.h"
 #include "foundation/threads/thread_manager.h"
 #include "util/math_utility.h"
 
@@ -81,12 +82,7 @@ void SdCharaView::SetUp() {
     _ai = std::make_unique<Ai::SdCharaAI>(_charaId, *this, _controller->Situation(), seed, isFacingRight);
     RefreshPos();
     EndPickupChara(false);
-    _searchHeadTransform = nullptr;
-    for (const char* part : {"WholeBody", "UpperBody", "Head", "EyeBack(-4)"})
-        if (Node* found = _root->FindPart(part)) {
-            _searchHeadTransform = found;
-            break;
-        }
+    _searchHeadTransform = SdChara::FindSearchHead(*_root);
     GetNode().SetActive(true);
     _isActive = true;
     if (!_aiThread) EntryAiThread();
@@ -137,12 +133,7 @@ void SdCharaView::ChangeMemberReEntry(int charaId, Shared<Sprite> sdTexture) {
     SetHideForce(false);
 }
 
-void SdCharaView::ChangeMemberDelete() {
-    ResetData();
-    CancelApproach();
-    SetHideForce(true);
-    GetNode().SetActive(false);
-}
+void SdCharaView::ChangeMemberDelete() { SdChara::EmptyForMemberChange(*this); }
 
 void SdCharaView::ActionUpdate() {
     // A view emptied by a change of member has no brain until it is entered again.
@@ -162,15 +153,9 @@ void SdCharaView::KeepOffObstacles() {
     const Ai::WhatOfState state = _ai->State();
     if ((state != Ai::WhatOfState::Walking && state != Ai::WhatOfState::ApproachWalk) || !_circleColl->IsEnabled())
         return;
-    const ConvexShape circle = _circleColl->WorldShapes().front();
-    const Vec2 from = circle.points.front();
-    const Vec2 to =
-        Physics2D::PushOut(from, circle.radius,
-                           Layer::Mask(Layer::AnimationWall) | Layer::Mask(Layer::CollectionRoomObject), &*_circleColl);
-    if (to == from) return;
-    const Node& parent = *GetNode().Parent();
-    const Vec3 local = LocalPosition() + Vec3(parent.WorldToLocal(to) - parent.WorldToLocal(from), 0);
-    SetLocalPosition(_ai->SetPos(local.x, local.y, local.z));
+    if (const auto local = SdChara::PushedOutPosition(
+            GetNode(), *_circleColl, Layer::Mask(Layer::AnimationWall) | Layer::Mask(Layer::CollectionRoomObject)))
+        SetLocalPosition(_ai->SetPos(local->x, local->y, local->z));
 }
 
 void SdCharaView::AnimationLateUpdate() {

@@ -120,14 +120,7 @@ void DefenseGameView::FailedGame() {
     if (std::exchange(_isDecided, true)) return;
     _arrowObjectView->SetActive(false);
     _isEnd = true;
-    if (Host().IsTutorial()) {
-        StartRoutine(RetryTutorial());
-        return;
-    }
-    auto& data = Host().GetGameData();
-    data.SaveGameResult(SoccerGameType::DEFENSE_PHASE, Domain::SoccerGame::ResultFailed);
-    data.SetPlayGameType(SoccerGameType::RESULT);
-    Host().SaveGameData(data, false);
+    if (!SaveFailure(SoccerGameType::DEFENSE_PHASE, SoccerGameType::RESULT)) StartRoutine(RetryTutorial());
 }
 
 Routine DefenseGameView::RetryTutorial() {

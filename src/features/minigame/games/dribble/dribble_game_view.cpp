@@ -236,16 +236,12 @@ Routine DribbleGameView::BackGroundScroll() {
 void DribbleGameView::FailedGame() {
     if (std::exchange(_isDecided, true)) return;
     _isEnd = true;
-    if (Host().IsTutorial()) {
+    // The pass follows a failed dribble unless it has been played.
+    const bool isPassPlayed =
+        Host().GetGameData().GetGameResult(SoccerGameType::PASS_PHASE) != Domain::SoccerGame::ResultNone;
+    if (!SaveFailure(SoccerGameType::DRIBBLE_PHASE,
+                     isPassPlayed ? SoccerGameType::DEFENSE_PHASE : SoccerGameType::PASS_PHASE))
         StartRoutine(RetryTutorial());
-        return;
-    }
-    auto& data = Host().GetGameData();
-    data.SaveGameResult(SoccerGameType::DRIBBLE_PHASE, Domain::SoccerGame::ResultFailed);
-    data.SetPlayGameType(data.GetGameResult(SoccerGameType::PASS_PHASE) == Domain::SoccerGame::ResultNone
-                             ? SoccerGameType::PASS_PHASE
-                             : SoccerGameType::DEFENSE_PHASE);
-    Host().SaveGameData(data, false);
 }
 
 Routine DribbleGameView::RetryTutorial() {

@@ -157,14 +157,7 @@ void PassGameView::ClearGame(int charaId) {
 void PassGameView::FailedGame() {
     if (std::exchange(_isDecided, true)) return;
     _isEnd = true;
-    if (Host().IsTutorial()) {
-        StartRoutine(RetryTutorial());
-        return;
-    }
-    auto& data = Host().GetGameData();
-    data.SaveGameResult(SoccerGameType::PASS_PHASE, Domain::SoccerGame::ResultFailed);
-    data.SetPlayGameType(SoccerGameType::DEFENSE_PHASE);
-    Host().SaveGameData(data, false);
+    if (!SaveFailure(SoccerGameType::PASS_PHASE, SoccerGameType::DEFENSE_PHASE)) StartRoutine(RetryTutorial());
 }
 
 Routine PassGameView::RetryTutorial() {

@@ -124,14 +124,7 @@ void ShootGameView::FailedGame() {
     if (std::exchange(_isDecided, true)) return;
     PlaySE(24);
     _isEnd = true;
-    if (Host().IsTutorial()) {
-        StartRoutine(RetryTutorial());
-        return;
-    }
-    auto& data = Host().GetGameData();
-    data.SaveGameResult(SoccerGameType::SHOOT_PHASE, Domain::SoccerGame::ResultFailed);
-    data.SetPlayGameType(SoccerGameType::DEFENSE_PHASE);
-    Host().SaveGameData(data, false);
+    if (!SaveFailure(SoccerGameType::SHOOT_PHASE, SoccerGameType::DEFENSE_PHASE)) StartRoutine(RetryTutorial());
 }
 
 Routine ShootGameView::RetryTutorial() {

@@ -43,7 +43,7 @@ public:
     void HideSupportIcon();
 
 protected:
-    // The band above the board, where each screen lays out its own side beside the tabs.
+    // The band above the board, where each screen lays out its own side beside the tabs, and the board's top.
     static constexpr float SidesTop = 64, SidesHeight = 48, ButtonTop = SidesTop - 2, PitchTop = SidesTop + SidesHeight;
 
     // The panel, and the buttons on it that a screen keeps.
@@ -109,6 +109,7 @@ protected:
     int _eventId = 0;
     bool _alreadyOnSoccerStart = false, _isChangeScene = false;
 
+    // Set by a screen as its lesson begins.
     bool _tutorialInitialized = false;
     Ref<TutorialCharaView> _tutorialCharaView;
     int _progress = 0, _tutorialProgressMessageIndex = 1;

@@ -7,7 +7,6 @@
 #include "engine/widgets/camera.h"
 #include "features/match/confirm/soccer_confirm_scene.h"
 #include "features/match/confirm/soccer_confirm_strategy_pop_up_view.h"
-#include "master/tables/user_tables.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/match/soccer_start.h"
 #include "ui/tutorial/lesson_step.h"
@@ -32,6 +31,7 @@ void SoccerConfirmScene::InitializetTutorial() {
     if (!IsLateUpdateTutorial()) return;
     _progress = Store().UserTutorial()->Progress();
     _tutorialCharaView = View::TutorialCharaView::Show("");
+    _tutorialInitialized = true;
     _tutorialCharaView->SetTouchCallback({this, &SoccerConfirmScene::EndWaitTouch});
     _tutorialCharaView->ChangeCanvasSetting(Camera::Main());
     SetButtonState(false);
@@ -52,7 +52,7 @@ void SoccerConfirmScene::SetButtonState(bool isInteractable) {
 
 Routine SoccerConfirmScene::UpdateSoccerTutorialCoroutine() {
     for (int i = 0; i < OpeningMessages; ++i) {
-        _tutorialCharaView->UpdateMessageCenterPos(GetNextMessage(), true);
+        _tutorialCharaView->UpdateMessageCenterPos(GetNextMessage(_progress), true);
         co_await WaitTouchCoroutine();
     }
     _tutorialCharaView->Disable();
@@ -61,26 +61,12 @@ Routine SoccerConfirmScene::UpdateSoccerTutorialCoroutine() {
     co_await Until([this] { return _popUpSoccerConfirmStrategy->IsShown(); });
     _tutorialCharaView->Enable();
     for (int i = 0; i < StrategyMessages; ++i) {
-        _tutorialCharaView->UpdateMessageLowerPos(GetNextMessage(), false);
+        _tutorialCharaView->UpdateMessageLowerPos(GetNextMessage(_progress), false);
         co_await WaitTouchCoroutine();
     }
     _tutorialCharaView->Disable();
     co_await While([this] { return _popUpSoccerConfirmStrategy->IsShown(); });
     HideSupportIcon();
-}
-
-std::string SoccerConfirmScene::GetNextMessage() {
-    return Domain::Tables().MasterTutorialMessage()->FindMessage(_progress, _tutorialProgressMessageIndex++);
-}
-
-void SoccerConfirmScene::EndWaitTouch() {
-    if (_tutorialCharaView->IsEnable()) _isTouch = true;
-}
-
-// A tap that came while the guide was fading out does not count for the next message.
-Routine SoccerConfirmScene::WaitTouchCoroutine() {
-    _isTouch = false;
-    co_await Until([this] { return _isTouch; });
 }
 
 // From up and to the left, onto the corner of kick-off: an offset from the button's middle would leave this arrow,
@@ -99,10 +85,6 @@ void SoccerConfirmScene::ShowSupportIcon(Vec3 position, float degrees, bool isLo
     if (!IsTutorial()) return;
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(position.x, position.y, position.z, 1, isLocal);
-}
-
-void SoccerConfirmScene::HideSupportIcon() {
-    if (IsTutorial()) _tutorialCharaView->HideSupportIcon();
 }
 
 void SoccerConfirmScene::StartTutorialNext() { FinishLessonStep(this, _progress, "tutorial_soccer_start"); }

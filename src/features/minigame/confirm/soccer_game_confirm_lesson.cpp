@@ -7,7 +7,6 @@
 #include "engine/widgets/camera.h"
 #include "features/minigame/confirm/soccer_game_confirm_cost_pop_up_view.h"
 #include "features/minigame/confirm/soccer_game_confirm_scene.h"
-#include "master/tables/user_tables.h"
 #include "ui/frame/global_menu_view.h"
 #include "ui/frame/screen_frame.h"
 #include "ui/tutorial/lesson_step.h"
@@ -72,21 +71,6 @@ Routine SoccerGameConfirmScene::UpdateSoccerTutorialCoroutine() {
     HideSupportIcon();
 }
 
-// A tap given to an earlier message does not answer this one.
-Routine SoccerGameConfirmScene::WaitTouchCoroutine() {
-    _isTouch = false;
-    co_await Until([this] { return _isTouch; });
-    _isTouch = false;
-}
-
-void SoccerGameConfirmScene::EndWaitTouch() {
-    if (_tutorialCharaView && _tutorialCharaView->IsEnable()) _isTouch = true;
-}
-
-std::string SoccerGameConfirmScene::GetNextMessage(int progress) {
-    return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
-}
-
 // From up and to the left, onto the corner of kick-off. An offset from the button's middle would leave this arrow,
 // shorter than the button is wide, pointing at the field beside it.
 void SoccerGameConfirmScene::ShowSupportIconSoccerStart() {
@@ -99,10 +83,6 @@ void SoccerGameConfirmScene::ShowSupportIconCostButton() {
     if (!IsTutorial()) return;
     if (const Node* card = _popUpSoccerConfirmCost->GetNode().FindDescendant("ButtonCost1"))
         _tutorialCharaView->PointAtEdge(*card, 50);
-}
-
-void SoccerGameConfirmScene::HideSupportIcon() {
-    if (IsTutorial()) _tutorialCharaView->HideSupportIcon();
 }
 
 // Instead of the match itself: the step is reported, and the lesson goes where its next step is played.

@@ -1,18 +1,13 @@
 #include "features/minigame/confirm/soccer_game_confirm_scene.h"
 
-#include "api/account.h"
-#include "assets/pictures.h"
-#include "config/define.h"
 #include "core/audio/audio_asset_manager.h"
 #include "core/audio/sounds.h"
-#include "core/loading/loading.h"
 #include "core/scene/orvane_scene_manager.h"
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
 #include "domain/team/team_enemy.h"
-#include "domain/user/account.h"
 #include "engine/widgets/text.h"
 #include "features/minigame/confirm/soccer_game_confirm_cost_pop_up_view.h"
 #include "foundation/alerts/alert_view_controller.h"
@@ -22,25 +17,18 @@
 #include "ui/match/leader_cut_in_view.h"
 #include "ui/specials/skill_special_controller.h"
 #include "ui/team/soccer_confirm_pop_up_view.h"
-#include "ui/team/soccer_confirm_team.h"
 #include "ui/team/team_asset_pre_load.h"
-#include "ui/team/team_marks.h"
-#include "ui/widgets/switch_buttons.h"
 
 namespace Orvane::Scene {
 namespace {
 
-using Core::AudioAssetManager;
-using Core::Loading;
 using Core::OrvaneSceneManager;
 using Domain::Store;
 using Halvery::AudioManager;
 using CostPopUp = View::SoccerGame::SoccerGameConfirmCostPopUpView;
 using View::Chara::TeamAssetPreLoad;
 
-constexpr int BackgroundId = 60000;
 constexpr int NoCostPopUpError = 10000021;
-constexpr int TipsSeen = 2;
 // In front of the loading overlay, which stays up behind an alert at the start.
 constexpr int AlertOrder = 1001;
 
@@ -52,11 +40,7 @@ Shared<Domain::Encounter> FindEncounter(int manId) { return Store().EncounterLis
 }  // namespace
 
 Routine SoccerGameConfirmScene::Start() {
-    Loading::Instance()->Show(0);
-    co_await Initialize();
-    _frame->Initialize();
-    if (!AudioManager::Instance()->IsPlayingAllBGM())
-        StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
+    co_await Open();
     _cutinView->SetCutInActive(false);
     _nowFormationIndex = Store().StoryUser()->SelectTeamId() - 1;
     InitializetTutorial();
@@ -79,43 +63,19 @@ Routine SoccerGameConfirmScene::Start() {
     co_await LoadAsset();
 
     InitializePopUpWindow();
-    _teamFormation->Initialize(*ShownTeam());
-    _enemyTeamFormation->Initialize(*_teamEnemy);
+    InitializeFormationObject();
+    InitializeEnemyFormation();
     _eventId = record->ConditionEventId;
     _enemyTeamId = record->EnemyTeamId;
     SetEventBonus();
     co_await WaitReady();
 }
 
-Routine SoccerGameConfirmScene::LoadAsset() {
-    co_await Core::Pictures::ShowBackground(_backGroundImage, BackgroundId);
-    std::vector<int> charaIds;
-    for (const auto& player : _teamEnemy->MemberCharaList()) charaIds.push_back(player->CharaId);
-    co_await TeamAssetPreLoad::LoadIcons(std::move(charaIds));
-}
-
 void SoccerGameConfirmScene::InitializePopUpWindow() {
     _useCPText->SetText("消費CP 1～5");
     _popUpSoccerConfirm->InitializeSoccerConfirm();
     _popUpSoccerConfirmCost->Init({this, &SoccerGameConfirmScene::CallbackUserRecoveryCpAPI});
-    _soccerConfirmTipsView->Initialize();
-    _soccerConfirmTipsView->SetButtonOne(true);
-    _soccerConfirmTipsView->SetCloseOnClickCallback({this, [this] { _soccerConfirmTipsView->UpdatePopUp(false); }});
-}
-
-Routine SoccerGameConfirmScene::WaitReady() {
-    co_await Until([] { return AudioAssetManager::Instance()->IsLoaded(); });
-    if (!AudioManager::Instance()->IsPlayingAllBGM()) AudioManager::Instance()->PlayBGM(DefineBGM::MAIN);
-    SetTeamTotalData();
-    SetEnemyTeamData();
-    SelectTab();
-    Loading::Instance()->Hide(0.5f);
-
-    if (IsTutorial() || Store().UserSaveList()->isSave(TipsSeen)) co_return;
-    co_await WebAPI::Send<WebAPI::UserSaveIdAPI>({.saveId = TipsSeen}, [](const auto& reply) {
-        Store().UserSaveList()->UpdateUserSave(*reply.userSaveIdResponse);
-    });
-    OnOpenTips();
+    InitializeTipsView();
 }
 
 void SoccerGameConfirmScene::OnUpdate() {
@@ -149,28 +109,11 @@ void SoccerGameConfirmScene::UpdateTimeLimit() {
     if (_timeLimitText->GetText() != text) _timeLimitText->SetText(text);
 }
 
-Shared<Domain::Team> SoccerGameConfirmScene::ShownTeam() const {
-    return Store().TeamList()->GetTeamByIndex(_nowFormationIndex);
-}
-
-void SoccerGameConfirmScene::SetTeamTotalData() {
-    const Domain::TeamTotalData totals = ShownTeam()->GetTeamTotalStatusData();
-    _teamTotalStatusText->SetText(std::to_string(totals.TotalStatus()));
-    for (size_t i = 0; const auto& text : View::CorrectedTotalTexts(totals)) _statusTexts.at(i++)->SetText(text);
-}
-
-void SoccerGameConfirmScene::SetEnemyTeamData() {
-    _enemyTeamName->SetText(_teamEnemy->TeamName());
-    _enemyTeamType->SetText(fmt::format("タイプ：{0}", View::PlayTypeOf(*_teamEnemy)));
-}
-
 void SoccerGameConfirmScene::SetEventBonus() {
     _skillSpecialController->Setup(_nowFormationIndex, _eventId, false, _enemyTeamId);
 }
 
-void SoccerGameConfirmScene::SelectTab() {
-    for (int index = 0; const auto& tab : _teamTabs) index++ == _nowFormationIndex ? tab->SetOn() : tab->SetOff();
-}
+const Domain::OpponentTeam& SoccerGameConfirmScene::Opponent() const { return *_teamEnemy; }
 
 // A team with a mob among its eleven may not play a practice match.
 void SoccerGameConfirmScene::CheckNowTeamRegulation(bool forceUpdate) {
@@ -181,22 +124,7 @@ void SoccerGameConfirmScene::CheckNowTeamRegulation(bool forceUpdate) {
     _soccerGameStartButton->GetNode().SetActive(!isRegulated);
 }
 
-void SoccerGameConfirmScene::OnChangeTeam(int index) {
-    if (index == _nowFormationIndex) return;
-    _nowFormationIndex = index;
-    _teamFormation->Initialize(*ShownTeam());
-    SetTeamTotalData();
-    SetEventBonus();
-    SelectTab();
-    CheckNowTeamRegulation(false);
-    PlaySE(DefineSE::CONFIRM);
-}
-
-void SoccerGameConfirmScene::OnOpenTeamInfomation() { _popUpSoccerConfirm->UpdatePopUpToCharacter(_nowFormationIndex); }
-void SoccerGameConfirmScene::OnOpenSkillInfomation() { _popUpSoccerConfirm->UpdatePopUpToSkill(_nowFormationIndex); }
-void SoccerGameConfirmScene::OnOpenEnemyFormation() { _popUpSoccerConfirm->UpdatePopUpToEnemy(*_teamEnemy); }
 void SoccerGameConfirmScene::OnOpenReward() { _popUpSoccerConfirm->UpdatePopUpToReward(*_teamEnemy); }
-void SoccerGameConfirmScene::OnOpenTips() { _soccerConfirmTipsView->UpdatePopUp(true); }
 
 void SoccerGameConfirmScene::CallbackUserRecoveryCpAPI() { _frame->CP()->Refresh(); }
 
@@ -214,11 +142,6 @@ void SoccerGameConfirmScene::OnBack() {
     OrvaneSceneManager::Instance()->LoadScene(SceneName::Clubroom);
 }
 
-void SoccerGameConfirmScene::OnSoccerStart() {
-    PlaySE(DefineSE::CONFIRM);
-    if (!std::exchange(_alreadyOnSoccerStart, true)) StartRoutine(NextScene());
-}
-
 Routine SoccerGameConfirmScene::NextScene() {
     if (!_popUpSoccerConfirmCost) co_return ShowErrorWindow(NoCostPopUpError);
     _popUpSoccerConfirmCost->Open(IsTutorial());
@@ -227,16 +150,7 @@ Routine SoccerGameConfirmScene::NextScene() {
         _alreadyOnSoccerStart = false;
         co_return;
     }
-
-    const auto team = ShownTeam();
-    Store().StoryUser()->UpdateSelectTeamId(team->TeamId());
-    _kickOff->SetActive(true);
-    _cutinView->SetCutInActive(true);
-    _cutinView->SetStartCutIn(team->LeaderCharaId());
-    co_await _cutinView->SetCutInCharaView();
-    co_await _cutinView->LoadVoice();
-    StartRoutine(_cutinView->UpdateCutIn({this, [this] { _isChangeScene = true; }}));
-    co_await Until([this] { return _isChangeScene; });
+    co_await PlayLeaderCutIn();
     ChangeScene();
 }
 
@@ -255,13 +169,6 @@ void SoccerGameConfirmScene::ShowAlertWindow(std::string message) {
     AlertViewController::ShowOrder(
         AlertOrder, "エラー", std::move(message),
         AlertViewOptions{.okButtonTitle = "トップページに戻る", .okButtonDelegate = toClubroom});
-}
-
-void SoccerGameConfirmScene::ShowErrorWindow(int errorCode) {
-    const Callback<> toTitle(this, [] { OrvaneSceneManager::Instance()->LoadScene(SceneName::Title); });
-    AlertViewController::Show("エラー", "エラーが発生しました\nタイトルに戻ります",
-                              AlertViewOptions{.okButtonTitle = "タイトルに戻る", .okButtonDelegate = toTitle},
-                              errorCode);
 }
 
 }  // namespace Orvane::Scene

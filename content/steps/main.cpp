@@ -19,9 +19,8 @@ extern "C" const char* __lsan_default_options() {
 // glibc guards its time zone, which libzip asks for each archive entry on several threads at once, with a lock of
 // its own. Only what has a frame in one of those libraries is let pass; this code's own accesses stay checked.
 extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "race:librsvg-2.so\nrace:libcairo.so\nrace:libpango-1.0.so\nrace:libpangoft2-1.0.so\n"
-           "race:libpangocairo-1.0.so\nrace:libfontconfig.so\nrace:libglib-2.0.so\nrace:libgobject-2.0.so\n"
-           "race:libharfbuzz.so\ndeadlock:libcairo.so\nrace:tzset_internal\n";
+    return "race:librsvg-2.so\nrace:libcairo.so\nrace:libpangoft2-1.0.so\nrace:libfontconfig.so\n"
+           "race:libglib-2.0.so\nrace:libharfbuzz.so\ndeadlock:libcairo.so\nrace:tzset_internal\n";
 }
 
 namespace Orvane::Content {

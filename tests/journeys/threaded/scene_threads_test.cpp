@@ -79,8 +79,8 @@ Target OnScreen(Vec2 world) {
     return {screen.x, screen.y};
 }
 
-// The storeroom's member and a visitor walk among its twenty pieces, talk, are tapped for a line, hide while the room
-// is edited and come back; then the member is chosen again, which sends the visitor away.
+// The storeroom's member and a visitor walk among its twenty pieces, the member is tapped for a line, both hide while
+// the room is edited and come back; then the member is chosen again, which sends the visitor away.
 float VisitRoom(Game& game) {
     game.Tap("@ButtonMenu");
     game.Tap("@MenuRoom");

@@ -19,6 +19,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_storage.h"
 #include "platform/store/local_store.h"
+#include "platform/workers/workers.h"
 #include "server/shared/news.h"
 #include "tools/harness/frame_demo/frame_demo_scene.h"
 #include "tools/harness/gallery/gallery.h"
@@ -104,7 +105,10 @@ void Game::Launch(const std::string& firstScene) {
     if (_options.asksAtTheStore) View::AskAtTheStore(*store);
     Runtime::Install<StoreService>(store);
     Runtime::Install<HttpClient>(_http = std::make_shared<LockstepHttp>(seed));
-    Runtime::Install<WorkerScheduler>(_workers = std::make_shared<LockstepWorkers>());
+    if (_options.hasFreeWorkers)
+        Runtime::Install<WorkerScheduler>(MakeWorkerScheduler());
+    else
+        Runtime::Install<WorkerScheduler>(_workers = std::make_shared<LockstepWorkers>());
     Runtime::Install<Halvery::CueListener>(std::make_shared<CueRecorder>(_sounds));
 
     Scenes::Register(GallerySceneName, [](Node& root) {
@@ -120,7 +124,7 @@ void Game::Step() {
     const Runtime::Scope scope(_engine->GetRuntime());
     ++*_clock;
     _http->Step();
-    _workers->Step();
+    if (_workers) _workers->Step();
     _engine->Step();
 }
 

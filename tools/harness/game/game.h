@@ -41,6 +41,9 @@ struct GameOptions {
     bool isDebug = false;
     // The game that every practice match starts with, 1 to 4 for one alone.
     int firstMiniGame = 0;
+    // Workers on the platform's own pool, running beside the frames and sleeping in real time as in the game, rather
+    // than taking turns with the frames. A run then no longer repeats exactly.
+    bool hasFreeWorkers = false;
 };
 
 class Game : public Player {

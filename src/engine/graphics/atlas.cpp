@@ -44,6 +44,16 @@ void Atlas::BeginFrame(float pixelScale) {
     }
 }
 
+void Atlas::StartAfresh() {
+    if (_pages.empty()) return;
+    Atlas fresh;
+    fresh._pixelScale = _pixelScale;
+    fresh._generation = _generation + 1;
+    fresh._frame = _frame;
+    fresh._masksMade = _masksMade;
+    *this = std::move(fresh);
+}
+
 void Atlas::Drawn(const Texture& texture) {
     for (Page& page : _pages) {
         if (&*page.texture == &texture) {

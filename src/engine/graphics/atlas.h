@@ -41,15 +41,19 @@ public:
     // are, and what they ask for again comes anew.
     // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
+    // Lets go of every page, between two frames, when a scene replaces the last: the new one's masks are then made anew
+    // on pages of its own, sized to them, instead of being drawn from the full pages that the screens before it filled,
+    // each of which a window's renderer holds a copy of at four bytes a pixel. Meshes built before it are stale.
+    void StartAfresh();
     // Tells the atlas that a texture, if it is one of its pages, is shown in this frame. DrawList::Add calls it.
     void Drawn(const Texture& texture);
     // Pixels to a canvas unit.
     float PixelScale() const { return _pixelScale; }
     // Rises with every fresh start; meshes built before it are stale.
     int Generation() const { return _generation; }
-    // Whether a frame has been drawn since the last fresh start, at the resolution that it keeps.
+    // Whether a frame has been drawn since the resolution last changed.
     bool HasBegun() const { return _frame > 0; }
-    // How many masks have been rasterised since the last fresh start.
+    // How many masks have been rasterised since the resolution last changed.
     int64_t MasksMade() const { return _masksMade; }
 
     // A mask that is empty, or larger than a page, gives an entry without a page.

@@ -653,7 +653,7 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
     EXPECT_GT(writtenOver, 0);
 }
 
-TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
+TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceTheResolutionLastChanged) {
     Atlas& atlas = Atlas::Current();
     const auto find = [&](int id) {
         atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
@@ -667,6 +667,12 @@ TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
     atlas.BeginFrame(1);
     EXPECT_TRUE(atlas.HasBegun());
     EXPECT_EQ(atlas.MasksMade(), 2);
+    const int generation = atlas.Generation();
+    atlas.StartAfresh();
+    EXPECT_GT(atlas.Generation(), generation) << "meshes built before a new scene are stale";
+    EXPECT_TRUE(atlas.HasBegun()) << "and what it prepares is made at once";
+    find(0);
+    EXPECT_EQ(atlas.MasksMade(), 3) << "the masks of the scenes before are made anew";
     atlas.BeginFrame(2);
     EXPECT_EQ(atlas.MasksMade(), 0) << "a new resolution starts afresh";
     find(0);

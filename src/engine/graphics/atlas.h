@@ -41,9 +41,11 @@ public:
     // are, and what they ask for again comes anew.
     // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
-    // Lets go of every page, between two frames, when a scene replaces the last: the new one's masks are then made anew
-    // on pages of its own, sized to them, instead of being drawn from the full pages that the screens before it filled,
-    // each of which a window's renderer holds a copy of at four bytes a pixel. Meshes built before it are stale.
+    // Lets go of every page, between two frames, when a scene replaces the last: the new one's masks go on pages of
+    // its own, sized to them, instead of being drawn from the full pages that the screens before it filled, each of
+    // which a window's renderer holds a copy of at four bytes a pixel. The masks of those pages are kept aside, as
+    // tight as they are, up to a full page's bytes, the latest scenes' first: one asked for again is copied from there
+    // rather than rasterised anew. Meshes built before it are stale.
     void StartAfresh();
     // Tells the atlas that a texture, if it is one of its pages, is shown in this frame. DrawList::Add calls it.
     void Drawn(const Texture& texture);
@@ -78,6 +80,14 @@ private:
     bool LetGoOfOnePage(int shownLast);
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    // The masks of the pages let go of at fresh starts, with the fresh start that let each go, and their bytes.
+    struct Kept {
+        Mask mask;
+        int start = 0;
+    };
+    std::unordered_map<Key, Kept, KeyHash> _kept;
+    size_t _keptBytes = 0;
+    int _starts = 0;
     // Those that hold entries, the one being filled among them.
     std::vector<Page> _pages;
     Shared<Texture> _page;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "base/strings.h"
 #include "engine/core/scenes.h"
@@ -326,6 +327,53 @@ TEST_F(Widgets, AGlyphWhosePageWasLetGoIsDrawnAgainAsItWas) {
     const auto after = shoot();
     EXPECT_GT(atlas.MasksMade(), made) << "the first screen's glyphs were let go";
     EXPECT_TRUE(after == before) << "and they are drawn again as they were";
+}
+
+// A scene that replaces another has its texts drawn from glyph pages of its own, sized to them, however full the pages
+// that the screens before it left, and a text that outlives the switch is drawn from them too; each looks as it did.
+TEST_F(Widgets, ANewSceneDrawsItsTextsFromGlyphPagesOfItsOwn) {
+    const std::string words = "晴原高校、キックオフ！ 監督ランク 12";
+    const auto show = [&](const std::string& text, float size) -> Node& {
+        return kit::Label(Screen(), "Words", kit::Display.Sized(size), text).Size(1000, 480).GetNode();
+    };
+    // A screenshot, and the pixels of the glyph pages that the frame draws from.
+    const auto frame = [&] {
+        DrawList list;
+        list.Begin();
+        GetEngine().Draw(list);
+        std::set<const Texture*> pages;
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.texture && batch.texture->IsCoverage()) pages.insert(&*batch.texture);
+        double pixels = 0;
+        for (const Texture* page : pages) pixels += page->Size().x * page->Size().y;
+        return std::pair(TakeScreenshot(1024, 576, [&](DrawList& shot) { GetEngine().Draw(shot); }).rgba, pixels);
+    };
+
+    // Texts of large glyphs, each new, a few full pages of them in all, and then the words on the last.
+    char32_t glyph = U'\u4e00';
+    for (int text = 0; text < 8; ++text) {
+        std::u32string line;
+        for (int i = 0; i < 60; ++i) line += glyph++;
+        Node& other = show(Utf8::Encode(line), 96);
+        RunFrames(1);
+        frame();
+        Destroy(other);
+    }
+    show(words, 40);
+    kit::Label(Canvas::CreateOverlay(Scenes::PersistentRoot(), "Overlay", -50), "Kept", kit::Body, "監督ランク 12")
+        .Size(400, 40)
+        .At(0, -250);
+    RunFrames(1);
+    const auto [before, fullPages] = frame();
+
+    Scenes::Load("Next", [](Node&) {}, SceneMode::Single);
+    RunFrames(1);
+    show(words, 40);
+    RunFrames(1);
+    const auto [after, pages] = frame();
+    EXPECT_LE(pages, 512 * 512) << "drawn from the first page of a fresh start, not from the " << fullPages
+                                << " pixels of the full pages";
+    EXPECT_TRUE(after == before) << "and as it was";
 }
 
 // A fingertip needs 44 units each way; a list that clips a row does not shrink what a finger can aim at.

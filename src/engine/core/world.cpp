@@ -2,6 +2,7 @@
 
 #include "engine/core/phase_hooks.h"
 #include "engine/core/routine_run.h"
+#include "engine/graphics/atlas.h"
 #include "engine/runtime/runtime.h"
 
 namespace Orvane {
@@ -39,6 +40,8 @@ void World::Activate(SceneLoad& load) {
     if (load._mode == SceneMode::Single) {
         for (const auto& scene : scenes) Retire(*scene);
         left.swap(scenes);
+        // The texts of the scenes before filled the glyph pages; the new one's are made on pages of their own.
+        Atlas::Current().StartAfresh();
     }
     Node& root = *scenes.emplace_back(NewRoot(load._name));
     for (auto& scene : left) Free(std::move(scene));

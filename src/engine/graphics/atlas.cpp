@@ -11,6 +11,8 @@ constexpr int FirstPageSide = 512, PageSide = 2048;
 // When the pages hold more than a full one, those shown least lately are let go. A screen's texts fit one page with
 // room to spare; the page being filled, and those that meshes still draw from, stay whatever they add up to.
 constexpr double MostPixels = 1.0 * PageSide * PageSide;
+// The masks kept aside at fresh starts, one byte a pixel: as much as a full page holds, in main memory alone.
+constexpr double MostKeptBytes = MostPixels;
 constexpr int ShelfStep = 8;
 constexpr int LargestMask = PageSide - 4 * ShelfStep;
 // Keeps filtering from reaching a neighbour.
@@ -44,6 +46,47 @@ void Atlas::BeginFrame(float pixelScale) {
     }
 }
 
+void Atlas::StartAfresh() {
+    if (_pages.empty()) return;
+    Atlas fresh;
+    fresh._pixelScale = _pixelScale;
+    fresh._generation = _generation + 1;
+    fresh._frame = _frame;
+    fresh._masksMade = _masksMade;
+    fresh._starts = _starts + 1;
+    fresh._kept = std::move(_kept);
+    fresh._keptBytes = _keptBytes;
+    // Copied, not taken: the meshes of the scene that is going still hold the pages till they are freed.
+    for (const auto& [key, entry] : _entries) {
+        Mask mask{.size = glm::ivec2(entry.size), .offset = glm::ivec2(entry.offset)};
+        if (entry.page) {
+            const std::span<const uint8_t> coverage = entry.page->CoverageBytes();
+            const int width = static_cast<int>(entry.page->Size().x);
+            const glm::ivec2 at(entry.position);
+            for (int y = 0; y < mask.size.y; ++y) {
+                const auto row = coverage.subspan(static_cast<size_t>(at.y + y) * width + at.x, mask.size.x);
+                mask.coverage.insert(mask.coverage.end(), row.begin(), row.end());
+            }
+        }
+        auto [kept, isNew] = fresh._kept.try_emplace(key);
+        if (!isNew) fresh._keptBytes -= kept->second.mask.coverage.size();
+        fresh._keptBytes += mask.coverage.size();
+        kept->second = {std::move(mask), fresh._starts};
+    }
+    // The oldest go first, but not those of the scene that is going.
+    while (fresh._keptBytes > MostKeptBytes) {
+        int oldest = fresh._starts;
+        for (const auto& [key, kept] : fresh._kept) oldest = std::min(oldest, kept.start);
+        if (oldest == fresh._starts) break;
+        std::erase_if(fresh._kept, [&](const auto& kept) {
+            if (kept.second.start != oldest) return false;
+            fresh._keptBytes -= kept.second.mask.coverage.size();
+            return true;
+        });
+    }
+    *this = std::move(fresh);
+}
+
 void Atlas::Drawn(const Texture& texture) {
     for (Page& page : _pages) {
         if (&*page.texture == &texture) {
@@ -74,6 +117,8 @@ bool Atlas::LetGoOfOnePage(int shownLast) {
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<Mask()>& rasterize) {
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    if (const auto kept = _kept.find(key); kept != _kept.end())
+        return _entries.emplace(key, Place(kept->second.mask)).first->second;
     ++_masksMade;
     return _entries.emplace(key, Place(rasterize())).first->second;
 }

@@ -41,15 +41,21 @@ public:
     // are, and what they ask for again comes anew.
     // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
+    // Lets go of every page, between two frames, when a scene replaces the last: the new one's masks go on pages of
+    // its own, sized to them, instead of being drawn from the full pages that the screens before it filled, each of
+    // which a window's renderer holds a copy of at four bytes a pixel. The masks of those pages are kept aside, as
+    // tight as they are, up to a full page's bytes, the latest scenes' first: one asked for again is copied from there
+    // rather than rasterised anew. Meshes built before it are stale.
+    void StartAfresh();
     // Tells the atlas that a texture, if it is one of its pages, is shown in this frame. DrawList::Add calls it.
     void Drawn(const Texture& texture);
     // Pixels to a canvas unit.
     float PixelScale() const { return _pixelScale; }
     // Rises with every fresh start; meshes built before it are stale.
     int Generation() const { return _generation; }
-    // Whether a frame has been drawn since the last fresh start, at the resolution that it keeps.
+    // Whether a frame has been drawn since the resolution last changed.
     bool HasBegun() const { return _frame > 0; }
-    // How many masks have been rasterised since the last fresh start.
+    // How many masks have been rasterised since the resolution last changed.
     int64_t MasksMade() const { return _masksMade; }
 
     // A mask that is empty, or larger than a page, gives an entry without a page.
@@ -74,6 +80,14 @@ private:
     bool LetGoOfOnePage(int shownLast);
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    // The masks of the pages let go of at fresh starts, with the fresh start that let each go, and their bytes.
+    struct Kept {
+        Mask mask;
+        int start = 0;
+    };
+    std::unordered_map<Key, Kept, KeyHash> _kept;
+    size_t _keptBytes = 0;
+    int _starts = 0;
     // Those that hold entries, the one being filled among them.
     std::vector<Page> _pages;
     Shared<Texture> _page;

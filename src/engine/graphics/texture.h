@@ -41,6 +41,8 @@ public:
     // and this one is copied anew once it is drawn.
     static Shared<Texture> Coverage(int width, int height, std::vector<uint8_t> coverage);
     std::vector<uint8_t> TakeCoverage() { return std::exchange(_coverage, {}); }
+    // Of a coverage texture, one byte a pixel, rows from the top.
+    std::span<const uint8_t> CoverageBytes() const { return _coverage; }
 
     // The file or asset that it came from, if any.
     std::string name;

@@ -653,7 +653,7 @@ TEST_F(Drawing, APageThatWasLetGoIsWrittenOverAndItsOldMasksStayClearOfTheNewOne
     EXPECT_GT(writtenOver, 0);
 }
 
-TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
+TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceTheResolutionLastChanged) {
     Atlas& atlas = Atlas::Current();
     const auto find = [&](int id) {
         atlas.Find({Atlas::Kind::Corner, {-3, id, 0, 0, 0}},
@@ -667,10 +667,40 @@ TEST_F(Drawing, TheAtlasCountsTheMasksItRasterisesSinceItLastStartedAfresh) {
     atlas.BeginFrame(1);
     EXPECT_TRUE(atlas.HasBegun());
     EXPECT_EQ(atlas.MasksMade(), 2);
+    const int generation = atlas.Generation();
+    atlas.StartAfresh();
+    EXPECT_GT(atlas.Generation(), generation) << "meshes built before a new scene are stale";
+    EXPECT_TRUE(atlas.HasBegun()) << "and what it prepares is made at once";
+    find(0);
+    EXPECT_EQ(atlas.MasksMade(), 2) << "the masks of the scenes before are copied, not rasterised anew";
     atlas.BeginFrame(2);
     EXPECT_EQ(atlas.MasksMade(), 0) << "a new resolution starts afresh";
     find(0);
     EXPECT_EQ(atlas.MasksMade(), 1);
+}
+
+// A fresh start keeps the masks of the pages it lets go aside, up to a full page's bytes, the latest scenes' first.
+TEST_F(Drawing, AtAFreshStartTheAtlasKeepsItsMasksAsideTheLatestScenesFirst) {
+    Atlas& atlas = Atlas::Current();
+    atlas.BeginFrame(1);
+    // A million bytes each: a full page's worth is four of them.
+    const auto find = [&](int id) -> const Atlas::Entry& {
+        return atlas.Find({Atlas::Kind::Corner, {-4, id, 0, 0, 0}}, [id] {
+            return Mask{.size = {1000, 1000}, .coverage = std::vector<uint8_t>(1000 * 1000, static_cast<uint8_t>(id))};
+        });
+    };
+    for (const int id : {10, 11, 12}) find(id);
+    atlas.StartAfresh();
+    for (const int id : {20, 21, 22}) find(id);
+    atlas.StartAfresh();
+    const int64_t made = atlas.MasksMade();
+    const Atlas::Entry& kept = find(21);
+    EXPECT_EQ(atlas.MasksMade(), made) << "the last scene's masks are kept";
+    const glm::ivec2 corner(kept.position + kept.size - 1.0f);
+    EXPECT_EQ(kept.page->CoverageBytes()[corner.y * static_cast<int>(kept.page->Size().x) + corner.x], 21)
+        << "as they were";
+    find(10);
+    EXPECT_EQ(atlas.MasksMade(), made + 1) << "and those of the scene before it went, past a full page's bytes";
 }
 
 TEST_F(Drawing, MasksOfManyHeightsShareShelvesInsteadOfFillingPages) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/canvas_space.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "util/math_utility.h"
 
@@ -82,8 +83,12 @@ void FkdsView::Rescale(float scaleRate) {
     GetNode().SetLocalScale(Vec3(_baseScale * scaleRate, 1));
 }
 
+// A balloon pops up large and settles at its own size, where its text is drawn anew: the glyphs for that size are
+// made now, with those for the first one, so that the frame it settles in has none to make. Several balloons often
+// pop up together.
 void FkdsView::PopUp() {
     StopAllRoutines();
+    Stage::Prepare(*_contents, 1 / PopUpScale);
     StartRoutine(scaleIn());
 }
 

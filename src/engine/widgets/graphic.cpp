@@ -47,6 +47,10 @@ void Graphic::Prepare(const Affine& toScreen) {
     PrepareMore(zoom, rect);
 }
 
+void Graphic::PrepareExpected(const Affine& toScreen) {
+    if (Atlas::Current().HasBegun()) PrepareMore(ZoomFor(toScreen), GetNode().LocalRect());
+}
+
 void Graphic::Rebuild(float zoom, const Rect& rect) {
     _isDirty = false;
     _meshRect = rect;

@@ -34,6 +34,8 @@ public:
     // Builds the mesh as drawing it with this transform would, so that its glyphs and corners are ready before it is
     // first shown. It does nothing before the first frame is drawn: a run without a window never rasterises.
     void Prepare(const Affine& toScreen);
+    // Only what PrepareMore makes ready for meshes drawn with this transform; the mesh that it draws stays as it is.
+    void PrepareExpected(const Affine& toScreen);
 
 protected:
     // How the colour applies: multiplied into the finished mesh, or put into it by BuildMesh.

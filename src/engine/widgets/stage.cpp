@@ -120,16 +120,31 @@ bool IsWidgetAt(Vec2 position) {
     return false;
 }
 
-void Prepare(const Node& root, float scale) {
+namespace {
+
+// Each graphic beneath the node, with the transform that the camera which shows it would draw it with now, scaled.
+template <class Each>
+void ForEachGraphicScaled(const Node& root, float scale, const Each& each) {
     // Only the area that a transform gives a unit square chooses the mesh.
     const Affine view = LocalToScreen(root) * root.ToWorld().Inverse(), larger{.x = {scale, 0}, .y = {0, scale}};
     const auto visit = [&](const auto& self, const Node& node) -> void {
         for (const auto& component : node.Components())
             if (Visual* visual = component->AsVisual(); visual && visual->AsGraphic())
-                visual->AsGraphic()->Prepare(view * node.ToWorld() * larger);
+                each(*visual->AsGraphic(), view * node.ToWorld() * larger);
         for (const Node& child : node.Children()) self(self, child);
     };
     visit(visit, root);
+}
+
+}  // namespace
+
+void Prepare(const Node& root, float scale) {
+    ForEachGraphicScaled(root, scale, [](Graphic& graphic, const Affine& toScreen) { graphic.Prepare(toScreen); });
+}
+
+void PrepareExpected(const Node& root, float scale) {
+    ForEachGraphicScaled(root, scale,
+                         [](Graphic& graphic, const Affine& toScreen) { graphic.PrepareExpected(toScreen); });
 }
 
 void Draw(DrawList& list) {

@@ -34,6 +34,9 @@ void Draw(DrawList& list);
 // Prepares every graphic beneath the node, shown or hidden, as the camera that shows it would draw it now, and larger
 // by `scale` for one that is first shown larger.
 void Prepare(const Node& root, float scale = 1);
+// Makes ready only what the graphics beneath the node expect to show (`Text::ExpectTexts`), at that scale, and leaves
+// the meshes that they draw now as they are: for a size that they take later, while they are drawn at another.
+void PrepareExpected(const Node& root, float scale);
 
 }  // namespace Stage
 }  // namespace Orvane

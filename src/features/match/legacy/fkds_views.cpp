@@ -88,7 +88,8 @@ void FkdsView::Rescale(float scaleRate) {
 // pop up together.
 void FkdsView::PopUp() {
     StopAllRoutines();
-    Stage::Prepare(*_contents, 1 / PopUpScale);
+    _messageText->ExpectTexts({_messageText->GetText()});
+    Stage::PrepareExpected(*_contents, 1 / PopUpScale);
     StartRoutine(scaleIn());
 }
 

@@ -291,6 +291,41 @@ TEST_F(Widgets, APreparedTextIsFirstShownWithoutRasterisingItsGlyphs) {
     EXPECT_GT(draw(), prepared);
 }
 
+// A text that pops up large and shrinks is drawn from its large mesh till it holds still; readying its glyphs for the
+// size it settles at changes nothing that is drawn before, and leaves that frame nothing to make.
+TEST_F(Widgets, GlyphsReadiedForASizeTakenLaterLeaveWhatIsDrawnNowAsItIs) {
+    const auto play = [&](bool isReadied) {
+        const auto shoot = [&](int width = 1024) {
+            return TakeScreenshot(width, width * 9 / 16, [&](DrawList& list) { GetEngine().Draw(list); });
+        };
+        // Another resolution starts the atlas afresh, so each play makes its own glyphs.
+        shoot(512);
+        Node& word = kit::Label(Screen(), "Word", kit::Display.Sized(40), "どいたどいた").Size(400, 80).GetNode();
+        RunFrames(1);
+        word.SetLocalScale(1.9f);
+        shoot();
+        if (isReadied) {
+            word.Get<Text>().ExpectTexts({"どいたどいた"});
+            Stage::PrepareExpected(word, 1 / 1.9f);
+        }
+        word.SetLocalScale(1.3f);
+        const std::vector<uint8_t> shrinking = shoot().rgba;
+        word.SetLocalScale(1);
+        shoot();
+        const int64_t before = Atlas::Current().MasksMade();
+        shoot();
+        const int64_t settled = Atlas::Current().MasksMade() - before;
+        Destroy(word);
+        RunFrames(1);
+        return std::pair(shrinking, settled);
+    };
+    const auto [plain, madeWhenSettled] = play(false);
+    EXPECT_GT(madeWhenSettled, 0) << "held still, it is built anew at its own size";
+    const auto [readied, madeWhenReadied] = play(true);
+    EXPECT_TRUE(plain == readied) << "while it shrinks it is drawn from its large mesh";
+    EXPECT_EQ(madeWhenReadied, 0);
+}
+
 // The atlas lets go of the pages that earlier screens filled; a text that asks for those glyphs again has them
 // made anew and looks as it did.
 TEST_F(Widgets, AGlyphWhosePageWasLetGoIsDrawnAgainAsItWas) {

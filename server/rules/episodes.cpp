@@ -6,6 +6,7 @@
 #include "api/records/story.h"
 #include "master/tables/item_tables.h"
 #include "server/rule_book.h"
+#include "server/shared/challenges.h"
 #include "server/shared/coach.h"
 #include "server/shared/unlocks.h"
 
@@ -20,6 +21,8 @@ StoryScenarioResponse PlayStory(Context& context, const StoryScenarioAPIRequest&
 
     StoryScenarioResponse reply{.status = StartStatus::Started};
     reply.getReward = RewardString(ClearEpisode<StoryScenarioResponse>(context, episode));
+    // An episode with a match shows it in its scenario, with no request of its own.
+    if (episode.targetTeamId > 0) CountMatch(context);
     FillChanges(context, reply);
     PutStoryFirst(reply.updateStories, context.account.stories.at(episode.storyId));
     return reply;

@@ -10,6 +10,7 @@
 #include "server/match/side.h"
 #include "server/rule_book.h"
 #include "server/shared/bond_maps.h"
+#include "server/shared/challenges.h"
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
 #include "server/shared/members.h"
@@ -428,6 +429,7 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
             reply.getEventReward = RewardString(std::span(&bonus, 1));
         }
     }
+    CountMatch(context);
     FillChanges(context, reply);
     return reply;
 }

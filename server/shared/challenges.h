@@ -11,7 +11,8 @@ int64_t NextDayChange(int64_t now, bool isWeekly = false);
 
 // Adds to every challenge of that condition whose period is running. A record whose period is over starts afresh.
 void CountChallenge(Context& context, Master::ChallengeConditionId condition, int amount = 1);
-// A story or event match, won or lost, counts for the day and for the week.
+// A match, won or lost, counts for the day and for the week, whichever way it is played: decided at once (an event's
+// and the lessons' on their confirm screen), as a practice match's mini-games, or in a story episode's scenario.
 void CountMatch(Context& context);
 // Starts afresh the records whose daily or weekly period is over.
 void SettleChallenges(Context& context);

@@ -26,7 +26,9 @@
 #include "server/shared/challenges.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
+#include "tools/harness/game/match_games.h"
 #include "tools/harness/game/screens.h"
+#include "tools/harness/game/trips.h"
 #include "ui/widgets/scroll_manager.h"
 
 namespace Orvane::Testing {
@@ -116,6 +118,32 @@ TEST(Rewards, ReceivingAllTakesTheFirstLinkOfEachChainAndTheNextIsThenOffered) {
     game.WaitFor("まとめて受け取る");
     EXPECT_TRUE(game.Shows("試合を3回しよう"));
     EXPECT_EQ(Store().GlobalMenu()->GetChallengeNumText(), "1");
+}
+
+// The practice match's own moves, its four games played, on the way that a player takes to it and back.
+bool PlaysThePracticeMatch(Game& game) {
+    if (Scenes::ActiveName() == SceneName::SoccerGame) return MovesOnInTheChain(game);
+    return FindTrip("practice-match").act(game);
+}
+
+// "勝っても負けても数えられます": a practice match against a rival, played by taps from the club room to its result
+// and back, is the day's first match and the week's first, and is counted once.
+TEST(Rewards, APracticeMatchCountsForTheDaysAndTheWeeksMatchChallenges) {
+    Journey game;
+    Trip trip = FindTrip("practice-match");
+    trip.act = PlaysThePracticeMatch;
+    Pursue(game, trip);
+    EXPECT_EQ(game.Http().CountOf("soccer_game/end"), 1);
+
+    game.Tap("@ButtonChallenge");
+    game.WaitForScreen(SceneName::Challenge);
+    game.WaitForText("試合を1回しよう");
+    EXPECT_TRUE(game.Shows("1回/1回"));
+    EXPECT_TRUE(game.CanPress("まとめて受け取る"));
+    game.Look("challenge_after_a_practice_match");
+    game.Tap("ウィークリー");
+    game.WaitForText("試合を5回しよう");
+    EXPECT_TRUE(game.Shows("1回/5回"));
 }
 
 TEST(Rewards, TheStampedGridComesOnceAGameDayAndAgainAfterFour) {

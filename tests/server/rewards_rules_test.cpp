@@ -1,3 +1,4 @@
+#include "api/records/story.h"
 #include "server/shared/challenges.h"
 #include "server/shared/rewards.h"
 #include "tests/server/server_fixture.h"
@@ -127,6 +128,28 @@ TEST_F(RewardsRules, MatchesCountForTheDayAndTheWeekAndTheDayStartsAfreshAtFour)
     EXPECT_EQ(value(2), 0);
     EXPECT_EQ(value(101), 3);
     EXPECT_EQ(std::ranges::find(challenges, 2, &ChallengeResponse::challengeId)->receiveFlg, 0);
+}
+
+// A story episode with a match plays it in its scenario: reading it is playing the match, and only that counts.
+TEST_F(RewardsRules, AStoryEpisodeCountsAsAMatchOnlyWhenItHasOneAndIsPlayed) {
+    constexpr int Talk = 10101, Match = 10202;
+    BecomeVeteran();
+    Edit([&](Account& account) { account.stories[Match] = {.storyId = Match, .unlockFlag = 1}; });
+    const auto matches = [&] {
+        const auto challenges = Stored().challenges;
+        const auto found = challenges.find(101);
+        return found == challenges.end() ? 0 : found->second.value;
+    };
+    struct Case {
+        int storyId, cp, counted;
+    };
+    for (const Case& read : {Case{Talk, 99, 0}, Case{Match, 0, 0}, Case{Match, 99, 1}, Case{Match, 99, 1}}) {
+        SCOPED_TRACE(fmt::format("story {} with {} CP", read.storyId, read.cp));
+        Edit([&](Account& account) { account.user.cp = read.cp; });
+        const int before = matches();
+        Call(StoryScenarioAPIRequest{.story_id = read.storyId});
+        EXPECT_EQ(matches() - before, read.counted);
+    }
 }
 
 TEST_F(RewardsRules, ReceivingAllPassesOverWhatCannotBeReceived) {

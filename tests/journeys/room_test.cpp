@@ -1,4 +1,5 @@
 // The members' rooms, played by taps: choosing a member, his room with its furniture in depth, and the camera.
+#include "api/records/serializer.h"
 #include "config/layers.h"
 #include "config/scene_name.h"
 #include "domain/common/sources.h"
@@ -671,6 +672,75 @@ TEST(RoomEditing, ARoomSavedWithMorePiecesThanItNowHoldsIsShownAndSavedWhole) {
     game.WaitForRequest("room/update");
     game.RunFrames(15);
     EXPECT_EQ(saved(), placed);
+}
+
+// A save with nothing moved writes every place as it was read: a room saved a hundred times, and built afresh from what
+// was stored before each save, is stored as it was, to the last digit of every place.
+TEST(RoomEditing, AHundredSavesWithNothingChangedLeaveTheStoredRoomAsItWas) {
+    Journey game;
+    const auto storedRoom = [&] {
+        std::vector<std::string> places;
+        for (const auto& place : game.Account().roomPlaces)
+            if (place.roomId == Storeroom) places.push_back(ToJson(place));
+        return places;
+    };
+    const auto before = storedRoom();
+    ASSERT_EQ(before.size(), size_t{Server::MaxRoomPlaces});
+    // The places that differ from the room as it was first stored, as they were and as they are.
+    const auto changes = [&] {
+        const auto now = storedRoom();
+        std::vector<std::string> changed;
+        for (size_t index = 0; index < std::max(now.size(), before.size()); ++index) {
+            const std::string was = index < before.size() ? before[index] : "none",
+                              is = index < now.size() ? now[index] : "none";
+            if (was != is) changed.push_back(fmt::format("{}\n  became {}", was, is));
+        }
+        return changed;
+    };
+    OpenRooms(game);
+    for (int save = 1; save <= 100; ++save) {
+        SCOPED_TRACE(fmt::format("save {}", save));
+        // Shown afresh from the stored room: another member's first, then his own.
+        for (const int member : {Lounge, Storeroom}) {
+            if (Room().GetView()->ShownCharaId() != 0) {
+                game.Tap("部員を選ぶ");
+                game.WaitForText("部屋を見る部員を選んでください");
+            }
+            EnterRoomOf(game, member);
+            game.WaitUntil("the pieces", [] { return !Manager().IsLoading(); });
+        }
+        StartEditing(game);
+        game.ClearRequests();
+        game.Tap("保存");
+        game.WaitForRequest("room/update");
+        game.WaitUntil("the normal mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Normal; });
+        game.RunFrames(3);
+        ASSERT_THAT(changes(), IsEmpty());
+    }
+}
+
+// Older saves left fractions of a ten-thousandth: such a room is shown where it stood, and its first save writes the
+// whole places that every later save keeps.
+TEST(RoomEditing, ARoomThatOlderSavesLeftWithFractionsIsShownInPlaceAndThenSavedWhole) {
+    const Vec2 drifted{28799.998f, -14399.999f};
+    Journey game({.prepare = [=](Server::Context& c) {
+        for (auto& place : c.account.roomPlaces)
+            if (place.roomId == Lounge && place.roomItemId == BallBasket)
+                std::tie(place.x, place.y) = std::tuple(drifted.x, drifted.y);
+    }});
+    OpenRooms(game);
+    EnterRoomOf(game, Lounge);
+    game.WaitUntil("the pieces", [] { return !Manager().IsLoading(); });
+    EXPECT_THAT(Where(PieceOf(BallBasket)), NearPoint(drifted / 10000.0f));
+    for (int save = 1; save <= 2; ++save) {
+        StartEditing(game);
+        game.ClearRequests();
+        game.Tap("保存");
+        game.WaitForRequest("room/update");
+        game.WaitUntil("the normal mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Normal; });
+        const auto& saved = SavedPlace(game.Account(), Lounge, BallBasket);
+        EXPECT_EQ(Vec2(saved.x, saved.y), Vec2(28800, -14400)) << "save " << save;
+    }
 }
 
 TEST(RoomEditing, AFullRoomOpensNoListButSaysSo) {

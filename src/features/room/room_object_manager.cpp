@@ -15,8 +15,13 @@ using Room::Object::RoomObjectView;
 using INSTALL_TYPE = Master::INSTALL_TYPE;
 
 constexpr int NoHitBaseType = static_cast<int>(INSTALL_TYPE::FLOOR_OBJECT_NO_SD_HIT);
-// Placements are stored in ten-thousandths of a unit.
-constexpr float PlaceUnit = 0.0001f;
+// Placements are stored in whole ten-thousandths of a unit, which a float holds exactly over the whole room. Each way
+// is worked out in double and rounded once, to the nearest float of the room and to the nearest whole ten-thousandth
+// back, so that a place read and written again without a move is written as it was read, however often that happens.
+// A place stored with a fraction, by an older save, is read as it stands and written back whole.
+constexpr double PlacesPerUnit = 10000;
+float ToRoomUnits(float stored) { return static_cast<float>(stored / PlacesPerUnit); }
+float ToStoredPlace(float position) { return static_cast<float>(std::round(position * PlacesPerUnit)); }
 constexpr float PieceScale = 2;
 constexpr float CharaReach = 0.6f;
 // In edit mode the hit areas pulse from red to yellow and back, through the green channel.
@@ -146,7 +151,7 @@ void RoomObjectManager::CreateObject(const Template& obj) {
     piece->ChangeTexture(_createObjectMainTexture);
     piece->SetHitAreaMaterial(_selectObjecHitAreaMaterial);
     node.SetLocalScale(PieceScale);
-    piece->SetPos({_createPlaceData->X() * PlaceUnit, _createPlaceData->Y() * PlaceUnit, 0});
+    piece->SetPos({ToRoomUnits(_createPlaceData->X()), ToRoomUnits(_createPlaceData->Y()), 0});
     if (_createPlaceData->Dir() != 0) piece->SetReverse(!piece->IsReverse());
     piece->SetActive(true);
     piece->SetDefaultColor();
@@ -589,8 +594,8 @@ Routine RoomObjectManager::SaveObjects() {
                                       .roomId = room.RoomId(),
                                       .serialId = static_cast<int>(index) + 1,
                                       .surfaceType = piece.ObjectInfo().SurfaceType(),
-                                      .x = piece.GetNode().WorldPosition().x * 10000,
-                                      .y = piece.GetNode().WorldPosition().y * 10000,
+                                      .x = ToStoredPlace(piece.GetNode().WorldPosition().x),
+                                      .y = ToStoredPlace(piece.GetNode().WorldPosition().y),
                                       .dir = piece.IsReverse() ? 1 : 0,
                                       .roomItemId = piece.ObjectInfo().ItemId(),
                                       .parentSerialId = parentSerialId});

@@ -120,7 +120,7 @@ TEST(Rewards, ReceivingAllTakesTheFirstLinkOfEachChainAndTheNextIsThenOffered) {
     EXPECT_EQ(Store().GlobalMenu()->GetChallengeNumText(), "1");
 }
 
-// The practice match's own moves, its four games played, on the way that a player takes to it and back.
+// The practice match played as a player plays it: its games on the field, and the trip's taps to it and back.
 bool PlaysThePracticeMatch(Game& game) {
     if (Scenes::ActiveName() == SceneName::SoccerGame) return MovesOnInTheChain(game);
     return FindTrip("practice-match").act(game);

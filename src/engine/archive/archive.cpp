@@ -34,8 +34,9 @@ ZipSource SourceOver(std::string_view bytes) {
 
 // libzip fills tables on a process's first open without a lock, and an open that meets a half-filled one takes a
 // writable buffer for a read-only one. An entry's time goes through mktime, and glibc, when TZ is unset, reads the
-// zone again on each call and replaces its copy of the zone's name under a lock that ThreadSanitizer cannot see.
-// Both are brief and take this lock; the reading, compressing and writing stay parallel.
+// zone again on each call and replaces its copy of the zone's name under a lock that ThreadSanitizer cannot see; the
+// localtime_r that writes the time out reads the zone only once, by then under this lock. Both are brief and take
+// this lock; the reading, compressing and writing stay parallel.
 std::mutex& LibzipLock() {
     static std::mutex lock;
     return lock;

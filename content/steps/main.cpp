@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "content/builder/contact_sheet.h"
+#include "content/builder/library_races.h"
 #include "content/builder/packer.h"
 #include "content/steps/all_steps.h"
 
@@ -14,13 +15,9 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }  // NOLINT(bugprone-reserved-identifier)
 
-// Under ThreadSanitizer, the libraries that draw SVG text share caches of fonts, glyphs and slices between threads,
-// guarded by atomics and locks of their own that it cannot see, and cairo takes two of its own locks in either order;
-// glibc guards its time zone, which libzip asks for each archive entry on several threads at once, with a lock of
-// its own. Only what has a frame in one of those libraries is let pass; this code's own accesses stay checked.
+// Under ThreadSanitizer, only what the drawing libraries do themselves is let pass.
 extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "race:librsvg-2.so\nrace:libcairo.so\nrace:libpangoft2-1.0.so\nrace:libfontconfig.so\n"
-           "race:libglib-2.0.so\nrace:libharfbuzz.so\ndeadlock:libcairo.so\nrace:tzset_internal\n";
+    return Orvane::Content::DrawingLibraryRaces;
 }
 
 namespace Orvane::Content {

@@ -223,6 +223,18 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     EXPECT_THAT(game.Requests(), Not(Contains("debug/load_gacha")));
 }
 
+TEST(DebugMenu, OnAFreshDevicesTitleAddingMpSaysThatThereIsNoAccount) {
+    Journey game({.player = StartAs::Visitor, .isDebug = true});
+    game.WaitForScreen(SceneName::Title);
+    game.WaitUntil("the overlay", HasOverlay);
+    OpenMenu(game);
+    Fill(game, "AddMpInputField", "100");
+    game.ClearRequests();
+    game.Tap("MP加算");
+    game.WaitForText(DebugMenuScene::NotSignedInText);
+    EXPECT_THAT(game.Requests(), Not(Contains("debug/add_mp")));
+}
+
 TEST(DebugMenu, WithoutTheFlagThereIsNoOverlay) {
     Journey game({.prepare = PastTheTutorial});
     game.WaitForScreen(SceneName::Clubroom);

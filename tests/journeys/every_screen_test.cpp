@@ -18,6 +18,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 enum class Coach { Veteran, New };
@@ -83,22 +84,6 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
     EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 
-// Where a screen's own rules lay things over each other.
-const std::pair<std::string_view, std::string_view> IntendedClashes[] = {
-    {"SoccerLoad/Canvas/Fkds/",
-     "the members' chat balloons pop up at random places, and only the last two are kept "
-     "apart"},
-};
-
-std::vector<std::string> Clashes(Journey& game) {
-    std::vector<std::string> clashes = game.Clashes();
-    std::erase_if(clashes, [](const std::string& clash) {
-        return std::ranges::any_of(IntendedClashes,
-                                   [&](const auto& intended) { return clash.starts_with(intended.first); });
-    });
-    return clashes;
-}
-
 class EveryScreen : public testing::TestWithParam<Screen> {};
 
 TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
@@ -115,7 +100,7 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
         game.Look(name);
         ASSERT_TRUE(root) << "it left for " << Scenes::ActiveName();
         EXPECT_THAT(MissingPictures(game), IsEmpty());
-        EXPECT_THAT(Clashes(game), IsEmpty());
+        EXPECT_THAT(UnintendedClashes(game), IsEmpty());
         EXPECT_FALSE(game.Shows("エラー"));
         if (App::IsDebugBuild && visit == std::string_view("second")) LookAtTheOverlay(game, name);
     }
@@ -199,6 +184,26 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
                                      HasSubstr("Low is cut by the window's edge"),
                                      HasSubstr("Price shows an icon beside an empty label"),
                                      HasSubstr("Refusal shows a negative result: 60 -> -440")));
+}
+
+// What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the
+// room with a backdrop between the bars, and its part's poster shows the leads, with no symbol.
+TEST(Faults, AreNoneOnTheStoryMenuOverTheClubRoom) {
+    Journey game;
+    game.Tap("ストーリー");
+    game.RunFrames(30);
+    ComeToRest(game);
+    EXPECT_THAT(Faults(game), IsEmpty());
+}
+
+// The testers' overlay lies over the screen as a panel of its own: there only blemishes and missing pictures count.
+TEST(Faults, UnderTheOpenOverlayAreNotTheScreensClashes) {
+    Journey game({.isDebug = true});
+    game.Tap("@ButtonDebugMenuOpen");
+    game.WaitFor("@DropdownDebugPageList");
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), Not(IsEmpty()));
+    EXPECT_THAT(Faults(game), IsEmpty());
 }
 
 }  // namespace

@@ -77,8 +77,13 @@ void Shot(Game& game, Words& words) {
     const int width = words.IsEmpty() ? 1024 : ParseInt(words.Next());
     if (width < 16 || width > 4096) Throw("the width must lie between 16 and 4096");
     game.Screenshot(file, width, width * 9 / 16);
-    for (const std::string& blemish : game.Blemishes()) fmt::print("{}: {}\n", file, blemish);
-    for (const std::string& clash : game.Clashes()) fmt::print("{}: {}\n", file, clash);
+}
+
+// What the test of every screen would count as a fault here, once the screen has come to rest; nothing when there is
+// none.
+void PrintFaults(Game& game, Words&) {
+    ComeToRest(game);
+    Print(Faults(game));
 }
 
 void PrintRequests(Game& game, Words&) {
@@ -161,6 +166,7 @@ constexpr Command Commands[] = {
     {"requests", "", PrintRequests},
     {"sounds", "", [](Game& game, Words&) { Print(std::exchange(game.Sounds(), {})); }},
     {"shot", "FILE.png [WIDTH]", Shot},
+    {"faults", "", PrintFaults},
     {"fault", "PATH stall | http500 | garbage | code=N", InjectFault},
     {"spoil", "N stall | http500 | garbage", SpoilRequest},
     {"sent", "", PrintSent},

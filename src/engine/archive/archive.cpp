@@ -32,13 +32,20 @@ ZipSource SourceOver(std::string_view bytes) {
     return source;
 }
 
+// libzip fills tables on a process's first open without a lock, and an open that meets a half-filled one takes a
+// writable buffer for a read-only one. An entry's time goes through mktime, and glibc, when TZ is unset, reads the
+// zone again on each call and replaces its copy of the zone's name under a lock that ThreadSanitizer cannot see; the
+// localtime_r that writes the time out reads the zone only once, by then under this lock. Both are brief and take
+// this lock; the reading, compressing and writing stay parallel.
+std::mutex& LibzipLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 Zip Open(const ZipSource& source, int flags) {
-    // libzip fills tables on a process's first open without a lock, and an open that meets a half-filled one
-    // takes a writable buffer for a read-only one. Opens are brief; the reading and writing stay parallel.
-    static std::mutex opening;
     zip_error_t error;
     zip_error_init(&error);
-    std::unique_lock lock(opening);
+    std::unique_lock lock(LibzipLock());
     Zip zip(zip_open_from_source(source.get(), flags, &error));
     lock.unlock();
     const std::string reason = zip_error_strerror(&error);
@@ -66,6 +73,7 @@ void Write(zip_t* zip, const std::string& name, std::string_view bytes, ArchiveW
     if (index < 0) Throw("Cannot add \"{}\" to an archive: {}", name, zip_strerror(zip));
     std::ignore = source.release();
     zip_set_file_compression(zip, index, packing == ArchiveWriter::Packing::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    const std::scoped_lock lock(LibzipLock());
     zip_file_set_dostime(zip, index, 0, FixedDosDate, 0);
 }
 

@@ -201,8 +201,8 @@ void DebugMenuScene::OnClickButtonSceneChange() {
 void DebugMenuScene::OnClickAddMPButton() {
     const auto addNum = DebugMenuViewBase::ReadNumber(*_addMpInputField);
     const auto user = GlobalData::Instance()->User();
-    if (!addNum || !user || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max())
-        return;
+    if (!user) return SetDebugInfoTextError(NotSignedInText);
+    if (!addNum || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max()) return;
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddMp(static_cast<int>(*addNum), user->MP()));
 }
@@ -320,7 +320,7 @@ void DebugMenuItemView::InitAddItem() {
 void DebugMenuItemView::OnClickAddItemButton() {
     if (!_root) return;
     const auto items = GlobalData::Instance()->ItemList();
-    if (!items) return _root->SetDebugInfoTextError("ユーザー認証できていないため実行できませんでした");
+    if (!items) return _root->SetDebugInfoTextError(DebugMenuScene::NotSignedInText);
     const auto itemId = GetSelectId(*_addItemIdDropdown);
     if (!itemId) return;
     if (_addItemAddNumInputField->GetText().empty()) return _root->SetDebugInfoTextError("加算値が不正な値です");
@@ -342,8 +342,7 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
 
 void DebugMenuItemView::OnClickAddItemFullButton() {
     if (!_root) return;
-    if (!GlobalData::Instance()->ItemList())
-        return _root->SetDebugInfoTextError("ユーザー認証できていないため実行できませんでした");
+    if (!GlobalData::Instance()->ItemList()) return _root->SetDebugInfoTextError(DebugMenuScene::NotSignedInText);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddItemFull());
 }

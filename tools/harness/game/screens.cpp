@@ -122,6 +122,12 @@ bool DrawsNothing(Image& image) {
     return list.Vertices().empty();
 }
 
+// Where a screen's own rules lay things over each other.
+const std::pair<std::string_view, std::string_view> IntendedClashes[] = {
+    {"SoccerLoad/Canvas/Fkds/",
+     "the members' chat balloons pop up at random places, and only the last two are kept apart"},
+};
+
 }  // namespace
 
 void OpenScene(Game& game, const std::string& scene) {
@@ -157,6 +163,24 @@ std::vector<std::string> MissingPictures(Game& game) {
             missing.push_back(image->GetNode().Path() + " is blank");
     }
     return missing;
+}
+
+std::vector<std::string> UnintendedClashes(Game& game) {
+    std::vector<std::string> clashes = game.Clashes();
+    std::erase_if(clashes, [](const std::string& clash) {
+        return std::ranges::any_of(IntendedClashes,
+                                   [&](const auto& intended) { return clash.starts_with(intended.first); });
+    });
+    return clashes;
+}
+
+std::vector<std::string> Faults(Game& game) {
+    std::vector<std::string> faults = game.Blemishes();
+    std::ranges::move(MissingPictures(game), std::back_inserter(faults));
+    if (game.CanTap("@ButtonDebugMenuClose")) return faults;
+    std::ranges::move(UnintendedClashes(game), std::back_inserter(faults));
+    if (game.Shows("エラー")) faults.push_back("an error is shown");
+    return faults;
 }
 
 }  // namespace Orvane::Testing

@@ -20,4 +20,12 @@ void ComeToRest(Game& game);
 // The downloads that have failed so far, and the visible images that still lack their picture.
 std::vector<std::string> MissingPictures(Game& game);
 
+// What Player::Clashes finds, less what a screen's own rules lay over each other.
+std::vector<std::string> UnintendedClashes(Game& game);
+
+// What the test of every screen counts as a fault once the screen has come to rest: blemishes, missing pictures,
+// unintended clashes and an error shown. The testers' overlay, when it is open, lies over the screen as a panel of its
+// own, and there only the first two count.
+std::vector<std::string> Faults(Game& game);
+
 }  // namespace Orvane::Testing

@@ -53,6 +53,13 @@ bool CoversTheWindow(const Rect& bounds) {
            bounds.max.x >= CanvasRect.max.x - Slack && bounds.max.y >= CanvasRect.max.y - Slack;
 }
 
+// A scrim over the whole window, or a backdrop over all of it but the bars at its top and bottom.
+bool SpansTheWindow(const Rect& bounds) {
+    constexpr float MostOfTheHeight = 0.8f;
+    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.max.x >= CanvasRect.max.x - Slack &&
+           bounds.Intersection(CanvasRect).Height() >= CanvasRect.Height() * MostOfTheHeight;
+}
+
 // Whether it puts anything on the screen that hides what lies beneath: a rim with nothing inside hides nothing
 // within it, nor does a faint veil.
 bool Hides(const StagedGraphic& item) {
@@ -228,14 +235,14 @@ std::vector<std::string> Sight::Blemishes() const {
 
 std::vector<std::string> Sight::Clashes() const {
     std::vector<std::string> clashes;
-    // What a dialog's scrim lies over is dimmed, however faintly, and not looked at.
+    // What a dialog's scrim or a menu's backdrop lies over is dimmed, however faintly, or hidden, and not looked at.
     size_t first = 0;
     for (size_t i = 0; i < _staged.size(); ++i) {
         const StagedGraphic& item = _staged[i];
         const bool isShown =
             item.graphic->Alpha() * item.inherited.tint.a > 0 && !dynamic_cast<const HitArea*>(item.graphic);
         if (isShown && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
-            CoversTheWindow(item.VisibleBounds()))
+            SpansTheWindow(item.VisibleBounds()))
             first = i;
     }
     struct Shown {

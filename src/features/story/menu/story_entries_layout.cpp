@@ -43,7 +43,8 @@ void StorySelectView::BuildPoster(Node& root, Kind kind) {
                   {Masamune, frame.AddMember("LeadRight", 288, 168)},
                   {Define::CHARA_ID_HIROTO, frame.AddMember("Lead", 312)}};
     }
-    _symbolImage = frame.AddMember("Symbol", 304);
+    // Shown once SetSymbolChara gives it a member; a part's poster shows its leads instead.
+    _symbolImage = frame.AddMember("Symbol", 304).Hidden();
 
     const auto lines = kit::Column(frame.plate, "Lines", 0, Anchor::Center).Fill({16, 8, 16, 4});
     lines->Options().stretchesChildren = true;

@@ -1,9 +1,8 @@
 #include "foundation/alerts/error_alert_view_controller.h"
 
-#include "foundation/alerts/retry_prompt.h"
-
 #include "engine/core/scenes.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/alerts/retry_prompt.h"
 #include "foundation/title_return.h"
 
 namespace Orvane {

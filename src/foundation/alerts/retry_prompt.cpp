@@ -20,8 +20,6 @@ void AnswerAll(Callback<> Answers::* answer) {
 
 }  // namespace
 
-Ref<AlertViewController> Waiting() { return Current().alert ? Current().alert : nullptr; }
-
 Asked Ask(Answers answers, const Opener& open) {
     Prompt& prompt = Current();
     if (prompt.alert) {

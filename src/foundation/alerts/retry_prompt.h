@@ -27,7 +27,4 @@ struct Asked {
 // Joins the dialog that waits, or opens one with `open`.
 Asked Ask(Answers answers, const Opener& open);
 
-// The dialog that waits for an answer, if one does.
-Ref<AlertViewController> Waiting();
-
 }  // namespace Orvane::RetryPrompt

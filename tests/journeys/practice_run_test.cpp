@@ -369,6 +369,52 @@ TEST(PracticeRun, ASpoiltPracticeOrAKillDuringItsAnimationPractisesOnce) {
     EXPECT_EQ(killed.cp, clean.cp);
 }
 
+// The buttons of the retry dialogs that stand on screen: a request's, the offline alert's and a download's.
+std::vector<std::string> RetryButtons(Journey& game) {
+    std::vector<std::string> buttons;
+    for (const std::string& text : game.Texts())
+        if (text == "はい" || text == "リトライ" || text == "リトライする") buttons.push_back(text);
+    return buttons;
+}
+
+// With the server stopped, or the device offline, the practice's request and the picture that its animation needs fail
+// together. One dialog asks for both, a retry during the outage asks again once, and the first retry after it runs the
+// practice that was asked for, once.
+TEST(PracticeRun, AnOutageAsksOnceAndTheFirstRetryAfterItRunsThePractice) {
+    const std::vector<std::pair<std::string, std::function<void(LockstepHttp&, bool)>>> outages{
+        {"the server stopped", [](LockstepHttp& http, bool isDown) { http.SetServerStopped(isDown); }},
+        {"offline", [](LockstepHttp& http, bool isDown) { http.SetOffline(isDown); }},
+    };
+    for (const auto& [name, setDown] : outages) {
+        SCOPED_TRACE(name);
+        Journey game({.scene = "Practice", .prepare = NothingToMeet});
+        BringIntoArea(game, 1);
+        const int cp = game.Account().user.cp;
+        setDown(game.Http(), true);
+        game.Tap("練習開始");
+        game.Tap("シュート");
+        const auto asksOnce = [&](const char* when) {
+            SCOPED_TRACE(when);
+            game.WaitUntil("a retry dialog", [&] { return !RetryButtons(game).empty(); });
+            game.RunFrames(90);
+            const std::vector<std::string> buttons = RetryButtons(game);
+            EXPECT_EQ(buttons.size(), 1u) << fmt::format("{}", fmt::join(game.Texts(), " | "));
+            return buttons.empty() ? std::string("はい") : buttons.front();
+        };
+        game.Tap(asksOnce("first failure"));
+        const std::string retry = asksOnce("a retry during the outage");
+        game.Look("practice-outage");
+
+        setDown(game.Http(), false);
+        game.ClearRequests();
+        game.Tap(retry);
+        game.WaitFor("@ButtonPracticeEnd");
+        EXPECT_THAT(game.Requests(), Contains("practice/execute2"));
+        EXPECT_TRUE(RetryButtons(game).empty());
+        EXPECT_EQ(game.Account().user.cp, cp - 1);
+    }
+}
+
 TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {
     Journey game({.scene = "Practice", .prepare = NothingToMeet});
     game.WaitForScreen("Practice");

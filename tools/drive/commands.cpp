@@ -171,6 +171,7 @@ constexpr Command Commands[] = {
     {"spoil", "N stall | http500 | garbage", SpoilRequest},
     {"sent", "", PrintSent},
     {"offline", "on | off", [](Game& game, Words& words) { game.Http().SetOffline(words.Next() == "on"); }},
+    {"server", "stop | start", [](Game& game, Words& words) { game.Http().SetServerStopped(words.Next() == "stop"); }},
     {"clock", "UNIXTIME", [](Game& game, Words& words) { game.SetClock(ParseLong(words.Rest())); }},
     {"restart", "", [](Game& game, Words&) { game.Restart(); }},
     {"trip", "NAME", PlayTrip},

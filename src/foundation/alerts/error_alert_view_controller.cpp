@@ -2,20 +2,13 @@
 
 #include "engine/core/scenes.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/alerts/retry_prompt.h"
 #include "foundation/title_return.h"
 
 namespace Orvane {
 namespace {
 
 enum class Choice { None, Retry, Title };
-
-// The alert that waits for a choice, which a failure of the same kind that comes meanwhile shares, so that loads begun
-// side by side that fail together ask once.
-struct WaitingAlert {
-    int errorCode = 0;
-    Ref<AlertViewController> alert;
-    std::weak_ptr<Choice> choice;
-};
 
 }  // namespace
 
@@ -31,24 +24,19 @@ Ref<AlertViewController> ErrorAlertViewController::Show(Callback<> retryCallBack
 }
 
 Routine ErrorAlertViewController::ShowCoroutine(Routine retryCoroutine, int errorCode, Callback<> retryCallBack) {
-    WaitingAlert& waiting = Runtime::State<WaitingAlert>();
-    std::shared_ptr<Choice> choice = waiting.errorCode == errorCode && waiting.alert ? waiting.choice.lock() : nullptr;
-    const bool isShared = choice && *choice == Choice::None;
-    Ref<AlertViewController> alert = waiting.alert;
-    if (!isShared) {
-        choice = std::make_shared<Choice>(Choice::None);
-        const auto choose = [choice](Choice chosen) {
-            return Callback<>(choice, [choice, chosen] { *choice = chosen; });
-        };
-        alert = Show(choose(Choice::Retry), choose(Choice::Title), errorCode);
-        waiting = {errorCode, alert, choice};
-    }
+    const auto choice = std::make_shared<Choice>(Choice::None);
+    const auto choose = [choice](Choice chosen) { return Callback<>(choice, [choice, chosen] { *choice = chosen; }); };
+    const RetryPrompt::Asked asked = RetryPrompt::Ask(
+        {choose(Choice::Retry), choose(Choice::Title)}, [errorCode](Callback<> retryAll, Callback<> giveUpAll) {
+            return Show(std::move(retryAll), std::move(giveUpAll), errorCode);
+        });
+    const Ref<AlertViewController> alert = asked.alert;
     co_await Until([&] { return *choice != Choice::None || !alert; });
 
     if (*choice == Choice::Retry) {
         retryCallBack();
         co_await retryCoroutine;
-    } else if (*choice == Choice::Title && !isShared) {
+    } else if (*choice == Choice::Title && asked.isOpener) {
         Runtime::Service<TitleReturn>().ReturnToTitle();
     }
 }

@@ -86,6 +86,7 @@ std::optional<HttpResponse> LockstepHttp::Perform(const HttpRequest& request) {
         }
     }
     if (_isOffline) return HttpResponse::Failure(request.url, "Offline");
+    if (_isServerStopped) return HttpResponse::Failure(request.url, "Connection refused");
     for (Fault& fault : _faults) {
         if (fault.times <= 0 || !GoesTo(request, fault.path)) continue;
         --fault.times;

@@ -30,6 +30,8 @@ public:
 
     // Offline, nothing is reachable and every request fails.
     void SetOffline(bool isOffline) { _isOffline = isOffline; }
+    // With the server stopped the network is there, but every connection is refused at once.
+    void SetServerStopped(bool isStopped) { _isServerStopped = isStopped; }
 
     // Each of these spoils the next `times` requests whose address, without its query, ends in `path`.
     // The request never reaches the server and never ends, so its time-out elapses in game time.
@@ -73,6 +75,7 @@ private:
     int64_t _lastRelease = 0;
     std::optional<int> _heldFrames;
     bool _isOffline = false;
+    bool _isServerStopped = false;
     std::vector<Fault> _faults;
     std::vector<Exchange> _traffic;
     int _sent = 0;

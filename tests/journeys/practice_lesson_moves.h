@@ -243,7 +243,8 @@ inline void PlayPracticeLesson(Journey& game) {
     EXPECT_FALSE(game.CanPress("あとで"));
     EXPECT_FALSE(game.CanPress("断る"));
     game.Look("practice-lesson-offer");
-    PressWhereTheArrowPoints(game, "Decision");
+    EXPECT_FALSE(ArrowTip()) << "the guide points at nothing here";
+    game.Tap("試合する");
     game.WaitForScreen(SceneName::SoccerGameConfirm);
 }
 

@@ -253,7 +253,7 @@ inline void PlayPracticeLesson(Journey& game) {
     EXPECT_FALSE(game.CanPress("あとで"));
     EXPECT_FALSE(game.CanPress("断る"));
     game.Look("practice-lesson-offer");
-    EXPECT_FALSE(ArrowTip()) << "the guide points at nothing here";
+    EXPECT_FALSE(ArrowTip()) << "no arrow on 試合する";
     game.Tap("試合する");
     game.WaitForScreen(SceneName::SoccerGameConfirm);
 }

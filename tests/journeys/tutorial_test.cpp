@@ -111,7 +111,7 @@ protected:
         Read(TutorialProgress::SoccerGameResult, 7, 7);
         game.WaitFor("@OpenedSquares/ButtonOrvaneMap");
         game.RunFrames(10);
-        EXPECT_FALSE(ArrowTip()) << "she has said where to go";
+        EXPECT_FALSE(ArrowTip()) << "no arrow on マップへ";
         game.Tap("@OpenedSquares/ButtonOrvaneMap");
 
         // The bond map, its first scenario, and the way to the gacha.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/physics/colliders.h"
+#include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "foundation/touch/touch_controller.h"
 #include "foundation/touch/touch_manager.h"
@@ -63,20 +65,27 @@ TEST_F(Touch, HitTestsGoThroughTheMainCamera) {
     EXPECT_FALSE(_touch->IsTouchObject(_target, TouchInfo::Began));
 }
 
-TEST_F(Touch, APinchStartsAtFiveUnitsAndThenFollowsEachStep) {
+// The fingers' distance is told in the window's pixels; on a window of twice the canvas's size a pixel is half a unit.
+TEST_F(Touch, APinchStartsAtFivePixelsAndThenFollowsEachStepAtEitherWindowSize) {
     using enum MultiTouchInfo;
-    TouchManager::MultiTouchManager pinch;
-    const std::tuple<float, MultiTouchInfo, float> steps[] = {
-        {200, Began, 0}, {204, Began, 0}, {205, PinchOut, 1}, {204, PinchIn, -1}, {204, PinchIn, 0}};
-    for (const auto& [distance, info, speed] : steps) {
-        pinch.Update(TouchInfo::None, std::vector<MultiTouchData>{{}, {.Pos = {0, distance}}});
-        EXPECT_EQ(pinch.Info(), info) << distance;
-        EXPECT_EQ(pinch.Speed(), speed) << distance;
+    for (const Vec2 window : {CanvasSize, 2.0f * CanvasSize}) {
+        SCOPED_TRACE(window.x);
+        const float pixelScale = Letterbox(window).pixelScale;
+        TouchManager::MultiTouchManager pinch;
+        const std::tuple<float, MultiTouchInfo, float> steps[] = {
+            {200, Began, 0}, {204, Began, 0}, {205, PinchOut, 1}, {204, PinchIn, -1}, {204, PinchIn, 0}};
+        for (const auto& [pixels, info, speed] : steps) {
+            pinch.Update(TouchInfo::None, std::vector<MultiTouchData>{{}, {.Pos = {0, pixels / pixelScale}}},
+                         pixelScale);
+            EXPECT_EQ(pinch.Info(), info) << pixels;
+            EXPECT_FLOAT_EQ(pinch.Speed(), speed) << pixels;
+        }
+        pinch.Update(TouchInfo::Moved, std::vector<MultiTouchData>(2), pixelScale);
+        EXPECT_EQ(pinch.Info(), None);
     }
-    pinch.Update(TouchInfo::Moved, std::vector<MultiTouchData>(2));
-    EXPECT_EQ(pinch.Info(), None);
 }
 
+// A notch pinches by as many of the window's pixels on a large window as on a small one, so that it zooms as far.
 TEST_F(Touch, TheWheelPinchesOnlyWhereTwoFingersAreTakenAndLosesNoNotch) {
     const auto pinchedBy = [&](std::vector<float> notches) {
         notches.resize(20);
@@ -97,6 +106,9 @@ TEST_F(Touch, TheWheelPinchesOnlyWhereTwoFingersAreTakenAndLosesNoNotch) {
     const float notch = pinchedBy({1});
     EXPECT_GT(notch, 0);
     EXPECT_FLOAT_EQ(pinchedBy({-1, -1, 0, -1, -1}), -4 * notch);
+    Runtime::State<ScreenPixels>().size = {1600, 900};
+    EXPECT_NEAR(pinchedBy({1}), notch, 0.01f);
+    Runtime::State<ScreenPixels>().size = CanvasSize;
 }
 
 TEST_F(Touch, TheControllerTellsTapsFromLongPressesAndAbandonedOnes) {

@@ -253,17 +253,27 @@ TEST(Clubroom, ARoomWhosePicturesAreHereIsWholeOnceItsMusicIsRegistered) {
     EXPECT_THAT(MissingPictures(game), IsEmpty());
 }
 
+// A coach at the challenge lesson whose first visit's dialogs are answered.
+GameOptions AtTheChallengeLesson() {
+    return {.player = StartAs::Beginner, .scene = "", .prepare = [](Context& c) {
+                c.account.tutorialProgress = TutorialProgress::ChallengeButton;
+                c.account.saveIds = {NameMark, GuideMark};
+            }};
+}
+
+// In the club room, once the guide has spoken.
+void EnterTheChallengeLesson(Journey& game) {
+    UseBareScenes(SceneName::Clubroom);
+    game.Goto(SceneName::Clubroom);
+    Read(game, TutorialProgress::ChallengeButton, 1, 2);
+}
+
 // At the challenge step the guide points at the challenge button, the one way on. Every other screen would lead back
 // to the room: their buttons are shut, and the story can be looked through, but it starts no episode, which would be
 // paid for and not shown.
 TEST(Clubroom, TheChallengeLessonLeadsToTheChallengesAlone) {
-    Journey game({.player = StartAs::Beginner, .scene = "", .prepare = [](Context& c) {
-                      c.account.tutorialProgress = TutorialProgress::ChallengeButton;
-                      c.account.saveIds = {NameMark, GuideMark};
-                  }});
-    UseBareScenes(SceneName::Clubroom);
-    game.Goto(SceneName::Clubroom);
-    Read(game, TutorialProgress::ChallengeButton, 1, 2);
+    Journey game(AtTheChallengeLesson());
+    EnterTheChallengeLesson(game);
     game.RunFrames(10);
     game.Look("hub_challenge_lesson");
     ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonChallenge"), "the challenge button");
@@ -294,6 +304,31 @@ TEST(Clubroom, TheChallengeLessonLeadsToTheChallengesAlone) {
     game.Tap("@ButtonChallenge");
     game.WaitForScreen(SceneName::Challenge);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Challenge);
+}
+
+// The menu's own start of an episode, the action of its row, sends nothing while a lesson holds the game, even with no
+// shut button in its way.
+TEST(Clubroom, TheStoryMenuStartsNoEpisodeWhileALessonHoldsTheGame) {
+    Journey game(AtTheChallengeLesson());
+    EnterTheChallengeLesson(game);
+    game.Tap("ストーリー");
+    game.Tap("ストーリー第1部");
+    game.Tap("第1章");
+    game.WaitForText("第1話");
+    Node* row = Scenes::FindNode([](Node& node) {
+        const auto* text = node.Find<Text>();
+        return text && node.IsActiveInHierarchy() && text->GetText() == "第1話";
+    });
+    while (row && !row->Find<Button>()) row = row->Parent();
+    ASSERT_TRUE(row);
+    const Server::Account before = game.Account();
+    row->Get<Button>().OnClick()();
+    game.RunFrames(30);
+    EXPECT_THAT(game.Requests(), Not(Contains("story/story_scenario")));
+    EXPECT_EQ(game.Account().user.cp, before.user.cp);
+    EXPECT_FALSE(game.Shows("シナリオを再生しますか？"));
+    EXPECT_FALSE(game.Shows("CPが足りません"));
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Clubroom);
 }
 
 TEST(Clubroom, TheStatusPanelShowsTheCoachAndRenames) {

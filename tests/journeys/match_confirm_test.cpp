@@ -115,12 +115,16 @@ TEST(MatchConfirm, KicksOffWithTheChosenTeamAndStrategy) {
     EXPECT_EQ(Store().StoryUser()->SelectTeamId(), 3);
 }
 
+// The leader's cut-in is hidden until kick-off, and a tap then cuts it short.
 TEST(MatchConfirm, ATapCutsTheLeaderShort) {
     Journey game({.scene = ""});
     game.StartMatch(FirstRound);
+    const Node& leader = *Scenes::ActiveRoot().FindDescendant("LeaderCutIn");
+    EXPECT_FALSE(leader.IsActiveSelf());
     game.Tap("試合開始");
     game.Tap("作戦A");
     game.WaitUntil("the leader's voice", [&] { return game.Sounds().back().starts_with("VOICE"); });
+    EXPECT_TRUE(leader.IsActiveSelf());
     const auto tapped = Time::Frame();
     game.Tap({0, -250});
     EXPECT_EQ(WaitForKickOff(game), 1);

@@ -145,6 +145,16 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     game.Look("practice-lesson-partner-button");
     ExpectArrowOn(CountPopup().ShowCharaListButton()->GetNode(), "the partner button");
     EXPECT_FALSE(game.CanPress("@ButtonLittlePresent")) << "the gift waits for the partner";
+    // The count raised and brought back to the least: the gift still waits for him, and a press gives nothing.
+    game.Tap("@ButtonValueUp");
+    EXPECT_EQ(CountPopup().GetUseItemNum(), 2);
+    game.Tap("@ButtonValueDown");
+    EXPECT_EQ(CountPopup().GetUseItemNum(), 1);
+    EXPECT_FALSE(game.CanPress("@ButtonLittlePresent")) << "back at the least count";
+    game.Tap("@ButtonLittlePresent");
+    game.RunFrames(10);
+    EXPECT_EQ(std::ranges::count(game.Requests(), "practice/little_present"), 1) << "step 11's gift alone";
+    EXPECT_EQ(LessonState(), State::LittlePresentCharaList);
     game.Tap("二人に渡す");
     Read(game, TutorialProgress::PresentSecond, 4, 5);
     const std::string partner = Domain::Tables().MasterChara()->Find(4)->Name;
@@ -243,7 +253,8 @@ inline void PlayPracticeLesson(Journey& game) {
     EXPECT_FALSE(game.CanPress("あとで"));
     EXPECT_FALSE(game.CanPress("断る"));
     game.Look("practice-lesson-offer");
-    PressWhereTheArrowPoints(game, "Decision");
+    EXPECT_FALSE(ArrowTip()) << "no arrow on 試合する";
+    game.Tap("試合する");
     game.WaitForScreen(SceneName::SoccerGameConfirm);
 }
 

@@ -194,9 +194,9 @@ TEST(PracticeLesson, AKillInsideTheLessonsResumesAtTheStoredStepAndGrantsNothing
     }
 }
 
-// In the lesson the arrow can point down at the ground area, and the guide is drawn by the screen's own camera; past
-// the lesson the arrow stays where it was.
-TEST(PracticeLesson, TheArrowPointsAtTheGroundAreaAndTheScreensCameraDrawsTheGuide) {
+// In the lesson the arrow can point down at the ground area, and the guide is drawn by the camera handed to the
+// screen; past the lesson the arrow stays where it was.
+TEST(PracticeLesson, TheArrowPointsAtTheGroundAreaAndTheCameraHandedOverDrawsTheGuide) {
     Journey game(
         {.scene = SceneName::Practice, .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::Present); }});
     game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Present, 1));
@@ -204,6 +204,9 @@ TEST(PracticeLesson, TheArrowPointsAtTheGroundAreaAndTheScreensCameraDrawsTheGui
     const auto guide = scene->Guide();
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->CanvasCamera().Get(), &Camera::Main());
+    Camera& second = *Scenes::ActiveRoot().AddChild("SecondCamera").With<Camera>();
+    scene->ChangeSettingCamera(second);
+    EXPECT_EQ(guide->CanvasCamera().Get(), &second);
     scene->ShowSupportIconOnGround();
     const Node& arrow = *guide->SupportIcon();
     EXPECT_TRUE(arrow.IsActiveSelf());

@@ -99,17 +99,20 @@ protected:
         game.Tap("@RankUp/ButtonClose");
         game.WaitFor("@User/Panel/ButtonNext");
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
-        PressWhereTheArrowPoints(game, "User/Panel/ButtonNext");
+        PressWhereTheArrowPoints(game, "User/Panel/ButtonNext", std::nullopt, -50);
         // The lesson's match brings its two players closer.
         game.WaitForText("ふたりのオルヴァネが2深まった！");
         game.WaitFor("@Bond/ButtonNext");
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
-        PressWhereTheArrowPoints(game, "Bond/ButtonNext");
+        PressWhereTheArrowPoints(game, "Bond/ButtonNext", std::nullopt, -50);
         game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
         game.Tap("@ButtonEnd");
         game.Tap("@Rewards/ButtonClose");
         Read(TutorialProgress::SoccerGameResult, 7, 7);
-        PressWhereTheArrowPoints(game, "OpenedSquares/ButtonOrvaneMap");
+        game.WaitFor("@OpenedSquares/ButtonOrvaneMap");
+        game.RunFrames(10);
+        EXPECT_FALSE(ArrowTip()) << "no arrow on マップへ";
+        game.Tap("@OpenedSquares/ButtonOrvaneMap");
 
         // The bond map, its first scenario, and the way to the gacha.
         game.WaitForScreen(SceneName::OrvaneMap);
@@ -130,8 +133,8 @@ protected:
         game.WaitForScreen(SceneName::Gacha);
         ExpectSentBackTo(SceneName::Gacha);
         Read(TutorialProgress::Gacha, 1, 2);
-        PressWhereTheArrowPoints(game, "ButtonGachaSingle");
-        PressWhereTheArrowPoints(game, "ButtonTrue");
+        PressWhereTheArrowPoints(game, "ButtonGachaSingle", std::nullopt, -50);
+        PressWhereTheArrowPoints(game, "ButtonTrue", std::nullopt, -90);
         game.WaitFor("スキップ");
         game.Tap("スキップ");
         Read(TutorialProgress::Gacha, 3, 4);

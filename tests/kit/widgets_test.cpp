@@ -431,6 +431,27 @@ TEST_F(Widgets, AControlTooSmallToTouchIsABlemish) {
                                               testing::HasSubstr("Shrunk is too small to touch: 32 by 32")));
 }
 
+// Asked about a node or a place, the player answers for the control that a tap on it works: its own state, and
+// whether a finger reaches it, not whether some other control could be pressed.
+TEST_F(Widgets, APlayerAskedAboutANodeOrAPlaceAnswersForItsControl) {
+    Node& open = kit::PrimaryButton(Screen(), "Open", "OK").At(-200, 0);
+    Node& shut = kit::PrimaryButton(Screen(), "Shut", "OK").At(200, 0);
+    shut.Get<Button>().SetInteractable(false);
+    RunFrames(2);
+    EXPECT_TRUE(CanPress(Target(open)));
+    EXPECT_TRUE(CanPress(Target(open.FindInChildren<Text>()->GetNode())));
+    EXPECT_TRUE(CanPress(Target(-200, 0)));
+    EXPECT_FALSE(CanPress(Target(shut)));
+    EXPECT_FALSE(CanPress(Target(200, 0)));
+    EXPECT_FALSE(CanPress(Target(0, 200)));
+
+    // Another control over it takes the finger.
+    kit::PrimaryButton(Screen(), "Cover", "OK").At(-200, 0);
+    RunFrames(2);
+    EXPECT_FALSE(CanPress(Target(open)));
+    EXPECT_TRUE(CanPress(Target(*Scenes::FindNode("Cover"))));
+}
+
 TEST_F(Widgets, TheGalleryAnswersTapsAndSurvivesAMonkey) {
     OpenGallery();
     Tap("2年");

@@ -22,9 +22,10 @@ namespace {
 using Domain::Store;
 
 constexpr int LessonGachaId = 999, SkippedMessages = 6;
-// The draw button from up and to the left; the confirmation's from its left, since from above the arrow would lie
-// over the dialog's words.
-constexpr float SelectSlant = -50, ExecuteSlant = 0;
+// The draw button from up and to the left, its tip just inside the button's corner. The confirmation's button from
+// above, onto its right end, below the dialog's words.
+constexpr float SelectSlant = -50, ExecuteSlant = -90;
+constexpr Vec3 ExecutePointer{90, -50, 0};
 
 }  // namespace
 
@@ -80,7 +81,8 @@ Routine GachaScene::WaitExecuteGacha() {
     bool isPointing = false;
     while (!IsSceneShown(Scene::Result)) {
         if (_popUpWindowGacha->IsShown()) {
-            _tutorialCharaView->PointAtEdge(*_popUpWindowGacha->GetNode().FindDescendant("ButtonTrue"), ExecuteSlant);
+            _tutorialCharaView->SetSupportIconRotate(0, 0, ExecuteSlant);
+            _tutorialCharaView->ShowSupportIcon(ExecutePointer.x, ExecutePointer.y, ExecutePointer.z, 1, true);
             isPointing = true;
         } else if (isPointing) {
             _tutorialCharaView->HideSupportIcon();

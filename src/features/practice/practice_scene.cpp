@@ -156,8 +156,6 @@ Routine PracticeScene::WaitAllData() {
     _encounterPopupWindow->Init({this, &PracticeScene::UpdateSoccerGameEncounter});
     UpdateSoccerGameEncounter();
     InitializetTutorial();
-    // The screen's own camera draws the guide, over the ground and the panels alike.
-    ChangeSettingCamera(Camera::Main());
     co_await ShowEmblemNotice();
     const int reward =
         Core::OrvaneSceneManager::Instance()->GetSceneArgAndDelete(SceneArg::Practice_GeneralComentReward, 0);

@@ -170,7 +170,6 @@ private:
     Routine WaitPracticeAnimationEnd();
     Routine WaitPracticeResultDisplay();
     Routine WaitPracticeTop(bool isPointing);
-    Routine WaitEncounterDecision();
     void OfferLessonRival();
     Routine PracticeTutorial();
 

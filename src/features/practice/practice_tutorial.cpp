@@ -460,21 +460,6 @@ Routine PracticeScene::WaitPracticeTop(bool isPointing) {
     _tutorialCharaView->Enable();
 }
 
-// The rival's offer: the arrow stays on its accept button, which ends the step, for as long as it is shown.
-Routine PracticeScene::WaitEncounterDecision() {
-    _tutorialCharaView->Disable();
-    const auto button = [this] {
-        const auto* run = _practiceView->Run();
-        return run ? run->OfferedEncounterButton() : Ref<Node>();
-    };
-    co_await Until([button] { return static_cast<bool>(button()); });
-    while (const Ref<Node> shown = button()) {
-        _tutorialCharaView->PointAtEdge(*shown, -50);
-        co_await NextFrame();
-    }
-    HideSupportIcon();
-}
-
 void PracticeScene::OfferLessonRival() {
     auto* run = _practiceView->Run();
     const auto encounters = Store().EncounterList();
@@ -539,7 +524,7 @@ Routine PracticeScene::PracticeTutorial() {
         co_await Say(Pos::Lower);
         co_await Say(Pos::Lower);
         co_await Say(Pos::Current);
-        co_await WaitEncounterDecision();
+        _tutorialCharaView->Disable();
     }
 }
 

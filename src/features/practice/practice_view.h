@@ -57,8 +57,6 @@ public:
     virtual Ref<Node> PracticeKindButton(int /*no*/) const { return {}; }
     // Offers a rival already met, as a practice that meets one does; accepting it goes to the match.
     virtual void OfferEncounter(int /*manId*/, int /*enemyTeamId*/) {}
-    // The offer's accept button while the offer is shown, for the lesson's arrow.
-    virtual Ref<Node> OfferedEncounterButton() const { return {}; }
 };
 
 class PracticeView : public ViewComponent {

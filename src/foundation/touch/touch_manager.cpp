@@ -9,10 +9,13 @@
 namespace Orvane::Halvery {
 namespace {
 
-// Less than this many of the window's pixels is the tremble of a resting finger.
+// Fingers are measured in the window's pixels, not the canvas's units: a finger's tremble, and how far two fingers
+// move, is the same on every window. Less than this is the tremble of a resting finger.
 constexpr float MoveThreshold = 5;
-// In screen units.
+// Two fingers whose distance has changed by less than this since they came down merely rest.
 constexpr float PinchThreshold = 5;
+
+float PixelScale() { return Letterbox(Runtime::State<ScreenPixels>().size).pixelScale; }
 
 }  // namespace
 
@@ -21,7 +24,8 @@ Node* NodeUnderTouch(Vec2 screenPosition, uint32_t layerMask) {
     return collider ? &collider->GetNode() : nullptr;
 }
 
-void TouchManager::MultiTouchManager::Update(TouchInfo singleTouch, std::span<const MultiTouchData> touches) {
+void TouchManager::MultiTouchManager::Update(TouchInfo singleTouch, std::span<const MultiTouchData> touches,
+                                             float pixelScale) {
     if (singleTouch == TouchInfo::Moved || touches.size() < MAX_MULTI_TOUCH_NUM) {
         _multiTouchInfo = MultiTouchInfo::None;
         return;
@@ -31,7 +35,8 @@ void TouchManager::MultiTouchManager::Update(TouchInfo singleTouch, std::span<co
         _dis = _baseDis = 0;
     }
 
-    const float backDis = std::exchange(_dis, MathUtility::getDistance2D(touches[0].Pos, touches[1].Pos));
+    const float backDis =
+        std::exchange(_dis, MathUtility::getDistance2D(touches[0].Pos * pixelScale, touches[1].Pos * pixelScale));
     if (_baseDis == 0) _baseDis = _dis;
     if (_multiTouchInfo == MultiTouchInfo::Began && std::abs(_dis - _baseDis) < PinchThreshold) return;
     _multiTouchInfo = _dis > backDis ? MultiTouchInfo::PinchOut : MultiTouchInfo::PinchIn;
@@ -53,7 +58,7 @@ void TouchManager::OnUpdate() {
     _touchInfo = TouchInfo::None;
     if (_isCovered) return;
     if (GetMultiTouchInfo() == MultiTouchInfo::None) ReadSingleTouch(previousPosition);
-    _multiTouchManager.Update(_touchInfo, CurrentTouches());
+    _multiTouchManager.Update(_touchInfo, CurrentTouches(), PixelScale());
 }
 
 void TouchManager::ReadSingleTouch(Vec2 previousPosition) {
@@ -65,8 +70,7 @@ void TouchManager::ReadSingleTouch(Vec2 previousPosition) {
     } else if (Input::WentUp()) {
         _touchInfo = TouchInfo::Ended;
     } else {
-        // A finger's tremble is the same on every window, so it is measured in the window's pixels, not the canvas's.
-        const float pixelScale = Letterbox(Runtime::State<ScreenPixels>().size).pixelScale;
+        const float pixelScale = PixelScale();
         const bool isResting =
             MathUtility::isInDistance2D(previousPosition * pixelScale, _touchPosition * pixelScale, MoveThreshold);
         _touchInfo = isResting ? TouchInfo::Stationary : TouchInfo::Moved;

@@ -1,5 +1,5 @@
-// What the finger did in this frame and where, for any screen to poll. Positions are screen units, as Input has them.
-// While the component is disabled its last values stay readable.
+// What the finger did in this frame and where, for any screen to poll. Positions are screen units, as Input has them;
+// movements are told in the window's pixels. While the component is disabled its last values stay readable.
 #pragma once
 
 #include <span>
@@ -18,10 +18,11 @@ class TouchManager : public SingletonComponent<TouchManager> {
 public:
     static constexpr int MAX_MULTI_TOUCH_NUM = 2;
 
-    // Tells a pinch from two fingers that merely rest.
+    // Tells a pinch from two fingers that merely rest. The fingers are in screen units, and `pixelScale` of the
+    // window's pixels make one: the distances, and so the speed, are in pixels.
     class MultiTouchManager {
     public:
-        void Update(TouchInfo singleTouch, std::span<const MultiTouchData> touches);
+        void Update(TouchInfo singleTouch, std::span<const MultiTouchData> touches, float pixelScale);
         MultiTouchInfo Info() const { return _multiTouchInfo; }
         float Speed() const { return _speed; }
 
@@ -35,7 +36,7 @@ public:
     Vec2 GetTouchPosition() const { return _touchPosition; }
     int GetTouchCount() const;
     MultiTouchInfo GetMultiTouchInfo() const { return _multiTouchManager.Info(); }
-    // How far the fingers moved apart in the pinch's last step.
+    // How many of the window's pixels the fingers moved apart in the pinch's last step.
     float GetMultiTouchSpeed() const { return _multiTouchManager.Speed(); }
 
     // While enabled, a press on a collider of the UI layer reports no Began.

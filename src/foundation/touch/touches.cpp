@@ -1,6 +1,7 @@
 #include "foundation/touch/touches.h"
 
 #include "engine/core/time.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/input.h"
 
@@ -8,7 +9,8 @@ namespace Orvane::Halvery {
 namespace {
 
 // Two fingers come down, move for a few frames and lift. Notches turned meanwhile make the next pinch: some screens
-// zoom by the distance from the start in every frame, so one long pinch would run away.
+// zoom by the distance from the start in every frame, so one long pinch would run away. A notch moves the fingers by
+// the same pixels on every window, as a pinch is measured, so that it zooms as far on each.
 class WheelPinch {
 public:
     const std::vector<MultiTouchData>& Fingers() {
@@ -17,7 +19,7 @@ public:
     }
 
 private:
-    static constexpr float StartDistance = 400, UnitsPerNotch = 60, MostNotches = 5;
+    static constexpr float StartDistance = 400, PixelsPerNotch = 60, MostNotches = 5;
     static constexpr int MovingFrames = 3;
 
     void Advance() {
@@ -37,7 +39,8 @@ private:
 
     void Begin() {
         const float notches = std::clamp(std::exchange(_waitingNotches, 0), -MostNotches, MostNotches);
-        _step = notches * UnitsPerNotch / MovingFrames;
+        const float pixelScale = Letterbox(Runtime::State<ScreenPixels>().size).pixelScale;
+        _step = notches * PixelsPerNotch / MovingFrames / pixelScale;
         _framesLeft = MovingFrames;
         const Vec2 half{StartDistance / 2, 0};
         _fingers = {{.Id = 0, .Pos = Input::Position() - half}, {.Id = 1, .Pos = Input::Position() + half}};

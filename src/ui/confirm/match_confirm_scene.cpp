@@ -40,6 +40,8 @@ Routine MatchConfirmScene::Open() {
     Loading::Instance()->Show(0);
     co_await Initialize();
     _frame->Initialize();
+    // The leader speaks only once the match is on its way.
+    _cutinView->SetCutInActive(false);
     if (!AudioManager::Instance()->IsPlayingAllBGM())
         StartRoutine(AudioAssetManager::Instance()->LoadBGM(DefineBGM::MAIN, false));
 }

@@ -62,7 +62,8 @@ protected:
     // The last overlays, in front of the screen's own.
     void BuildTipsAndKickOff(Node& screen, std::string tipsTitle, std::vector<TutorialTipsView::Tip> tips);
 
-    // Shows the loading overlay, waits for the scene's set-up and starts loading the main music.
+    // Shows the loading overlay, waits for the scene's set-up, hides the leader's cut-in and starts loading the main
+    // music.
     Routine Open();
     // The backdrop, and the icons of the opponent's players.
     Routine LoadAsset();

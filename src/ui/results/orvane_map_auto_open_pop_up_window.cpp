@@ -169,13 +169,6 @@ void OrvaneMapAutoOpenPopUpWindow::DisplayEncount() {
     for (const auto& row : _contentList) row->DisplayEncount();
 }
 
-Ref<Node> OrvaneMapAutoOpenPopUpWindow::FirstOrvaneMapButton() const {
-    if (!_isShow || _contentList.empty() || !_contentList.front()) return {};
-    const Ref<Button> button = _contentList.front()->OrvaneMapButton();
-    if (!button || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) return {};
-    return button->GetNode();
-}
-
 bool OrvaneMapAutoOpenPopUpWindow::FillOpened(Ref<OrvaneMapAutoOpenPopUpWindow>& window, Node& parent,
                                               const std::vector<WebAPI::OrvaneMapCharaResponse>& charaResponses,
                                               const std::vector<WebAPI::OrvaneMapCostumeResponse>& costumeResponses) {

@@ -23,7 +23,6 @@ public:
     void InitByOrvaneMapCostume(int charaId, int targetId, int depthIndex, int heightIndex, Callback<> callback);
     void DeactiveOrvaneMapButton();
     void DisplayEncount();
-    Ref<Button> OrvaneMapButton() const { return _buttonOrvaneMap; }
 
     static std::string GetCharaTitleText(int charaId, int targetCharaId);
     static std::string GetCharaBodyText(Master::OrvaneMapSpaceKind spaceKind, int charaId, int targetCharaId);
@@ -70,8 +69,6 @@ public:
                            const std::vector<WebAPI::OrvaneMapCostumeResponse>& costumeResponses);
     // A rival is waiting, so the buttons cannot be pressed.
     void DisplayEncount();
-    // The first row's button to its map while the pop-up is shown and the button can be pressed, for a lesson's arrow.
-    Ref<Node> FirstOrvaneMapButton() const;
 
 private:
     OrvaneMapAutoOpenContent& AddRow();

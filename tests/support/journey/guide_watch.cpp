@@ -11,6 +11,13 @@ namespace {
 
 const Node* Guide() { return Scenes::ActiveRoot().FindDescendant("TutorialChara"); }
 
+// Her arrow, while she shows it.
+const Node* ShownArrow() {
+    const Node* guide = Guide();
+    const Node* icon = guide ? guide->FindDescendant("SupportIcon") : nullptr;
+    return icon && icon->IsActiveInHierarchy() ? icon : nullptr;
+}
+
 // Her words, while she can be seen.
 std::optional<std::string> ShownWords() {
     const Node* guide = Guide();
@@ -39,13 +46,20 @@ void GuideWatch::Look() {
 }
 
 std::optional<Vec2> ArrowTip() {
-    const Node* guide = Guide();
-    const Node* icon = guide ? guide->FindDescendant("SupportIcon") : nullptr;
-    if (!icon || !icon->IsActiveInHierarchy()) return std::nullopt;
+    const Node* icon = ShownArrow();
+    if (!icon) return std::nullopt;
     // The picture, 96 long, points along its turned node's x axis and sways along it, at most 4 back from the middle:
     // this is the front of its swing.
     constexpr float Reach = 48 - 4;
     return icon->FindDescendant("Turn")->ToWorld() * Vec2(Reach, 0);
+}
+
+std::optional<float> ArrowDegrees() {
+    const Node* icon = ShownArrow();
+    if (!icon) return std::nullopt;
+    const Affine& turn = icon->FindDescendant("Turn")->ToWorld();
+    const Vec2 way = turn * Vec2(1, 0) - turn * Vec2(0, 0);
+    return glm::degrees(std::atan2(way.y, way.x));
 }
 
 void ExpectArrowTipOn(const Node& control, const std::string& what, std::optional<Vec2> offset) {
@@ -89,13 +103,15 @@ const Node& Named(const std::string& path) {
     return *found;
 }
 
-void PressWhereTheArrowPoints(Journey& game, const std::string& path, std::optional<Vec2> offset) {
+void PressWhereTheArrowPoints(Journey& game, const std::string& path, std::optional<Vec2> offset,
+                              std::optional<float> degrees) {
     const std::string target = "@" + path;
     game.WaitFor(target);
     // It may still be on its way from where it pointed before. Without it the check fails, and the step goes on.
     for (int frames = 0; frames < 90 && !ArrowTip(); ++frames) game.RunFrames(1);
     game.RunFrames(2);
     ExpectArrowTipOn(Named(path), path, offset);
+    if (degrees) EXPECT_NEAR(ArrowDegrees().value_or(NAN), *degrees, 0.5f) << path;
     if (const char* folder = std::getenv("ORVANE_SHOTS")) {
         std::string name = "arrow-" + path;
         std::ranges::replace(name, '/', '-');

@@ -7,6 +7,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "tools/harness/player/sight.h"
@@ -170,6 +171,14 @@ std::optional<Vec2> Player::Locate(const Target& target) { return Sight().Locate
 
 bool Player::CanPress(const Target& target) {
     if (!CanTap(target)) return false;
+    if (target.label.empty()) {
+        // A node or a place: the control that a tap on it works, if a tap would work that control now.
+        const Sight sight;
+        const Node* control = target.node ? PointerRouter::PressTarget(const_cast<Node*>(target.node.Get()))
+                                          : sight.PressTargetAt(*target.position);
+        return control && std::ranges::any_of(sight.Pressables(),
+                                              [&](const Sight::Pressable& each) { return each.node == control; });
+    }
     if (!target.label.starts_with('@')) {
         const std::string label = " " + target.label;
         return std::ranges::any_of(Buttons(),

@@ -180,6 +180,8 @@ std::vector<Sight::Pressable> Sight::Pressables() const {
     return pressables;
 }
 
+Node* Sight::PressTargetAt(Vec2 point) const { return PointerRouter::PressTarget(Stage::HitTest(_staged, point)); }
+
 std::vector<Sight::Pressable> Sight::Draggables() const {
     std::vector<Pressable> draggables;
     std::set<const Node*> seen;

@@ -22,6 +22,8 @@ public:
     std::vector<std::string> Texts() const;
     std::optional<Vec2> Locate(const Target& target) const;
     std::vector<Pressable> Pressables() const;
+    // The control that a tap at this point would reach, greyed or not; null where it reaches none.
+    Node* PressTargetAt(Vec2 point) const;
     // What a finger can take hold of and drag, such as a figure to lead or a list to scroll, and where.
     std::vector<Pressable> Draggables() const;
     // Text that overflows its box or lacks a glyph, a button off the screen, a control smaller than a fingertip.

@@ -41,7 +41,6 @@ Shared<Domain::Encounter> FindEncounter(int manId) { return Store().EncounterLis
 
 Routine SoccerGameConfirmScene::Start() {
     co_await Open();
-    _cutinView->SetCutInActive(false);
     _nowFormationIndex = Store().StoryUser()->SelectTeamId() - 1;
     InitializetTutorial();
     CheckNowTeamRegulation(true);

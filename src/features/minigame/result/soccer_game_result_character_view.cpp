@@ -81,10 +81,6 @@ Routine SoccerGameResultCharacterView::StartCharacterResult() {
     LetRowsCount();
 }
 
-Ref<Node> SoccerGameResultCharacterView::OrvaneMapButton() const {
-    return _orvaneMapAutoOpenPopUpWindow ? _orvaneMapAutoOpenPopUpWindow->FirstOrvaneMapButton() : Ref<Node>();
-}
-
 void SoccerGameResultCharacterView::SetCloseCallback(Callback<> callback) {
     switch (_popUpState) {
         case PopUpState::NONE: return callback();

@@ -23,8 +23,6 @@ public:
     Routine StartCharacterResult();
     // Shows the dialogs in turn, and then calls back.
     void SetCloseCallback(Callback<> callback);
-    // The opened square's way to its map, once its pop-up is up.
-    Ref<Node> OrvaneMapButton() const;
 
 private:
     void InitializeCharactersObject();

@@ -8,7 +8,6 @@
 #include "domain/match/soccer_game_end.h"
 #include "domain/user/account.h"
 #include "engine/widgets/camera.h"
-#include "features/minigame/result/soccer_game_result_character_view.h"
 #include "features/minigame/result/soccer_game_result_cut_in_view.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "features/minigame/result/soccer_game_result_user_view.h"
@@ -21,8 +20,8 @@ namespace {
 using Domain::Store;
 
 constexpr int OpeningMessages = 3, RankMessages = 3, ClosingMessages = 1;
-// Onto the way on from its left, and onto the opened square's button from up and to the left.
-constexpr float NextPointer = 0, OpenedSquarePointer = -50;
+// Onto the way on from up and to the left.
+constexpr float NextPointer = -50;
 
 }  // namespace
 
@@ -60,17 +59,6 @@ Routine SoccerGameResultScene::UpdateSoccerEndTutorialCoroutine() {
     co_await WaiteUpdateState(ResultTutorialState::END);
     co_await ShowMessages(ClosingMessages);
     _tutorialCharaView->Disable();
-    co_await PointAtTheOpenedSquare();
-}
-
-// The opened square's button leads on to the bond map, where the lesson goes next: the arrow stays on it while it
-// can be pressed.
-Routine SoccerGameResultScene::PointAtTheOpenedSquare() {
-    while (const Ref<Node> button = _characterResultView->OrvaneMapButton()) {
-        _tutorialCharaView->PointAtEdge(*button, OpenedSquarePointer);
-        co_await NextFrame();
-    }
-    HideSupportIcon();
 }
 
 Routine SoccerGameResultScene::ShowMessages(int count) {
@@ -101,8 +89,8 @@ std::string SoccerGameResultScene::GetNextMessage(int progress) {
     return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
 }
 
-// The panel may still be sliding in: the arrow goes where its button comes to rest. It comes from the left, beside
-// the button, where neither panel shows anything; from above it would lie over the skills' balloon.
+// The panel may still be sliding in: the arrow goes where its button comes to rest, its tip just inside the button's
+// upper left corner: from its middle's upper left the arrow would stop short of it.
 void SoccerGameResultScene::ShowSupportIconUserResulButton() {
     if (!IsTutorial()) return;
     const Vec2 slide = Vec2(_userResult->WorldPosition() - _userResult->Parent()->WorldPosition());

@@ -66,7 +66,6 @@ private:
     void ShowSupportIconUserResulButton();
     void ShowSupportIconCharaResulButton();
     void HideSupportIcon();
-    Routine PointAtTheOpenedSquare();
     // Sends the step once; false outside the lesson.
     bool UpdateTutorialProgress();
     Routine EndTutorialSoccerGameResult();

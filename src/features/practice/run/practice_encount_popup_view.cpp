@@ -49,6 +49,4 @@ void PracticeEncountPopupView::Hide() {
     SetActive(false);
 }
 
-Ref<Node> PracticeEncountPopupView::DecisionButton() const { return _decisionButton->GetNode(); }
-
 }  // namespace Orvane::View::Practice

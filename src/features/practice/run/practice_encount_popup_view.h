@@ -16,7 +16,6 @@ public:
                  Callback<> deleteCallback, bool isEncountMax, bool isTutorial);
     void Hide();
     bool IsDisplay() const { return GetNode().IsActiveSelf(); }
-    Ref<Node> DecisionButton() const;
 
 private:
     void Bind(Ref<Button> button, int se, Callback<> callback);

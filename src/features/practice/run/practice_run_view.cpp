@@ -114,10 +114,6 @@ void PracticeRunView::OfferEncounter(int manId, int enemyTeamId) {
                                false, IsTutorial());
 }
 
-Ref<Node> PracticeRunView::OfferedEncounterButton() const {
-    return _encountPopupView->IsDisplay() ? _encountPopupView->DecisionButton() : Ref<Node>();
-}
-
 // Tapped members.
 
 // The panel of a member touched on the ground shows his costume's picture, as the result panels do.

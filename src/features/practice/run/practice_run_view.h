@@ -76,7 +76,6 @@ public:
     void SetInteractablePracticeKinds(bool shoot, bool dribble, bool pass, bool defense) override;
     Ref<Node> PracticeKindButton(int no) const override;
     void OfferEncounter(int manId, int enemyTeamId) override;
-    Ref<Node> OfferedEncounterButton() const override;
 
     bool IsPracticePlaying() const;
     bool IsEncountDisplay() const;

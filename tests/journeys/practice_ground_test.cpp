@@ -165,27 +165,27 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
 }
 
 // What the screen shows of a carried member and of the ground area's frame, in screen units.
-float DrawnFeet(const SdCharaView& view) {
+std::vector<StagedGraphic> DrawnParts(const SdCharaView& view) {
     const Node& root = view.Root()->GetNode();
-    float lowest = std::numeric_limits<float>::max();
+    std::vector<StagedGraphic> parts;
     for (const StagedGraphic& staged : Stage::Collect()) {
-        const Node& part = staged.graphic->GetNode();
-        if (part.Name() == "Shadow") continue;
-        for (const Node* up = &part; up; up = up->Parent()) {
-            if (up == &root) lowest = std::min(lowest, staged.VisibleBounds().min.y);
-        }
+        for (const Node* up = &staged.graphic->GetNode(); up; up = up->Parent())
+            if (up == &root) parts.push_back(staged);
     }
+    return parts;
+}
+
+// The lowest drawn point of his figure, his shadow aside.
+float DrawnFeet(const SdCharaView& view) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const StagedGraphic& staged : DrawnParts(view))
+        if (staged.graphic->GetNode().Name() != "Shadow") lowest = std::min(lowest, staged.VisibleBounds().min.y);
     return lowest;
 }
 
 std::optional<Rect> DrawnPart(const SdCharaView& view, const std::string& name) {
-    const Node& root = view.Root()->GetNode();
-    for (const StagedGraphic& staged : Stage::Collect()) {
-        const Node& part = staged.graphic->GetNode();
-        for (const Node* up = &part; up && part.Name() == name; up = up->Parent()) {
-            if (up == &root) return staged.VisibleBounds();
-        }
-    }
+    for (const StagedGraphic& staged : DrawnParts(view))
+        if (staged.graphic->GetNode().Name() == name) return staged.VisibleBounds();
     return std::nullopt;
 }
 

@@ -13,10 +13,16 @@ constexpr Limb Down{16, 10}, OnHip{52, -40}, Out{85, 95}, Up{112, 134}, Fist{60,
 constexpr Limb Straight{3, 0}, Apart{14, 6}, Bent{42, -22}, Tucked{48, -50};
 // Hips sink this far on bent legs.
 constexpr float Crouch = -10;
-// A held figure hangs by the neck from the finger, which the practice ground keeps 1.1 world units (89 of its units)
-// above the figure's origin, itself 125 units above his feet; the figure is drawn there at 0.52 of these units. His
-// shadow stays on the ground, where he will land.
-constexpr float HeldLift = (125 + 89) / 0.52f - HipHeight - NeckHeight;
+// The practice ground draws the figure at 0.6 of these units. A held figure's origin stays 1.1 world units below the
+// finger, and the drop is judged 1.3 world units below that: 20.16 of the ground's units above the feet of a figure
+// standing at that origin. Held, his feet are there, just above his shadow, so that they show where he is judged, and
+// the top of his head is at the finger. Let go, he is set down 20 units lower and falls from where he was held.
+constexpr float GroundFigureScale = 0.6f;
+constexpr float HeldLift = (125 - 1.3f * 125 / 1.55f) / GroundFigureScale;
+constexpr float LandingLift = HeldLift + 20 / GroundFigureScale;
+// Held, he hangs stretched from the finger and kicks his legs from side to side; the lower foot hangs straight down.
+constexpr Stance HeldLeft{Surprised, {115, 140}, {70, 60}, {30, -10}, {-6, 10}, HeldLift, 7, 0, -5, 1.08f};
+constexpr Stance HeldRight{Surprised, {70, 60}, {115, 140}, {-6, 10}, {30, -10}, HeldLift, -7, 0, 5, 1.08f};
 
 Stance Mirrored(Stance stance) {
     std::swap(stance.leftArm, stance.rightArm);
@@ -189,8 +195,8 @@ Motion Reaction(int number) {
         case No::Eat: return {2, {chew, bite, chew, bite, chew, bite, chew, With(Proud, Laugh)}};
         case No::Landing: {
             // From where the finger let him go.
-            Stance fall = startled;
-            fall.lift = HeldLift;
+            Stance fall = HeldLeft;
+            fall.lift = LandingLift;
             return {0.5f, {fall, With(Squat, Blink), {.stretch = 1.03f}, {}}};
         }
         case No::Question: return {1.4f, {{}, puzzled, puzzled, puzzled, {}}};
@@ -218,10 +224,7 @@ Motion Everyday(int number) {
         case No::Talk: return {1.3f, {gesturing, pausing, gesturing, pausing, {Laugh, {30, 70}, {30, 70}}, {Smile}}};
         case No::Walk: return Gait(0.8f, Calm, {26, 18}, {-20, -34}, 12, 5, -2);
         case No::Run: return Gait(0.46f, Keen, {52, 14}, {-34, -92}, 75, 14, -11);
-        case No::Pickup:
-            return {0.5f,
-                    {{Surprised, {115, 140}, {70, 60}, {30, -10}, {-6, 10}, HeldLift, 7, 0, -5},
-                     {Surprised, {70, 60}, {115, 140}, {-6, 10}, {30, -10}, HeldLift, -7, 0, 5}}};
+        case No::Pickup: return {0.5f, {HeldLeft, HeldRight}};
         case No::Result: return Cheering();
         case No::UketoriAppeal: return Waving();
         case No::tukare: return {0.8f, {panting, {Sad, Limp, Limp, Bent, Bent, Crouch, 0, 0, 0, 0.98f, 8}}};

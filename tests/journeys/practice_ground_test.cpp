@@ -12,6 +12,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/stage.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/results/practice_status_view.h"
 #include "foundation/preference_store.h"
@@ -163,8 +164,39 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
     EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
 }
 
+// What the screen shows of a carried member and of the ground area's frame, in screen units.
+std::vector<StagedGraphic> DrawnParts(const SdCharaView& view) {
+    const Node& root = view.Root()->GetNode();
+    std::vector<StagedGraphic> parts;
+    for (const StagedGraphic& staged : Stage::Collect()) {
+        for (const Node* up = &staged.graphic->GetNode(); up; up = up->Parent())
+            if (up == &root) parts.push_back(staged);
+    }
+    return parts;
+}
+
+// The lowest drawn point of his figure, his shadow aside.
+float DrawnFeet(const SdCharaView& view) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const StagedGraphic& staged : DrawnParts(view))
+        if (staged.graphic->GetNode().Name() != "Shadow") lowest = std::min(lowest, staged.VisibleBounds().min.y);
+    return lowest;
+}
+
+std::optional<Rect> DrawnPart(const SdCharaView& view, const std::string& name) {
+    for (const StagedGraphic& staged : DrawnParts(view))
+        if (staged.graphic->GetNode().Name() == name) return staged.VisibleBounds();
+    return std::nullopt;
+}
+
+std::optional<Rect> DrawnFrame() {
+    for (const StagedGraphic& staged : Stage::Collect())
+        if (staged.graphic->GetNode().Name() == "PracticeArea") return staged.VisibleBounds();
+    return std::nullopt;
+}
+
 // Through the window's own input, at two sizes of window: on every frame of a drag the carried member's origin is
-// 1.1 world units below the finger, and the part of him that the finger took hold of stays within its reach.
+// 1.1 world units below the finger, and he hangs from it by the top of his head.
 TEST(PracticeGround, ACarriedMemberHangsFromTheFingerOnEveryFrameOfTheDrag) {
     for (const Vec2 window : {Vec2(1024, 576), Vec2(1280, 800)}) {
         SCOPED_TRACE(window.x);
@@ -185,11 +217,84 @@ TEST(PracticeGround, ACarriedMemberHangsFromTheFingerOnEveryFrameOfTheDrag) {
             const Vec3 origin = view.GetNode().WorldPosition();
             EXPECT_NEAR(origin.x, finger.x, 0.01f) << frame;
             EXPECT_NEAR(origin.y, finger.y - SdCharaController::CORRECTION_TO_HEAD_Y, 0.01f) << frame;
-            EXPECT_LT(glm::distance(Vec2(view.searchHeadTransform()->WorldPosition()), finger), 0.5f) << frame;
+            const std::optional<Rect> head = DrawnPart(view, "Head");
+            ASSERT_TRUE(head);
+            EXPECT_TRUE(head->Contains(pointer)) << frame << ": " << pointer.y << " beside " << head->min.y << " to "
+                                                 << head->max.y << ", feet at " << DrawnFeet(view);
         }
         Input::Release(pointer);
         game.RunFrames(2);
         EXPECT_NE(StateOf(view), WhatOfState::Pickup);
+    }
+}
+
+// Through the window's own input, at two sizes of window: a carried member is judged where his feet are drawn. One let
+// go with his drawn feet inside the drawn frame is in the area, and one with his feet outside it is not, at the
+// frame's top, middle and bottom; and he lands where he was let go.
+TEST(PracticeGround, AMemberLetGoWithHisDrawnFeetInsideTheDrawnFrameIsInTheArea) {
+    struct Drop {
+        const char* where;
+        // Where his feet go: a share of the frame's height from its bottom, and a few units further up.
+        float share, beyond;
+        bool isIn;
+    };
+    constexpr float Margin = 6;
+    constexpr Drop Drops[] = {{"above the top", 1, Margin, false},
+                              {"below the top", 1, -Margin, true},
+                              {"in the middle", 0.5f, 0, true},
+                              {"above the bottom", 0, Margin, true},
+                              {"below the bottom", 0, -Margin, false}};
+    for (const Vec2 window : {Vec2(1024, 576), Vec2(1280, 800)}) {
+        SCOPED_TRACE(window.x);
+        Journey game({.scene = "Practice"});
+        Runtime::State<ScreenPixels>().size = window;
+        WaitForGround(game, MostOnTheGround);
+        game.RunFrames(60);
+        for (const Drop& drop : Drops) {
+            SCOPED_TRACE(drop.where);
+            // A member standing free, whose head no panel covers.
+            const SdCharaView* taken = nullptr;
+            game.WaitUntil("a member to take", [&] {
+                for (const auto& view : Ground().CharaViewList()) {
+                    const auto state = StateOf(*view);
+                    if (!view->IsInGroundArea() && !Stage::IsWidgetAt(*HeadOf(*view).position) &&
+                        (state == WhatOfState::FreeTime || state == WhatOfState::Walking))
+                        taken = &*view;
+                }
+                return taken != nullptr;
+            });
+            Vec2 finger = *HeadOf(*taken).position;
+            Input::Press(finger);
+            game.RunFrames(1);
+            const auto held = std::ranges::find_if(Ground().CharaViewList(), [](const auto& view) {
+                return StateOf(*view) == WhatOfState::Pickup && !view->IsInGroundArea();
+            });
+            ASSERT_NE(held, Ground().CharaViewList().end());
+            const SdCharaView& view = **held;
+            const std::optional<Rect> frame = DrawnFrame();
+            ASSERT_TRUE(frame);
+            const float goal = frame->min.y + frame->Height() * drop.share + drop.beyond;
+            // Carried towards the place, and then on until his feet are drawn there in the held pose.
+            for (int leg = 0; leg < 2; ++leg) {
+                const Vec2 start = finger;
+                const Vec2 target(frame->Center().x, finger.y + goal - DrawnFeet(view));
+                for (int step = 1; step <= 8; ++step) {
+                    finger = start + (target - start) * (static_cast<float>(step) / 8);
+                    Input::Move(finger);
+                    game.RunFrames(1);
+                }
+            }
+            // What the player sees as he lets go.
+            const float feet = DrawnFeet(view);
+            EXPECT_EQ(frame->min.y < feet && feet < frame->max.y, drop.isIn) << feet;
+            if (drop.share == 0.5f && window.x == 1024) game.Look("practice-carry");
+            Input::Release(finger);
+            game.RunFrames(1);
+            EXPECT_EQ(view.IsInGroundArea(), drop.isIn) << feet << " in " << frame->min.y << " to " << frame->max.y;
+            game.WaitUntil("the landing", [&] { return StateOf(view) != WhatOfState::PickupEnd; });
+            EXPECT_NEAR(DrawnFeet(view), feet - 29, 8);
+            if (drop.share == 0.5f && window.x == 1024) game.Look("practice-drop");
+        }
     }
 }
 

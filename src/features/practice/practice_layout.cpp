@@ -32,17 +32,20 @@ struct Zone {
     Vec2 min, max;
 };
 
-// Feet stay within the field. The ground area lies low on its right, left of the start button and above the footer
-// so that whoever stands in it is seen whole, behind a strip of ground wall; nobody else walks behind the buttons.
-constexpr Zone GroundArea{"GroundArea", {-20, -310}, {430, -10}};
+// Feet stay within the field. The ground area lies low on its right, left of the start button and high enough above
+// the footer that one let go at its bottom lands in sight; nobody else walks behind the buttons. Its frame holds the
+// area and the strips of ground wall along its top and left, where a drop counts too: a member whose feet are inside
+// the frame is in the area, and one whose feet are outside it is not.
+constexpr Zone GroundArea{"GroundArea", {-20, -270}, {400, -10}};
+constexpr Zone GroundFrame{"PracticeArea", {-70, -270}, {400, 30}};
 constexpr Zone Walls[] = {
     {"WallLeft", {-1100, -700}, {-590, 700}},   {"WallTop", {-1100, 150}, {1100, 700}},
     {"WallBottom", {-1100, -700}, {-70, -330}}, {"WallRight", {720, -700}, {1100, 700}},
-    {"WallCorner", {-70, -700}, {1100, -320}},  {"WallBehindTheButtons", {450, -700}, {1100, 30}},
+    {"WallCorner", {-70, -700}, {1100, -270}},  {"WallBehindTheButtons", {400, -700}, {1100, 30}},
 };
 constexpr Zone GroundWalls[] = {
-    {"GroundWallTop", {-70, -10}, {450, 30}},
-    {"GroundWallLeft", {-70, -320}, {-20, 30}},
+    {"GroundWallTop", {-70, -10}, {400, 30}},
+    {"GroundWallLeft", {-70, -270}, {-20, 30}},
 };
 
 void AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
@@ -96,9 +99,10 @@ void PracticeScene::Build(Node& root) {
 }
 
 void PracticeScene::BuildGround(Node& ground) {
-    _practiceAreaObj = kit::Highlight(ground, "PracticeArea", 40)
-                           .At((GroundArea.min.x + GroundArea.max.x) / 2, (GroundArea.min.y + GroundArea.max.y) / 2)
-                           .Size(GroundArea.max.x - GroundArea.min.x, GroundArea.max.y - GroundArea.min.y)
+    const Vec2 frameSize = GroundFrame.max - GroundFrame.min, frameCentre = (GroundFrame.min + GroundFrame.max) / 2.0f;
+    _practiceAreaObj = kit::Highlight(ground, GroundFrame.name, 8)
+                           .At(frameCentre.x, frameCentre.y)
+                           .Size(frameSize.x, frameSize.y)
                            .PassThrough()
                            .Hidden();
     AddZone(ground, GroundArea, Layer::SdCharaWall, GroundArea.name);

@@ -77,7 +77,8 @@ public:
     void AreaOverInReturn() override;
 
 private:
-    static constexpr float FigureScale = 0.52f;
+    // The art of the held pose and the landing is drawn for this scale.
+    static constexpr float FigureScale = 0.6f;
 
     struct Pending {
         Template root;

@@ -20,4 +20,8 @@ void ComeToRest(Game& game);
 // The downloads that have failed so far, and the visible images that still lack their picture.
 std::vector<std::string> MissingPictures(Game& game);
 
+// The members whom the guide's words name while a panel drawn over the ground hides the greater part of their figure:
+// the coach is told to find someone he cannot see.
+std::vector<std::string> HiddenFiguresTheGuideNames();
+
 }  // namespace Orvane::Testing

@@ -118,7 +118,7 @@ std::vector<bool> EndsAParagraph(const std::u32string& plain, const TextLayout& 
 // text broken by a count of characters is shown in a box wider than the count: "…差し入 / れ。". The breaking of the
 // box itself never does so: it breaks inside a word only when the word is longer than the line. Gives the break, as
 // "入 / れ。".
-std::optional<std::string> WordBrokenWithRoom(const Text& text) {
+std::optional<std::string> LoneEndOfAWord(const Text& text) {
     const TextStyle& style = text.Style();
     const TextLayout& laid = text.Laid();
     // With tags, a line's characters may differ in size from the text's, and a measure of them would guess.
@@ -355,7 +355,7 @@ std::vector<std::string> Sight::Clashes() const {
         if (IsOneCharacterALine(text->Laid()) && !text->Style().vertical &&
             text->PlainText().find('\n') == std::string::npos)
             clashes.push_back(fmt::format("{} \"{}\" holds one character a line", node.Path(), text->PlainText()));
-        if (const auto broken = WordBrokenWithRoom(*text))
+        if (const auto broken = LoneEndOfAWord(*text))
             clashes.push_back(
                 fmt::format("{} \"{}\" ends on a word broken off, \"{}\", that the line before has room for",
                             node.Path(), text->PlainText(), *broken));

@@ -72,14 +72,23 @@ TEST(PracticeLesson, TheMemberTheGuideNamesIsNeverHiddenBehindTheItemList) {
         if (isFirst) Read(game, progress, 3, 3);
         const std::string words = Tables().MasterTutorialMessage()->FindMessage(progress, isFirst ? 4 : 2);
         game.WaitForText(words);
-        ASSERT_NE(words.find(Tables().MasterChara()->Find(1)->Name), std::string::npos);
+        const std::string member = Tables().MasterChara()->Find(1)->Name;
+        ASSERT_NE(words.find(member), std::string::npos);
         std::set<std::string> hidden;
-        for (int frame = 0; frame < Watch; frame += 5) {
-            game.RunFrames(5);
-            for (const std::string& fault : HiddenFiguresTheGuideNames()) hidden.insert(fault);
-        }
-        EXPECT_THAT(hidden, testing::IsEmpty());
+        const auto watch = [&](const std::function<std::vector<std::string>()>& look) {
+            for (int frame = 0; frame < Watch; frame += 5) {
+                game.RunFrames(5);
+                for (const std::string& fault : look()) hidden.insert(fault);
+            }
+        };
+        watch(HiddenFiguresTheGuideNames);
         game.Look(fmt::format("practice-lesson-{}-item-list", progress));
+        // Once the words are read, the guide steps aside and the footer asks for the item to be taken to him.
+        game.Tap("@TapArea");
+        WaitForState(game, isFirst ? State::LittlePresentChara : State::LittlePresentChara2);
+        watch([&] { return HiddenFiguresNamedIn(member); });
+        EXPECT_THAT(hidden, testing::IsEmpty());
+        game.Look(fmt::format("practice-lesson-{}-item-list-to-carry", progress));
     }
 }
 

@@ -165,21 +165,28 @@ std::vector<std::string> MissingPictures(Game& game) {
     return missing;
 }
 
-// A figure is hidden where more than half of the points of a grid over its drawn parts lie under something that is
-// drawn after it and hides what is beneath: a panel, a card, a button. A veil over the whole window is a dialog's
-// scrim or the guide's dimming, which the player looks through.
 std::vector<std::string> HiddenFiguresTheGuideNames() {
-    constexpr int Grid = 6;
-    constexpr float Faint = 0.5f;
-    const std::vector<StagedGraphic> staged = Stage::Collect();
     const Node* guide = Scenes::FindNode("TutorialChara");
     if (!guide || !guide->IsActiveInHierarchy()) return {};
     std::string words;
-    for (const StagedGraphic& item : staged)
+    for (const StagedGraphic& item : Stage::Collect())
         if (const auto* text = dynamic_cast<const Text*>(item.graphic);
             text && item.graphic->GetNode().IsWithin(*guide) && !item.VisibleBounds().IsEmpty() &&
             text->Alpha() * item.inherited.tint.a > 0)
             words += text->PlainText();
+    return words.empty() ? std::vector<std::string>{} : HiddenFiguresNamedIn(words);
+}
+
+// A figure is hidden where more than half of the points of a grid over its drawn parts lie under something that is
+// drawn after it and hides what is beneath: a panel, a card, a button. A veil over the whole window is a dialog's
+// scrim or the guide's dimming, which the player looks through; the guide herself steps aside before she asks for
+// anything, so what she covers while she speaks is not counted.
+std::vector<std::string> HiddenFiguresNamedIn(std::string_view words) {
+    constexpr int Grid = 6;
+    constexpr float Faint = 0.5f;
+    const std::vector<StagedGraphic> staged = Stage::Collect();
+    const Node* guide = Scenes::FindNode("TutorialChara");
+    const auto isGuides = [&](const StagedGraphic& item) { return guide && item.graphic->GetNode().IsWithin(*guide); };
 
     const auto hides = [&](const StagedGraphic& item) {
         if (dynamic_cast<const HitArea*>(item.graphic) || item.toScreen.Determinant() == 0) return false;
@@ -217,18 +224,18 @@ std::vector<std::string> HiddenFiguresTheGuideNames() {
                 const Vec2 point = whole.At({(column + 0.5f) / Grid, (row + 0.5f) / Grid});
                 if (std::ranges::none_of(parts, [&](const Rect& part) { return part.Contains(point); })) continue;
                 ++onFigure;
-                const auto cover = std::find_if(staged.begin() + static_cast<std::ptrdiff_t>(last) + 1, staged.end(),
-                                                [&](const StagedGraphic& item) {
-                                                    return !item.graphic->GetNode().IsWithin(*guide) && hides(item) &&
-                                                           item.VisibleBounds().Contains(point);
-                                                });
+                const auto cover =
+                    std::find_if(staged.begin() + static_cast<std::ptrdiff_t>(last) + 1, staged.end(),
+                                 [&](const StagedGraphic& item) {
+                                     return !isGuides(item) && hides(item) && item.VisibleBounds().Contains(point);
+                                 });
                 if (cover == staged.end()) continue;
                 ++covered;
                 panel = &cover->graphic->GetNode();
             }
         }
         if (onFigure > 0 && 2 * covered > onFigure)
-            hidden.push_back(fmt::format("{}, whom the guide names, is hidden behind {}", name, panel->Path()));
+            hidden.push_back(fmt::format("{}, whom the words name, is hidden behind {}", name, panel->Path()));
         return false;
     });
     return hidden;

@@ -20,8 +20,10 @@ void ComeToRest(Game& game);
 // The downloads that have failed so far, and the visible images that still lack their picture.
 std::vector<std::string> MissingPictures(Game& game);
 
-// The members whom the guide's words name while a panel drawn over the ground hides the greater part of their figure:
-// the coach is told to find someone he cannot see.
+// The members whom these words name while a panel drawn over the ground hides the greater part of their figure: the
+// coach is told to find someone he cannot see.
+std::vector<std::string> HiddenFiguresNamedIn(std::string_view words);
+// The same for the guide's words while she speaks.
 std::vector<std::string> HiddenFiguresTheGuideNames();
 
 }  // namespace Orvane::Testing

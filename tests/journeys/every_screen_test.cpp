@@ -158,8 +158,9 @@ TEST(MissingPictures, AreThoseNeverFilledAndThoseThatFailed) {
                                                             HasSubstr("Place"), HasSubstr("00200.bundle")));
 }
 
-// A screen's own parts lie over each other as they were made to: a badge on its button, a label on its panel.
-TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
+// A screen's own parts lie over each other as they were made to: a badge on its button, a label on its panel; but a
+// badge hides no number, and no line ends on a word broken off the line before, which had room for it.
+TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsNumbersThatNothingHoldsAndLoneEndsOfWords) {
     Journey game({.scene = ""});
     Node& canvas = Canvas::Create(Scenes::ActiveRoot());
     kit::Badge(kit::PrimaryButton(canvas, "Own", "決定").At(-300, 150), "Badge", "3");
@@ -176,14 +177,27 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsAndNumbersThatNothingHolds) {
     kit::Label(canvas, "Refusal", kit::Body, "60 -> -440").At(-300, -50);
     kit::Label(canvas, "Difference", kit::Body, "-800 → 4,200").At(0, -50);
     kit::Label(canvas, "Dates", kit::Body, "12-30 Lv.1-3").At(300, -50);
+    // A badge that a control lays over its own number, and one beside its words.
+    const auto counted = kit::SecondaryButton(canvas, "Counted", "残り 12").At(-300, 60);
+    kit::Chip(kit::FaceOf(*counted), "Up", "UP!", kit::Coral).Size(56, 24);
+    kit::Badge(kit::SecondaryButton(canvas, "Marked", "お知らせ").At(0, 60), "New", "1");
+    // Lines broken by a count of characters: a word's end alone on the last line, which the line before has room for;
+    // the same at the box's edge; a word broken with more after it; and a writer's own line end between phrases.
+    kit::Label(canvas, "Roomy", kit::Small, "定番の差し入\nれ。").Size(300, 52).At(300, 60);
+    kit::Label(canvas, "Tight", kit::Small, "定番の差し入\nれ。").Size(110, 52).At(300, -110);
+    kit::Label(canvas, "Going", kit::Small, "ガチャやCPの回\n復で使用する").Size(300, 52).At(300, -200);
+    kit::Label(canvas, "Phrase", kit::Small, "差し入れを\nしてみましょ").Size(300, 52).At(0, -110);
     ComeToRest(game);
-    EXPECT_THAT(game.Clashes(),
-                UnorderedElementsAre(HasSubstr("Under/Face/Label \"戻る\" is covered by Launch/Canvas/Over"),
-                                     HasSubstr("Note \"メモ\" is covered by Launch/Canvas/Overlaid"),
-                                     HasSubstr("Edge \"シナリオ\" is cut by the window's edge"),
-                                     HasSubstr("Low is cut by the window's edge"),
-                                     HasSubstr("Price shows an icon beside an empty label"),
-                                     HasSubstr("Refusal shows a negative result: 60 -> -440")));
+    EXPECT_THAT(
+        game.Clashes(),
+        UnorderedElementsAre(HasSubstr("Under/Face/Label \"戻る\" is covered by Launch/Canvas/Over"),
+                             HasSubstr("Note \"メモ\" is covered by Launch/Canvas/Overlaid"),
+                             HasSubstr("Edge \"シナリオ\" is cut by the window's edge"),
+                             HasSubstr("Low is cut by the window's edge"),
+                             HasSubstr("Price shows an icon beside an empty label"),
+                             HasSubstr("Refusal shows a negative result: 60 -> -440"),
+                             HasSubstr("Counted/Face/Label \"残り 12\" is covered by Launch/Canvas/Counted"),
+                             HasSubstr("Roomy \"定番の差し入\nれ。\" ends on a word broken off, \"入 / れ。\"")));
 }
 
 // What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the

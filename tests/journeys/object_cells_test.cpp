@@ -38,6 +38,7 @@ TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
     const auto show = [&](Type type, int id) {
         cell->SetObject(type, id, 999'999, false);
         EXPECT_THAT(game.Blemishes(), IsEmpty());
+        EXPECT_THAT(game.Clashes(), IsEmpty());
     };
     for (const Type type : {Type::SStar, Type::MP, Type::EMP, Type::ExchangePoint}) show(type, 0);
     for (const auto& row : Tables().MasterCostume()->FindAll()) show(Type::Costume, row->costumeId);

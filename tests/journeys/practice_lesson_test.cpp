@@ -21,6 +21,7 @@
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
+#include "tools/harness/game/screens.h"
 #include "tools/harness/game/trips.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
@@ -53,6 +54,42 @@ TEST(PracticeLesson, TheGiftStepsGiveToOneMemberThenToTwoAndGoOnToPractice) {
     game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(TutorialProgress::Practice, 1));
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Practice);
     EXPECT_EQ(Scenes::ActiveName(), SceneName::Practice);
+}
+
+// While the item list is open and the guide asks for the item to be carried to member 1, he stays in sight of the
+// coach, wherever his walk takes him: the list lies over the ground, and he may not walk behind it. Each step is
+// watched for far longer than a coach takes to read and reach for the item, long enough for the walk to cover the
+// ground.
+TEST(PracticeLesson, TheMemberTheGuideNamesIsNeverHiddenBehindTheItemList) {
+    constexpr int Watch = 400 * Time::FramesPerSecond;
+    for (const int progress : {TutorialProgress::Present, TutorialProgress::PresentSecond}) {
+        SCOPED_TRACE(progress);
+        Journey game({.scene = SceneName::Practice, .prepare = [=](Server::Context& c) { Prepare(c, progress); }});
+        const bool isFirst = progress == TutorialProgress::Present;
+        Read(game, progress, 1, isFirst ? 2 : 1);
+        WaitForState(game, State::LittlePresentButton);
+        game.Tap("差し入れ");
+        if (isFirst) Read(game, progress, 3, 3);
+        const std::string words = Tables().MasterTutorialMessage()->FindMessage(progress, isFirst ? 4 : 2);
+        game.WaitForText(words);
+        const std::string member = Tables().MasterChara()->Find(1)->Name;
+        ASSERT_NE(words.find(member), std::string::npos);
+        std::set<std::string> hidden;
+        const auto watch = [&](const std::function<std::vector<std::string>()>& look) {
+            for (int frame = 0; frame < Watch; frame += 5) {
+                game.RunFrames(5);
+                for (const std::string& fault : look()) hidden.insert(fault);
+            }
+        };
+        watch(HiddenFiguresTheGuideNames);
+        game.Look(fmt::format("practice-lesson-{}-item-list", progress));
+        // Once the words are read, the guide steps aside and the footer asks for the item to be taken to him.
+        game.Tap("@TapArea");
+        WaitForState(game, isFirst ? State::LittlePresentChara : State::LittlePresentChara2);
+        watch([&] { return HiddenFiguresNamedIn(member); });
+        EXPECT_THAT(hidden, testing::IsEmpty());
+        game.Look(fmt::format("practice-lesson-{}-item-list-to-carry", progress));
+    }
 }
 
 // A lesson entered at a later step begins with that step's words.

@@ -94,6 +94,30 @@ TEST(PracticeMatch, OpensWithTheSkillCardsAndWaitsForTheTouch) {
     EXPECT_EQ(game.Http().CountOf("soccer_game/save"), 0) << "the dribble waits for its path";
 }
 
+// The shoot game's line of instructions across the top of the field leaves the whole goal, its bar too, in sight.
+TEST(PracticeMatch, TheShootGamesInstructionsLeaveTheGoalInSight) {
+    Journey game({.scene = "", .firstMiniGame = 3});
+    Scenes::Register<BareScene>(SceneName::SoccerGameResult);
+    const auto scenes = Core::OrvaneSceneManager::Instance();
+    scenes->AddSceneArg(SceneArg::SoccerGame_TeamId, 1);
+    scenes->AddSceneArg(SceneArg::SoccerGame_EncounterManId, LimitedEncounter());
+    scenes->AddSceneArg(SceneArg::SoccerGame_Cost, 1);
+    game.Goto(SceneName::SoccerGame);
+    game.WaitForText("タップでスタート");
+    game.Tap("タップでスタート");
+    game.WaitForText("キーパーのすきを狙って、シュート！");
+    game.RunFrames(10);
+    game.Look("practice-match-shoot");
+    const Node* goal = Scenes::FindNode("GoalFrame");
+    ASSERT_TRUE(goal);
+    for (const char* part : {"Crossbar", "LeftPost", "RightPost", "Net"}) {
+        SCOPED_TRACE(part);
+        std::vector<std::string> over = DrawnOver(*goal->FindChild(part));
+        std::erase_if(over, [](const std::string& path) { return path.find("/Description/") == std::string::npos; });
+        EXPECT_THAT(over, testing::IsEmpty());
+    }
+}
+
 TEST(PracticeMatch, AKillDuringTheMatchResumesFromTheTitleWithOneCharge) {
     // The defense alone, which ends by itself when nobody swipes.
     Journey game({.scene = "", .firstMiniGame = 4});

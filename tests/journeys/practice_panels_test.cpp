@@ -75,6 +75,20 @@ TEST_F(PracticePanels, TheCostumeGaugeCountsUpExactlyTheGain) {
     EXPECT_TRUE(view->GetNode().FindDescendant("LvUp")->IsActiveSelf());
 }
 
+// The badge that a level up pops beside the experience still needed covers neither that number nor the gain.
+TEST_F(PracticePanels, TheLevelUpBadgeLeavesTheNumbersInSight) {
+    const auto chara = LearningMember();
+    ASSERT_TRUE(chara);
+    const auto view = screen->Create<PracticeStatusCostumeView>("Costume").Size(288, 104);
+    view->UpdateView(chara->CharaId(), Domain::Costume::EXP_MAX, Domain::Costume::LV_MAX);
+    view->StartRoutine(view->StartUpdateViewExp(200, Domain::Costume::EXP_MAX, Domain::Costume::LV_MAX));
+    game.WaitUntil("the count", [&] { return !view->IsCounting(); });
+    game.RunFrames(30);
+    ASSERT_TRUE(game.Shows("LEVEL UP!"));
+    EXPECT_THAT(game.Clashes(), testing::IsEmpty());
+    game.Look("practice-costume-level-up");
+}
+
 TEST_F(PracticePanels, TheCoachPanelShownAgainHasOneGaugeAndReadsARankBeyondTheTable) {
     const auto panel = screen->Create<PracticeStatusUserController>("Coach");
     WebAPI::PracticeExecuteResponse reply{.addExp = 20, .updateUser = Store().User()->Response()};

@@ -48,11 +48,12 @@ constexpr Zone GroundWalls[] = {
     {"GroundWallLeft", {-70, -270}, {-20, 30}},
 };
 
-void AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
+Node& AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
     const Vec2 size = zone.max - zone.min, centre = (zone.min + zone.max) / 2.0f;
     Node& node = ground.AddChild(name).At(centre.x, centre.y).Size(size.x, size.y);
     node.SetLayer(layer);
     node.Add<BoxCollider2D>();
+    return node;
 }
 
 }  // namespace
@@ -116,6 +117,13 @@ void PracticeScene::BuildGround(Node& ground) {
     }
     // Free figures keep out of the area too; only the coach puts them there.
     AddZone(ground, GroundArea, Layer::AnimationWall, "BumpGroundArea");
+    // While the item list is up, wanderers keep above its upper edge, so that the coach sees the members he may carry
+    // an item to. Right of the left wall of the area nobody wanders that low anyway.
+    const float itemsTop =
+        (View::Practice::LittlePresent::PracticeLittlePresentView::RestingTop() - GroundOffset.y) / GroundScale;
+    _itemWall = AddZone(ground, {"WallBehindTheItems", {-1100, -700}, {-70, itemsTop}}, Layer::AnimationWall,
+                        "BumpWallBehindTheItems");
+    _itemWall->Get<BoxCollider2D>().SetEnabled(false);
 
     Node& figures = ground.AddChild("Figures");
     for (int i = 0; i < PreplacedSdViews; ++i)

@@ -17,8 +17,10 @@
 #include "domain/practice/little_present.h"
 #include "domain/practice/practice_execute.h"
 #include "domain/user/account.h"
+#include "engine/physics/colliders.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
+#include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/practice_chara_list_preference.h"
 #include "features/practice/practice_view.h"
 #include "foundation/preference_store.h"
@@ -209,7 +211,30 @@ Routine PracticeScene::ShowRewardBand() {
 }
 
 void PracticeScene::OnUpdate() {
+    UpdateItemWall();
     if (_controller) _controller->ActionUpdate();
+}
+
+// The wall behind the item list stands only while the list is up, and only once nobody is behind it: a member who
+// stands there when the list rises walks out as he will, rather than be thrown out of it, and then stays out.
+void PracticeScene::UpdateItemWall() {
+    if (!_itemWall || !_controller) return;
+    auto& wall = _itemWall->Get<BoxCollider2D>();
+    if (!_practiceView->LittlePresentView()->IsShowItemList()) {
+        if (wall.IsEnabled()) wall.SetEnabled(false);
+        return;
+    }
+    if (wall.IsEnabled()) return;
+    const Rect behind = _itemWall->WorldBounds();
+    for (const auto& view : _controller->CharaViewList()) {
+        if (!view || !view->GetNode().IsActiveInHierarchy() || view->IsHide()) continue;
+        const auto* circle = view->GetNode().Find<CircleCollider2D>();
+        if (!circle) continue;
+        const ConvexShape feet = circle->WorldShapes().front();
+        if (Rect::Around(feet.points.front(), Vec2(2 * feet.radius)).Intersection(behind).IsEmpty()) continue;
+        return;
+    }
+    wall.SetEnabled(true);
 }
 
 void PracticeScene::OnLateUpdate() {

@@ -102,6 +102,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void DispatchTouch();
+    void UpdateItemWall();
     void OnDestroy() override;
 
     Ref<View::Practice::PracticeView> _practiceView;
@@ -110,6 +111,8 @@ private:
     int _viewListNum = 0;
     Ref<View::ScreenFrame> _frame;
     Ref<Node> _practiceAreaObj;
+    // Behind the item list, on the ground.
+    Ref<Node> _itemWall;
     Ref<View::SdChara::SdCharaView> _sdCharaViewBase;
     Ref<View::EncounterListPopUpWindowView> _encounterPopupWindow;
     Ref<Node> _changeMemberListParent;

@@ -35,7 +35,9 @@ void ObjectDetail::Build(Node& root) {
     _dotImage = kit::Divider(root).FillTop(2, LineAt(37));
 
     _basicTextObj = kit::Group(root, "BasicText");
-    _topText = kit::Label(*_basicTextObj, "Top", kit::Small).FillTop(100, LineAt(44)).Aligned(Anchor::TopLeft);
+    // The description comes broken into lines of 14 characters, or 15 with a closing mark: at this size they fill the
+    // line, so that what the count carries over is where a line ends anyway.
+    _topText = kit::Label(*_basicTextObj, "Top", kit::Body.Sized(21)).FillTop(100, LineAt(44)).Aligned(Anchor::TopLeft);
     _bottomText = kit::Label(*_basicTextObj, "Bottom", Fine.In(kit::Slate)).FillTop(21, LineAt(143));
     _costumeParam = root.Create<ObjectDetailCostumeParam>("CostumeParam").Fill().Hidden();
     _skillParam = root.Create<ObjectDetailSkillParam>("SkillParam").Fill().Hidden();

@@ -9,8 +9,14 @@
 #include "domain/match/encounter.h"
 #include "domain/story/adv.h"
 #include "domain/story/scenario.h"
+#include "engine/core/scenes.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/stage.h"
+#include "engine/widgets/text.h"
+#include "features/sdchara/sd_chara_view.h"
+#include "master/tables/chara_tables.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -181,6 +187,82 @@ std::vector<std::string> Faults(Game& game) {
     std::ranges::move(UnintendedClashes(game), std::back_inserter(faults));
     if (game.Shows("エラー")) faults.push_back("an error is shown");
     return faults;
+}
+
+std::vector<std::string> HiddenFiguresTheGuideNames() {
+    const Node* guide = Scenes::FindNode("TutorialChara");
+    if (!guide || !guide->IsActiveInHierarchy()) return {};
+    std::string words;
+    for (const StagedGraphic& item : Stage::Collect())
+        if (const auto* text = dynamic_cast<const Text*>(item.graphic);
+            text && item.graphic->GetNode().IsWithin(*guide) && !item.VisibleBounds().IsEmpty() &&
+            text->Alpha() * item.inherited.tint.a > 0)
+            words += text->PlainText();
+    return words.empty() ? std::vector<std::string>{} : HiddenFiguresNamedIn(words);
+}
+
+// A figure is hidden where more than half of the points of a grid over its drawn parts lie under something that is
+// drawn after it and hides what is beneath: a panel, a card, a button. A veil over the whole window is a dialog's
+// scrim or the guide's dimming, which the player looks through; the guide herself steps aside before she asks for
+// anything, so what she covers while she speaks is not counted.
+std::vector<std::string> HiddenFiguresNamedIn(std::string_view words) {
+    constexpr int Grid = 6;
+    constexpr float Faint = 0.5f;
+    const std::vector<StagedGraphic> staged = Stage::Collect();
+    const Node* guide = Scenes::FindNode("TutorialChara");
+    const auto isGuides = [&](const StagedGraphic& item) { return guide && item.graphic->GetNode().IsWithin(*guide); };
+
+    const auto hides = [&](const StagedGraphic& item) {
+        if (dynamic_cast<const HitArea*>(item.graphic) || item.toScreen.Determinant() == 0) return false;
+        if (item.graphic->Alpha() * item.inherited.tint.a < Faint) return false;
+        const Rect bounds = item.VisibleBounds();
+        if (bounds.IsEmpty()) return false;
+        const bool isVeil = bounds.min.x <= CanvasRect.min.x + 1 && bounds.max.x >= CanvasRect.max.x - 1 &&
+                            bounds.min.y <= CanvasRect.min.y + 1 && bounds.max.y >= CanvasRect.max.y - 1;
+        if (isVeil) return false;
+        const auto* shape = dynamic_cast<const Shape*>(item.graphic);
+        return !shape || std::max(shape->Style().fill.top.a, shape->Style().fill.bottom.a) >= Faint;
+    };
+
+    std::vector<std::string> hidden;
+    Scenes::FindNode([&](Node& node) {
+        const auto* figure = node.Find<View::SdChara::SdCharaView>();
+        if (!figure || !node.IsActiveInHierarchy() || figure->IsHide() || figure->CharaId() == 0) return false;
+        const std::string name = Domain::Tables().MasterChara()->Find(figure->CharaId())->Name;
+        if (words.find(name) == std::string::npos) return false;
+        std::vector<Rect> parts;
+        size_t last = 0;
+        for (size_t i = 0; i < staged.size(); ++i)
+            if (staged[i].graphic->GetNode().IsWithin(node) && !staged[i].VisibleBounds().IsEmpty() &&
+                staged[i].graphic->Alpha() * staged[i].inherited.tint.a > 0) {
+                parts.push_back(staged[i].VisibleBounds());
+                last = i;
+            }
+        if (parts.empty()) return false;
+        Rect whole = parts.front();
+        for (const Rect& part : parts) whole = whole.Union(part);
+        int onFigure = 0, covered = 0;
+        const Node* panel = nullptr;
+        for (int row = 0; row < Grid; ++row) {
+            for (int column = 0; column < Grid; ++column) {
+                const Vec2 point = whole.At({(column + 0.5f) / Grid, (row + 0.5f) / Grid});
+                if (std::ranges::none_of(parts, [&](const Rect& part) { return part.Contains(point); })) continue;
+                ++onFigure;
+                const auto cover =
+                    std::find_if(staged.begin() + static_cast<std::ptrdiff_t>(last) + 1, staged.end(),
+                                 [&](const StagedGraphic& item) {
+                                     return !isGuides(item) && hides(item) && item.VisibleBounds().Contains(point);
+                                 });
+                if (cover == staged.end()) continue;
+                ++covered;
+                panel = &cover->graphic->GetNode();
+            }
+        }
+        if (onFigure > 0 && 2 * covered > onFigure)
+            hidden.push_back(fmt::format("{}, whom the words name, is hidden behind {}", name, panel->Path()));
+        return false;
+    });
+    return hidden;
 }
 
 }  // namespace Orvane::Testing

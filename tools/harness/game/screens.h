@@ -28,4 +28,10 @@ std::vector<std::string> UnintendedClashes(Game& game);
 // own, and there only the first two count.
 std::vector<std::string> Faults(Game& game);
 
+// The members whom these words name while a panel drawn over the ground hides the greater part of their figure: the
+// coach is told to find someone he cannot see.
+std::vector<std::string> HiddenFiguresNamedIn(std::string_view words);
+// The same for the guide's words while she speaks.
+std::vector<std::string> HiddenFiguresTheGuideNames();
+
 }  // namespace Orvane::Testing

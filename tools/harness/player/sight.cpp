@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/animation/particles.h"
 #include "engine/core/scenes.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
@@ -103,6 +104,78 @@ bool IsOneCharacterALine(const TextLayout& laid) {
     for (int line = 0; line < laid.LineCount(); ++line)
         if (Utf8::Decode(laid.LineText(line)).size() > 1) return false;
     return true;
+}
+
+// Whether each line ends the text or at a line feed of its own, rather than where the box wrapped it.
+std::vector<bool> EndsAParagraph(const std::u32string& plain, const TextLayout& laid) {
+    std::vector<bool> ends;
+    size_t at = 0;
+    for (int line = 0; line < laid.LineCount(); ++line) {
+        const std::u32string text = Utf8::Decode(laid.LineText(line));
+        while (at < plain.size() && plain.compare(at, text.size(), text) != 0) ++at;
+        at += text.size();
+        while (at < plain.size() && plain[at] == U' ') ++at;
+        ends.push_back(at >= plain.size() || plain[at] == U'\n');
+        if (at < plain.size() && plain[at] == U'\n') ++at;
+    }
+    return ends;
+}
+
+// A lone short last line: the end of a word, broken off the line before although that line has room for it, as when a
+// text broken by a count of characters is shown in a box wider than the count: "…差し入 / れ。". The breaking of the
+// box itself never does so: it breaks inside a word only when the word is longer than the line. Gives the break, as
+// "入 / れ。".
+std::optional<std::string> LoneEndOfAWord(const Text& text) {
+    const TextStyle& style = text.Style();
+    const TextLayout& laid = text.Laid();
+    // With tags, a line's characters may differ in size from the text's, and a measure of them would guess.
+    if (style.vertical || style.icon || laid.LineCount() < 2 || text.GetText() != text.PlainText()) return {};
+    TextStyle single = style;
+    single.size = laid.FontSize();
+    single.minSize = 0;
+    single.wrap = false;
+    const float room = text.GetNode().LocalRect().Width() + Slack;
+    const std::vector<bool> paragraphEnds = EndsAParagraph(Utf8::Decode(text.PlainText()), laid);
+    for (int line = 0; line + 1 < laid.LineCount(); ++line) {
+        const std::u32string before = Utf8::Decode(laid.LineText(line)), after = Utf8::Decode(laid.LineText(line + 1));
+        if (before.empty() || after.empty()) continue;
+        // A run of kana is one word to the line breaker, but a writer's own line end often parts its phrases:
+        // "差し入れを / してみましょ". Only a run of kanji, katakana or letters, or one and the kana that it takes, is
+        // looked at.
+        const bool afterKana = before.back() >= U'\u3041' && before.back() <= U'\u309F';
+        const std::vector<LineBreak> breaks = FindLineBreaks(before + after);
+        if (afterKana || breaks[before.size() - 1] == LineBreak::BetweenWords) continue;
+        // The rest of the word, up to where a line may end between words.
+        size_t rest = 1;
+        while (rest < after.size() && breaks[before.size() + rest - 1] != LineBreak::BetweenWords) ++rest;
+        // Only the last line of a paragraph, when it holds nothing but the word's end and that is short, and the line
+        // before is a long one: a label set in lines of a word or two each ("一 / 年 / 生", "フレンド / 2/10") is
+        // meant so.
+        constexpr size_t Short = 2, Long = 6;
+        if (rest < after.size() || rest > Short || before.size() < Long ||
+            !paragraphEnds[static_cast<size_t>(line + 1)])
+            continue;
+        const std::u32string word = after.substr(0, rest);
+        if (TextLayout(Utf8::Encode(before + word), single).Size().x <= room)
+            return fmt::format("{} / {}", Utf8::Encode(before.substr(before.size() - 1)), Utf8::Encode(word));
+    }
+    return {};
+}
+
+bool HoldsADigit(const std::string& text) {
+    return std::ranges::any_of(Utf8::Decode(text),
+                               [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); });
+}
+
+// A mark with words of its own, such as "NEW" or "LEVEL UP!": a text, or a shape that holds one.
+bool IsBadge(const StagedGraphic& item) {
+    if (const auto* text = dynamic_cast<const Text*>(item.graphic)) return !text->Style().icon;
+    if (!dynamic_cast<const Shape*>(item.graphic)) return false;
+    const auto hasWords = [](const Node& node) {
+        const auto* label = node.Find<Text>();
+        return node.IsActiveSelf() && label && !label->Style().icon && !label->GetText().empty();
+    };
+    return hasWords(item.graphic->GetNode()) || std::ranges::any_of(item.graphic->GetNode().Children(), hasWords);
 }
 
 bool IsBlank(const std::string& text) {
@@ -269,9 +342,10 @@ std::vector<std::string> Sight::Clashes() const {
             Node* const control = PointerRouter::PressTarget(&over);
             const auto* overText = dynamic_cast<const Text*>(item.graphic);
             const bool isText = overText && ReadableText(item);
-            // A sparkle that passes is an effect, not a layout.
-            if ((control && control == owner) || node.IsWithin(over) || !Hides(item) ||
-                dynamic_cast<const ParticleEmitter*>(item.graphic))
+            // A sparkle that passes is an effect, not a layout. A control's own badge may lie on its face, but not
+            // over a number that it shows.
+            const bool isOwnPart = control && control == owner && !(HoldsADigit(text->PlainText()) && IsBadge(item));
+            if (isOwnPart || node.IsWithin(over) || !Hides(item) || dynamic_cast<const ParticleEmitter*>(item.graphic))
                 continue;
             if (isText && overText->PlainText() == text->PlainText()) continue;
             const std::vector<Rect> parts =
@@ -290,6 +364,10 @@ std::vector<std::string> Sight::Clashes() const {
         if (IsOneCharacterALine(text->Laid()) && !text->Style().vertical &&
             text->PlainText().find('\n') == std::string::npos)
             clashes.push_back(fmt::format("{} \"{}\" holds one character a line", node.Path(), text->PlainText()));
+        if (const auto broken = LoneEndOfAWord(*text))
+            clashes.push_back(
+                fmt::format("{} \"{}\" ends on a word broken off, \"{}\", that the line before has room for",
+                            node.Path(), text->PlainText(), *broken));
         if (ShowsANegativeResult(text->PlainText()))
             clashes.push_back(fmt::format("{} shows a negative result: {}", node.Path(), text->PlainText()));
     }

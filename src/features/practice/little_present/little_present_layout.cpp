@@ -54,6 +54,8 @@ void PracticeItemListView::Build(Node& root, Ref<PracticeSelectItemView> selectI
     _layoutViewList.emplace_back(cell);
 }
 
+float PracticeLittlePresentView::RestingTop() { return WindowHiddenY + 220 + WindowSize.y / 2; }
+
 void PracticeLittlePresentView::Build(Node& root, Ref<PracticeSelectItemView> selectItemView) {
     Place(root).Size(WindowSize.x, WindowSize.y).At(0, WindowHiddenY);
     _group = root.Add<OpacityGroup>();

@@ -58,6 +58,8 @@ private:
 class PracticeLittlePresentView : public ViewComponent {
 public:
     void Build(Node& root, Ref<PracticeSelectItemView> selectItemView);
+    // The window's upper edge where it rests, in the screen's units: what stands lower on the ground is behind it.
+    static float RestingTop();
 
     void SetItemList();
     bool IsCanShowItemList() const { return _itemListView->IsCanShowItemList(); }

@@ -53,7 +53,8 @@ void PracticeStatusCostumeView::Build(Node& root) {
                     .At(0, 0);
     _nextText = kit::Label(root, "NextText", kit::Caption, "次のLvまで").FillTop(22, {4, 78, 4, 0});
     _nextValue = kit::Label(root, "NextValue", kit::Strong.In(kit::Navy)).FillTop(22, {4, 78, 4, 0}).RightAligned();
-    _lvUpAnimator = kit::Chip(root, "LvUp", "LEVEL UP!", kit::Coral).Box(170, 24, 120, 28).Hidden();
+    // Between the words and the number of the last line, where the level and the gain above stay in sight.
+    _lvUpAnimator = kit::Chip(root, "LvUp", "LEVEL UP!", kit::Coral).Box(96, 76, 120, 26).Hidden();
     const auto pop = AnimationClip(0.5f).Animate("", Keyed::Scale, {{0, 1.6f}, {0.3f, 1, Ease::OutBack}});
     _lvUpAnimator->Add<Animator>().AddState("Show", pop);
 }

@@ -16,8 +16,9 @@ Ref<IconObjectView> KeeperArea(Node& root, std::string name, Vec2 size) {
 }  // namespace
 
 void ShootGoalView::Build(Node& root) {
-    // The mouth of the goal, from the posts up to the bar; the ball meets it at the height of its flight's end.
-    root.SetSize({640, 130});
+    // The mouth of the goal, from the posts up to the bar; the ball meets it where its flight ends, short of the
+    // target on the line 80 above the marked one, and the goal's whole height holds both.
+    root.SetSize({640, 80});
     root.Add<BoxCollider2D>().SetIsTrigger(true);
 }
 
@@ -43,12 +44,13 @@ void ShootIconEnemyView::Build(Node& root) {
 void ShootGameView::Build(Node& root) {
     Place(root).Fill().Hidden();
     Pitch(root);
-    const auto goal = kit::Group(root, "GoalFrame").At(0, 190);
-    kit::Box(goal, "Net", kit::White.WithAlpha(0.25f)).Size(640, 140);
-    kit::Box(goal, "Crossbar", kit::White).Size(660, 12).At(0, 70);
-    kit::Box(goal, "LeftPost", kit::White).Size(12, 150).At(-325, 0);
-    kit::Box(goal, "RightPost", kit::White).Size(12, 150).At(325, 0);
-    _goalView = root.Create<ShootGoalView>("Goal").At(0, 185);
+    // The bar stays below the band of instructions across the top of the field.
+    const auto goal = kit::Group(root, "GoalFrame").At(0, 150);
+    kit::Box(goal, "Net", kit::White.WithAlpha(0.25f)).Size(640, 92);
+    kit::Box(goal, "Crossbar", kit::White).Size(660, 12).At(0, 46);
+    kit::Box(goal, "LeftPost", kit::White).Size(12, 100).At(-325, 0);
+    kit::Box(goal, "RightPost", kit::White).Size(12, 100).At(325, 0);
+    _goalView = root.Create<ShootGoalView>("Goal").At(0, 150);
     const auto targetLine = kit::Group(root, "TargetLine").Size(920, 2).At(0, 100);
 
     _targetCircle =

@@ -12,6 +12,7 @@
 #include "server/shared/bond_maps.h"
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 
 namespace Orvane::Server {
@@ -428,6 +429,7 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
             reply.getEventReward = RewardString(std::span(&bonus, 1));
         }
     }
+    AddRankingScores(context, reply.addOffenseScore, reply.addDefenseScore);
     FillChanges(context, reply);
     return reply;
 }

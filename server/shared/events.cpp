@@ -139,6 +139,19 @@ std::optional<MasterEventResponse> FindEventOfType(const Context& context, Event
     return std::nullopt;
 }
 
+void AddRankingScores(Context& context, int offenseScore, int defenseScore) {
+    const auto event = FindEventOfType(context, RankingEvent);
+    if (!event || !IsRunning(context, *event) || !CanJoin(context.account, *event)) return;
+    // A total stops at the largest that the ranking can show.
+    const auto add = [&](ById<int>& totals, int score) {
+        int& total = totals[event->eventId];
+        total =
+            static_cast<int>(std::min<int64_t>(int64_t{total} + std::max(score, 0), std::numeric_limits<int>::max()));
+    };
+    add(context.account.offenseScores, offenseScore);
+    add(context.account.defenseScores, defenseScore);
+}
+
 EventMapInfoResponse MapMembers(int eventId) {
     const EventPlan* plan = FindPlan(eventId);
     return plan ? plan->members : EventMapInfoResponse{};

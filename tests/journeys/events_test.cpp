@@ -1,4 +1,5 @@
 #include "server/shared/events.h"
+#include "api/records/soccer_game.h"
 #include "assets/loaders/item_asset_manager.h"
 #include "assets/pictures.h"
 #include "core/loading/loading.h"
@@ -6,6 +7,7 @@
 #include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "domain/event/master_event.h"
+#include "domain/match/encounter.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -15,6 +17,7 @@
 #include "features/bondmap/map/orvane_map_sprite_manager.h"
 #include "kit/kit.h"
 #include "master/tables/map_tables.h"
+#include "master/tables/practice_tables.h"
 #include "server/shared/unlocks.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
@@ -71,6 +74,11 @@ std::string EmpReadout() {
 
 Ref<View::BondMap::EventMapView> MapView() {
     return Scenes::ActiveRoot().FindDescendant("EventMap")->Get<View::BondMap::EventMapView>();
+}
+
+// The total of one of the ranking's two scores, "Offense" or "Defense", as the screen shows it.
+std::string TotalOf(const char* ranking) {
+    return Scenes::ActiveRoot().FindDescendant(ranking)->FindDescendant("TotalScore")->Get<Text>().GetText();
 }
 
 Image& PanelIcon() { return Scenes::ActiveRoot().FindDescendant("Base")->FindDescendant("Icon")->Get<Image>(); }
@@ -325,6 +333,31 @@ TEST(EventRanking, TheRankingUpdatesAndOpensItsPages) {
     game.WaitForText("ひとくちゼリー");
     game.Look("ranking-rewards");
     game.Tap("閉じる");
+}
+
+// A practice match's score, against a rival of the cup, goes to the skill contest that runs beside it.
+TEST(EventRanking, AWonPracticeMatchMovesTheTotalOnTheUpdate) {
+    Journey game;
+    TapBanner(game, RankingEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+    EXPECT_EQ(TotalOf("Offense"), "5,400");
+    const std::string defense = TotalOf("Defense");
+
+    int manId = 0;
+    for (const auto& encounter : Store().EncounterList()->GetEncounters(true))
+        if (Domain::Tables().MasterSoccerGameEnemyTeam()->Find(encounter->EncounterEnemyId())->ConditionEventId > 0)
+            manId = encounter->ManId();
+    ASSERT_GT(manId, 0);
+    auto& server = game.LocalServer().Game();
+    server.Call(game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+    const auto end = server.Call(game.UserId(), WebAPI::SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = 35});
+    ASSERT_EQ(end.gameResult, 1);
+    ASSERT_EQ(end.addOffenseScore, 35);
+
+    game.Tap("更新");
+    game.WaitUntil("the new total", [] { return TotalOf("Offense") == "5,435"; });
+    EXPECT_EQ(TotalOf("Defense"), defense);
 }
 
 TEST(EventRanking, OneOfTheThreeRankTextsShows) {

@@ -1,5 +1,6 @@
 #include "server/shared/events.h"
 #include "api/records/bond_map.h"
+#include "api/records/soccer_game.h"
 #include "api/records/story.h"
 #include "base/strings.h"
 #include "master/tables/all_tables.h"
@@ -188,6 +189,35 @@ TEST_F(Events, TheRankingPlacesTheScoresAmongRivalsWhoGoOnScoring) {
     EXPECT_FALSE(update.nowRewardObject);
     EXPECT_TRUE(Call(EventRankingLoadAPIRequest{.isUpdate = 0}).nowRewardObject);
     EXPECT_FALSE(Call(EventRankingLoadAPIRequest{.isUpdate = 0}).nowRewardObject);
+}
+
+// What a practice match scored, whoever the rival, goes to the ranking that runs: once, and not in its results.
+TEST_F(Events, APracticeMatchsScoresReachTheRunningRankingOnce) {
+    BecomeVeteran();
+    const auto totals = [&] {
+        const auto reply = Call(EventRankingLoadAPIRequest{.isUpdate = 1});
+        return std::tuple(reply.offenseScoreResponse->totalScore, reply.defenseScoreResponse->totalScore);
+    };
+    int manId = 900;
+    const auto play = [&](int offense, int defense) {
+        ++manId;
+        Edit([&](Account& account) {
+            account.encounters.push_back({.manId = manId, .encounterEnemyId = 1, .soccerGameLimitTime = -1});
+        });
+        Call(SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+        const auto end = Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        return end;
+    };
+    const auto [offense, defense] = totals();
+    EXPECT_EQ(play(35, 0).gameResult, 1);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense));
+    EXPECT_EQ(play(0, 20).gameResult, 4);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
+
+    now = EventNow(EventId::SkillContest).endTime + 1;
+    play(500, 0);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
 }
 
 TEST_F(Events, ACoachWithoutAScoreIsOutOfTheRanking) {

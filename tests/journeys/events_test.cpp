@@ -19,6 +19,7 @@
 #include "master/tables/map_tables.h"
 #include "master/tables/practice_tables.h"
 #include "server/shared/unlocks.h"
+#include "tests/journeys/practice_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
 
@@ -289,6 +290,56 @@ TEST(EventMap, ThePanelsLongTitleKeepsToOneLineAndItsCloseButtonConfirms) {
     game.Tap("@ButtonDetailClose");
     EXPECT_THAT(game.Sounds(), ElementsAre("SE 1"));
     EXPECT_FALSE(MapView()->IsDetailViewActive());
+}
+
+// Each day of one cycle of the sample's events, as the events page's table gives it: the cup's banner leads to a
+// match that can be started, but in the practice camp's days, when the practice choice tells of what the camp favours.
+// Days count from the midnight at which the cup's round begins.
+TEST(EventMap, EachDayOfTheCycleHasAMatchToStartOrThePracticeCampsNotice) {
+    constexpr int64_t Day = 86'400, Evening = 18 * 3600;
+    constexpr std::array CampDays{15, 16, 17};
+    Journey game({.prepare = ReadOpening});
+    game.WaitForScreen(SceneName::Clubroom);
+    const auto cupStart = [&] {
+        int64_t start = 0;
+        game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+            start = Server::FindEvent(context, Server::EventId::SeaBreezeCup).startTime;
+        });
+        return start;
+    };
+    // From the first day of the cup's round until it comes round again.
+    const int64_t cycleStart = cupStart();
+    int day = 1;
+    for (;; ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        const int64_t evening = cycleStart + (day - 1) * Day + Evening;
+        game.LocalServer().Game().EditAccount(
+            game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = evening + Day; });
+        game.SetClock(evening);
+        if (cupStart() != cycleStart) break;
+        if (std::ranges::find(CampDays, day) != CampDays.end()) {
+            game.RestartIn(SceneName::Practice);
+            BringIntoArea(game, 1);
+            EXPECT_EQ(CostumeNotice(game), "イベント特効中！(小)\nイベント敵チーム出現率アップ中！");
+            continue;
+        }
+        game.RestartIn(SceneName::Clubroom);
+        // Coming back day after day earns a title, which is told first.
+        game.WaitForScreen(SceneName::Clubroom);
+        game.RunFrames(60);
+        while (game.Shows("称号を獲得しました")) {
+            game.Tap("閉じる");
+            game.RunFrames(30);
+        }
+        TapBanner(game, MatchEventBanner);
+        game.WaitForText(Bonus);
+        EXPECT_EQ(Scenes::ActiveName(), SceneName::EventMap);
+        game.Tap("閉じる");
+        game.Tap("イベント試合");
+        game.Tap("一回戦　若草学園");
+        game.WaitForScreen(SceneName::SoccerConfirm);
+    }
+    EXPECT_EQ(day - 1, 17) << "days in the table";
 }
 
 TEST(EventMatch, AStartWithoutAnOpponentTakesTheOverlayAwayAndStays) {

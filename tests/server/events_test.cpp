@@ -67,9 +67,9 @@ TEST_F(Events, TheMapLoadsTheMapEventAndGivesItsBonusOnceAGameDay) {
     EXPECT_FALSE(Call(EventMapLoadAPIRequest{}).nowRewardObject);
 }
 
-// The client is told of the events whose round holds the present: the cup and the practice camp take turns, and the
-// map is the camp's in its days.
-TEST_F(Events, TheCupAndThePracticeCampAreListedInTurn) {
+// The client is told of the events whose round holds the present: the cup comes round again as soon as its results
+// are over, and the practice camp runs in those results, when the map is the camp's.
+TEST_F(Events, ThePracticeCampRunsInTheCupsResults) {
     const auto listed = [&] {
         std::vector<int> ids;
         RunAsMe([&](Context& context) {
@@ -83,20 +83,22 @@ TEST_F(Events, TheCupAndThePracticeCampAreListedInTurn) {
         return id;
     };
     const MasterEventResponse cup = EventNow(EventId::SeaBreezeCup), camp = EventNow(EventId::SummerCamp);
-    EXPECT_EQ(camp.startTime, cup.resultEndTime);
-    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
+    EXPECT_EQ(std::tuple(camp.startTime, camp.endTime, camp.resultEndTime),
+              std::tuple(cup.endTime, cup.resultEndTime, cup.resultEndTime));
     EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
     EXPECT_EQ(mapEvent(), EventId::SeaBreezeCup);
-    for (const int64_t time : {camp.startTime + 1, camp.endTime + 1, camp.resultEndTime}) {
+    for (const int64_t time : {camp.startTime + 1, camp.resultEndTime}) {
         now = time;
         EXPECT_THAT(listed(), Contains(EventId::SummerCamp)) << time;
-        EXPECT_THAT(listed(), Not(Contains(EventId::SeaBreezeCup))) << time;
+        EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup)) << time;
         EXPECT_EQ(mapEvent(), EventId::SummerCamp);
     }
     now = camp.resultEndTime + 1;
-    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
     EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
-    EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, camp.resultEndTime);
+    EXPECT_EQ(mapEvent(), EventId::SeaBreezeCup);
+    EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, cup.resultEndTime);
+    // The contest keeps pace with the cup.
+    EXPECT_EQ(EventNow(EventId::SkillContest).startTime, cup.resultEndTime);
 }
 
 TEST_F(Events, ASquareOpensOnlyInTurnWithItsStoryAndEnoughEmp) {

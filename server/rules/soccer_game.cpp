@@ -13,6 +13,7 @@
 #include "server/shared/challenges.h"
 #include "server/shared/changes.h"
 #include "server/shared/coach.h"
+#include "server/shared/events.h"
 #include "server/shared/members.h"
 
 namespace Orvane::Server {
@@ -430,6 +431,7 @@ SoccerGameEndAPIResponse PlayEnd(Context& context, const SoccerGameEndAPIRequest
         }
     }
     CountMatch(context);
+    AddRankingScores(context, reply.addOffenseScore, reply.addDefenseScore);
     FillChanges(context, reply);
     return reply;
 }

@@ -23,16 +23,17 @@ struct EventPlan {
     std::optional<Reward> joinBonus;
 };
 
-// The cup and the practice camp take turns: the camp runs in the days between the cup's results and its next round.
-constexpr int CupDays = 14 + 3, CampDays = 7 + 2;
+// The cup and the skill contest run side by side, round after round. The practice camp fills the cup's results, so
+// that a match event's map has matches to play on every day but the camp's; it has no results of its own, since in
+// them it would hide the cup's matches from the event screens without the notice of its own days.
+constexpr int CupDays = 14, CupResultDays = 3, CycleDays = CupDays + CupResultDays;
 
 const EventPlan Plans[] = {
     {.id = EventId::SeaBreezeCup,
      .type = MapEvent,
      .name = "海風カップ",
-     .runningDays = 14,
-     .resultDays = 3,
-     .cycleDays = CupDays + CampDays,
+     .runningDays = CupDays,
+     .resultDays = CupResultDays,
      .openingScenarioId = 400010000,
      .encounterRate = 10,
      .members = {.eventId = EventId::SeaBreezeCup,
@@ -52,16 +53,16 @@ const EventPlan Plans[] = {
     {.id = EventId::SkillContest,
      .type = RankingEvent,
      .name = "晴原スキルコンテスト",
-     .runningDays = 14,
-     .resultDays = 3,
+     .runningDays = CupDays,
+     .resultDays = CupResultDays,
      .joinBonus = Reward{ObjectType::RecoveryItem, 1, 2}},
     {.id = EventId::SummerCamp,
      .type = PracticeMapEvent,
      .name = "夏の強化合宿",
-     .runningDays = 7,
-     .resultDays = 2,
+     .runningDays = CupResultDays,
+     .resultDays = 0,
      .offsetDays = CupDays,
-     .cycleDays = CupDays + CampDays,
+     .cycleDays = CycleDays,
      .encounterRate = 10,
      .members = {.eventId = EventId::SummerCamp,
                  .charaId1 = 1,
@@ -137,6 +138,19 @@ std::optional<MasterEventResponse> FindEventOfType(const Context& context, Event
     for (const MasterEventResponse& event : ListedEvents(context))
         if (event.eventType == type) return event;
     return std::nullopt;
+}
+
+void AddRankingScores(Context& context, int offenseScore, int defenseScore) {
+    const auto event = FindEventOfType(context, RankingEvent);
+    if (!event || !IsRunning(context, *event) || !CanJoin(context.account, *event)) return;
+    // A total stops at the largest that the ranking can show.
+    const auto add = [&](ById<int>& totals, int score) {
+        int& total = totals[event->eventId];
+        total =
+            static_cast<int>(std::min<int64_t>(int64_t{total} + std::max(score, 0), std::numeric_limits<int>::max()));
+    };
+    add(context.account.offenseScores, offenseScore);
+    add(context.account.defenseScores, defenseScore);
 }
 
 EventMapInfoResponse MapMembers(int eventId) {

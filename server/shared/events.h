@@ -26,6 +26,10 @@ int MapEventId(const Context& context);
 // The first listed event of that type, or none.
 std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type);
 
+// Adds what a practice match scored to the ranking event under way, for a player who may join it. A ranking in its
+// results, or none, takes nothing.
+void AddRankingScores(Context& context, int offenseScore, int defenseScore);
+
 // The two members whose maps a map event has, and the outfits in which they stand behind them. Empty for other events.
 EventMapInfoResponse MapMembers(int eventId);
 // What the player gets for showing up at the event, once a game day, while it runs.

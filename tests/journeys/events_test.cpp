@@ -1,4 +1,5 @@
 #include "server/shared/events.h"
+#include "api/records/soccer_game.h"
 #include "assets/loaders/item_asset_manager.h"
 #include "assets/pictures.h"
 #include "core/loading/loading.h"
@@ -6,6 +7,7 @@
 #include "domain/common/sources.h"
 #include "domain/event/event_map.h"
 #include "domain/event/master_event.h"
+#include "domain/match/encounter.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -15,7 +17,9 @@
 #include "features/bondmap/map/orvane_map_sprite_manager.h"
 #include "kit/kit.h"
 #include "master/tables/map_tables.h"
+#include "master/tables/practice_tables.h"
 #include "server/shared/unlocks.h"
+#include "tests/journeys/practice_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
 
@@ -71,6 +75,11 @@ std::string EmpReadout() {
 
 Ref<View::BondMap::EventMapView> MapView() {
     return Scenes::ActiveRoot().FindDescendant("EventMap")->Get<View::BondMap::EventMapView>();
+}
+
+// The total of one of the ranking's two scores, "Offense" or "Defense", as the screen shows it.
+std::string TotalOf(const char* ranking) {
+    return Scenes::ActiveRoot().FindDescendant(ranking)->FindDescendant("TotalScore")->Get<Text>().GetText();
 }
 
 Image& PanelIcon() { return Scenes::ActiveRoot().FindDescendant("Base")->FindDescendant("Icon")->Get<Image>(); }
@@ -283,6 +292,56 @@ TEST(EventMap, ThePanelsLongTitleKeepsToOneLineAndItsCloseButtonConfirms) {
     EXPECT_FALSE(MapView()->IsDetailViewActive());
 }
 
+// Each day of one cycle of the sample's events, as the events page's table gives it: the cup's banner leads to a
+// match that can be started, but in the practice camp's days, when the practice choice tells of what the camp favours.
+// Days count from the midnight at which the cup's round begins.
+TEST(EventMap, EachDayOfTheCycleHasAMatchToStartOrThePracticeCampsNotice) {
+    constexpr int64_t Day = 86'400, Evening = 18 * 3600;
+    constexpr std::array CampDays{15, 16, 17};
+    Journey game({.prepare = ReadOpening});
+    game.WaitForScreen(SceneName::Clubroom);
+    const auto cupStart = [&] {
+        int64_t start = 0;
+        game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+            start = Server::FindEvent(context, Server::EventId::SeaBreezeCup).startTime;
+        });
+        return start;
+    };
+    // From the first day of the cup's round until it comes round again.
+    const int64_t cycleStart = cupStart();
+    int day = 1;
+    for (;; ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        const int64_t evening = cycleStart + (day - 1) * Day + Evening;
+        game.LocalServer().Game().EditAccount(
+            game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = evening + Day; });
+        game.SetClock(evening);
+        if (cupStart() != cycleStart) break;
+        if (std::ranges::find(CampDays, day) != CampDays.end()) {
+            game.RestartIn(SceneName::Practice);
+            BringIntoArea(game, 1);
+            EXPECT_EQ(CostumeNotice(game), "イベント特効中！(小)\nイベント敵チーム出現率アップ中！");
+            continue;
+        }
+        game.RestartIn(SceneName::Clubroom);
+        // Coming back day after day earns a title, which is told first.
+        game.WaitForScreen(SceneName::Clubroom);
+        game.RunFrames(60);
+        while (game.Shows("称号を獲得しました")) {
+            game.Tap("閉じる");
+            game.RunFrames(30);
+        }
+        TapBanner(game, MatchEventBanner);
+        game.WaitForText(Bonus);
+        EXPECT_EQ(Scenes::ActiveName(), SceneName::EventMap);
+        game.Tap("閉じる");
+        game.Tap("イベント試合");
+        game.Tap("一回戦　若草学園");
+        game.WaitForScreen(SceneName::SoccerConfirm);
+    }
+    EXPECT_EQ(day - 1, 17) << "days in the table";
+}
+
 TEST(EventMatch, AStartWithoutAnOpponentTakesTheOverlayAwayAndStays) {
     Journey game;
     game.WaitForScreen(SceneName::Clubroom);
@@ -325,6 +384,31 @@ TEST(EventRanking, TheRankingUpdatesAndOpensItsPages) {
     game.WaitForText("ひとくちゼリー");
     game.Look("ranking-rewards");
     game.Tap("閉じる");
+}
+
+// A practice match's score, against a rival of the cup, goes to the skill contest that runs beside it.
+TEST(EventRanking, AWonPracticeMatchMovesTheTotalOnTheUpdate) {
+    Journey game;
+    TapBanner(game, RankingEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+    EXPECT_EQ(TotalOf("Offense"), "5,400");
+    const std::string defense = TotalOf("Defense");
+
+    int manId = 0;
+    for (const auto& encounter : Store().EncounterList()->GetEncounters(true))
+        if (Domain::Tables().MasterSoccerGameEnemyTeam()->Find(encounter->EncounterEnemyId())->ConditionEventId > 0)
+            manId = encounter->ManId();
+    ASSERT_GT(manId, 0);
+    auto& server = game.LocalServer().Game();
+    server.Call(game.UserId(), WebAPI::SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+    const auto end = server.Call(game.UserId(), WebAPI::SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = 35});
+    ASSERT_EQ(end.gameResult, 1);
+    ASSERT_EQ(end.addOffenseScore, 35);
+
+    game.Tap("更新");
+    game.WaitUntil("the new total", [] { return TotalOf("Offense") == "5,435"; });
+    EXPECT_EQ(TotalOf("Defense"), defense);
 }
 
 TEST(EventRanking, OneOfTheThreeRankTextsShows) {

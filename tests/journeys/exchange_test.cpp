@@ -77,7 +77,9 @@ TEST(ExchangeJourney, FromTheMenuAfterTheEventHasEndedItsPointsAreConvertedAndNo
     EXPECT_TRUE(game.Shows("+1200"));
     EXPECT_TRUE(game.Shows("-1200"));
     game.Tap("閉じる");
-    EXPECT_EQ(GlobalData::Instance()->EventMapPoint()->EventId(), 0);
+    // The practice camp runs in the cup's results, and its points are the ones that the exchange holds now.
+    EXPECT_EQ(GlobalData::Instance()->EventMapPoint()->EventId(), Server::EventId::SummerCamp);
+    EXPECT_EQ(GlobalData::Instance()->EventMapPoint()->EMP(), 0);
     EXPECT_EQ(GlobalData::Instance()->ExchangePoint()->Point(), 1500);
 
     game.Tap("EMPを変換");

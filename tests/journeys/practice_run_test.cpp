@@ -24,6 +24,7 @@
 #include "server/shared/encounters.h"
 #include "server/shared/events.h"
 #include "server/shared/unlocks.h"
+#include "tests/journeys/practice_moves.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
@@ -34,27 +35,8 @@ namespace {
 using Domain::Store;
 using testing::Contains;
 using testing::Not;
-using View::SdChara::SdCharaController;
-using View::SdChara::SdCharaView;
 
 constexpr int PassStatus = 3;
-
-SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
-
-// Brings that many members into the ground area, the first figures of the ground.
-std::vector<int> BringIntoArea(Journey& game, int count) {
-    game.WaitForScreen("Practice");
-    game.WaitUntil("the figures", [] { return Scenes::Find<Scene::PracticeScene>()->IsLoadEndAllSdTexture(); });
-    game.RunFrames(60);
-    std::vector<int> ids;
-    for (int member = 0; member < count; ++member) {
-        const SdCharaView& view = *Ground().GetCharaView(member);
-        game.Drag(HeadOf(view), HoldAbove(view, AreaPlaces.at(member)), 12);
-        game.RunFrames(40);
-        ids.push_back(view.CharaId());
-    }
-    return ids;
-}
 
 // No story is left to unlock, and the stock of rivals is full: the practice brings neither.
 void NothingToMeet(Server::Context& context) {
@@ -148,20 +130,8 @@ TEST(PracticeRun, TwoMembersPractisePassAndTheResultIsShownAndAppliedOnce) {
     EXPECT_THAT(game.Sounds(), Contains("BGM 2"));
 }
 
-// Runs a practice of that kind from the choice to the ground again, taking every panel; a rival's offer is left open.
-// The notice of the costumes that an event favours, in the practice choice; empty while it is hidden.
-std::string CostumeNotice(Journey& game) {
-    game.Tap("@ButtonPractice");
-    game.WaitFor("@Kind1");
-    game.RunFrames(5);
-    const auto notice = Scenes::ActiveRoot().FindDescendant("CostumeSpecial");
-    const std::string text =
-        notice->IsActiveInHierarchy() ? notice->FindDescendant("Notice")->Get<Text>().GetText() : std::string();
-    return text;
-}
-
-// The summer camp, an event won through practice, runs between the cup's results and its next round: while the cup
-// runs it is not listed and the event screens keep to the cup, and in its own days the uniforms it favours show.
+// The summer camp, an event won through practice, runs in the cup's results: while the cup runs the camp is not
+// listed and the event screens keep to the cup, and in the camp's own days the uniforms it favours show.
 TEST(PracticeRun, TheCostumesThatThePracticeEventFavoursAreNoticedInItsDaysAlone) {
     Journey game({.scene = "Practice", .prepare = NothingToMeet});
     BringIntoArea(game, 1);
@@ -186,11 +156,14 @@ TEST(PracticeRun, TheCostumesThatThePracticeEventFavoursAreNoticedInItsDaysAlone
     const auto camp = Store().MasterEventList()->GetEventByEventType(Domain::EventType::EventMapPractice);
     ASSERT_TRUE(camp);
     EXPECT_EQ(camp->EventId(), Server::EventId::SummerCamp);
-    EXPECT_FALSE(Store().MasterEventList()->GetEventByEventType(Domain::EventType::EventMap));
+    const auto cup = Store().MasterEventList()->GetEventByEventType(Domain::EventType::EventMap);
+    ASSERT_TRUE(cup);
+    EXPECT_TRUE(cup->isNowTimeResult());
     EXPECT_EQ(CostumeNotice(game), "イベント特効中！(小)\nイベント敵チーム出現率アップ中！");
     game.Look("practice-camp-notice");
 }
 
+// Runs a practice of that kind from the choice to the ground again, taking every panel; a rival's offer is left open.
 void Practise(Journey& game, int kind) {
     game.Tap("@ButtonPractice");
     game.Tap(fmt::format("@Kind{}", kind));

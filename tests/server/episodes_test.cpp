@@ -113,8 +113,8 @@ TEST_F(Episodes, AMatchStartChecksTheCpAndChargesNothing) {
 
 TEST_F(Episodes, AnEventClosesForItsResultsAndThenComesRoundAgain) {
     const MasterEventResponse first = EventNow(EventId::SeaBreezeCup);
-    // The practice camp's days come between the cup's rounds.
-    const int64_t period = EventNow(EventId::SummerCamp).resultEndTime - first.startTime;
+    // The next round begins as the results end.
+    const int64_t period = first.resultEndTime - first.startTime;
     for (const int64_t time : {first.endTime, first.resultEndTime}) {
         now = time;
         EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, first.startTime);

@@ -1,5 +1,6 @@
 #include "server/shared/events.h"
 #include "api/records/bond_map.h"
+#include "api/records/soccer_game.h"
 #include "api/records/story.h"
 #include "base/strings.h"
 #include "master/tables/all_tables.h"
@@ -66,9 +67,9 @@ TEST_F(Events, TheMapLoadsTheMapEventAndGivesItsBonusOnceAGameDay) {
     EXPECT_FALSE(Call(EventMapLoadAPIRequest{}).nowRewardObject);
 }
 
-// The client is told of the events whose round holds the present: the cup and the practice camp take turns, and the
-// map is the camp's in its days.
-TEST_F(Events, TheCupAndThePracticeCampAreListedInTurn) {
+// The client is told of the events whose round holds the present: the cup comes round again as soon as its results
+// are over, and the practice camp runs in those results, when the map is the camp's.
+TEST_F(Events, ThePracticeCampRunsInTheCupsResults) {
     const auto listed = [&] {
         std::vector<int> ids;
         RunAsMe([&](Context& context) {
@@ -82,20 +83,22 @@ TEST_F(Events, TheCupAndThePracticeCampAreListedInTurn) {
         return id;
     };
     const MasterEventResponse cup = EventNow(EventId::SeaBreezeCup), camp = EventNow(EventId::SummerCamp);
-    EXPECT_EQ(camp.startTime, cup.resultEndTime);
-    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
+    EXPECT_EQ(std::tuple(camp.startTime, camp.endTime, camp.resultEndTime),
+              std::tuple(cup.endTime, cup.resultEndTime, cup.resultEndTime));
     EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
     EXPECT_EQ(mapEvent(), EventId::SeaBreezeCup);
-    for (const int64_t time : {camp.startTime + 1, camp.endTime + 1, camp.resultEndTime}) {
+    for (const int64_t time : {camp.startTime + 1, camp.resultEndTime}) {
         now = time;
         EXPECT_THAT(listed(), Contains(EventId::SummerCamp)) << time;
-        EXPECT_THAT(listed(), Not(Contains(EventId::SeaBreezeCup))) << time;
+        EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup)) << time;
         EXPECT_EQ(mapEvent(), EventId::SummerCamp);
     }
     now = camp.resultEndTime + 1;
-    EXPECT_THAT(listed(), Contains(EventId::SeaBreezeCup));
     EXPECT_THAT(listed(), Not(Contains(EventId::SummerCamp)));
-    EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, camp.resultEndTime);
+    EXPECT_EQ(mapEvent(), EventId::SeaBreezeCup);
+    EXPECT_EQ(EventNow(EventId::SeaBreezeCup).startTime, cup.resultEndTime);
+    // The contest keeps pace with the cup.
+    EXPECT_EQ(EventNow(EventId::SkillContest).startTime, cup.resultEndTime);
 }
 
 TEST_F(Events, ASquareOpensOnlyInTurnWithItsStoryAndEnoughEmp) {
@@ -188,6 +191,35 @@ TEST_F(Events, TheRankingPlacesTheScoresAmongRivalsWhoGoOnScoring) {
     EXPECT_FALSE(update.nowRewardObject);
     EXPECT_TRUE(Call(EventRankingLoadAPIRequest{.isUpdate = 0}).nowRewardObject);
     EXPECT_FALSE(Call(EventRankingLoadAPIRequest{.isUpdate = 0}).nowRewardObject);
+}
+
+// What a practice match scored, whoever the rival, goes to the ranking that runs: once, and not in its results.
+TEST_F(Events, APracticeMatchsScoresReachTheRunningRankingOnce) {
+    BecomeVeteran();
+    const auto totals = [&] {
+        const auto reply = Call(EventRankingLoadAPIRequest{.isUpdate = 1});
+        return std::tuple(reply.offenseScoreResponse->totalScore, reply.defenseScoreResponse->totalScore);
+    };
+    int manId = 900;
+    const auto play = [&](int offense, int defense) {
+        ++manId;
+        Edit([&](Account& account) {
+            account.encounters.push_back({.manId = manId, .encounterEnemyId = 1, .soccerGameLimitTime = -1});
+        });
+        Call(SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+        const auto end = Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        return end;
+    };
+    const auto [offense, defense] = totals();
+    EXPECT_EQ(play(35, 0).gameResult, 1);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense));
+    EXPECT_EQ(play(0, 20).gameResult, 4);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
+
+    now = EventNow(EventId::SkillContest).endTime + 1;
+    play(500, 0);
+    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
 }
 
 TEST_F(Events, ACoachWithoutAScoreIsOutOfTheRanking) {

@@ -115,9 +115,9 @@ TEST_F(Exchange, AnEndedEventsPointsAreConvertedAtTheNextVisit) {
     EXPECT_EQ(running.exchangeAutoConvertResult->isConvert, 0);
     EXPECT_EQ(running.emp, 1200);
 
-    now += 15 * Day;  // the results are shown now
+    now += 15 * Day;  // the cup's results are shown now, and the practice camp runs
     const auto ended = Call(ExchangeLoadAPIRequest{});
-    EXPECT_EQ(ended.eventId, 0);
+    EXPECT_EQ(ended.eventId, EventId::SummerCamp);
     EXPECT_EQ(ended.emp, 0);
     const auto& result = *ended.exchangeAutoConvertResult;
     EXPECT_EQ(result.isConvert, 1);

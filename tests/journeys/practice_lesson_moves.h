@@ -7,6 +7,7 @@
 #include "domain/common/sources.h"
 #include "domain/story/adv.h"
 #include "domain/user/account.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -109,6 +110,12 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     WaitForState(game, State::LittlePresentButton);
     game.Look("practice-lesson-gift-button");
     ExpectArrowOn(GiftButton(), "the gift button");
+    // The footer sends the coach to the side of the screen where the gift button stands: the left column, far above
+    // the screen's bottom.
+    EXPECT_TRUE(game.Shows("画面左の「差し入れ」ボタンを押してください。"));
+    const Rect gift = GiftButton().WorldBounds();
+    EXPECT_LT(gift.max.x * UnitsPerWorldUnit, -CanvasSize.x / 4) << "the gift button stands in the left quarter";
+    EXPECT_GT(gift.min.y, 0) << "the gift button stands in the upper half";
     // Only the gift button answers.
     EXPECT_TRUE(game.CanPress("差し入れ"));
     EXPECT_FALSE(game.CanPress("部室"));

@@ -738,7 +738,8 @@ TEST(RoomEditing, ARoomThatOlderSavesLeftWithFractionsIsShownInPlaceAndThenSaved
         game.Tap("保存");
         game.WaitForRequest("room/update");
         game.WaitUntil("the normal mode", [] { return Room().GetView()->GetMode() == RoomScene::Mode::Normal; });
-        const auto& saved = SavedPlace(game.Account(), Lounge, BallBasket);
+        const Server::Account account = game.Account();
+        const auto& saved = SavedPlace(account, Lounge, BallBasket);
         EXPECT_EQ(Vec2(saved.x, saved.y), Vec2(28800, -14400)) << "save " << save;
     }
 }

@@ -2,8 +2,6 @@
 // left and entered again, while every figure decides on a worker of the platform's own pool beside the frames. ./test
 // runs it under ThreadSanitizer, where whatever the figures' code leaves unguarded between a worker and the frame
 // fails the run. The test itself takes no lock.
-#include <thread>
-
 #include "config/scene_name.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/camera.h"
@@ -23,15 +21,10 @@ using Scene::RoomScene;
 constexpr int FramesPerVisit = 3000, Visits = 2;
 constexpr int MostOnTheGround = 14, Lounge = 1, Storeroom = 2;
 
-// A frame without a window takes far less than the workers' 33 ms between decisions; each one leaves them a little
-// time, so that they decide now between frames and now while one runs.
+// The figures decide on the platform's own pool, which the harness gives a little time after each frame.
 class FreeRunningGame : public Journey {
 public:
     FreeRunningGame() : Journey({.hasFreeWorkers = true}) {}
-    void Step() override {
-        Journey::Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 };
 
 View::SdChara::SdCharaController& Ground() { return *Scenes::Find<PracticeScene>()->SdController(); }

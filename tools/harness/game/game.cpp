@@ -1,5 +1,7 @@
 #include "tools/harness/game/game.h"
 
+#include <thread>
+
 #include "ui/dialogs/store_pay_dialog.h"
 
 #include "app/client.h"
@@ -126,6 +128,10 @@ void Game::Step() {
     _http->Step();
     if (_workers) _workers->Step();
     _engine->Step();
+    // Free workers run in real time, and a frame without a window takes far less than their work: the master data
+    // that start-up reads on one would still be half read when a wait's patience of frames ran out on a busy machine.
+    // Each frame leaves them a little time, so that they decide now between frames and now while one runs.
+    if (_options.hasFreeWorkers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void Game::Kill() {

@@ -6,6 +6,9 @@
 #include "domain/reward/item.h"
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/text.h"
+#include "features/gacha/gacha_contents_view.h"
 #include "master/tables/all_tables.h"
 #include "tests/journeys/object_views_fixture.h"
 #include "ui/members/chara_detail_long_press.h"
@@ -33,13 +36,7 @@ protected:
     }
 };
 
-TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
-    const auto cell = NewCell();
-    const auto show = [&](Type type, int id) {
-        cell->SetObject(type, id, 999'999, false);
-        EXPECT_THAT(game.Blemishes(), IsEmpty());
-        EXPECT_THAT(game.Clashes(), IsEmpty());
-    };
+void ForEveryObjectOfTheTables(const std::function<void(Type, int)>& show) {
     for (const Type type : {Type::SStar, Type::MP, Type::EMP, Type::ExchangePoint}) show(type, 0);
     for (const auto& row : Tables().MasterCostume()->FindAll()) show(Type::Costume, row->costumeId);
     for (const auto& row : Tables().MasterSkill()->FindAll()) show(Type::Skill, row->SkillId);
@@ -47,6 +44,32 @@ TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
     for (const auto& row : Tables().MasterRoomItem()->FindAll()) show(Type::RoomItem, row->RoomItemId);
     for (const auto& row : Tables().MasterRecoveryItem()->FindAll()) show(Type::RecoveryItem, row->item_id);
     for (const auto& row : Tables().MasterKeyItem()->FindAll()) show(Type::KeyItem, row->item_id);
+}
+
+TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
+    const auto cell = NewCell();
+    ForEveryObjectOfTheTables([&](Type type, int id) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+        cell->SetObject(type, id, 999'999, false);
+        EXPECT_THAT(game.Blemishes(), IsEmpty());
+        EXPECT_THAT(game.Clashes(), IsEmpty());
+    });
+}
+
+// A box gacha's slot tells the object with its description, at the size it is set in, and a costume's four values
+// below it.
+TEST_F(ObjectCells, EveryObjectOfTheTablesFitsABoxGachasSlot) {
+    const auto slot = screen->Create<Gacha::GachaContentView>("Slot");
+    const Text& description = slot->GetNode().FindChild("Description")->Get<Text>();
+    ForEveryObjectOfTheTables([&](Type type, int id) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+        slot->UpdateData({.objectType = static_cast<int>(type), .objectId = id, .objectNum = 999, .num = 999});
+        slot->UpdateNum(999);
+        game.RunFrames(1);
+        EXPECT_THAT(game.Blemishes(), IsEmpty());
+        EXPECT_THAT(game.Clashes(), IsEmpty());
+        EXPECT_EQ(description.Laid().FontSize(), description.FontSize()) << description.GetText();
+    });
 }
 
 TEST_F(ObjectCells, TheLargeCellTellsWhatTheUserHasMadeOfACostumeOrSkill) {

@@ -1,4 +1,5 @@
 // The cells that show one object, the member details, and the event bonuses on both.
+#include "base/strings.h"
 #include "core/objects/object_pictures.h"
 #include "core/objects/object_sprite.h"
 #include "domain/chara/chara.h"
@@ -6,14 +7,19 @@
 #include "domain/reward/item.h"
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/text.h"
+#include "features/gacha/gacha_contents_view.h"
 #include "master/tables/all_tables.h"
 #include "tests/journeys/object_views_fixture.h"
+#include "ui/lists/detail_panel.h"
 #include "ui/members/chara_detail_long_press.h"
 #include "ui/members/chara_detail_pop_up_view.h"
 #include "ui/objects/common_object_view.h"
 #include "ui/objects/object_detail.h"
 #include "ui/objects/object_marks.h"
 #include "ui/specials/skill_special_controller.h"
+#include "util/string_utility.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -33,13 +39,7 @@ protected:
     }
 };
 
-TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
-    const auto cell = NewCell();
-    const auto show = [&](Type type, int id) {
-        cell->SetObject(type, id, 999'999, false);
-        EXPECT_THAT(game.Blemishes(), IsEmpty());
-        EXPECT_THAT(game.Clashes(), IsEmpty());
-    };
+void ForEveryObjectOfTheTables(const std::function<void(Type, int)>& show) {
     for (const Type type : {Type::SStar, Type::MP, Type::EMP, Type::ExchangePoint}) show(type, 0);
     for (const auto& row : Tables().MasterCostume()->FindAll()) show(Type::Costume, row->costumeId);
     for (const auto& row : Tables().MasterSkill()->FindAll()) show(Type::Skill, row->SkillId);
@@ -47,6 +47,59 @@ TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
     for (const auto& row : Tables().MasterRoomItem()->FindAll()) show(Type::RoomItem, row->RoomItemId);
     for (const auto& row : Tables().MasterRecoveryItem()->FindAll()) show(Type::RecoveryItem, row->item_id);
     for (const auto& row : Tables().MasterKeyItem()->FindAll()) show(Type::KeyItem, row->item_id);
+}
+
+TEST_F(ObjectCells, EveryObjectOfTheTablesFitsTheLargeCell) {
+    const auto cell = NewCell();
+    ForEveryObjectOfTheTables([&](Type type, int id) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+        cell->SetObject(type, id, 999'999, false);
+        EXPECT_THAT(game.Blemishes(), IsEmpty());
+        EXPECT_THAT(game.Clashes(), IsEmpty());
+    });
+}
+
+// Where a description is broken by a count of characters, every line it comes to holds more than a word's end: the
+// exchange's detail breaks it as one text, its line feeds counted among the characters; the item screen and the book
+// break each of its lines at the same count; the large cell each line at its own.
+TEST_F(ObjectCells, NoDescriptionBrokenByACountLeavesALineOfAWordsEnd) {
+    const auto cell = NewCell();
+    const Text& shown = cell->GetNode().FindDescendant("Top")->Get<Text>();
+    const auto lines = [](const std::string& text) {
+        std::vector<std::u32string> lines;
+        for (const std::string& line : Split(text, '\n')) lines.push_back(Utf8::Decode(line));
+        return lines;
+    };
+    const auto check = [&](Type type, int id) {
+        const std::string description = RewardObject::getObjectText(type, id);
+        SCOPED_TRACE(description);
+        cell->SetObject(type, id, 1, false);
+        const std::string asOneText = Halvery::StringUtility::LineBreakString(description, DetailPanel::WrapLength);
+        for (const std::string& broken : {asOneText, DetailPanel::Wrap(description), shown.GetText()})
+            for (const std::u32string& line : lines(broken)) EXPECT_GT(line.size(), 2u) << broken;
+        // A line feed of its own that the count does not end at cuts the line after it short.
+        EXPECT_TRUE(description.find('\n') == std::string::npos || asOneText == description) << asOneText;
+    };
+    for (const auto& row : Tables().MasterItem()->FindAll()) check(Type::Item, row->item_id);
+    for (const auto& row : Tables().MasterRoomItem()->FindAll()) check(Type::RoomItem, row->RoomItemId);
+    for (const auto& row : Tables().MasterRecoveryItem()->FindAll()) check(Type::RecoveryItem, row->item_id);
+    for (const auto& row : Tables().MasterKeyItem()->FindAll()) check(Type::KeyItem, row->item_id);
+}
+
+// A box gacha's slot tells the object with its description, at the size it is set in, and a costume's four values
+// below it.
+TEST_F(ObjectCells, EveryObjectOfTheTablesFitsABoxGachasSlot) {
+    const auto slot = screen->Create<Gacha::GachaContentView>("Slot");
+    const Text& description = slot->GetNode().FindChild("Description")->Get<Text>();
+    ForEveryObjectOfTheTables([&](Type type, int id) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+        slot->UpdateData({.objectType = static_cast<int>(type), .objectId = id, .objectNum = 999, .num = 999});
+        slot->UpdateNum(999);
+        game.RunFrames(1);
+        EXPECT_THAT(game.Blemishes(), IsEmpty());
+        EXPECT_THAT(game.Clashes(), IsEmpty());
+        EXPECT_EQ(description.Laid().FontSize(), description.FontSize()) << description.GetText();
+    });
 }
 
 TEST_F(ObjectCells, TheLargeCellTellsWhatTheUserHasMadeOfACostumeOrSkill) {
@@ -74,7 +127,7 @@ TEST_F(ObjectCells, TheLargeCellTellsWhatTheUserHasMadeOfACostumeOrSkill) {
     EXPECT_THAT(textsOf([](auto& cell) { cell.SetSkill(101); }),
                 IsSupersetOf({"まっすぐな一撃+2", "ひろと　シュート", "自分のシュート値が45アップする", "フィールド"}));
     EXPECT_THAT(textsOf([](auto& cell) { cell.SetObject(Type::Item, 3, 1200, false); }),
-                IsSupersetOf({"1,200個", "ふたが閉まらないほどの大盛り。\nオルヴァネ値が大きく上がる。"}));
+                IsSupersetOf({"1,200個", "ふたが閉まらないほどの大盛り\n弁当。オルヴァネ値がぐんと大\nきく上がる。"}));
     Look("object-details");
 }
 

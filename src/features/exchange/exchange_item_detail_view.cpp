@@ -28,7 +28,8 @@ namespace {
 using Domain::GlobalData;
 using Halvery::StringUtility::LineBreakString;
 
-constexpr int WrapLength = 18;
+// The same count as the item screen's, though the detail breaks the text as one, its line feeds among the characters.
+constexpr int WrapLength = DetailPanel::WrapLength;
 
 std::string OwnerName(int charaId) {
     if (const auto chara = GlobalData::Instance()->CharaList()->GetChara(charaId)) return chara->Name();

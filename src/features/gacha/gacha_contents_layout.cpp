@@ -20,12 +20,14 @@ void GachaContentView::Build(Node& root) {
     const auto well = kit::Box(root, "Well", kit::White, 12).Dock(Anchor::Left, {96, 96}, {12, 4});
     _iconBackImage = kit::Picture(well, "IconBack").Fill(2);
     _iconImage = kit::Picture(well, "Icon").Fill(6);
-    _nameText = kit::FittedLabel(root, "Name", kit::Strong.Sized(18)).Box(120, 16, 268, 26);
-    _descriptionText = kit::Paragraph(root, "Description", kit::Caption.Sized(14)).Box(120, 44, 268, 54);
-    _numText = kit::Label(root, "Num", kit::Strong.Sized(18).In(kit::Coral)).Box(280, 102, 108, 26).RightAligned();
-    _costumeParam = kit::Row(root, "Params", 4).Box(120, 102, 160, 26);
+    _nameText = kit::FittedLabel(root, "Name", kit::Strong.Sized(18)).Box(120, 10, 316, 26);
+    // Three lines under the name: a costume tells its move's name, what it looks like and what it does.
+    _descriptionText =
+        kit::Label(root, "Description", kit::Caption.Sized(14)).Box(118, 38, 326, 62).Aligned(Anchor::TopLeft);
+    _numText = kit::Label(root, "Num", kit::Strong.Sized(18).In(kit::Coral)).Box(328, 102, 108, 26).RightAligned();
+    _costumeParam = kit::Row(root, "Params", 6).Box(118, 102, 204, 26);
     for (size_t index = 0; index < 4; ++index) {
-        const auto param = kit::Group(*_costumeParam, fmt::format("Param{}", index)).Size(38, 26);
+        const auto param = kit::Group(*_costumeParam, fmt::format("Param{}", index)).Size(46, 26);
         _paramImages.at(index) = kit::Picture(param, "Image").Dock(Anchor::Left, {16, 16});
         _paramImages.at(index)->SetSprite(kit::BuiltInSprite(ParamIcons[index]));
         _paramTexts.at(index) =

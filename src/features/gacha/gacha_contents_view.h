@@ -23,7 +23,7 @@ class GachaContentListView;
 // One slot of a box.
 class GachaContentView : public ViewComponent {
 public:
-    static constexpr Vec2 CellSize{400, 136};
+    static constexpr Vec2 CellSize{452, 136};
 
     void Build(Node& root);
     void Initialize(Ref<GachaContentListView> root) { _root = std::move(root); }

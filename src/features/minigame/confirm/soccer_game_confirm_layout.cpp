@@ -6,7 +6,7 @@ namespace Orvane::View::SoccerGame {
 
 void SoccerGameConfirmCostPopUpView::Build(Node& root) {
     constexpr std::array Notes{"まずは気軽に", "しっかり鍛える", "全力で挑む"};
-    Node& content = BuildWindow(root, {640, 340}, "消費CPをえらぶ");
+    Node& content = BuildWindow(root, {640, 372}, "消費CPをえらぶ");
     Place(_text->GetNode()).FillTop(32);
     SetWindowText("CPを多く使うほど、部員が大きく成長します");
     SetCloseButtonText("キャンセル");

@@ -120,7 +120,7 @@ protected:
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMap, 1, 2);
         PressWhereTheArrowPoints(game, "Node_0_0");
-        PressWhereTheArrowPoints(game, "ButtonUnlock", Vec2(-1.25f, 1.25f));
+        PressWhereTheArrowPoints(game, "ButtonUnlock", std::nullopt, -50);
         game.WaitForScreen(SceneName::Adv);
         game.Tap("スキップ");
         game.WaitForScreen(SceneName::OrvaneMap);

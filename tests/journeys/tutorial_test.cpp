@@ -119,6 +119,12 @@ protected:
         game.WaitForScreen(SceneName::OrvaneMap);
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMap, 1, 2);
+        // A new coach drags the map about before he taps the root, as far as it goes.
+        game.WaitUntil("the arrow on the root", [] { return ArrowTip().has_value(); });
+        game.Drag({100, -150}, {-400, 150});
+        game.RunFrames(60);
+        game.Look("bond-map-lesson-root-dragged");
+        EXPECT_THAT(LessonFaults(game), IsEmpty()) << "the map dragged";
         PressWhereTheArrowPoints(game, "Node_0_0");
         PressWhereTheArrowPoints(game, "ButtonUnlock", std::nullopt, -50);
         game.WaitForScreen(SceneName::Adv);

@@ -32,7 +32,8 @@ void OrvaneMapNodeBaseView::Build(Node& root) {
     _nodeButton->SetTints({.disabled = kit::White});
     _halo = PulsingPicture(root, "Halo", "node_halo", 136);
     _iconImage = kit::Picture(root, "ImageIcon").Size(64, 64);
-    _newImage = kit::Chip(root, "ImageNew", "NEW", kit::Coral).Dock(Anchor::TopRight, {52, 24}, {-12, -2});
+    // Above the square, clear of the ring and the corner marks that a selection draws over it.
+    _newImage = kit::Chip(root, "ImageNew", "NEW", kit::Coral).Dock(Anchor::Top, {52, 24}, {0, -40});
 }
 
 void OrvaneMapBaseView::BuildScrollView(Node& root) {
@@ -51,7 +52,19 @@ void OrvaneMapBaseView::BuildScrollView(Node& root) {
 void OrvaneMapBaseView::BuildArrowTarget(Node& root) {
     root.SetSize(SquareSize);
     root.SetPivot(Anchor::BottomLeft);
-    PulsingPicture(root, "Arrows", "node_target", 152);
+    // A ring, and a mark at each corner pointing in, each its own picture: what lies between them, the square's "new"
+    // mark, stays in sight.
+    const auto arrows = root.AddChild("Arrows").Size(152, 152).With<Pulse>();
+    kit::Picture(arrows, "Ring").Size(120, 120)->SetSprite(OrvaneMapSpriteManager::Picture("node_target_ring"));
+    constexpr float MarkReach = 68.5f;
+    for (const float corner : {45, 135, 225, 315}) {
+        const float radians = glm::radians(corner);
+        kit::Picture(arrows, "Mark")
+            .Size(30, 22)
+            .At(MarkReach * std::sin(radians), MarkReach * std::cos(radians))
+            .Rotated(-corner)
+            ->SetSprite(OrvaneMapSpriteManager::Picture("node_target_mark"));
+    }
 }
 
 void OrvaneMapUnlockCondition::Build(Node& root) {

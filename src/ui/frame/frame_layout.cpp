@@ -62,11 +62,12 @@ void UserCPView::Build(Node& root) {
     _cpText = kit::Label(root, "Value", ReadoutValue).Fill({146, 0, 42, 0}).RightAligned();
     _cpRecoveryButton = PlusButton(root, "ButtonCPRecovery").OnClick({this, &UserCPView::OnClickButtonCPRecovery});
 
-    // It stays within the header, where it hides nothing of the screen.
-    const auto balloon = kit::Pill(root, "Balloon", kit::Coral).Dock(Anchor::BottomRight, {44, 18}, {-3, -9});
+    // It stays within the header, where it hides nothing of the screen, and hangs to the left of the button that it
+    // tells of, its tail under the button's middle: the screen's corner beyond is where an arrow to the menu comes.
+    const auto balloon = kit::Pill(root, "Balloon", kit::Coral).Dock(Anchor::BottomRight, {44, 18}, {9, -9});
     balloon.GetNode()
         .AddChild("Tail")
-        .Dock(Anchor::Top, {10, 5}, {0, -4})
+        .Dock(Anchor::TopRight, {10, 5}, {5, -4})
         .With<Polygon>(std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}}, kit::Coral);
     kit::Label(balloon, "Label", ReadoutValue.Sized(14), "無料").Fill({0, -2}).Centered();
     _cpRecoveryBalloon = balloon.PassThrough().Hidden();

@@ -169,6 +169,19 @@ std::string Words(const std::vector<StagedGraphic>& staged, const Node& group) {
     return words;
 }
 
+// The last thing that spans the window and takes every tap, a dialog's scrim or a menu's backdrop: what lies beneath
+// it is dimmed or hidden, as the test of every screen has it.
+std::optional<size_t> TopCover(const std::vector<StagedGraphic>& staged) {
+    std::optional<size_t> cover;
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const StagedGraphic& item = staged[i];
+        if (IsShown(item) && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
+            SpansTheWindow(item.VisibleBounds()))
+            cover = i;
+    }
+    return cover;
+}
+
 void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath, bool isSpeaking,
                     const std::vector<Figure>& figures, std::vector<std::string>& faults) {
     const std::vector<Outline> arrow = ArrowOnScreen(icon);
@@ -181,7 +194,9 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
                })) {
         faults.push_back("the guide's arrow is cut by the window's edge");
     }
-    for (const StagedGraphic& item : beneath) {
+    const std::optional<size_t> cover = TopCover(beneath);
+    for (size_t i = cover ? *cover + 1 : 0; i < beneath.size(); ++i) {
+        const StagedGraphic& item = beneath[i];
         const Text* text = ReadableText(item);
         if (!text) continue;
         const bool covers = std::ranges::any_of(GlyphsOnScreen(item, *text), [&](const Rect& glyph) {
@@ -212,13 +227,7 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
 // The words of a dialog that has opened beneath her, which her window or portrait hides.
 void LookBeneathHerWords(const std::vector<StagedGraphic>& staged, const std::vector<StagedGraphic>& beneath,
                          const Node& group, std::vector<std::string>& faults) {
-    std::optional<size_t> scrim;
-    for (size_t i = 0; i < beneath.size(); ++i) {
-        const StagedGraphic& item = beneath[i];
-        if (IsShown(item) && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
-            SpansTheWindow(item.VisibleBounds()))
-            scrim = i;
-    }
+    const std::optional<size_t> scrim = TopCover(beneath);
     if (!scrim || beneath[*scrim].graphic->GetNode().Name() != "Scrim") return;
     std::vector<Rect> hers;
     for (const StagedGraphic& item : staged) {
@@ -265,13 +274,18 @@ std::vector<std::string> TextsOffTheirPlates() {
 
 std::vector<std::string> LessonFaults(Game& game) {
     std::vector<std::string> faults = Faults(game);
-    // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover.
-    std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("TutorialChara/TapArea"); });
+    const Node* guide = Guide();
+    // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover. Her arrow is
+    // looked at below by its drawn shape: the box of its slanted picture is mostly clear.
+    const std::string arrowsBox = guide ? " is covered by " + guide->Path() + "/SupportIcon/" : "";
+    std::erase_if(faults, [&](const std::string& fault) {
+        return fault.ends_with("TutorialChara/TapArea") ||
+               (guide && fault.find(arrowsBox) != std::string::npos);
+    });
     const auto add = [&](std::string fault) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
     };
     for (std::string fault : TextsOffTheirPlates()) add(std::move(fault));
-    const Node* guide = Guide();
     if (!guide) return faults;
     const std::vector<StagedGraphic> staged = Stage::Collect();
     std::vector<StagedGraphic> beneath;

@@ -66,18 +66,20 @@ void SoccerGameConfirmScene::Build(Node& root) {
 void SoccerGameConfirmScene::BuildSides(Node& screen) {
     BuildTeamTabs(screen);
     _goEditButton = kit::ToneButton(screen, "ButtonEdit", "編成", Tone::Sky, "edit")
-                        .Box(344, ButtonTop, 104, 44)
+                        .Box(344, ButtonTop, 88, 44)
                         .OnClick({this, &Screen::OnGoEdit});
     kit::ToneButton(screen, "ButtonEnemyInfo", "相手", Tone::Coral, "search")
-        .Box(456, ButtonTop, 104, 44)
+        .Box(440, ButtonTop, 88, 44)
         .OnClick({this, &Screen::OnOpenEnemyFormation});
 
-    const auto banner = kit::Box(screen, "Enemy", kit::Coral, {12, 0}).Box(568, SidesTop, 440, SidesHeight);
-    // A long name, an event's rival's, shrinks into the room left of the play type.
-    _enemyTeamName = kit::Label(banner, "Name", kit::Heading.In(kit::White)).Fill({16, 0, 284, 0});
-    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {112, 28}, {164, 0});
+    const auto banner = kit::Box(screen, "Enemy", kit::Coral, {12, 0}).Box(536, SidesTop, 472, SidesHeight);
+    // Five letters of a rival's name fit; a longer one, an event's rival's, shrinks into the room left of the play
+    // type.
+    _enemyTeamName = kit::Label(banner, "Name", kit::Heading.In(kit::White)).Fill({16, 0, 324, 0});
+    const auto type = kit::Pill(banner, "Type", kit::White).Dock(Anchor::Right, {112, 28}, {204, 0});
     _enemyTeamType = kit::Label(type, "Text", kit::Caption.Bold().In(kit::Navy)).Fill({4, 0}).Centered();
-    _timeLimitObject = kit::Pill(banner, "TimeLimit", kit::Navy).Dock(Anchor::Right, {148, 28}, {8, 0}).Hidden();
+    // Wide enough for the time left at its longest, two figures in each of hours, minutes and seconds.
+    _timeLimitObject = kit::Pill(banner, "TimeLimit", kit::Navy).Dock(Anchor::Right, {188, 28}, {8, 0}).Hidden();
     const auto time = kit::Row(*_timeLimitObject, "Row", 4, Anchor::Center).Fill({8, 0});
     kit::Icon(time, "Icon", "timer", 18, kit::Sun);
     _timeLimitText = kit::FittedLabel(time, "Text", kit::Caption.Bold().In(kit::White)).Size(112, 24);

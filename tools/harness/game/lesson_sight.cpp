@@ -279,8 +279,7 @@ std::vector<std::string> LessonFaults(Game& game) {
     // looked at below by its drawn shape: the box of its slanted picture is mostly clear.
     const std::string arrowsBox = guide ? " is covered by " + guide->Path() + "/SupportIcon/" : "";
     std::erase_if(faults, [&](const std::string& fault) {
-        return fault.ends_with("TutorialChara/TapArea") ||
-               (guide && fault.find(arrowsBox) != std::string::npos);
+        return fault.ends_with("TutorialChara/TapArea") || (guide && fault.find(arrowsBox) != std::string::npos);
     });
     const auto add = [&](std::string fault) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));

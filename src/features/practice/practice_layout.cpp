@@ -25,7 +25,7 @@ constexpr Vec2 GroundOffset{-8, 0};
 constexpr int PreplacedSdViews = 3;
 // The main buttons stand in one row along the bottom, from the way back at the left to the practice button and the CP
 // it takes, which lie beside the ground area at the lower right.
-constexpr Vec2 MainButton{74, 56}, PracticeButton{104, 56}, ConsumeCp{70, 40};
+constexpr Vec2 MainButton{74, 56}, PracticeButton{114, 56}, ConsumeCp{76, 40};
 constexpr float RowLeft = 8, RowBottom = kit::FooterHeight + 6, RowGap = 4;
 
 // A rectangle of the ground, in its units, from its lower left corner to its upper right.
@@ -37,20 +37,17 @@ struct Zone {
 // Feet stay within the field, above the row of buttons and below the heads' room under the header. The ground area
 // lies low at the right, beside the row and down to just above the footer. A member standing still is judged 20 units
 // above his feet, so the area holds both places that a member walks back to from its edge, wherever within their
-// spread he ends, with those 20 units above them. Its frame holds the area and the strips of ground wall along its top
-// and left, where a drop counts too: a member whose feet are inside the frame is in the area, and one whose feet are
-// outside it is not. No wall's name speaks of the area or the ground, which would make it one of them.
+// spread he ends, with those 20 units above them. Its frame holds the area and the strip of ground wall along its top,
+// where a drop counts too: a member whose feet are inside the frame is in the area, and one whose feet are outside it
+// is not. No wall's name speaks of the area or the ground, which would make it one of them.
 constexpr Zone GroundArea{"GroundArea", {245, -352}, {695, -60}};
-constexpr Zone GroundFrame{"PracticeArea", {230, -352}, {695, -25}};
+constexpr Zone GroundFrame{"PracticeArea", {245, -352}, {695, -25}};
 constexpr Zone Walls[] = {
     {"WallLeft", {-1100, -700}, {-620, 700}},          {"WallTop", {-1100, 125}, {1100, 700}},
-    {"WallBottom", {-1100, -700}, {230, -266}},        {"WallRight", {640, -25}, {1100, 700}},
-    {"WallAboveTheFooter", {230, -700}, {1100, -352}}, {"WallRightEdge", {695, -700}, {1100, -25}},
+    {"WallBottom", {-1100, -700}, {245, -266}},        {"WallRight", {640, -25}, {1100, 700}},
+    {"WallAboveTheFooter", {245, -700}, {1100, -352}}, {"WallRightEdge", {695, -700}, {1100, -25}},
 };
-constexpr Zone GroundWalls[] = {
-    {"GroundWallTop", {230, -60}, {695, -25}},
-    {"GroundWallLeft", {230, -352}, {245, -60}},
-};
+constexpr Zone GroundWalls[] = {{"GroundWallTop", {245, -60}, {695, -25}}};
 
 Node& AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
     const Vec2 size = zone.max - zone.min, centre = (zone.min + zone.max) / 2.0f;
@@ -184,7 +181,6 @@ void PracticeButtonView::Build(Node& root, PracticeView* owner) {
     _soccerGameButton = tile("ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
     _soccerGameButtonBadgeObject =
         kit::Badge(_soccerGameButton->GetNode(), "Badge", "!").Dock(Anchor::TopRight, {22, 22}, {-6, -6});
-    left += RowGap;
     const float practiceLeft = left;
     _practiceStartButton = tile("ButtonPractice", "sports_soccer", "練習開始", kit::Tone::Grass,
                                 &PracticeView::OnPracticeSelect, PracticeButton);

@@ -126,7 +126,7 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
 }
 
 Routine PracticeScene::WaitLittlePresentButton() {
-    BeginWait(State::LittlePresentButton, "画面左の「差し入れ」ボタンを押してください。");
+    BeginWait(State::LittlePresentButton, "画面下の「差し入れ」ボタンを押してください。");
     _tutorialTargetLittlePresentButton = _practiceView->ButtonView()->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentButton();
     co_await While([this] { return _state == State::LittlePresentButton; });
@@ -205,9 +205,9 @@ void PracticeScene::PointAtTarget(const Ref<Node>& target, Vec2 offset, float de
     PointAt(CentreOf(*target) + Vec3(offset, 0), degrees);
 }
 
-// The button stands at the screen's left edge: the arrow comes from its right.
+// From above and to the left, down onto the button in the row along the bottom.
 void PracticeScene::ShowSupportIconOnLittlePresentButton() {
-    PointAtTarget(_tutorialTargetLittlePresentButton, {1.3f, 0.65f}, -135);
+    PointAtTarget(_tutorialTargetLittlePresentButton, {-0.65f, 0.65f}, -45);
 }
 
 // Above and to the right of the item's picture, clear of its name, pointing down at it; placed and followed alike.

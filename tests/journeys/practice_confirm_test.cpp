@@ -5,15 +5,19 @@
 #include "domain/common/sources.h"
 #include "domain/match/encounter.h"
 #include "domain/team/team.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/text.h"
 #include "tests/support/journey/bare_scenes.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/lesson_sight.h"
+#include "tools/harness/game/screens.h"
 
 namespace Orvane::Testing {
 namespace {
 
 using Domain::Store;
+using testing::IsEmpty;
 constexpr int TipsSeen = 2;
 
 // From the club room: the menu, its list of rivals, and the first row's match.
@@ -94,6 +98,47 @@ TEST(PracticeConfirm, EachRivalsNameIsSeenWholeBesideItsPlayType) {
         EXPECT_EQ(outer.Union(inner), outer) << TextOf("Enemy", "Name") << " lies within its banner";
     }
     EXPECT_EQ(rivals, 3) << "the veteran's three";
+}
+
+// The figures of a field of the time left that take the most room in this style, from `low` to `high`.
+int WidestFigures(const TextStyle& style, int low, int high) {
+    int widest = low;
+    float most = 0;
+    for (int value = low; value <= high; ++value)
+        if (const float width = TextLayout(std::to_string(value), style).Size().x; width > most) {
+            most = width;
+            widest = value;
+        }
+    return widest;
+}
+
+// A rival met in practice waits a day: the time left reads at its longest with two figures in each field, and then at
+// their widest it still lies within its pill.
+TEST(PracticeConfirm, TheTimeLeftAtItsLongestStaysInItsPill) {
+    Journey game({.scene = ""});
+    int manId = 0;
+    for (const auto& encounter : Store().EncounterList()->GetEncounters(true))
+        if (encounter->GetLimitTime() != Domain::Encounter::NoLimit) manId = encounter->ManId();
+    Core::OrvaneSceneManager::Instance()->AddSceneArg(SceneArg::SoccerGameConfirm_EncounterManId, manId);
+    game.Goto(SceneName::SoccerGameConfirm);
+    game.WaitFor("@ButtonStart");
+    const Text& label = Scenes::ActiveRoot().FindDescendant("TimeLimit")->FindDescendant("Text")->Get<Text>();
+    TextStyle style = label.Style();
+    style.wrap = false;
+    const int hours = WidestFigures(style, 10, 23), minutes = WidestFigures(style, 10, 59),
+              seconds = WidestFigures(style, 10, 59);
+    const std::string longest = fmt::format("あと{}時間{}分{}秒", hours, minutes, seconds);
+    game.WaitUntil(longest, [&] {
+        auto left = Store().EncounterList()->GetEncounter(manId)->Response();
+        left.soccerGameLimitTime =
+            static_cast<int>(Domain::TimeUtil::GetNowUnixTime()) + hours * 3600 + minutes * 60 + seconds;
+        Store().EncounterList()->UpdateEncounter(left);
+        game.RunFrames(2);
+        return label.GetText() == longest;
+    });
+    game.Look("practice-confirm-time-left-" + longest);
+    EXPECT_THAT(Faults(game), IsEmpty());
+    EXPECT_THAT(TextsOffTheirPlates(), IsEmpty());
 }
 
 TEST(PracticeConfirm, TooLittleCpOffersTheRecovery) {

@@ -15,6 +15,7 @@
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/match_moves.h"
+#include "tools/harness/game/lesson_sight.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -119,7 +120,7 @@ protected:
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMap, 1, 2);
         PressWhereTheArrowPoints(game, "Node_0_0");
-        PressWhereTheArrowPoints(game, "ButtonUnlock", Vec2(-1.25f, 1.25f));
+        PressWhereTheArrowPoints(game, "ButtonUnlock", std::nullopt, -50);
         game.WaitForScreen(SceneName::Adv);
         game.Tap("スキップ");
         game.WaitForScreen(SceneName::OrvaneMap);
@@ -195,6 +196,40 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
+// What the practice ground's lessons show wrong while that screen's buttons are laid out anew, each with its step; they
+// go with that work.
+const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
+    // The gift's labels under the header and the guide, the arrow over the item list's and the buttons' words.
+    {11, "Practice/Screen/PracticeView/"},
+    {12, "Practice/Screen/PracticeView/"},
+    {13, "Practice/Screen/PracticeView/"},
+    // ひろと behind the item list.
+    {12, "ひろと, whom the words name, is hidden behind"},
+    // The practice's dialogs under her words, the status panels over the members, the arrow over the buttons' words
+    // and short of the partner's row, and the member who walks out of the window.
+    {21, "Practice/PracticeRun/Run/"},
+    {22, "Practice/PracticeRun/Run/"},
+    {23, "Practice/PracticeRun/Run/"},
+    {21, "Practice/Screen/PracticeView/PracticeButtons/"},
+    {22, "Practice/Screen/PracticeView/PracticeButtons/"},
+    {21, "the guide's arrow points at nothing"},
+    {22, "the guide's arrow points at nothing"},
+    {23, "the guide's arrow points at nothing"},
+};
+
+// Each stop of the lessons, looked at as it waits for the coach, shows nothing that a player would frown at.
+void ExpectNoLessonFaultsButTheKnown(const LessonLooks& looks) {
+    EXPECT_GT(looks.Stops().size(), 40u);
+    std::vector<std::string> faults;
+    for (const LessonLooks::Fault& fault : looks.Faults()) {
+        const bool isKnown = std::ranges::any_of(PracticeGroundFaultsForNow, [&](const auto& known) {
+            return known.first == fault.step && fault.text.find(known.second) != std::string::npos;
+        });
+        if (!isKnown) faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
+    }
+    EXPECT_THAT(faults, IsEmpty()) << fmt::format("\n{}", fmt::join(faults, "\n"));
+}
+
 class FromAFreshInstall : public TheTutorial {
 protected:
     FromAFreshInstall() : TheTutorial({.player = StartAs::Visitor}) {}
@@ -204,11 +239,15 @@ protected:
 // practice match, the bond map, the gacha and the challenges, one step at each report, to the club room.
 TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     const GuideWatch watch(game);
+    LessonLooks looks;
+    game.EachFrame(&looks, [&] { looks(game); });
     ReadTheOpening(game);
     game.WaitForScreen(SceneName::Practice);
     PlayGiftLesson(game, SportsDrink);
     PlayPracticeLesson(game);
     PlayFromThePracticeMatch();
+    game.EachFrame(&looks, {});
+    ExpectNoLessonFaultsButTheKnown(looks);
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

@@ -34,10 +34,10 @@ std::optional<std::string> ShownWords() {
 }  // namespace
 
 GuideWatch::GuideWatch(Journey& game) : _game(game) {
-    _game.EachFrame([this] { Look(); });
+    _game.EachFrame(this, [this] { Look(); });
 }
 
-GuideWatch::~GuideWatch() { _game.EachFrame({}); }
+GuideWatch::~GuideWatch() { _game.EachFrame(this, {}); }
 
 void GuideWatch::Look() {
     const std::optional<std::string> words = ShownWords();

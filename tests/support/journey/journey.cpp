@@ -11,9 +11,14 @@ namespace Orvane::Testing {
 
 Journey::~Journey() { EXPECT_THAT(LoggedFaults(), testing::IsEmpty()); }
 
+void Journey::EachFrame(const void* owner, std::function<void()> check) {
+    std::erase_if(_eachFrame, [&](const auto& each) { return each.first == owner; });
+    if (check) _eachFrame.emplace_back(owner, std::move(check));
+}
+
 void Journey::Step() {
     Game::Step();
-    if (_eachFrame) _eachFrame();
+    for (size_t i = 0; i < _eachFrame.size(); ++i) _eachFrame[i].second();
 }
 
 void Journey::Look(const std::string& name) {

@@ -17,12 +17,12 @@ public:
     // NAME.png there.
     void Look(const std::string& name);
 
-    // A check that must see every frame, run at the end of each; an empty one stops it.
-    void EachFrame(std::function<void()> check) { _eachFrame = std::move(check); }
+    // A check that must see every frame, run at the end of each, one for each owner; an empty one stops the owner's.
+    void EachFrame(const void* owner, std::function<void()> check);
     void Step() override;
 
 private:
-    std::function<void()> _eachFrame;
+    std::vector<std::pair<const void*, std::function<void()>>> _eachFrame;
 };
 
 // What is drawn in front of this node where it shows: the paths of the graphics outside it that cover some of it and

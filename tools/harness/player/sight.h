@@ -19,6 +19,10 @@ public:
         Vec2 position;
     };
 
+    // The screen as it is drawn now, or some of it: what a part of the screen would be without the rest.
+    Sight() = default;
+    explicit Sight(std::vector<StagedGraphic> staged) : _staged(std::move(staged)) {}
+
     std::vector<std::string> Texts() const;
     std::optional<Vec2> Locate(const Target& target) const;
     std::vector<Pressable> Pressables() const;

@@ -51,6 +51,8 @@ void OrvaneMapDetailBaseView::SetCloseButtonInteractable(bool isInteractable) {
     _closeButton->SetInteractable(isInteractable);
 }
 
+const Node& OrvaneMapDetailBaseView::UnlockButton() const { return _unlockButton->GetNode(); }
+
 Vec3 OrvaneMapDetailBaseView::GetUnlockButtonPosition() const { return _unlockButton->GetNode().WorldPosition(); }
 
 void OrvaneMapDetailBaseView::Show(const MapSquareRecord& square, const Offer& offer) {

@@ -33,6 +33,7 @@ public:
     void SetCloseButtonInteractable(bool isInteractable);
     // In the world.
     Vec3 GetUnlockButtonPosition() const;
+    const Node& UnlockButton() const;
     void OnClickUnlockButton();
 
 protected:

@@ -102,6 +102,8 @@ void OrvaneMapCostumeView::TutorialNodeButtonInteractable2() {
 
 Vec3 OrvaneMapCostumeView::GetRootNodeButtonPosition() const { return RootNode()->GetButtonPosition(); }
 
+const Node& OrvaneMapCostumeView::DetailViewUnlockButton() const { return _orvaneMapCostumeDetailView->UnlockButton(); }
+
 Vec3 OrvaneMapCostumeView::GetDetailViewUnlockButtonPosition() const {
     return _orvaneMapCostumeDetailView->GetUnlockButtonPosition();
 }

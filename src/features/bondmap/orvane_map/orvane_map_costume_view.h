@@ -48,6 +48,7 @@ public:
     void TutorialNodeButtonInteractable2();
     Vec3 GetRootNodeButtonPosition() const;
     Vec3 GetDetailViewUnlockButtonPosition() const;
+    const Node& DetailViewUnlockButton() const;
 
 private:
     Ref<OrvaneMapNodeBaseView> CreateNode(int depth, int height) override;

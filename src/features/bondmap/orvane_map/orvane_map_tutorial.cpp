@@ -96,8 +96,9 @@ Routine OrvaneMapScene::GuidedOpening() {
     map->SetDetailViewCloseButtonInteractable(false);
     // The root's scenario is open already, so its button leads to the story player; a square that still had to be
     // opened would close the panel with its reply.
+    // Onto the button's upper left corner: from its middle's upper left the arrow would stop short of it.
     while (map->IsDetailViewActive()) {
-        PointAt(map->GetDetailViewUnlockButtonPosition() + PointerOffset, PointerSlant);
+        _tutorialCharaView->PointAtEdge(map->DetailViewUnlockButton(), PointerSlant);
         co_await NextFrame();
     }
     _tutorialCharaView->HideSupportIcon();

@@ -1,0 +1,351 @@
+#include "tools/harness/game/lesson_sight.h"
+
+#include "config/scene_name.h"
+#include "config/tutorial_progress.h"
+#include "domain/common/sources.h"
+#include "domain/user/account.h"
+#include "engine/core/scenes.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/stage.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/visual.h"
+#include "features/sdchara/sd_chara_view.h"
+#include "master/tables/chara_tables.h"
+#include "tools/harness/game/screens.h"
+#include "tools/harness/player/sight.h"
+#include "ui/tutorial/tutorial_chara_view.h"
+
+namespace Orvane::Testing {
+namespace {
+
+// Less than this, in canvas units, is rounding, or two edges that touch.
+constexpr float Slack = 1;
+// So long the screen stands still before a stop is looked at: a step at rest, not one in passing.
+constexpr int SettleFrames = 5;
+
+bool IsShown(const StagedGraphic& item) {
+    return !dynamic_cast<const HitArea*>(item.graphic) && item.toScreen.Determinant() != 0 &&
+           item.graphic->Alpha() * item.inherited.tint.a > 0 && !item.VisibleBounds().IsEmpty();
+}
+
+// Whether it hides what lies beneath: not a faint veil, nor a rim with nothing inside.
+bool Hides(const StagedGraphic& item) {
+    constexpr float Faint = 0.5f;
+    if (!IsShown(item) || item.graphic->Alpha() * item.inherited.tint.a < Faint) return false;
+    const auto* shape = dynamic_cast<const Shape*>(item.graphic);
+    return !shape || std::max(shape->Style().fill.top.a, shape->Style().fill.bottom.a) >= Faint;
+}
+
+const Text* ReadableText(const StagedGraphic& item) {
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    return text && !text->GetText().empty() && !text->Style().icon && Hides(item) ? text : nullptr;
+}
+
+std::vector<Rect> GlyphsOnScreen(const StagedGraphic& item, const Text& text) {
+    std::vector<Rect> glyphs;
+    for (const Rect& box : text.Laid().CharacterBoxes(text.GetNode().LocalRect())) {
+        Rect glyph = item.toScreen.Bounds(box);
+        if (item.inherited.clip) glyph = glyph.Intersection(*item.inherited.clip);
+        if (!glyph.IsEmpty()) glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > Slack && both.Height() > Slack;
+}
+
+bool IsCutByTheEdge(const Rect& bounds) {
+    const Rect inside = bounds.Intersection(CanvasRect);
+    if (inside.IsEmpty()) return false;
+    return inside.Width() < bounds.Width() - Slack || inside.Height() < bounds.Height() - Slack;
+}
+
+bool CoversTheWindow(const Rect& bounds) {
+    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.min.y <= CanvasRect.min.y + Slack &&
+           bounds.max.x >= CanvasRect.max.x - Slack && bounds.max.y >= CanvasRect.max.y - Slack;
+}
+
+bool SpansTheWindow(const Rect& bounds) {
+    constexpr float MostOfTheHeight = 0.8f;
+    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.max.x >= CanvasRect.max.x - Slack &&
+           bounds.Intersection(CanvasRect).Height() >= CanvasRect.Height() * MostOfTheHeight;
+}
+
+// A convex outline on the screen, and whether it overlaps a box by more than the slack: no axis of either parts them.
+using Outline = std::vector<Vec2>;
+
+bool Overlaps(const Outline& outline, const Rect& box) {
+    const Outline corners{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        if (glm::length(edge) > 0) axes.push_back(glm::normalize(Vec2(-edge.y, edge.x)));
+    }
+    const auto extent = [](const Outline& points, Vec2 axis) {
+        float low = INFINITY, high = -INFINITY;
+        for (const Vec2 point : points) {
+            low = std::min(low, glm::dot(point, axis));
+            high = std::max(high, glm::dot(point, axis));
+        }
+        return std::pair(low, high);
+    };
+    return std::ranges::all_of(axes, [&](Vec2 axis) {
+        const auto [lowA, highA] = extent(outline, axis);
+        const auto [lowB, highB] = extent(corners, axis);
+        return std::min(highA, highB) - std::max(lowA, lowB) > Slack;
+    });
+}
+
+// The guide of the scene, while she is there.
+const Node* Guide() {
+    const Node* guide = Scenes::FindNode("TutorialChara");
+    return guide && guide->IsActiveInHierarchy() ? guide : nullptr;
+}
+
+// Her speech window and portrait, while they can be seen.
+const Node* SpeakingGroup(const Node& guide) {
+    const Node* area = guide.FindDescendant("TapArea");
+    if (!area || !area->IsActiveInHierarchy()) return nullptr;
+    const auto* opacity = area->Find<OpacityGroup>();
+    return opacity && opacity->Alpha() <= 0 ? nullptr : area;
+}
+
+const Node* ShownArrow(const Node& guide) {
+    const Node* icon = guide.FindDescendant("SupportIcon");
+    return icon && icon->IsActiveInHierarchy() ? icon : nullptr;
+}
+
+// The arrow's picture as drawn, at the front of its swing: its shaft and its head, each a convex outline, with the
+// rims of their strokes. In the picture's own units, 96 by 80, from its upper left.
+std::vector<Outline> ArrowOnScreen(const Node& icon) {
+    const Node& turn = *icon.FindDescendant("Turn");
+    const Rect rect = turn.FindDescendant("Arrow")->LocalRect();
+    const Affine toScreen = LocalToScreen(turn);
+    // The sway moves the picture along the arrow; at its front its right edge is the tip.
+    const float front = View::TutorialCharaView::ArrowReach - rect.Width();
+    const auto at = [&](float x, float y) {
+        return toScreen * Vec2(front + x * rect.Width() / 96, rect.Height() / 2 - y * rect.Height() / 80);
+    };
+    return {{at(3, 19), at(48, 19), at(48, 61), at(3, 61)}, {at(48, 3), at(95, 40), at(48, 77)}};
+}
+
+Vec2 ArrowTipOnScreen(const Node& icon) {
+    return LocalToScreen(*icon.FindDescendant("Turn")) * Vec2(View::TutorialCharaView::ArrowReach, 0);
+}
+
+struct Figure {
+    std::string name;
+    Rect bounds;
+};
+
+// The members shown on the screen, each with the box of its drawn parts.
+std::vector<Figure> Figures(const std::vector<StagedGraphic>& staged) {
+    std::vector<Figure> figures;
+    Scenes::FindNode([&](Node& node) {
+        const auto* figure = node.Find<View::SdChara::SdCharaView>();
+        if (!figure || !node.IsActiveInHierarchy() || figure->IsHide() || figure->CharaId() == 0) return false;
+        std::optional<Rect> whole;
+        for (const StagedGraphic& item : staged)
+            if (item.graphic->GetNode().IsWithin(node) && IsShown(item))
+                whole = whole ? whole->Union(item.VisibleBounds()) : item.VisibleBounds();
+        if (whole) figures.push_back({Domain::Tables().MasterChara()->Find(figure->CharaId())->Name, *whole});
+        return false;
+    });
+    return figures;
+}
+
+std::string Words(const std::vector<StagedGraphic>& staged, const Node& group) {
+    std::string words;
+    for (const StagedGraphic& item : staged)
+        if (const Text* text = ReadableText(item); text && item.graphic->GetNode().IsWithin(group))
+            words += text->PlainText();
+    return words;
+}
+
+void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath, bool isSpeaking,
+                    const std::vector<Figure>& figures, std::vector<std::string>& faults) {
+    const std::vector<Outline> arrow = ArrowOnScreen(icon);
+    const Vec2 tip = ArrowTipOnScreen(icon);
+    if (!CanvasRect.Contains(tip)) {
+        faults.push_back(
+            fmt::format("the guide's arrow points out of the window, its tip at {:.0f},{:.0f}", tip.x, tip.y));
+    } else if (std::ranges::any_of(arrow, [](const Outline& part) {
+                   return std::ranges::any_of(part, [](Vec2 point) { return !CanvasRect.Contains(point); });
+               })) {
+        faults.push_back("the guide's arrow is cut by the window's edge");
+    }
+    for (const StagedGraphic& item : beneath) {
+        const Text* text = ReadableText(item);
+        if (!text) continue;
+        const bool covers = std::ranges::any_of(GlyphsOnScreen(item, *text), [&](const Rect& glyph) {
+            return std::ranges::any_of(arrow, [&](const Outline& part) { return Overlaps(part, glyph); });
+        });
+        if (covers)
+            faults.push_back(fmt::format("{} \"{}\" is covered by the guide's arrow", item.graphic->GetNode().Path(),
+                                         text->PlainText()));
+    }
+    // While she speaks, the control she points at may wait for her to step aside.
+    if (isSpeaking || !CanvasRect.Contains(tip)) return;
+    Node* hit = Stage::HitTest(beneath, tip);
+    const auto isSmall = [](const Node& node) {
+        return !CoversTheWindow(LocalToScreen(node).Bounds(node.LocalRect()));
+    };
+    if (Node* control = PointerRouter::PressTarget(hit); control && isSmall(*control)) {
+        const auto* widget = control->Find<Control>();
+        if (!widget || widget->IsInteractable()) return;
+    }
+    if (const Node* held = PointerRouter::DragTarget(hit); held && isSmall(*held)) return;
+    if (std::ranges::any_of(figures, [&](const Figure& figure) { return figure.bounds.Contains(tip); })) return;
+    faults.push_back(
+        fmt::format("the guide's arrow points at nothing that a tap there works: its tip at {:.0f},{:.0f} "
+                    "reaches {}",
+                    tip.x, tip.y, hit ? hit->Path() : "nothing"));
+}
+
+// The words of a dialog that has opened beneath her, which her window or portrait hides.
+void LookBeneathHerWords(const std::vector<StagedGraphic>& staged, const std::vector<StagedGraphic>& beneath,
+                         const Node& group, std::vector<std::string>& faults) {
+    std::optional<size_t> scrim;
+    for (size_t i = 0; i < beneath.size(); ++i) {
+        const StagedGraphic& item = beneath[i];
+        if (IsShown(item) && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
+            SpansTheWindow(item.VisibleBounds()))
+            scrim = i;
+    }
+    if (!scrim || beneath[*scrim].graphic->GetNode().Name() != "Scrim") return;
+    std::vector<Rect> hers;
+    for (const StagedGraphic& item : staged) {
+        const Node& node = item.graphic->GetNode();
+        if (&node != &group && node.IsWithin(group) && Hides(item)) hers.push_back(item.VisibleBounds());
+    }
+    for (size_t i = *scrim + 1; i < beneath.size(); ++i) {
+        const Text* text = ReadableText(beneath[i]);
+        if (!text) continue;
+        const bool isHidden = std::ranges::any_of(GlyphsOnScreen(beneath[i], *text), [&](const Rect& glyph) {
+            return std::ranges::any_of(hers, [&](const Rect& part) { return Overlap(glyph, part); });
+        });
+        if (isHidden)
+            faults.push_back(fmt::format("{} \"{}\" of the dialog is under the guide's words", text->GetNode().Path(),
+                                         text->PlainText()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> TextsOffTheirPlates() {
+    const std::vector<StagedGraphic> staged = Stage::Collect();
+    std::map<const Node*, Rect> plates;
+    for (const StagedGraphic& item : staged)
+        if (dynamic_cast<const Shape*>(item.graphic) && Hides(item))
+            plates.try_emplace(&item.graphic->GetNode(), item.toScreen.Bounds(item.graphic->GetNode().LocalRect()));
+    std::vector<std::string> faults;
+    for (const StagedGraphic& item : staged) {
+        const Text* text = ReadableText(item);
+        if (!text) continue;
+        const Node* plate = text->GetNode().Parent();
+        while (plate && !plates.contains(plate)) plate = plate->Parent();
+        if (!plate) continue;
+        const Rect& bounds = plates.at(plate);
+        const bool isOff = std::ranges::any_of(GlyphsOnScreen(item, *text), [&](const Rect& glyph) {
+            return glyph.Intersection(bounds).Width() < glyph.Width() - Slack;
+        });
+        if (isOff)
+            faults.push_back(
+                fmt::format("{} \"{}\" runs out of {}", text->GetNode().Path(), text->PlainText(), plate->Path()));
+    }
+    return faults;
+}
+
+std::vector<std::string> LessonFaults(Game& game) {
+    std::vector<std::string> faults = Faults(game);
+    // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover.
+    std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("TutorialChara/TapArea"); });
+    const auto add = [&](std::string fault) {
+        if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
+    };
+    for (std::string fault : TextsOffTheirPlates()) add(std::move(fault));
+    const Node* guide = Guide();
+    if (!guide) return faults;
+    const std::vector<StagedGraphic> staged = Stage::Collect();
+    std::vector<StagedGraphic> beneath;
+    std::ranges::copy_if(staged, std::back_inserter(beneath),
+                         [&](const StagedGraphic& item) { return !item.graphic->GetNode().IsWithin(*guide); });
+
+    const Node* group = SpeakingGroup(*guide);
+    std::string words;
+    if (group) {
+        // What her dimming would hide from the test of every screen.
+        for (std::string clash : Sight(beneath).Clashes()) add(std::move(clash));
+        std::vector<std::string> found;
+        LookBeneathHerWords(staged, beneath, *group, found);
+        words = Words(staged, *group);
+        for (std::string fault : found) add(std::move(fault));
+    }
+    const std::vector<Figure> figures = Figures(staged);
+    const Node* arrow = ShownArrow(*guide);
+    if (arrow) {
+        std::vector<std::string> found;
+        LookAtTheArrow(*arrow, beneath, group != nullptr, figures, found);
+        for (std::string fault : found) add(std::move(fault));
+    }
+    // The members she names, and the one she points at: in sight, whole.
+    for (const Figure& figure : figures) {
+        const bool isNamed = !words.empty() && words.find(figure.name) != std::string::npos;
+        const bool isPointedAt = arrow && figure.bounds.Contains(ArrowTipOnScreen(*arrow));
+        if (!isNamed && !isPointedAt) continue;
+        for (std::string hidden : HiddenFiguresNamedIn(figure.name)) add(std::move(hidden));
+        if (IsCutByTheEdge(figure.bounds))
+            add(fmt::format("{}, {}, is cut by the window's edge", figure.name,
+                            isPointedAt ? "at whom the arrow points" : "whom the guide names"));
+    }
+    return faults;
+}
+
+std::string LessonStopNow() {
+    if (!Game::IsUncovered() || !Domain::GlobalData::Instance()) return {};
+    const auto tutorial = Domain::Store().UserTutorial();
+    const std::string_view scene = Scenes::ActiveName();
+    if (!tutorial || tutorial->Progress() == TutorialProgress::End || scene == SceneName::Title) return {};
+    std::string stop = fmt::format("{} {}", tutorial->Progress(), scene);
+    if (const Node* guide = Guide()) {
+        const std::vector<StagedGraphic> staged = Stage::Collect();
+        if (const Node* group = SpeakingGroup(*guide)) stop += " | " + Words(staged, *group);
+        if (const Node* arrow = ShownArrow(*guide)) {
+            const Vec2 tip = ArrowTipOnScreen(*arrow);
+            stop += fmt::format(" | arrow {:.0f},{:.0f}", std::round(tip.x / 8) * 8, std::round(tip.y / 8) * 8);
+        }
+    }
+    // Where each control stands, so that a panel still sliding in is no stop yet.
+    std::set<std::string> controls;
+    for (const Sight::Pressable& control : Sight().Pressables())
+        controls.insert(fmt::format("{}@{:.0f},{:.0f}", control.node->Name(), std::round(control.position.x / 4),
+                                    std::round(control.position.y / 4)));
+    return fmt::format("{}: {}", stop, fmt::join(controls, " "));
+}
+
+void LessonLooks::operator()(Game& game) {
+    const std::string stop = LessonStopNow();
+    if (stop != _stop) {
+        _stop = stop;
+        _still = 0;
+        return;
+    }
+    if (stop.empty() || ++_still != SettleFrames) return;
+    const int step = Domain::Store().UserTutorial()->Progress();
+    const std::string scene(Scenes::ActiveName());
+    _looked.push_back(fmt::format("{} {}", step, scene));
+    for (std::string& fault : LessonFaults(game)) {
+        const bool isKnown =
+            std::ranges::any_of(_faults, [&](const Fault& each) { return each.step == step && each.text == fault; });
+        if (!isKnown) _faults.push_back({step, scene, std::move(fault)});
+    }
+}
+
+}  // namespace Orvane::Testing

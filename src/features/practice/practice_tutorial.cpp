@@ -11,6 +11,7 @@
 #include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
@@ -187,13 +188,18 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
 }
 
 // In the one-member form the arrow is placed once; the shared form's pop-up moves, so there it follows the button.
+// Once the gift is given the pop-up goes, and the arrow with it, while the gains rise.
 Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
     BeginWait(State::LittlePresentEnd, GiftBusyFooter);
-    _tutorialTargetLittlePresentNumButton = _practiceView->ItemNumSelectPopup()->LittlePresentButton()->GetNode();
+    const auto popup = _practiceView->ItemNumSelectPopup();
+    _tutorialTargetLittlePresentNumButton = popup->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentNumButton();
     while (_state == State::LittlePresentEnd) {
         co_await NextFrame();
-        if (isFollowing) MoveSupportIconOnLittlePresentNumButton();
+        if (!popup->GetNode().IsActiveSelf())
+            HideSupportIcon();
+        else if (isFollowing)
+            MoveSupportIconOnLittlePresentNumButton();
     }
     EndWait(false);
 }
@@ -330,6 +336,11 @@ void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
     }
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(place.x, place.y, 0, 1, true);
+    // The member's panel stands aside for him, from his shoes to the top of his hair.
+    constexpr float HalfWidth = 50, AboveTheHead = 50, FeetBelowTheOrigin = 125;
+    const Node& figureNode = _controller->GetCharaView(charaIndex)->GetNode();
+    const Vec2 feet = LocalToScreen(figureNode) * Vec2(0, -FeetBelowTheOrigin), top = LocalToScreen(*head) * Vec2(0);
+    _practiceView->KeepCharaStatusClearOf({{feet.x - HalfWidth, feet.y}, {feet.x + HalfWidth, top.y + AboveTheHead}});
 }
 
 void PracticeScene::ShowSupportIconOnButton() {

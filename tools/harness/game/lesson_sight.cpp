@@ -143,7 +143,15 @@ Vec2 ArrowTipOnScreen(const Node& icon) {
 struct Figure {
     std::string name;
     Rect bounds;
+    const Node* node;
 };
+
+// The canvas that a node is drawn on: its ancestor just below the scene's root.
+const Node& CanvasOf(const Node& node) {
+    const Node* canvas = &node;
+    while (canvas->Parent() && canvas->Parent()->Parent()) canvas = canvas->Parent();
+    return *canvas;
+}
 
 // The members shown on the screen, each with the box of its drawn parts.
 std::vector<Figure> Figures(const std::vector<StagedGraphic>& staged) {
@@ -155,7 +163,7 @@ std::vector<Figure> Figures(const std::vector<StagedGraphic>& staged) {
         for (const StagedGraphic& item : staged)
             if (item.graphic->GetNode().IsWithin(node) && IsShown(item))
                 whole = whole ? whole->Union(item.VisibleBounds()) : item.VisibleBounds();
-        if (whole) figures.push_back({Domain::Tables().MasterChara()->Find(figure->CharaId())->Name, *whole});
+        if (whole) figures.push_back({Domain::Tables().MasterChara()->Find(figure->CharaId())->Name, *whole, &node});
         return false;
     });
     return figures;
@@ -265,8 +273,11 @@ std::vector<std::string> TextsOffTheirPlates() {
 
 std::vector<std::string> LessonFaults(Game& game) {
     std::vector<std::string> faults = Faults(game);
-    // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover.
-    std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("TutorialChara/TapArea"); });
+    // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover. Her arrow is
+    // measured below by its drawn shape, not by the box around its turned picture, which reaches far past it.
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.ends_with("TutorialChara/TapArea") || fault.ends_with("TutorialChara/SupportIcon/Mirror/Turn/Arrow");
+    });
     const auto add = [&](std::string fault) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
     };
@@ -295,15 +306,26 @@ std::vector<std::string> LessonFaults(Game& game) {
         LookAtTheArrow(*arrow, beneath, group != nullptr, figures, found);
         for (std::string fault : found) add(std::move(fault));
     }
-    // The members she names, and the one she points at: in sight, whole.
+    // The members she names, and the one she points at: in sight, whole. Her arrow points at a member when its tip
+    // lies on him and on no panel drawn over the ground there.
+    const auto isPointedAt = [&](const Figure& figure) {
+        if (!arrow) return false;
+        const Vec2 tip = ArrowTipOnScreen(*arrow);
+        if (!figure.bounds.Contains(tip)) return false;
+        const auto over = std::ranges::find_if(beneath | std::views::reverse, [&](const StagedGraphic& item) {
+            return Hides(item) && item.VisibleBounds().Contains(tip);
+        });
+        return over == (beneath | std::views::reverse).end() ||
+               &CanvasOf(over->graphic->GetNode()) == &CanvasOf(*figure.node);
+    };
     for (const Figure& figure : figures) {
         const bool isNamed = !words.empty() && words.find(figure.name) != std::string::npos;
-        const bool isPointedAt = arrow && figure.bounds.Contains(ArrowTipOnScreen(*arrow));
-        if (!isNamed && !isPointedAt) continue;
+        const bool isAimedAt = isPointedAt(figure);
+        if (!isNamed && !isAimedAt) continue;
         for (std::string hidden : HiddenFiguresNamedIn(figure.name)) add(std::move(hidden));
         if (IsCutByTheEdge(figure.bounds))
             add(fmt::format("{}, {}, is cut by the window's edge", figure.name,
-                            isPointedAt ? "at whom the arrow points" : "whom the guide names"));
+                            isAimedAt ? "at whom the arrow points" : "whom the guide names"));
     }
     return faults;
 }

@@ -115,6 +115,15 @@ void PracticeInfomationView::Build(Node& root, std::array<Ref<PlacticeResultPara
     _putMessageText = kit::Label(line, "Typing", kit::Strong.In(kit::Sun)).Fill({12, 0});
 }
 
+// Between the header and the row of buttons, at a side of the screen.
+void PracticeRunView::PlaceCharaStatus() {
+    constexpr Vec2 Size{312, 456}, Margin{112, 19};
+    constexpr float Scale = 0.88f;
+    Node& panel = _charaStatusView->GetNode();
+    Detail::Dock(panel, _isCharaStatusOnTheRight ? Anchor::Right : Anchor::Left, Size, Margin);
+    panel.SetLocalScale(Scale);
+}
+
 // Between the ground and the screen's buttons: the mask, the animation and the panels of a practice.
 void PracticeRunView::Build(Node& root) {
     Place(root).Fill();
@@ -130,8 +139,8 @@ void PracticeRunView::Build(Node& root) {
     // Between the header and the result chain's button at the lower right.
     _practiceStatusController =
         root.Create<PracticeStatusController>("PracticeStatus", _popUpParent).At(0, 40).Scaled(0.82f);
-    // Between the header and the footer.
-    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false).Dock(Anchor::Left, {312, 456}, {112, -12});
+    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false);
+    PlaceCharaStatus();
     _practiceStatusUserController = root.Create<PracticeStatusUserController>("PracticeStatusUser");
     _orvaneResultController = root.Create<PracticeStatusOrvaneResultController>(
         "OrvaneResult", Callback<>{this, &PracticeRunView::OnPracticeMemberOrvaneStatus});

@@ -169,7 +169,7 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     WaitForState(game, State::LittlePresentTwoPersonChara);
     game.RunFrames(10);
     game.Look("practice-lesson-partner");
-    ExpectArrowOn(*CountPopup().CharaListView()->RowOf(4), "the partner's row");
+    ExpectArrowOn(*CountPopup().CharaListView()->RowOf(4)->FindDescendant("CharaIcon"), "the partner's picture");
     game.Tap(partner);
     game.WaitForText(partner + "と二人で");
     WaitForState(game, State::LittlePresentEnd);

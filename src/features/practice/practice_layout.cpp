@@ -188,9 +188,10 @@ void PracticeButtonView::Build(Node& root, PracticeView* owner) {
         kit::Pill(root, "ConsumeCp", kit::Navy.WithAlpha(0.8f)).Dock(Anchor::BottomLeft, ConsumeCp, place(ConsumeCp));
     _practiceConsumeCpText = kit::Label(chip, "Text", kit::Strong.In(kit::White), "消費CP 1").Fill().Centered();
 
-    // The result chain comes up one button at a time over the practice button, while the row is away.
+    // The result chain comes up one button at a time over the practice button, while the row is away, from its left
+    // end: the arrow that comes down onto the practice button's corner then lies clear of the chain's words.
     constexpr Vec2 Next{168, 48};
-    const Vec2 nextMargin{practiceLeft + (PracticeButton.x - Next.x) / 2, RowBottom + (MainButton.y - Next.y) / 2};
+    const Vec2 nextMargin{practiceLeft, RowBottom + (MainButton.y - Next.y) / 2};
     const auto next = [&](std::string name, std::string label, void (PracticeView::*action)()) {
         return kit::PrimaryButton(root, std::move(name), std::move(label))
             .Dock(Anchor::BottomLeft, Next, nextMargin)

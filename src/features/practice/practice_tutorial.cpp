@@ -176,12 +176,16 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
     if (_controller) _controller->DisplayFillterCancel();
     BeginWait(State::LittlePresentTwoPersonChara, GiftBusyFooter);
     const auto list = _practiceView->ItemNumSelectPopup()->CharaListView();
-    _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+    const auto icon = [list] {
+        const Ref<Node> row = list->RowOf(SecondMember);
+        return row ? Ref<Node>(row->FindDescendant("CharaIcon")) : nullptr;
+    };
+    _tutorialTargetLittlePresentCharaIcon = icon();
     ShowSupportIconOnTwoPersonCharaIcon();
     while (_state == State::LittlePresentTwoPersonChara) {
         co_await NextFrame();
         // The list may still be filling or scrolling: the row is looked up again.
-        _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+        _tutorialTargetLittlePresentCharaIcon = icon();
         MoveSupportIconOnTwoPersonCharaIcon();
     }
     EndWait(false);
@@ -196,7 +200,7 @@ Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
     ShowSupportIconOnLittlePresentNumButton();
     while (_state == State::LittlePresentEnd) {
         co_await NextFrame();
-        if (!popup->GetNode().IsActiveSelf())
+        if (!popup->IsDisplay())
             HideSupportIcon();
         else if (isFollowing)
             MoveSupportIconOnLittlePresentNumButton();
@@ -232,8 +236,11 @@ void PracticeScene::ShowSupportIconOnCharaList() {
 }
 void PracticeScene::MoveSupportIconOnCharaList() { ShowSupportIconOnCharaList(); }
 
+// From below and to the right, onto the corner of the partner's picture in his row: from its place off his middle the
+// arrow would stop short of the row.
 void PracticeScene::ShowSupportIconOnTwoPersonCharaIcon() {
-    PointAtTarget(_tutorialTargetLittlePresentCharaIcon, {1.3f, -1.3f}, 135);
+    if (_tutorialCharaView && _tutorialTargetLittlePresentCharaIcon)
+        _tutorialCharaView->PointAtEdge(*_tutorialTargetLittlePresentCharaIcon, 135);
 }
 void PracticeScene::MoveSupportIconOnTwoPersonCharaIcon() { ShowSupportIconOnTwoPersonCharaIcon(); }
 

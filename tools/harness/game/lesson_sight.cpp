@@ -11,6 +11,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
@@ -189,9 +190,18 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
                })) {
         faults.push_back("the guide's arrow is cut by the window's edge");
     }
-    for (const StagedGraphic& item : beneath) {
+    // A text that a panel drawn after it already hides is not hers to cover.
+    const auto isHiddenBeneath = [&](size_t index) {
+        const Rect bounds = beneath[index].VisibleBounds();
+        return std::any_of(
+            beneath.begin() + static_cast<std::ptrdiff_t>(index) + 1, beneath.end(), [&](const StagedGraphic& over) {
+                return Hides(over) && !ReadableText(over) && over.VisibleBounds().Union(bounds) == over.VisibleBounds();
+            });
+    };
+    for (size_t index = 0; index < beneath.size(); ++index) {
+        const StagedGraphic& item = beneath[index];
         const Text* text = ReadableText(item);
-        if (!text) continue;
+        if (!text || isHiddenBeneath(index)) continue;
         const bool covers = std::ranges::any_of(GlyphsOnScreen(item, *text), [&](const Rect& glyph) {
             return std::ranges::any_of(arrow, [&](const Outline& part) { return Overlaps(part, glyph); });
         });
@@ -209,7 +219,10 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
         const auto* widget = control->Find<Control>();
         if (!widget || widget->IsInteractable()) return;
     }
-    if (const Node* held = PointerRouter::DragTarget(hit); held && isSmall(*held)) return;
+    // Something to be held and carried, or a row of a list, not the bare list between or beside its rows.
+    if (const Node* held = PointerRouter::DragTarget(hit);
+        held && isSmall(*held) && !(held == hit && held->Find<ScrollView>()))
+        return;
     if (std::ranges::any_of(figures, [&](const Figure& figure) { return figure.bounds.Contains(tip); })) return;
     faults.push_back(
         fmt::format("the guide's arrow points at nothing that a tap there works: its tip at {:.0f},{:.0f} "
@@ -276,7 +289,8 @@ std::vector<std::string> LessonFaults(Game& game) {
     // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover. Her arrow is
     // measured below by its drawn shape, not by the box around its turned picture, which reaches far past it.
     std::erase_if(faults, [](const std::string& fault) {
-        return fault.ends_with("TutorialChara/TapArea") || fault.ends_with("TutorialChara/SupportIcon/Mirror/Turn/Arrow");
+        return fault.ends_with("TutorialChara/TapArea") ||
+               fault.ends_with("TutorialChara/SupportIcon/Mirror/Turn/Arrow");
     });
     const auto add = [&](std::string fault) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
@@ -354,7 +368,8 @@ std::string LessonStopNow() {
 
 void LessonLooks::operator()(Game& game) {
     const std::string stop = LessonStopNow();
-    if (stop != _stop) {
+    // As the test of every screen waits, a stop is at rest once nothing is still being fetched.
+    if (stop != _stop || !game.Http().IsIdle()) {
         _stop = stop;
         _still = 0;
         return;

@@ -132,8 +132,9 @@ void PracticeRunView::Build(Node& root) {
     std::array<Ref<PlacticeResultParamView>, 3> params;
     for (size_t place = 0; place < params.size(); ++place)
         params[place] = root.Create<PlacticeResultParamView>(fmt::format("ResultParam{}", place + 1));
+    // At the lower left, short of the result chain's buttons over the practice button's place.
     _infomationView = root.Create<PracticeInfomationView>("Infomation", params)
-                          .Dock(Anchor::BottomLeft, {600, 150}, {112, kit::FooterHeight + 8})
+                          .Dock(Anchor::BottomLeft, {456, 150}, {8, kit::FooterHeight + 8})
                           .Hidden();
     _popUpParent = kit::Group(root, "PopUps").Fill();
     // Between the header and the result chain's button at the lower right.

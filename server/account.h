@@ -46,6 +46,14 @@ struct ExchangeTaken : JsonModel {
     JSON_FIELDS(num, takenAt)
 };
 
+// A ranking event's two totals in one round. The rounds come again under the same event id, and each starts from 0.
+struct RankingTotals : JsonModel {
+    // The start of the round that the totals were scored in.
+    int64_t roundStart{};
+    int offense{}, defense{};
+    JSON_FIELDS(roundStart, offense, defense)
+};
+
 struct Account {
     STORED_STRUCT()
 
@@ -126,11 +134,10 @@ struct Account {
     STORED(std::vector<OrvaneMapCostumeResponse>, orvaneMapCostumes);
     STORED(ById<OrvaneMapCharaStatusResponse>, orvaneMapCharaStatuses);
     // The squares opened on the map of the current map event; by event, the game day of the last join bonus and the
-    // scores of the two rankings.
+    // totals of the rankings (rows that kept them without their round start again from 0).
     STORED(std::vector<EventMapResponse>, eventMaps);
     STORED(ById<std::string>, eventBonusDays);
-    STORED(ById<int>, offenseScores);
-    STORED(ById<int>, defenseScores);
+    STORED(ById<RankingTotals>, rankingTotals);
 
     // The shop and the gacha.
     STORED(PurchaseLimitResponse, purchaseLimit);

@@ -279,6 +279,10 @@ Json PracticeClip(int status, int count) {
         .Label("label_practice_end", PracticeEnd)
         .Label("label_wait_start", WaitStart)
         .Label("_end", AnimationEnd);
+    // Only as many members as practise take part; the others' places stay empty.
+    for (int member = 0; member < MaxMembers; ++member)
+        clip.Track(fmt::format("Camera_1/character{}_display", member + 1), "active",
+                   Array{Json(Array{0, member < count})}, "step");
     // They run in from the side.
     clip.EachMember("", "x", {0, PracticeStart - 0.1f}, [](int member, float time) {
         return time == 0 ? 700.0f + 120 * static_cast<float>(member) : 0.0f;

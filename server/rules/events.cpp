@@ -136,21 +136,14 @@ EventRankingScoreResponse Standing(int score, const std::vector<int>& rivals) {
             .nextRankNeedScore = holding(place - 1) - score + 1};
 }
 
-int ScoreOf(const ById<int>& scores, int eventId) {
-    const auto found = scores.find(eventId);
-    return found != scores.end() ? found->second : 0;
-}
-
 EventRankingLoadAPIResponse LoadEventRanking(Context& context, const EventRankingLoadAPIRequest& request) {
     const MasterEventResponse event = RequireJoinable(context, FindEventOfType(context, RankingEvent));
     constexpr int OffensePointsPerPlace = 60, DefensePointsPerPlace = 45;
-    const Account& account = context.account;
+    const RankingTotals totals = TotalsOfRound(context.account, event);
     EventRankingLoadAPIResponse reply{
         .eventId = event.eventId,
-        .offenseScoreResponse =
-            Standing(ScoreOf(account.offenseScores, event.eventId), RivalScores(context, event, OffensePointsPerPlace)),
-        .defenseScoreResponse = Standing(ScoreOf(account.defenseScores, event.eventId),
-                                         RivalScores(context, event, DefensePointsPerPlace))};
+        .offenseScoreResponse = Standing(totals.offense, RivalScores(context, event, OffensePointsPerPlace)),
+        .defenseScoreResponse = Standing(totals.defense, RivalScores(context, event, DefensePointsPerPlace))};
     // The update button only looks at the scores again.
     if (request.isUpdate == 0) GiveJoinBonus(context, event, reply);
     FillChanges(context, reply);

@@ -140,17 +140,25 @@ std::optional<MasterEventResponse> FindEventOfType(const Context& context, Event
     return std::nullopt;
 }
 
+RankingTotals TotalsOfRound(const Account& account, const MasterEventResponse& event) {
+    const auto found = account.rankingTotals.find(event.eventId);
+    if (found == account.rankingTotals.end() || found->second.roundStart != event.startTime)
+        return {.roundStart = event.startTime};
+    return found->second;
+}
+
 void AddRankingScores(Context& context, int offenseScore, int defenseScore) {
     const auto event = FindEventOfType(context, RankingEvent);
     if (!event || !IsRunning(context, *event) || !CanJoin(context.account, *event)) return;
+    RankingTotals totals = TotalsOfRound(context.account, *event);
     // A total stops at the largest that the ranking can show.
-    const auto add = [&](ById<int>& totals, int score) {
-        int& total = totals[event->eventId];
+    const auto add = [](int& total, int score) {
         total =
             static_cast<int>(std::min<int64_t>(int64_t{total} + std::max(score, 0), std::numeric_limits<int>::max()));
     };
-    add(context.account.offenseScores, offenseScore);
-    add(context.account.defenseScores, defenseScore);
+    add(totals.offense, offenseScore);
+    add(totals.defense, defenseScore);
+    context.account.rankingTotals[event->eventId] = totals;
 }
 
 EventMapInfoResponse MapMembers(int eventId) {

@@ -26,6 +26,9 @@ int MapEventId(const Context& context);
 // The first listed event of that type, or none.
 std::optional<MasterEventResponse> FindEventOfType(const Context& context, EventType type);
 
+// The player's totals in the round of the ranking event that is under way, its results included; those of an earlier
+// round count for nothing.
+RankingTotals TotalsOfRound(const Account& account, const MasterEventResponse& event);
 // Adds what a practice match scored to the ranking event under way, for a player who may join it. A ranking in its
 // results, or none, takes nothing.
 void AddRankingScores(Context& context, int offenseScore, int defenseScore);

@@ -231,8 +231,8 @@ void MakeVeteran(Context& context) {
     Train(context);
     MeetRivals(context);
     // The ranking's scores come from practice; these stand for a fortnight of it, ranked in one and not in the other.
-    account.offenseScores[EventId::SkillContest] = 5400;
-    account.defenseScores[EventId::SkillContest] = 800;
+    account.rankingTotals[EventId::SkillContest] = {
+        .roundStart = FindEvent(context, EventId::SkillContest).startTime, .offense = 5400, .defense = 800};
     OpenAllFreeSquares(context);
     SettleEmblems(context);
 }

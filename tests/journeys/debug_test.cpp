@@ -223,16 +223,21 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     EXPECT_THAT(game.Requests(), Not(Contains("debug/load_gacha")));
 }
 
-TEST(DebugMenu, OnAFreshDevicesTitleAddingMpSaysThatThereIsNoAccount) {
+// A fresh device's title has no user record: MP加算 sends nothing and leaves the result line as it was.
+TEST(DebugMenu, OnAFreshDevicesTitleAddingMpSendsNothingAndSaysNothing) {
     Journey game({.player = StartAs::Visitor, .isDebug = true});
     game.WaitForScreen(SceneName::Title);
     game.WaitUntil("the overlay", HasOverlay);
     OpenMenu(game);
+    constexpr const char* refusal = "タイトルからはシーン移動できません";
+    game.Tap("シーン移動");
+    game.WaitForText(refusal);
     Fill(game, "AddMpInputField", "100");
     game.ClearRequests();
     game.Tap("MP加算");
-    game.WaitForText(DebugMenuScene::NotSignedInText);
+    game.RunFrames(30);
     EXPECT_THAT(game.Requests(), Not(Contains("debug/add_mp")));
+    EXPECT_EQ(Scenes::FindNode("DebugInfoText")->Find<Text>()->GetText(), refusal);
 }
 
 TEST(DebugMenu, WithoutTheFlagThereIsNoOverlay) {

@@ -54,14 +54,18 @@ void EnterPastTheBonus(Game& game) {
     game.Tap("閉じる");
 }
 
-// The clock goes past the event's end; the client learns of it as it signs in again.
-void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
-    const int64_t afterTheEnd = Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60;
-    // That day's login bonus has been taken, so the club room opens at once.
+// The clock goes to that time; the client learns of it as it signs in again. That day's login bonus has been taken,
+// so the club room opens at once.
+void RestartAt(Game& game, int64_t time) {
     game.LocalServer().Game().EditAccount(
-        game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = afterTheEnd + 86'400; });
-    game.SetClock(afterTheEnd);
+        game.UserId(), [=](Server::Account& account) { account.loginBonusNextTime = time + 86'400; });
+    game.SetClock(time);
     game.RestartIn(SceneName::Clubroom);
+}
+
+// The clock goes past the event's end.
+void EnterInTheResultsPeriod(Game& game, int eventId, const char* banner, const char* scene) {
+    RestartAt(game, Store().MasterEventList()->GetEvent(eventId)->EndTime() + 60);
     TapBanner(game, banner);
     game.WaitForScreen(scene);
 }
@@ -409,6 +413,28 @@ TEST(EventRanking, AWonPracticeMatchMovesTheTotalOnTheUpdate) {
     game.Tap("更新");
     game.WaitUntil("the new total", [] { return TotalOf("Offense") == "5,435"; });
     EXPECT_EQ(TotalOf("Defense"), defense);
+}
+
+// The contest comes round again under its own id, and its next round starts from nothing.
+TEST(EventRanking, TheNextRoundStartsFromNothing) {
+    Journey game;
+    TapBanner(game, RankingEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+    EXPECT_EQ(TotalOf("Offense"), "5,400");
+
+    int64_t nextRound = 0;
+    game.LocalServer().Game().RunAs(game.UserId(), [&](Server::Context& context) {
+        nextRound = Server::FindEvent(context, Server::EventId::SkillContest).resultEndTime;
+    });
+    RestartAt(game, nextRound + 18 * 3600);
+    TapBanner(game, RankingEventBanner);
+    game.WaitForText(Bonus);
+    game.Tap("閉じる");
+    EXPECT_EQ(TotalOf("Offense"), "0");
+    EXPECT_EQ(TotalOf("Defense"), "0");
+    EXPECT_TRUE(game.Shows("ランク外"));
+    game.Look("ranking-next-round");
 }
 
 TEST(EventRanking, OneOfTheThreeRankTextsShows) {

@@ -6,6 +6,7 @@
 #include "domain/common/sources.h"
 #include "domain/practice/little_present.h"
 #include "domain/reward/item.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -13,6 +14,7 @@
 #include "features/practice/practice_view.h"
 #include "features/practice/results/practice_status_view.h"
 #include "features/sdchara/sd_chara_pop_up_view.h"
+#include "kit/theme.h"
 #include "master/tables/all_tables.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/map_tables.h"
@@ -113,6 +115,40 @@ TEST(PracticeGifts, AnItemCarriedOntoAMemberIsCountedGivenAndItsGainsRise) {
     // Member 1 likes it: three uses of 25 at the favourite rate, rounded up each.
     game.WaitForText("+114");
     EXPECT_TRUE(game.Shows("2個"));
+}
+
+// A member at the top of the field, in either upper corner: the gains that rise over him stay under the header and
+// inside the window, every frame of their rise.
+TEST(PracticeGifts, TheGainsRiseUnderTheHeaderAndInsideTheWindow) {
+    const Rect room{CanvasRect.min, CanvasRect.max - Vec2(0, kit::HeaderHeight)};
+    for (const float x : {-600.0f, 620.0f}) {
+        SCOPED_TRACE(x);
+        Journey game({.scene = "Practice", .prepare = Stock});
+        OpenGround(game);
+        game.Tap("差し入れ");
+        game.WaitForText("からあげ");
+        Ground().GetCharaView(Ground().GetCharaIndex(1))->GetNode().SetLocalPosition({x, 240, 0});
+        CarryOnto(game, "からあげ", 1);
+        game.WaitForText("所持数 : 5");
+        game.Tap("渡す");
+        game.WaitForRequest("practice/little_present");
+        std::set<std::string> outside;
+        int risen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames(1);
+            Scenes::FindNode([&](Node& node) {
+                if (!node.IsActiveInHierarchy() || !node.Parent() ||
+                    node.Parent()->Name() != "LittlePresentResultParam")
+                    return false;
+                ++risen;
+                const Rect bounds = LocalToScreen(node).Bounds(node.LocalRect());
+                if (bounds.Intersection(room) != bounds) outside.insert(node.Name());
+                return false;
+            });
+        }
+        EXPECT_GT(risen, 0);
+        EXPECT_THAT(outside, testing::IsEmpty());
+    }
 }
 
 TEST(PracticeGifts, ASecondMemberFromTheListSharesTheGiftAndTheirBondRises) {

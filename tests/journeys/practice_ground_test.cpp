@@ -16,6 +16,7 @@
 #include "features/practice/practice_scene.h"
 #include "features/practice/results/practice_status_view.h"
 #include "foundation/preference_store.h"
+#include "kit/theme.h"
 #include "master/master_data_manager.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/practice_tables.h"
@@ -33,6 +34,9 @@ using View::SdChara::SdCharaView;
 using View::SdChara::Ai::WhatOfState;
 
 constexpr int MostOnTheGround = 14;
+// Held above this place, a member is judged on the strip of ground wall along the top of the ground area, which is
+// 20 units above his feet.
+constexpr Vec2 OnTheAreasEdge{450, -62};
 
 SdCharaController& Ground() { return *Scenes::Find<Scene::PracticeScene>()->SdController(); }
 
@@ -90,7 +94,7 @@ TEST(PracticeGround, ADragIntoTheGroundAreaPosesTheMemberAndHeIsThereAgainOnRetu
     const SdCharaView& view = *Ground().GetCharaView(0);
     const int charaId = view.CharaId();
     game.Sounds().clear();
-    game.Drag(HeadOf(view), HoldAbove(view, {200, -160}), 12);
+    game.Drag(HeadOf(view), HoldAbove(view, AreaPlaces[1]), 12);
     EXPECT_THAT(game.Sounds(), Contains("SE 8"));
     EXPECT_THAT(game.Sounds(), Contains("SE 58"));
     game.RunFrames(40);
@@ -155,7 +159,7 @@ TEST(PracticeGround, AFigureDroppedOnAWallRunsBackAndOneDroppedOnTheGroundWallJo
         return apart != nullptr;
     });
     const SdCharaView& groundWall = *apart;
-    game.Drag(HeadOf(groundWall), HoldAbove(groundWall, {180, 0}), 12);
+    game.Drag(HeadOf(groundWall), HoldAbove(groundWall, OnTheAreasEdge), 12);
     EXPECT_TRUE(groundWall.IsInGroundArea());
     game.WaitUntil("the pose", [&] {
         return StateOf(groundWall) == WhatOfState::Pickup &&
@@ -298,37 +302,100 @@ TEST(PracticeGround, AMemberLetGoWithHisDrawnFeetInsideTheDrawnFrameIsInTheArea)
     }
 }
 
-// A member dropped on the ground area's edge counts as in the area at once; when his walk back ends off the area, he
-// still takes his pose there and stays counted, rather than wander off while the practice counts him.
-TEST(PracticeGround, AWalkBackFromTheGroundWallThatEndsOffTheAreaEndsInThePose) {
+// A member dropped on the ground area's edge counts as in the area at once and walks back to one of its two return
+// points; wherever within their spread he ends, he stands in the area and inside its drawn frame, in his pose.
+TEST(PracticeGround, AWalkBackFromTheAreasEdgeEndsInsideTheDrawnFrameInThePose) {
     Journey game({.scene = "Practice"});
     WaitForGround(game, MostOnTheGround);
     game.RunFrames(60);
     const SdCharaView& view = *Ground().GetCharaView(0);
-    const auto isOffTheArea = [&](Vec3 place) {
+    const Node& ground = *view.GetNode().Parent()->Parent();
+    const auto screenOf = [&](Vec2 local) { return Camera::Main().WorldToScreen(ground.ToWorld() * local); };
+    const auto isOnTheArea = [&](Vec2 feet) {
         bool isOnArea = false, isOnWall = false, isOnGroundWall = false;
-        const Vec2 origin = view.GetNode().Parent()->ToWorld() * Vec2(place);
+        const Vec2 origin = ground.ToWorld() * (feet + Vec2(0, SdCharaController::CORRECTION_TO_FEET_LOCAL_Y));
         Ground().CheckWallSdChara(origin.x, origin.y, isOnArea, isOnWall, isOnGroundWall);
-        return !isOnArea;
+        return isOnArea;
     };
-    // The two return points of the area's edge take turns; the one beside the buttons lies off the area.
-    for (int drop = 0; drop < 2; ++drop) {
-        game.Drag(HeadOf(view), HoldAbove(view, {180, 0}), 12);
-        ASSERT_TRUE(view.IsOverArea());
-        if (isOffTheArea(view.OverAreaReturnPos())) break;
-        game.WaitUntil("the walk back", [&] { return StateOf(view) == WhatOfState::Pickup; });
+    // The frame is drawn while a member is held.
+    Input::Press(*HeadOf(view).position);
+    game.RunFrames(1);
+    const std::optional<Rect> frame = DrawnFrame();
+    Input::Release(*HeadOf(view).position);
+    game.RunFrames(2);
+    ASSERT_TRUE(frame);
+    // Both return points, at the edge of their spread all round.
+    for (const Vec2 base : Ground().GroundReturnBasePos()) {
+        for (int step = 0; step < 16; ++step) {
+            const float angle = glm::radians(22.5f * static_cast<float>(step));
+            const Vec2 feet = base + SdCharaController::POINT_SPREAD * Vec2(std::cos(angle), std::sin(angle));
+            EXPECT_TRUE(isOnTheArea(feet)) << feet.x << "," << feet.y;
+            EXPECT_TRUE(frame->Contains(screenOf(feet))) << feet.x << "," << feet.y;
+        }
     }
-    ASSERT_TRUE(isOffTheArea(view.OverAreaReturnPos()));
-    EXPECT_TRUE(view.IsInGroundArea());
-    game.WaitUntil("the walk back", [&] { return StateOf(view) == WhatOfState::ReturnNow; });
-    game.WaitUntil("its end", [&] { return StateOf(view) != WhatOfState::ReturnNow; });
-    game.RunFrames(10);
-    EXPECT_TRUE(isOffTheArea(view.LocalPosition()));
-    EXPECT_TRUE(view.IsInGroundArea());
-    EXPECT_EQ(StateOf(view), WhatOfState::Pickup);
-    EXPECT_EQ(view.Root()->AnimationNumber(), 2 * view.CharaId() - 1);
-    EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
-    EXPECT_TRUE(game.Shows("消費CP 1"));
+    // The two points take turns; each walk back ends in the pose, counted and inside the drawn frame.
+    for (int drop = 0; drop < 2; ++drop) {
+        SCOPED_TRACE(drop);
+        game.Drag(HeadOf(view), HoldAbove(view, OnTheAreasEdge), 12);
+        ASSERT_TRUE(view.IsOverArea());
+        EXPECT_TRUE(view.IsInGroundArea());
+        game.WaitUntil("the walk back", [&] { return StateOf(view) == WhatOfState::ReturnNow; });
+        game.WaitUntil("its end", [&] { return StateOf(view) != WhatOfState::ReturnNow; });
+        game.RunFrames(10);
+        const Vec2 feet = Vec2(view.LocalPosition()) - Vec2(0, SdCharaController::CORRECTION_TO_FEET_LOCAL_Y);
+        EXPECT_TRUE(isOnTheArea(feet));
+        EXPECT_TRUE(frame->Contains(screenOf(feet))) << feet.x << "," << feet.y;
+        EXPECT_TRUE(view.IsInGroundArea());
+        EXPECT_EQ(StateOf(view), WhatOfState::Pickup);
+        EXPECT_EQ(view.Root()->AnimationNumber(), 2 * view.CharaId() - 1);
+        EXPECT_EQ(Ground().GetCharaNumInGroundArea(), 1);
+        EXPECT_TRUE(game.Shows("消費CP 1"));
+        if (drop == 0) game.Look("practice-walked-back");
+        // A touch on nobody closes his panel before the next drag.
+        game.Tap({-400, 150});
+        game.RunFrames(10);
+    }
+}
+
+// The seven main buttons stand in one row along the bottom, left of the ground area's frame, with the practice's CP
+// beside the practice button; the result chain comes up where the practice button stood.
+TEST(PracticeGround, TheMainButtonsStandInOneRowAlongTheBottomBesideTheGroundArea) {
+    Journey game({.scene = "Practice"});
+    WaitForGround(game, 1);
+    const auto boundsOf = [](const std::string& name) {
+        const Node* node = Scenes::ActiveRoot().FindDescendant(name);
+        EXPECT_TRUE(node) << name;
+        const Rect world = node ? node->WorldBounds() : Rect{};
+        return Rect{world.min * UnitsPerWorldUnit, world.max * UnitsPerWorldUnit};
+    };
+    const Rect frame = boundsOf("PracticeArea");
+    const Rect practice = boundsOf("ButtonPractice");
+    std::vector<Rect> row;
+    for (const char* name : {"ButtonClubroom", "ButtonPractice", "ButtonLittlePresent", "ButtonParade",
+                             "ButtonChangeMember", "ButtonMemberOrvane", "ButtonSoccerGame", "ConsumeCp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(game.CanTap(std::string("@") + name) || std::string(name) == "ConsumeCp");
+        const Rect bounds = boundsOf(name);
+        EXPECT_NEAR(bounds.Center().y, practice.Center().y, 0.5f) << "in one row";
+        EXPECT_GE(bounds.min.y, CanvasRect.min.y + kit::FooterHeight) << "above the footer";
+        EXPECT_LT(bounds.min.y, CanvasRect.min.y + kit::FooterHeight + 16) << "along the bottom";
+        EXPECT_GE(bounds.min.x, CanvasRect.min.x);
+        EXPECT_LT(bounds.max.x, frame.min.x) << "left of the ground area's frame";
+        row.push_back(bounds);
+    }
+    std::ranges::sort(row, {}, [](const Rect& bounds) { return bounds.min.x; });
+    for (size_t index = 1; index < row.size(); ++index) EXPECT_GE(row[index].min.x, row[index - 1].max.x);
+    // The CP comes straight after the practice button.
+    const Rect cp = boundsOf("ConsumeCp");
+    EXPECT_EQ(row.back().min.x, cp.min.x) << "the CP ends the row";
+    EXPECT_EQ(row[row.size() - 2].min.x, practice.min.x) << "the practice button comes just before it";
+    EXPECT_LT(cp.min.x - practice.max.x, 12);
+    for (const char* name :
+         {"ButtonPracticeEnd", "ButtonPracticeStatus", "ButtonPracticeOrvane", "ButtonPracticeUserStatus"}) {
+        EXPECT_TRUE(boundsOf(name).Contains(practice.Center())) << name;
+    }
+    const Rect close = boundsOf("ButtonLittlePresentClose");
+    EXPECT_GT(close.min.y, frame.max.y) << "gift mode's close button stands clear of the row and the area";
 }
 
 // Figures turned either way show their shirt numbers the right way round.
@@ -403,7 +470,7 @@ TEST(PracticeGround, MemberChangesKeepTheChoiceOverARestartAndAnAddTakenBackLeav
               std::string::npos);
 
     // A place in the ground area kept from long ago does not draw him there when he comes back.
-    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, fmt::format("|{},200,-35|", first));
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, fmt::format("|{},470,-95|", first));
     game.Restart();
     game.Goto("Practice");
     WaitForGround(game, 1);

@@ -110,12 +110,13 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     WaitForState(game, State::LittlePresentButton);
     game.Look("practice-lesson-gift-button");
     ExpectArrowOn(GiftButton(), "the gift button");
-    // The footer sends the coach to the side of the screen where the gift button stands: the left column, far above
-    // the screen's bottom.
-    EXPECT_TRUE(game.Shows("画面左の「差し入れ」ボタンを押してください。"));
-    const Rect gift = GiftButton().WorldBounds();
-    EXPECT_LT(gift.max.x * UnitsPerWorldUnit, -CanvasSize.x / 4) << "the gift button stands in the left quarter";
-    EXPECT_GT(gift.min.y, 0) << "the gift button stands in the upper half";
+    // From above and to the left, with its tip on the button, which stands in the row at the screen's bottom that the
+    // footer names.
+    ExpectArrowTipOn(GiftButton(), "the gift button");
+    EXPECT_NEAR(ArrowDegrees().value_or(NAN), -45, 0.5f);
+    EXPECT_TRUE(game.Shows("画面下の「差し入れ」ボタンを押してください。"));
+    EXPECT_LT(GiftButton().WorldBounds().max.y * UnitsPerWorldUnit, -CanvasSize.y / 4)
+        << "the gift button stands in the bottom quarter";
     // Only the gift button answers.
     EXPECT_TRUE(game.CanPress("差し入れ"));
     EXPECT_FALSE(game.CanPress("部室"));
@@ -168,7 +169,7 @@ inline void PlayGiftLesson(Journey& game, const std::string& item) {
     WaitForState(game, State::LittlePresentTwoPersonChara);
     game.RunFrames(10);
     game.Look("practice-lesson-partner");
-    ExpectArrowOn(*CountPopup().CharaListView()->RowOf(4), "the partner's row");
+    ExpectArrowOn(*CountPopup().CharaListView()->RowOf(4)->FindDescendant("CharaIcon"), "the partner's picture");
     game.Tap(partner);
     game.WaitForText(partner + "と二人で");
     WaitForState(game, State::LittlePresentEnd);

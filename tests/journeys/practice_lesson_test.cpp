@@ -92,6 +92,33 @@ TEST(PracticeLesson, TheMemberTheGuideNamesIsNeverHiddenBehindTheItemList) {
     }
 }
 
+// At the practice of two, the coach taps the member already in the area and then lets the one to be carried stand
+// where that member's panel lies: the panel stands aside, and the arrow's member is in sight.
+TEST(PracticeLesson, TheMembersPanelStandsAsideForTheMemberTheArrowIsOn) {
+    Journey game({.scene = SceneName::Practice,
+                  .prepare = [](Server::Context& c) { Prepare(c, TutorialProgress::PracticeTwoMembers); }});
+    Read(game, TutorialProgress::PracticeTwoMembers, 1, 1);
+    WaitForState(game, State::TwoInGroundArea);
+    game.RunFrames(10);
+    auto* figures = Ground().SdController();
+    const auto& first = *figures->GetCharaView(figures->GetCharaIndex(1));
+    const Vec2 head = Camera::Main().WorldToScreen(Vec2(first.searchHeadTransform()->WorldPosition()));
+    Input::Press(head);
+    game.RunFrames(2);
+    Input::Release(head);
+    game.WaitUntil("his panel", [] { return Ground().GetPracticeView()->IsShowCharaStatus(); });
+    const Node& panel = *Scenes::ActiveRoot().FindDescendant("CharaStatus");
+    const float leftSide = LocalToScreen(panel).Bounds(panel.LocalRect()).Center().x;
+    // Where the panel stands at the left, between the header and the row.
+    Node& second = figures->GetCharaView(figures->GetCharaIndex(4))->GetNode();
+    second.SetLocalPosition({-500, -100, 0});
+    game.RunFrames(3);
+    EXPECT_LT(leftSide, 0);
+    EXPECT_GT(LocalToScreen(panel).Bounds(panel.LocalRect()).Center().x, 0) << "at the right";
+    EXPECT_THAT(HiddenFiguresNamedIn(Tables().MasterChara()->Find(4)->Name), testing::IsEmpty());
+    game.Look("practice-lesson-panel-aside");
+}
+
 // A lesson entered at a later step begins with that step's words.
 TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
     for (const int progress : {TutorialProgress::PresentSecond, TutorialProgress::PracticeTwoMembers}) {

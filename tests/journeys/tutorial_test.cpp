@@ -202,23 +202,15 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
-// What the practice ground's lessons show wrong while that screen's buttons are laid out anew, each with its step; they
-// go with that work.
+// What the practice ground's lessons still show wrong, each with its step.
 const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // The gift's labels under the header and the guide, the arrow over the item list's and the buttons' words.
-    {11, "Practice/Screen/PracticeView/"},
-    {12, "Practice/Screen/PracticeView/"},
-    {13, "Practice/Screen/PracticeView/"},
-    // ひろと behind the item list.
-    {12, "ひろと, whom the words name, is hidden behind"},
-    // The practice's dialogs under her words, the status panels over the members, the arrow over the buttons' words
-    // and short of the partner's row, and the member who walks out of the window.
-    {21, "Practice/PracticeRun/Run/"},
-    {22, "Practice/PracticeRun/Run/"},
-    {23, "Practice/PracticeRun/Run/"},
-    {21, "Practice/Screen/PracticeView/PracticeButtons/"},
-    {22, "Practice/Screen/PracticeView/PracticeButtons/"},
-    {21, "the guide's arrow points at nothing"},
+    // Her words over the lower rows of the practice's choice while she tells of the kinds.
+    {21, "Practice/PracticeRun/Run/PracticeSelect/"},
+    {22, "Practice/PracticeRun/Run/PracticeSelect/"},
+    // The band that names the bond gained, still over the panels that follow it when they are tapped through.
+    {22, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
+    {23, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
+    // The arrow at the practice button's place while the band shows, before the result chain's next button comes up.
     {22, "the guide's arrow points at nothing"},
     {23, "the guide's arrow points at nothing"},
 };

@@ -41,6 +41,25 @@ protected:
         });
         return squares;
     }
+    // The two totals that the ranking shows.
+    std::tuple<int, int> ShownTotals() {
+        const auto reply = Call(EventRankingLoadAPIRequest{.isUpdate = 1});
+        return std::tuple(reply.offenseScoreResponse->totalScore, reply.defenseScoreResponse->totalScore);
+    }
+    // A practice match against a new rival that scores so, its end sent twice.
+    SoccerGameEndAPIResponse PlayPractice(int offense, int defense) {
+        const int manId = ++_lastManId;
+        Edit([&](Account& account) {
+            account.encounters.push_back({.manId = manId, .encounterEnemyId = 1, .soccerGameLimitTime = -1});
+        });
+        Call(SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
+        const auto end = Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
+        return end;
+    }
+
+private:
+    int _lastManId = 900;
 };
 
 TEST_F(Events, TheMapLoadsTheMapEventAndGivesItsBonusOnceAGameDay) {
@@ -196,30 +215,51 @@ TEST_F(Events, TheRankingPlacesTheScoresAmongRivalsWhoGoOnScoring) {
 // What a practice match scored, whoever the rival, goes to the ranking that runs: once, and not in its results.
 TEST_F(Events, APracticeMatchsScoresReachTheRunningRankingOnce) {
     BecomeVeteran();
-    const auto totals = [&] {
-        const auto reply = Call(EventRankingLoadAPIRequest{.isUpdate = 1});
-        return std::tuple(reply.offenseScoreResponse->totalScore, reply.defenseScoreResponse->totalScore);
-    };
-    int manId = 900;
-    const auto play = [&](int offense, int defense) {
-        ++manId;
-        Edit([&](Account& account) {
-            account.encounters.push_back({.manId = manId, .encounterEnemyId = 1, .soccerGameLimitTime = -1});
-        });
-        Call(SoccerGameStartAPIRequest{.teamId = 1, .encounterManId = manId, .costCp = 1});
-        const auto end = Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
-        Call(SoccerGameEndAPIRequest{.scoreId = 1, .offenseScore = offense, .defenseScore = defense});
-        return end;
-    };
-    const auto [offense, defense] = totals();
-    EXPECT_EQ(play(35, 0).gameResult, 1);
-    EXPECT_EQ(totals(), std::tuple(offense + 35, defense));
-    EXPECT_EQ(play(0, 20).gameResult, 4);
-    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
+    const auto [offense, defense] = ShownTotals();
+    EXPECT_EQ(PlayPractice(35, 0).gameResult, 1);
+    EXPECT_EQ(ShownTotals(), std::tuple(offense + 35, defense));
+    EXPECT_EQ(PlayPractice(0, 20).gameResult, 4);
+    EXPECT_EQ(ShownTotals(), std::tuple(offense + 35, defense + 20));
 
     now = EventNow(EventId::SkillContest).endTime + 1;
-    play(500, 0);
-    EXPECT_EQ(totals(), std::tuple(offense + 35, defense + 20));
+    PlayPractice(500, 0);
+    EXPECT_EQ(ShownTotals(), std::tuple(offense + 35, defense + 20));
+}
+
+// The contest comes round again under the same id. Its results show the round's totals to their last second; the
+// next round starts from nothing, and counts only what is scored in it.
+TEST_F(Events, EachRoundOfTheRankingStartsFromNothing) {
+    BecomeVeteran();
+    PlayPractice(35, 20);
+    const auto totals = ShownTotals();
+    ASSERT_GT(std::get<0>(totals), 35);
+    const MasterEventResponse round = EventNow(EventId::SkillContest);
+    now = round.resultEndTime;
+    EXPECT_EQ(ShownTotals(), totals);
+
+    now = round.resultEndTime + 1;
+    ASSERT_EQ(EventNow(EventId::SkillContest).startTime, round.resultEndTime);
+    const auto first = Call(EventRankingLoadAPIRequest{.isUpdate = 0});
+    for (const auto& ranking : {*first.offenseScoreResponse, *first.defenseScoreResponse})
+        EXPECT_EQ(std::tuple(ranking.totalScore, ranking.nowRank), std::tuple(0, 0));
+    PlayPractice(35, 0);
+    EXPECT_EQ(ShownTotals(), std::tuple(35, 0));
+}
+
+// A total that would pass the largest int stays there, ranked first.
+TEST_F(Events, ARankingTotalStopsAtTheLargestInt) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    BecomeVeteran();
+    const int64_t roundStart = EventNow(EventId::SkillContest).startTime;
+    Edit([&](Account& account) {
+        account.rankingTotals[EventId::SkillContest] = {.roundStart = roundStart, .offense = Largest - 10};
+    });
+    PlayPractice(35, 0);
+    EXPECT_EQ(ShownTotals(), std::tuple(Largest, 0));
+    PlayPractice(35, 0);
+    const auto reply = Call(EventRankingLoadAPIRequest{.isUpdate = 1});
+    EXPECT_EQ(std::tuple(reply.offenseScoreResponse->totalScore, reply.offenseScoreResponse->nowRank),
+              std::tuple(Largest, 1));
 }
 
 TEST_F(Events, ACoachWithoutAScoreIsOutOfTheRanking) {

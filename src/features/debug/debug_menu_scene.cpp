@@ -34,6 +34,8 @@ namespace TimeUtil = Halvery::TimeUtil;
 
 constexpr Color SuccessColor{0, 0, 1, 1}, ErrorColor{1, 0, 0, 1};
 constexpr const char* CommonPage = "Common";
+// Before the sign-in, as on a fresh device's title, the item page has no account for a command to change.
+constexpr const char* NotSignedInText = "ユーザー認証できていないため実行できませんでした";
 
 template <class T>
 std::optional<T> ParseDecimal(std::string_view text) {
@@ -201,8 +203,8 @@ void DebugMenuScene::OnClickButtonSceneChange() {
 void DebugMenuScene::OnClickAddMPButton() {
     const auto addNum = DebugMenuViewBase::ReadNumber(*_addMpInputField);
     const auto user = GlobalData::Instance()->User();
-    if (!user) return SetDebugInfoTextError(NotSignedInText);
-    if (!addNum || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max()) return;
+    if (!addNum || !user || *addNum < std::numeric_limits<int>::min() || *addNum > std::numeric_limits<int>::max())
+        return;
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddMp(static_cast<int>(*addNum), user->MP()));
 }
@@ -320,7 +322,7 @@ void DebugMenuItemView::InitAddItem() {
 void DebugMenuItemView::OnClickAddItemButton() {
     if (!_root) return;
     const auto items = GlobalData::Instance()->ItemList();
-    if (!items) return _root->SetDebugInfoTextError(DebugMenuScene::NotSignedInText);
+    if (!items) return _root->SetDebugInfoTextError(NotSignedInText);
     const auto itemId = GetSelectId(*_addItemIdDropdown);
     if (!itemId) return;
     if (_addItemAddNumInputField->GetText().empty()) return _root->SetDebugInfoTextError("加算値が不正な値です");
@@ -342,7 +344,7 @@ Routine DebugMenuItemView::AddItem(int itemId, int addNum, int before) {
 
 void DebugMenuItemView::OnClickAddItemFullButton() {
     if (!_root) return;
-    if (!GlobalData::Instance()->ItemList()) return _root->SetDebugInfoTextError(DebugMenuScene::NotSignedInText);
+    if (!GlobalData::Instance()->ItemList()) return _root->SetDebugInfoTextError(NotSignedInText);
     PlaySE(DefineSE::CONFIRM);
     StartRoutine(AddItemFull());
 }

@@ -69,8 +69,6 @@ public:
             SetDebugInfoTextError(NotServedText);
     }
     static constexpr const char* NotServedText = "サーバーは --debug で起動したときだけテスト用のコマンドに応えます";
-    // Before the sign-in, as on a fresh device's title, there is no account for a command to change.
-    static constexpr const char* NotSignedInText = "ユーザー認証できていないため実行できませんでした";
 
 private:
     void OnStart() override;

@@ -21,10 +21,12 @@ using View::SdChara::SdCharaView;
 
 // The ground is drawn in its own units, 125 of them from a figure's feet to its origin, which is 1.55 world units.
 constexpr float GroundScale = 1.55f * UnitsPerWorldUnit / 125;
-constexpr Vec2 GroundOffset{20, -30};
+constexpr Vec2 GroundOffset{-8, 0};
 constexpr int PreplacedSdViews = 3;
-constexpr Vec2 MainButton{88, 56};
-constexpr float ColumnLeft = 8, ColumnTop = kit::HeaderHeight + 8, ColumnGap = 6;
+// The main buttons stand in one row along the bottom, from the way back at the left to the practice button and the CP
+// it takes, which lie beside the ground area at the lower right.
+constexpr Vec2 MainButton{74, 56}, PracticeButton{114, 56}, ConsumeCp{76, 40};
+constexpr float RowLeft = 8, RowBottom = kit::FooterHeight + 6, RowGap = 4;
 
 // A rectangle of the ground, in its units, from its lower left corner to its upper right.
 struct Zone {
@@ -32,21 +34,20 @@ struct Zone {
     Vec2 min, max;
 };
 
-// Feet stay within the field. The ground area lies low on its right, left of the start button and high enough above
-// the footer that one let go at its bottom lands in sight; nobody else walks behind the buttons. Its frame holds the
-// area and the strips of ground wall along its top and left, where a drop counts too: a member whose feet are inside
-// the frame is in the area, and one whose feet are outside it is not.
-constexpr Zone GroundArea{"GroundArea", {-20, -270}, {400, -10}};
-constexpr Zone GroundFrame{"PracticeArea", {-70, -270}, {400, 30}};
+// Feet stay within the field, above the row of buttons and below the heads' room under the header. The ground area
+// lies low at the right, beside the row and down to just above the footer. A member standing still is judged 20 units
+// above his feet, so the area holds both places that a member walks back to from its edge, wherever within their
+// spread he ends, with those 20 units above them. Its frame holds the area and the strip of ground wall along its top,
+// where a drop counts too: a member whose feet are inside the frame is in the area, and one whose feet are outside it
+// is not. No wall's name speaks of the area or the ground, which would make it one of them.
+constexpr Zone GroundArea{"GroundArea", {245, -352}, {695, -60}};
+constexpr Zone GroundFrame{"PracticeArea", {245, -352}, {695, -25}};
 constexpr Zone Walls[] = {
-    {"WallLeft", {-1100, -700}, {-590, 700}},   {"WallTop", {-1100, 150}, {1100, 700}},
-    {"WallBottom", {-1100, -700}, {-70, -330}}, {"WallRight", {720, -700}, {1100, 700}},
-    {"WallCorner", {-70, -700}, {1100, -270}},  {"WallBehindTheButtons", {400, -700}, {1100, 30}},
+    {"WallLeft", {-1100, -700}, {-620, 700}},          {"WallTop", {-1100, 125}, {1100, 700}},
+    {"WallBottom", {-1100, -700}, {245, -266}},        {"WallRight", {640, -25}, {1100, 700}},
+    {"WallAboveTheFooter", {245, -700}, {1100, -352}}, {"WallRightEdge", {695, -700}, {1100, -25}},
 };
-constexpr Zone GroundWalls[] = {
-    {"GroundWallTop", {-70, -10}, {400, 30}},
-    {"GroundWallLeft", {-70, -270}, {-20, 30}},
-};
+constexpr Zone GroundWalls[] = {{"GroundWallTop", {245, -60}, {695, -25}}};
 
 Node& AddZone(Node& ground, const Zone& zone, int layer, const std::string& name) {
     const Vec2 size = zone.max - zone.min, centre = (zone.min + zone.max) / 2.0f;
@@ -118,11 +119,11 @@ void PracticeScene::BuildGround(Node& ground) {
     // Free figures keep out of the area too; only the coach puts them there.
     AddZone(ground, GroundArea, Layer::AnimationWall, "BumpGroundArea");
     // While the item list is up, wanderers keep above its upper edge, so that the coach sees the members he may carry
-    // an item to. Right of the left wall of the area nobody wanders that low anyway.
+    // an item to. Right of the area's frame nobody wanders that low anyway.
     const float itemsTop =
         (View::Practice::LittlePresent::PracticeLittlePresentView::RestingTop() - GroundOffset.y) / GroundScale;
-    _itemWall = AddZone(ground, {"WallBehindTheItems", {-1100, -700}, {-70, itemsTop}}, Layer::AnimationWall,
-                        "BumpWallBehindTheItems");
+    _itemWall = AddZone(ground, {"WallBehindTheItems", {-1100, -700}, {GroundFrame.min.x, itemsTop}},
+                        Layer::AnimationWall, "BumpWallBehindTheItems");
     _itemWall->Get<BoxCollider2D>().SetEnabled(false);
 
     Node& figures = ground.AddChild("Figures");
@@ -156,36 +157,44 @@ void PracticeView::Build(Node& root, PracticeScene* scene, Ref<PracticeBgView> b
 
 void PracticeButtonView::Build(Node& root, PracticeView* owner) {
     PracticeView& view = *owner;
-    const auto column = [&](int row, std::string name, std::string icon, std::string label, kit::Tone tone,
-                            void (PracticeView::*action)()) {
-        return kit::TileButton(root, std::move(name), std::move(icon), std::move(label), tone, MainButton)
-            .Box(ColumnLeft, ColumnTop + static_cast<float>(row) * (MainButton.y + ColumnGap), MainButton.x,
-                 MainButton.y)
+    float left = RowLeft;
+    // The next place of the row for a thing of this size, centred on the row's height.
+    const auto place = [&](Vec2 size) {
+        const Vec2 margin{left, RowBottom + (MainButton.y - size.y) / 2};
+        left += size.x + RowGap;
+        return margin;
+    };
+    const auto tile = [&](std::string name, std::string icon, std::string label, kit::Tone tone,
+                          void (PracticeView::*action)(), Vec2 size = MainButton) {
+        return kit::TileButton(root, std::move(name), std::move(icon), std::move(label), tone, size)
+            .Dock(Anchor::BottomLeft, size, place(size))
             .OnClick({&view, action});
     };
-    _clubroomButton = column(0, "ButtonClubroom", "home", "部室", kit::Tone::Paper, &PracticeView::OnClubRoomButton);
+    _clubroomButton = tile("ButtonClubroom", "home", "部室", kit::Tone::Paper, &PracticeView::OnClubRoomButton);
     _littlePresentButton =
-        column(1, "ButtonLittlePresent", "redeem", "差し入れ", kit::Tone::Coral, &PracticeView::OnLittlePresent);
-    _paradeButton = column(2, "ButtonParade", "groups", "整列", kit::Tone::Sky, &PracticeView::OnParade);
+        tile("ButtonLittlePresent", "redeem", "差し入れ", kit::Tone::Coral, &PracticeView::OnLittlePresent);
+    _paradeButton = tile("ButtonParade", "groups", "整列", kit::Tone::Sky, &PracticeView::OnParade);
     _changeMemberButton =
-        column(3, "ButtonChangeMember", "swap_horiz", "部員変更", kit::Tone::Sky, &PracticeView::OnChangeMember);
-    _memberOrvaneStatusButton = column(4, "ButtonMemberOrvane", "favorite", "オルヴァネ値", kit::Tone::Pink,
-                                       &PracticeView::OnPracticeMemberOrvaneStatus);
-    _soccerGameButton = column(5, "ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
-    // Beside the CP it will take, where the result chain's buttons come up in its place.
-    _practiceStartButton = kit::ToneButton(root, "ButtonPractice", "練習開始", kit::Tone::Grass, "sports_soccer")
-                               .Dock(Anchor::BottomRight, {168, 52}, {16, kit::FooterHeight + 60})
-                               .OnClick({&view, &PracticeView::OnPracticeSelect});
+        tile("ButtonChangeMember", "swap_horiz", "部員変更", kit::Tone::Sky, &PracticeView::OnChangeMember);
+    _memberOrvaneStatusButton = tile("ButtonMemberOrvane", "favorite", "オルヴァネ値", kit::Tone::Pink,
+                                     &PracticeView::OnPracticeMemberOrvaneStatus);
+    _soccerGameButton = tile("ButtonSoccerGame", "flag", "練習試合", kit::Tone::Sun, &PracticeView::OnSoccerGame);
     _soccerGameButtonBadgeObject =
         kit::Badge(_soccerGameButton->GetNode(), "Badge", "!").Dock(Anchor::TopRight, {22, 22}, {-6, -6});
-
-    const auto chip = kit::Pill(root, "ConsumeCp", kit::Navy.WithAlpha(0.8f))
-                          .Dock(Anchor::BottomRight, {168, 40}, {16, kit::FooterHeight + 12});
+    const float practiceLeft = left;
+    _practiceStartButton = tile("ButtonPractice", "sports_soccer", "練習開始", kit::Tone::Grass,
+                                &PracticeView::OnPracticeSelect, PracticeButton);
+    const auto chip =
+        kit::Pill(root, "ConsumeCp", kit::Navy.WithAlpha(0.8f)).Dock(Anchor::BottomLeft, ConsumeCp, place(ConsumeCp));
     _practiceConsumeCpText = kit::Label(chip, "Text", kit::Strong.In(kit::White), "消費CP 1").Fill().Centered();
 
+    // The result chain comes up one button at a time over the practice button, while the row is away, from its left
+    // end: the arrow that comes down onto the practice button's corner then lies clear of the chain's words.
+    constexpr Vec2 Next{168, 48};
+    const Vec2 nextMargin{practiceLeft, RowBottom + (MainButton.y - Next.y) / 2};
     const auto next = [&](std::string name, std::string label, void (PracticeView::*action)()) {
         return kit::PrimaryButton(root, std::move(name), std::move(label))
-            .Dock(Anchor::BottomRight, {168, 48}, {16, kit::FooterHeight + 60})
+            .Dock(Anchor::BottomLeft, Next, nextMargin)
             .OnClick({&view, action})
             .Hidden();
     };

@@ -11,6 +11,7 @@
 #include "domain/match/encounter.h"
 #include "domain/user/account.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/little_present/practice_little_present_view.h"
 #include "features/practice/member_lists/practice_chara_list_view.h"
@@ -126,7 +127,7 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
 }
 
 Routine PracticeScene::WaitLittlePresentButton() {
-    BeginWait(State::LittlePresentButton, "画面左の「差し入れ」ボタンを押してください。");
+    BeginWait(State::LittlePresentButton, "画面下の「差し入れ」ボタンを押してください。");
     _tutorialTargetLittlePresentButton = _practiceView->ButtonView()->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentButton();
     co_await While([this] { return _state == State::LittlePresentButton; });
@@ -175,25 +176,34 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
     if (_controller) _controller->DisplayFillterCancel();
     BeginWait(State::LittlePresentTwoPersonChara, GiftBusyFooter);
     const auto list = _practiceView->ItemNumSelectPopup()->CharaListView();
-    _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+    const auto icon = [list] {
+        const Ref<Node> row = list->RowOf(SecondMember);
+        return row ? Ref<Node>(row->FindDescendant("CharaIcon")) : nullptr;
+    };
+    _tutorialTargetLittlePresentCharaIcon = icon();
     ShowSupportIconOnTwoPersonCharaIcon();
     while (_state == State::LittlePresentTwoPersonChara) {
         co_await NextFrame();
         // The list may still be filling or scrolling: the row is looked up again.
-        _tutorialTargetLittlePresentCharaIcon = list->RowOf(SecondMember);
+        _tutorialTargetLittlePresentCharaIcon = icon();
         MoveSupportIconOnTwoPersonCharaIcon();
     }
     EndWait(false);
 }
 
 // In the one-member form the arrow is placed once; the shared form's pop-up moves, so there it follows the button.
+// Once the gift is given the pop-up goes, and the arrow with it, while the gains rise.
 Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
     BeginWait(State::LittlePresentEnd, GiftBusyFooter);
-    _tutorialTargetLittlePresentNumButton = _practiceView->ItemNumSelectPopup()->LittlePresentButton()->GetNode();
+    const auto popup = _practiceView->ItemNumSelectPopup();
+    _tutorialTargetLittlePresentNumButton = popup->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentNumButton();
     while (_state == State::LittlePresentEnd) {
         co_await NextFrame();
-        if (isFollowing) MoveSupportIconOnLittlePresentNumButton();
+        if (!popup->IsDisplay())
+            HideSupportIcon();
+        else if (isFollowing)
+            MoveSupportIconOnLittlePresentNumButton();
     }
     EndWait(false);
 }
@@ -205,9 +215,9 @@ void PracticeScene::PointAtTarget(const Ref<Node>& target, Vec2 offset, float de
     PointAt(CentreOf(*target) + Vec3(offset, 0), degrees);
 }
 
-// The button stands at the screen's left edge: the arrow comes from its right.
+// From above and to the left, down onto the button in the row along the bottom.
 void PracticeScene::ShowSupportIconOnLittlePresentButton() {
-    PointAtTarget(_tutorialTargetLittlePresentButton, {1.3f, 0.65f}, -135);
+    PointAtTarget(_tutorialTargetLittlePresentButton, {-0.65f, 0.65f}, -45);
 }
 
 // Above and to the right of the item's picture, clear of its name, pointing down at it; placed and followed alike.
@@ -226,8 +236,11 @@ void PracticeScene::ShowSupportIconOnCharaList() {
 }
 void PracticeScene::MoveSupportIconOnCharaList() { ShowSupportIconOnCharaList(); }
 
+// From below and to the right, onto the corner of the partner's picture in his row: from its place off his middle the
+// arrow would stop short of the row.
 void PracticeScene::ShowSupportIconOnTwoPersonCharaIcon() {
-    PointAtTarget(_tutorialTargetLittlePresentCharaIcon, {1.3f, -1.3f}, 135);
+    if (_tutorialCharaView && _tutorialTargetLittlePresentCharaIcon)
+        _tutorialCharaView->PointAtEdge(*_tutorialTargetLittlePresentCharaIcon, 135);
 }
 void PracticeScene::MoveSupportIconOnTwoPersonCharaIcon() { ShowSupportIconOnTwoPersonCharaIcon(); }
 
@@ -330,6 +343,11 @@ void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
     }
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(place.x, place.y, 0, 1, true);
+    // The member's panel stands aside for him, from his shoes to the top of his hair.
+    constexpr float HalfWidth = 50, AboveTheHead = 50, FeetBelowTheOrigin = 125;
+    const Node& figureNode = _controller->GetCharaView(charaIndex)->GetNode();
+    const Vec2 feet = LocalToScreen(figureNode) * Vec2(0, -FeetBelowTheOrigin), top = LocalToScreen(*head) * Vec2(0);
+    _practiceView->KeepCharaStatusClearOf({{feet.x - HalfWidth, feet.y}, {feet.x + HalfWidth, top.y + AboveTheHead}});
 }
 
 void PracticeScene::ShowSupportIconOnButton() {

@@ -108,6 +108,7 @@ Routine PracticeView::WaitLittlePresent(int charaIndex) {
     if (auto* controller = _scene->SdController())
         _littlePresentResultParamView.at(0)->SetLittlePresentResult(*result,
                                                                     *controller->GetCharaTransform(charaIndex));
+    co_await WaitForTheLessonsGains();
     EndLessonGift();
 }
 
@@ -131,10 +132,19 @@ Routine PracticeView::WaitLittlePresent2(int charaIndex0, int charaIndex1) {
             _littlePresentResultParamView.at(static_cast<size_t>(k))
                 ->SetLittlePresent2Result(k, *result,
                                           *controller->GetCharaTransform(indices.at(static_cast<size_t>(k))));
+    co_await WaitForTheLessonsGains();
     // A shared gift may earn titles and open pair squares on the bond map: each is told before gift mode goes on.
     co_await _scene->ShowEmblemNotice();
     co_await _scene->ShowOrvaneMapNotice(result->OrvaneMapCharas(), result->OrvaneMapCostumes(), false);
     EndLessonGift();
+}
+
+// In the lesson the gift is done once its gains have risen, before the guide speaks again over the ground.
+Routine PracticeView::WaitForTheLessonsGains() {
+    if (!_scene->IsTutorial()) co_return;
+    co_await While([this] {
+        return std::ranges::any_of(_littlePresentResultParamView, [](const auto& view) { return view->IsRising(); });
+    });
 }
 
 // A lesson's gift ends gift mode, which nothing else in the lesson could close.
@@ -159,6 +169,9 @@ void PracticeView::HideCharaStatus() {
     if (Run()) Run()->HideCharaStatus();
 }
 bool PracticeView::IsShowCharaStatus() const { return Run() && Run()->IsShowCharaStatus(); }
+void PracticeView::KeepCharaStatusClearOf(const Rect& onScreen) {
+    if (Run()) Run()->KeepCharaStatusClearOf(onScreen);
+}
 
 // The touch input keeps its last state while it is switched off, so nothing new reaches the ground.
 void PracticeView::OnPointerDown() {

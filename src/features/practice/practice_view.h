@@ -51,6 +51,8 @@ public:
     virtual void ShowCharaStatus(int /*charaId*/) {}
     virtual void HideCharaStatus() {}
     virtual bool IsShowCharaStatus() const { return false; }
+    // Moves the panel to the other side of the screen when it lies over this box, in screen units.
+    virtual void KeepCharaStatusClearOf(const Rect& /*onScreen*/) {}
     // The kinds of practice in the choice, for the lesson's table.
     virtual void SetInteractablePracticeKinds(bool /*shoot*/, bool /*dribble*/, bool /*pass*/, bool /*defense*/) {}
     // The button of a kind (0 shoot to 3 defense) in the choice, for the lesson's arrow.
@@ -91,6 +93,7 @@ public:
     void ShowCharaStatus(int charaId);
     void HideCharaStatus();
     bool IsShowCharaStatus() const;
+    void KeepCharaStatusClearOf(const Rect& onScreen);
 
     void OnPointerDown();
     void OnPointerUp();
@@ -123,6 +126,7 @@ private:
     Routine OpenChangeMember();
     Routine WaitLittlePresent(int charaIndex);
     Routine WaitLittlePresent2(int charaIndex0, int charaIndex1);
+    Routine WaitForTheLessonsGains();
     void EndLessonGift();
 
     PracticeScene* _scene = nullptr;

@@ -11,7 +11,6 @@
 namespace Orvane::View::SdChara {
 namespace {
 
-constexpr float PopUpSpread = 100;
 constexpr int LittlePresentTargetSe = 61, LittlePresentCancelSe = 63;
 // Where a figure sent back by force starts its walk.
 constexpr Vec3 ForcedReturnStart{-800, 0, 0};
@@ -69,7 +68,7 @@ void SdCharaController::OnEntryEnd(SdCharaView& view) {
 Vec3 SdCharaController::NextPoint(std::span<const Vec2> bases) {
     _typeCnt = (_typeCnt + 1) % static_cast<int>(bases.size());
     const Vec3 base(bases[static_cast<size_t>(_typeCnt)], 0);
-    const Vec3 point = Halvery::MathUtility::getRandomPosOfCircle(base, 0, PopUpSpread, 0, 360);
+    const Vec3 point = Halvery::MathUtility::getRandomPosOfCircle(base, 0, POINT_SPREAD, 0, 360);
     const float y = point.y + CORRECTION_TO_FEET_LOCAL_Y;
     return {point.x, y, std::floor(y)};
 }

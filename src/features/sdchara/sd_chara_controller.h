@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <span>
 
 #include "features/sdchara/sd_chara_ai_situation_manager.h"
 #include "features/sdchara/sd_chara_view.h"
@@ -25,6 +26,8 @@ public:
     static constexpr float CORRECTION_TO_FEET_Y = 1.55f;
     static constexpr float CORRECTION_TO_HEAD_Y = 1.1f;
     static constexpr float SPRITE_POS_RATE = 0.5f;
+    // How far from its base point, in local units, a pop-up or ground return point may fall.
+    static constexpr float POINT_SPREAD = 100;
 
     explicit SdCharaController(int charaNum);
     // Stops every worker, then empties the views.
@@ -35,6 +38,8 @@ public:
     void Entry(SdCharaView& sdCharaView, Template baseScript, Shared<Sprite> sdTexture, int charaId, Component& belong);
     Vec3 GetPopUpPos(int charaId);
     Vec3 GetGroundReturnPos(int charaId);
+    // The base points of the returns from the ground area's edge, at the feet.
+    std::span<const Vec2> GroundReturnBasePos() const { return _groundReturnBasePos; }
 
     void ActionUpdate();
     void AnimationLateUpdate();

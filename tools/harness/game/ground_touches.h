@@ -27,7 +27,7 @@ inline Target HoldAbove(const View::SdChara::SdCharaView& view, Vec2 groundFeet)
 }
 
 // Places of the ground area, in the ground's own units.
-inline constexpr std::array<Vec2, 4> AreaPlaces{{{60, -180}, {200, -120}, {340, -200}, {150, -260}}};
+inline constexpr std::array<Vec2, 4> AreaPlaces{{{330, -200}, {470, -140}, {600, -230}, {420, -300}}};
 
 // Holds the item's cell in the open gift window until it lifts, and carries it onto the member.
 void CarryOnto(Player& game, const std::string& itemName, int charaId);

@@ -11,6 +11,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
@@ -143,7 +144,15 @@ Vec2 ArrowTipOnScreen(const Node& icon) {
 struct Figure {
     std::string name;
     Rect bounds;
+    const Node* node;
 };
+
+// The canvas that a node is drawn on: its ancestor just below the scene's root.
+const Node& CanvasOf(const Node& node) {
+    const Node* canvas = &node;
+    while (canvas->Parent() && canvas->Parent()->Parent()) canvas = canvas->Parent();
+    return *canvas;
+}
 
 // The members shown on the screen, each with the box of its drawn parts.
 std::vector<Figure> Figures(const std::vector<StagedGraphic>& staged) {
@@ -155,7 +164,7 @@ std::vector<Figure> Figures(const std::vector<StagedGraphic>& staged) {
         for (const StagedGraphic& item : staged)
             if (item.graphic->GetNode().IsWithin(node) && IsShown(item))
                 whole = whole ? whole->Union(item.VisibleBounds()) : item.VisibleBounds();
-        if (whole) figures.push_back({Domain::Tables().MasterChara()->Find(figure->CharaId())->Name, *whole});
+        if (whole) figures.push_back({Domain::Tables().MasterChara()->Find(figure->CharaId())->Name, *whole, &node});
         return false;
     });
     return figures;
@@ -194,11 +203,18 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
                })) {
         faults.push_back("the guide's arrow is cut by the window's edge");
     }
-    const std::optional<size_t> cover = TopCover(beneath);
-    for (size_t i = cover ? *cover + 1 : 0; i < beneath.size(); ++i) {
-        const StagedGraphic& item = beneath[i];
+    // A text that a panel drawn after it already hides is not hers to cover.
+    const auto isHiddenBeneath = [&](size_t index) {
+        const Rect bounds = beneath[index].VisibleBounds();
+        return std::any_of(
+            beneath.begin() + static_cast<std::ptrdiff_t>(index) + 1, beneath.end(), [&](const StagedGraphic& over) {
+                return Hides(over) && !ReadableText(over) && over.VisibleBounds().Union(bounds) == over.VisibleBounds();
+            });
+    };
+    for (size_t index = 0; index < beneath.size(); ++index) {
+        const StagedGraphic& item = beneath[index];
         const Text* text = ReadableText(item);
-        if (!text) continue;
+        if (!text || isHiddenBeneath(index)) continue;
         const bool covers = std::ranges::any_of(GlyphsOnScreen(item, *text), [&](const Rect& glyph) {
             return std::ranges::any_of(arrow, [&](const Outline& part) { return Overlaps(part, glyph); });
         });
@@ -216,7 +232,10 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
         const auto* widget = control->Find<Control>();
         if (!widget || widget->IsInteractable()) return;
     }
-    if (const Node* held = PointerRouter::DragTarget(hit); held && isSmall(*held)) return;
+    // Something to be held and carried, or a row of a list, not the bare list between or beside its rows.
+    if (const Node* held = PointerRouter::DragTarget(hit);
+        held && isSmall(*held) && !(held == hit && held->Find<ScrollView>()))
+        return;
     if (std::ranges::any_of(figures, [&](const Figure& figure) { return figure.bounds.Contains(tip); })) return;
     faults.push_back(
         fmt::format("the guide's arrow points at nothing that a tap there works: its tip at {:.0f},{:.0f} "
@@ -308,15 +327,26 @@ std::vector<std::string> LessonFaults(Game& game) {
         LookAtTheArrow(*arrow, beneath, group != nullptr, figures, found);
         for (std::string fault : found) add(std::move(fault));
     }
-    // The members she names, and the one she points at: in sight, whole.
+    // The members she names, and the one she points at: in sight, whole. Her arrow points at a member when its tip
+    // lies on him and on no panel drawn over the ground there.
+    const auto isPointedAt = [&](const Figure& figure) {
+        if (!arrow) return false;
+        const Vec2 tip = ArrowTipOnScreen(*arrow);
+        if (!figure.bounds.Contains(tip)) return false;
+        const auto over = std::ranges::find_if(beneath | std::views::reverse, [&](const StagedGraphic& item) {
+            return Hides(item) && item.VisibleBounds().Contains(tip);
+        });
+        return over == (beneath | std::views::reverse).end() ||
+               &CanvasOf(over->graphic->GetNode()) == &CanvasOf(*figure.node);
+    };
     for (const Figure& figure : figures) {
         const bool isNamed = !words.empty() && words.find(figure.name) != std::string::npos;
-        const bool isPointedAt = arrow && figure.bounds.Contains(ArrowTipOnScreen(*arrow));
-        if (!isNamed && !isPointedAt) continue;
+        const bool isAimedAt = isPointedAt(figure);
+        if (!isNamed && !isAimedAt) continue;
         for (std::string hidden : HiddenFiguresNamedIn(figure.name)) add(std::move(hidden));
         if (IsCutByTheEdge(figure.bounds))
             add(fmt::format("{}, {}, is cut by the window's edge", figure.name,
-                            isPointedAt ? "at whom the arrow points" : "whom the guide names"));
+                            isAimedAt ? "at whom the arrow points" : "whom the guide names"));
     }
     return faults;
 }
@@ -345,7 +375,8 @@ std::string LessonStopNow() {
 
 void LessonLooks::operator()(Game& game) {
     const std::string stop = LessonStopNow();
-    if (stop != _stop) {
+    // As the test of every screen waits, a stop is at rest once nothing is still being fetched.
+    if (stop != _stop || !game.Http().IsIdle()) {
         _stop = stop;
         _still = 0;
         return;

@@ -228,7 +228,7 @@ bool HasPractised(Game& game) {
 // To the practice ground, with member 1 standing in the ground area, as the ground remembers him from an earlier
 // visit; a drag would take whichever figure a spoilt download had put on top.
 void PlaceMemberInArea() {
-    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, "|1,200,-160|");
+    PreferenceStore::SetString(PreferenceKey::PRACTICE_CHARA_GROUND_MEMBER, "|1,470,-95|");
     PreferenceStore::Save();
 }
 

@@ -5,20 +5,22 @@
 #include "domain/chara/costume.h"
 #include "domain/common/sources.h"
 #include "domain/practice/little_present.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/practice_scene.h"
+#include "features/practice/results/practice_status_controller.h"
 #include "foundation/alerts/alert_view_controller.h"
 #include "foundation/touch/touch_manager.h"
+#include "kit/theme.h"
 
 namespace Orvane::View::Practice::LittlePresent {
 namespace {
 
 using Orvane::AlertViewController;
 
-constexpr int DragSe = 62, FavoriteSe = 15, RiseSe = 59;
-constexpr int RiseFrames = 20, FadeFrames = 5;
+constexpr int DragSe = 62, FavoriteSe = 15;
 
 const char* const CapLabels[] = {"シュート", "ドリブル", "パス", "ディフェンス", "オルヴァネ値"};
 
@@ -165,6 +167,12 @@ void PlacticeLittlePresentResultParamView::SetLittlePresent2Result(int index,
 
 void PlacticeLittlePresentResultParamView::Show(const Gains& gains, const Node& targetTransform) {
     GetNode().SetWorldPosition({Vec2(targetTransform.WorldPosition()), 0});
+    // The gains rise from the member as far as the window lets them: they stay under the header and inside the edges.
+    const Vec2 label = _resultParamOrvaneText->GetNode().LocalRect().Size(), start = LocalToScreen(GetNode()) * Vec2(0);
+    const Vec2 room = CanvasSize / 2.0f - label / 2.0f;
+    const Vec2 at{std::clamp(start.x, -room.x + GainRiseDrift, room.x - GainRiseDrift),
+                  std::min(start.y, room.y - kit::HeaderHeight - GainRiseHeight)};
+    GetNode().SetLocalPosition({ScreenToLocal(*GetNode().Parent(), at), 0});
     if (gains.isFavorite) PlaySE(FavoriteSe);
     int delay = 5;
     if (gains.orvane >= 1) {
@@ -183,24 +191,13 @@ void PlacticeLittlePresentResultParamView::Show(const Gains& gains, const Node& 
     }
 }
 
-// Waits, starts near the member, rises under gravity for twenty frames and fades over the last five.
+// As the practice's gains rise.
 Routine PlacticeLittlePresentResultParamView::Rise(Ref<Text> label, std::string text, int delay) {
-    co_await Frames(delay);
-    RandomSource& random = Runtime::Random();
-    Vec2 position(random.Range(-40.0f, 40.0f), random.Range(0.0f, 40.0f));
-    Vec2 velocity(random.Range(-1.0f, 1.0f), 9);
+    ++_rising;
     label->SetText(std::move(text));
-    label->GetNode().SetActive(true);
-    PlaySE(RiseSe);
-    for (int frame = 0; frame < RiseFrames; ++frame) {
-        label->GetNode().SetLocalPosition({position, 0});
-        const int left = RiseFrames - frame;
-        label->SetColor(label->GetColor().WithAlpha(left <= FadeFrames ? static_cast<float>(left) / FadeFrames : 1));
-        position += velocity;
-        velocity.y -= 0.4f;
-        co_await NextFrame();
-    }
-    label->GetNode().SetActive(false);
+    label->SetAlpha(1);
+    co_await RiseAsAGain(label, delay);
+    --_rising;
 }
 
 }  // namespace Orvane::View::Practice::LittlePresent

@@ -78,7 +78,9 @@ void PlacticeResultParamView::SetPracticeResult(Label label, int addValue, const
     StartRoutine(Rise(text, delay));
 }
 
-Routine PlacticeResultParamView::Rise(Ref<Text> label, int delay) {
+Routine PlacticeResultParamView::Rise(Ref<Text> label, int delay) { return RiseAsAGain(std::move(label), delay); }
+
+Routine RiseAsAGain(Ref<Text> label, int delay) {
     constexpr int GrowSe = 59;
     co_await Frames(delay);
     Halvery::AudioManager::Instance()->PlaySE(GrowSe);

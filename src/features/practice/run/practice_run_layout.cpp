@@ -115,6 +115,15 @@ void PracticeInfomationView::Build(Node& root, std::array<Ref<PlacticeResultPara
     _putMessageText = kit::Label(line, "Typing", kit::Strong.In(kit::Sun)).Fill({12, 0});
 }
 
+// Between the header and the row of buttons, at a side of the screen.
+void PracticeRunView::PlaceCharaStatus() {
+    constexpr Vec2 Size{312, 456}, Margin{112, 19};
+    constexpr float Scale = 0.88f;
+    Node& panel = _charaStatusView->GetNode();
+    Detail::Dock(panel, _isCharaStatusOnTheRight ? Anchor::Right : Anchor::Left, Size, Margin);
+    panel.SetLocalScale(Scale);
+}
+
 // Between the ground and the screen's buttons: the mask, the animation and the panels of a practice.
 void PracticeRunView::Build(Node& root) {
     Place(root).Fill();
@@ -123,15 +132,16 @@ void PracticeRunView::Build(Node& root) {
     std::array<Ref<PlacticeResultParamView>, 3> params;
     for (size_t place = 0; place < params.size(); ++place)
         params[place] = root.Create<PlacticeResultParamView>(fmt::format("ResultParam{}", place + 1));
+    // At the lower left, short of the result chain's buttons over the practice button's place.
     _infomationView = root.Create<PracticeInfomationView>("Infomation", params)
-                          .Dock(Anchor::BottomLeft, {600, 150}, {112, kit::FooterHeight + 8})
+                          .Dock(Anchor::BottomLeft, {456, 150}, {8, kit::FooterHeight + 8})
                           .Hidden();
     _popUpParent = kit::Group(root, "PopUps").Fill();
     // Between the header and the result chain's button at the lower right.
     _practiceStatusController =
         root.Create<PracticeStatusController>("PracticeStatus", _popUpParent).At(0, 40).Scaled(0.82f);
-    // Between the header and the footer.
-    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false).Dock(Anchor::Left, {312, 456}, {112, -12});
+    _charaStatusView = root.Create<PracticeStatusView>("CharaStatus", false);
+    PlaceCharaStatus();
     _practiceStatusUserController = root.Create<PracticeStatusUserController>("PracticeStatusUser");
     _orvaneResultController = root.Create<PracticeStatusOrvaneResultController>(
         "OrvaneResult", Callback<>{this, &PracticeRunView::OnPracticeMemberOrvaneStatus});

@@ -133,6 +133,13 @@ void PracticeRunView::ShowCharaStatus(int charaId) {
 void PracticeRunView::HideCharaStatus() { _charaStatusView->HideFadeView(); }
 bool PracticeRunView::IsShowCharaStatus() const { return _charaStatusView->IsShow(); }
 
+void PracticeRunView::KeepCharaStatusClearOf(const Rect& onScreen) {
+    Node& panel = _charaStatusView->GetNode();
+    if (!IsShowCharaStatus() || LocalToScreen(panel).Bounds(panel.LocalRect()).Intersection(onScreen).IsEmpty()) return;
+    _isCharaStatusOnTheRight = !_isCharaStatusOnTheRight;
+    PlaceCharaStatus();
+}
+
 // The practice button.
 
 void PracticeRunView::OnPracticeSelect() {

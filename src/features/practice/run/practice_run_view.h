@@ -73,6 +73,9 @@ public:
     void ShowCharaStatus(int charaId) override;
     void HideCharaStatus() override;
     bool IsShowCharaStatus() const override;
+    void KeepCharaStatusClearOf(const Rect& onScreen) override;
+    // At the left of the screen, or at the right while it keeps clear of a member there.
+    void PlaceCharaStatus();
     void SetInteractablePracticeKinds(bool shoot, bool dribble, bool pass, bool defense) override;
     Ref<Node> PracticeKindButton(int no) const override;
     void OfferEncounter(int manId, int enemyTeamId) override;
@@ -133,6 +136,7 @@ private:
     Ref<Node> _practiceMaskGroup, _practiceAnimationParent;
     Ref<PracticeStatusController> _practiceStatusController;
     Ref<PracticeStatusView> _charaStatusView;
+    bool _isCharaStatusOnTheRight = false;
     Ref<PracticeStatusUserController> _practiceStatusUserController;
     Ref<PracticeInfomationView> _infomationView;
     Ref<PracticeStatusOrvanePopupView> _statusOrvanePopUpView;

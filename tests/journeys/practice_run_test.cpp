@@ -492,6 +492,40 @@ TEST(PracticeRun, InAnOutageEachFailureHasItsOwnAlertAndItsOwnRetry) {
     }
 }
 
+// "タイトルに戻る" on one picture's alert leads to the title once; no alert comes up after it, the alerts of the other
+// failures go with the practice screen, and none of their retries runs afterwards, though the server is back.
+TEST(PracticeRun, FromTheAlertsOfAnOutageTheTitleIsReachedOnceAndNothingOfThePracticeIsRetried) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    const int cp = game.Account().user.cp;
+    const Outage& outage = Outages.front();
+    const auto failed = FailAPractice(game, outage);
+    outage.setDown(game.Http(), false);
+    game.Http().HoldRepliesFor(1);
+    game.ClearRequests();
+    game.Tap("タイトルに戻る");
+
+    int titles = 0;
+    std::string scene;
+    std::set<std::string> later;
+    game.EachFrame([&] {
+        if (Scenes::ActiveName() != scene && (scene = Scenes::ActiveName()) == SceneName::Title) ++titles;
+        for (const auto& alert : Alerts())
+            if (std::ranges::find(failed, alert.Get(), &Ref<AlertViewController>::Get) == failed.end())
+                later.insert(MessageOf(*alert));
+    });
+    // The alerts that stay until the practice screen has gone are answered the same way, as soon as they are reached.
+    while (Scenes::ActiveName() != SceneName::Title && game.CanTap("タイトルに戻る")) game.Tap("タイトルに戻る");
+    game.WaitForScreen(SceneName::Title);
+    game.RunFrames(600);
+    game.EachFrame({});
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
+    EXPECT_THAT(later, testing::IsEmpty());
+    EXPECT_EQ(game.Http().CountOf(PracticePath), 0);
+    for (const char* bundle : AnimationBundles) EXPECT_EQ(game.Http().CountOf(bundle), 0) << bundle;
+    EXPECT_EQ(game.Account().user.cp, cp);
+}
+
 TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {
     Journey game({.scene = "Practice", .prepare = NothingToMeet});
     game.WaitForScreen("Practice");

@@ -65,6 +65,11 @@ Built<Shape> Shade(Built<Shape> box) {
     return box;
 }
 
+Built<Image> Shade(Built<Image> picture) {
+    picture.GetNode().Add<Orvane::Shade>();
+    return picture;
+}
+
 // Oversized, so that it covers the screen wherever its parent lies.
 Built<Shape> Scrim(Node& parent, std::string name) {
     return Shade(Box(parent, std::move(name), Night.WithAlpha(0.6f))).Size(3 * CanvasSize.x, 3 * CanvasSize.y);

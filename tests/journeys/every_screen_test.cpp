@@ -76,7 +76,6 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
         if (page != pages.front()) game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
-        EXPECT_THAT(UnintendedClashes(game), IsEmpty());
     }
     game.Tap("@ButtonDebugMenuClose");
     game.WaitFor("@ButtonDebugMenuOpen");

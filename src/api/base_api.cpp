@@ -8,7 +8,6 @@
 #include "config/scene_name.h"
 #include "foundation/aes.h"
 #include "foundation/alerts/alert_view_controller.h"
-#include "foundation/alerts/retry_prompt.h"
 #include "foundation/net/network_manager.h"
 #include "foundation/preference_store.h"
 #include "foundation/time_util.h"
@@ -212,28 +211,12 @@ void BaseAPI::CheckCommonErrorCode(ErrorCode errorCode, const std::string& error
 
 void BaseAPI::OnFailCallback() {
     HideOverlay();
-    const auto self = shared_from_this();
-    RetryPrompt::Answers answers{{Owner::None(),
-                                  [self] {
-                                      self->_state = RequestState::Sending;
-                                      self->ShowOverlay();
-                                      self->OnRetry();
-                                  }},
-                                 {Owner::None(), [self] { self->_state = RequestState::LeftForTitle; }}};
-    _state = RequestState::InDialog;
-    _dialog = RetryPrompt::Ask(std::move(answers), [this](Callback<> retryAll, Callback<> giveUpAll) {
-                  Button title = TitleButton(TitleSwitch::Ordinary);
-                  return AlertViewController::Show(
-                      ErrorTitle, "通信に失敗しました\nリトライしますか？",
-                      AlertViewOptions{.cancelButtonTitle = title.title,
-                                       .cancelButtonDelegate = {Owner::None(),
-                                                                [giveUpAll, toTitle = std::move(title.action)] {
-                                                                    giveUpAll();
-                                                                    toTitle();
-                                                                }},
-                                       .okButtonTitle = "はい",
-                                       .okButtonDelegate = std::move(retryAll)});
-              }).alert;
+    const auto retry = [this] {
+        ShowOverlay();
+        OnRetry();
+    };
+    ShowDialog(ErrorTitle, "通信に失敗しました\nリトライしますか？", MakeButton("はい", RequestState::Sending, retry),
+               TitleButton(TitleSwitch::Ordinary));
 }
 
 void BaseAPI::ShowDialog(const char* title, const std::string& message, Button ok, std::optional<Button> cancel) {

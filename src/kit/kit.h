@@ -56,7 +56,11 @@ Built<Shape> Well(Node& parent, std::string name);
 // A rim just outside the parent, to mark it as chosen.
 Built<Shape> Highlight(Node& parent, std::string name, float radius = 14);
 Built<Shape> Divider(Node& parent, std::string name = "Divider");
-// Dims the whole screen and swallows its taps.
+// Marks the box or picture as a shade: what a screen lays behind a pop-up or a menu, over the rest of it, to dim or
+// hide that.
+Built<Shape> Shade(Built<Shape> box);
+Built<Image> Shade(Built<Image> picture);
+// A shade that dims the whole screen and swallows its taps.
 Built<Shape> Scrim(Node& parent, std::string name = "Scrim");
 // A speech balloon whose tail sticks out at one of Anchor's Left, Right, Bottom, BottomLeft or BottomRight.
 Built<Node> Balloon(Node& parent, std::string name, Vec2 tail);

@@ -1,5 +1,7 @@
 #include "kit/kit.h"
 
+#include "engine/widgets/shade.h"
+
 namespace Orvane::kit {
 namespace {
 
@@ -58,9 +60,19 @@ Built<Shape> Divider(Node& parent, std::string name) {
     return Box(parent, std::move(name), Mist).Size(200, 2).PassThrough();
 }
 
+Built<Shape> Shade(Built<Shape> box) {
+    box.GetNode().Add<Orvane::Shade>();
+    return box;
+}
+
+Built<Image> Shade(Built<Image> picture) {
+    picture.GetNode().Add<Orvane::Shade>();
+    return picture;
+}
+
 // Oversized, so that it covers the screen wherever its parent lies.
 Built<Shape> Scrim(Node& parent, std::string name) {
-    return Box(parent, std::move(name), Night.WithAlpha(0.6f)).Size(3 * CanvasSize.x, 3 * CanvasSize.y);
+    return Shade(Box(parent, std::move(name), Night.WithAlpha(0.6f))).Size(3 * CanvasSize.x, 3 * CanvasSize.y);
 }
 
 // The tail is drawn in navy behind the balloon and in white over its rim, which leaves one unbroken outline.

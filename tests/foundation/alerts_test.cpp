@@ -131,16 +131,17 @@ TEST_F(Alerts, TheDataErrorRetriesOrReturnsToTheTitle) {
     EXPECT_THAT(TakeCalls(), ElementsAre("end"));
 }
 
-TEST_F(Alerts, DataErrorsOfOneKindThatComeTogetherShareOneAlertAndItsChoice) {
-    for (const char* button : {"ButtonOK", "ButtonCancel"}) {
-        _loader.StartRoutine(_loader.Load());
-        _loader.StartRoutine(_loader.Load());
-        EXPECT_EQ(std::ranges::count(Texts(), "リトライする"), 1) << button;
-        Tap(button);
-        EXPECT_THAT(Texts(), IsEmpty()) << button;
-    }
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("clean up", "clean up", "retry", "end", "retry", "end", "title", "end", "end"));
+// Loads that fail together, with one code, ask one alert each, all visible at once; each answer is its own.
+TEST_F(Alerts, DataErrorsThatComeTogetherAskOneAlertEach) {
+    _loader.StartRoutine(_loader.Load());
+    _loader.StartRoutine(_loader.Load());
+    EXPECT_EQ(std::ranges::count(Texts(), "リトライする"), 2);
+    Tap("ButtonOK");
+    EXPECT_THAT(TakeCalls(), ElementsAre("clean up", "retry", "end"));
+    EXPECT_EQ(std::ranges::count(Texts(), "リトライする"), 1);
+    Tap("ButtonCancel");
+    EXPECT_THAT(TakeCalls(), ElementsAre("title", "end"));
+    EXPECT_THAT(Texts(), IsEmpty());
 }
 
 TEST_F(Alerts, TheDataErrorDoesNotWaitInTheQueue) {

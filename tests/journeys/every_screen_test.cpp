@@ -16,9 +16,9 @@
 namespace Orvane::Testing {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::UnorderedElementsAre;
 
 enum class Coach { Veteran, New };
@@ -210,15 +210,83 @@ TEST(Faults, AreNoneOnTheStoryMenuOverTheClubRoom) {
     EXPECT_THAT(Faults(game), IsEmpty());
 }
 
-// The testers' overlay lies over the screen as a panel of its own: there only blemishes and missing pictures count.
-TEST(Faults, UnderTheOpenOverlayAreNotTheScreensClashes) {
+// The testers' overlay shades the screen beneath its panel: there the overlay's own clashes count, and the screen's do
+// not.
+TEST(Faults, UnderTheOpenOverlayAreItsOwn) {
     Journey game({.isDebug = true});
     game.Tap("@ButtonDebugMenuOpen");
     game.WaitFor("@DropdownDebugPageList");
     ComeToRest(game);
-    EXPECT_THAT(game.Clashes(), Not(IsEmpty()));
     EXPECT_THAT(Faults(game), IsEmpty());
+    kit::IconButton(*Scenes::FindNode("PanelDebugMenu"), "Stray", "close").Box(324, 20, 48, 48);
+    ComeToRest(game);
+    EXPECT_THAT(Faults(game), ElementsAre(HasSubstr("PanelDebugMenu/TextUserId \"UserId:")));
 }
+
+// A panel of a screen's own hides what it is drawn over, however large it is, and a shade leaves out only what lies
+// beneath it.
+struct Covering {
+    std::string name;
+    void (*build)(Node& canvas);
+    std::string clash;
+};
+
+void PrintTo(const Covering& covering, std::ostream* out) { *out << covering.name; }
+
+class ClashesOfCovering : public testing::TestWithParam<Covering> {};
+
+TEST_P(ClashesOfCovering, AreFoundWhateverTheSizeOfWhatCovers) {
+    Journey game({.scene = ""});
+    GetParam().build(Canvas::Create(Scenes::ActiveRoot()));
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), ElementsAre(HasSubstr(GetParam().clash)));
+}
+
+constexpr float MostOfTheWindow = 0.83f * CanvasSize.y, AllButATopStrip = 0.88f * CanvasSize.y;
+
+// A button over a label in the strip along the top, and a panel or a shade over all the rest.
+void StripAndBelow(Node& canvas, bool isShade) {
+    kit::Label(canvas, "Note", kit::Body, "今日のメモ").Box(24, 8, 240, 48);
+    kit::PrimaryButton(canvas, "Button", "次へ").Box(24, 8, 160, 52);
+    const auto below =
+        isShade ? kit::Shade(kit::Box(canvas, "Below", kit::Night.WithAlpha(0.6f))) : kit::Panel(canvas, "Below");
+    below.FillBottom(AllButATopStrip);
+}
+
+const Covering Coverings[] = {
+    {"PanelOverALabel",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").At(0, -40);
+         kit::Panel(canvas, "Sheet").Size(CanvasSize.x, MostOfTheWindow);
+     },
+     "Name \"部員\" is covered by Launch/Canvas/Sheet"},
+    {"WindowHighPanelOverALabel",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").At(0, -40);
+         kit::Panel(canvas, "Sheet").Fill();
+     },
+     "Name \"部員\" is covered by Launch/Canvas/Sheet"},
+    {"ButtonOverALabelAbovePanel", [](Node& canvas) { StripAndBelow(canvas, false); },
+     "Note \"今日のメモ\" is covered by Launch/Canvas/Button"},
+    // Beneath the shade, the sheet over the name is left out; above it, the button over the note is not.
+    {"ButtonOverALabelAboveShade",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").At(0, -40);
+         kit::Panel(canvas, "Sheet").Size(400, 200);
+         StripAndBelow(canvas, true);
+     },
+     "Note \"今日のメモ\" is covered by Launch/Canvas/Button"},
+    {"CloseButtonOverALargeDialogsTitle",
+     [](Node& canvas) {
+         const kit::DialogParts dialog = kit::Dialog(canvas, CanvasSize, "お知らせ");
+         kit::IconButton(dialog.body, "ButtonClose", "close").Dock(Anchor::Top, {48, 48});
+         kit::Box(dialog.body, "Sheet", kit::Ice).FillBottom(MostOfTheWindow);
+     },
+     "Title \"お知らせ\" is covered by Launch/Canvas/Window/ButtonClose"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ClashesOfCovering, testing::ValuesIn(Coverings),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Orvane::Testing

@@ -18,6 +18,7 @@
 #include "features/practice/practice_scene.h"
 #include "features/practice/run/practice_infomation_view.h"
 #include "features/practice/run/practice_run_view.h"
+#include "foundation/alerts/error_alert_view_controller.h"
 #include "foundation/preference_store.h"
 #include "master/tables/all_tables.h"
 #include "master/tables/map_tables.h"
@@ -342,50 +343,187 @@ TEST(PracticeRun, ASpoiltPracticeOrAKillDuringItsAnimationPractisesOnce) {
     EXPECT_EQ(killed.cp, clean.cp);
 }
 
-// The buttons of the retry dialogs that stand on screen: a request's, the offline alert's and a download's.
-std::vector<std::string> RetryButtons(Journey& game) {
-    std::vector<std::string> buttons;
-    for (const std::string& text : game.Texts())
-        if (text == "はい" || text == "リトライ" || text == "リトライする") buttons.push_back(text);
-    return buttons;
+// The alerts that the scenes hold, oldest first.
+std::vector<Ref<AlertViewController>> Alerts() {
+    std::vector<Ref<AlertViewController>> alerts;
+    for (Node* root : Scenes::Roots())
+        for (Node& node : root->Children())
+            if (auto* alert = node.Find<AlertViewController>()) alerts.emplace_back(alert);
+    return alerts;
 }
 
-// With the server stopped, or the device offline, the practice's request and the picture that its animation needs fail
-// together. One dialog asks for both, a retry during the outage asks again once, and the first retry after it runs the
-// practice that was asked for, once.
-TEST(PracticeRun, AnOutageAsksOnceAndTheFirstRetryAfterItRunsThePractice) {
-    const std::vector<std::pair<std::string, std::function<void(LockstepHttp&, bool)>>> outages{
-        {"the server stopped", [](LockstepHttp& http, bool isDown) { http.SetServerStopped(isDown); }},
-        {"offline", [](LockstepHttp& http, bool isDown) { http.SetOffline(isDown); }},
-    };
-    for (const auto& [name, setDown] : outages) {
-        SCOPED_TRACE(name);
-        Journey game({.scene = "Practice", .prepare = NothingToMeet});
-        BringIntoArea(game, 1);
-        const int cp = game.Account().user.cp;
-        setDown(game.Http(), true);
-        game.Tap("練習開始");
-        game.Tap("シュート");
-        const auto asksOnce = [&](const char* when) {
-            SCOPED_TRACE(when);
-            game.WaitUntil("a retry dialog", [&] { return !RetryButtons(game).empty(); });
-            game.RunFrames(90);
-            const std::vector<std::string> buttons = RetryButtons(game);
-            EXPECT_EQ(buttons.size(), 1u) << fmt::format("{}", fmt::join(game.Texts(), " | "));
-            return buttons.empty() ? std::string("はい") : buttons.front();
-        };
-        game.Tap(asksOnce("first failure"));
-        const std::string retry = asksOnce("a retry during the outage");
-        game.Look("practice-outage");
+bool IsDataError(const AlertViewController& alert) {
+    return dynamic_cast<const ErrorAlertViewController*>(&alert) != nullptr;
+}
 
-        setDown(game.Http(), false);
-        game.ClearRequests();
-        game.Tap(retry);
-        game.WaitFor("@ButtonPracticeEnd");
-        EXPECT_THAT(game.Requests(), Contains("practice/execute2"));
-        EXPECT_TRUE(RetryButtons(game).empty());
-        EXPECT_EQ(game.Account().user.cp, cp - 1);
+std::string MessageOf(const AlertViewController& alert) {
+    return alert.GetNode().FindDescendant("Message")->Get<Text>().PlainText();
+}
+
+bool IsOfflineAlert(const AlertViewController& alert) {
+    return MessageOf(alert).find("通信環境をご確認ください") != std::string::npos;
+}
+
+const Node& OkButtonOf(const AlertViewController& alert) { return *alert.GetNode().FindDescendant("ButtonOK"); }
+
+// What the alerts on screen break of their rules, if anything: of those that wait in the queue only the oldest shows,
+// every data-error alert shows at once, and the offline alert, whose layer is above the others', is the one a finger
+// reaches while it shows.
+std::optional<std::string> BrokenAlertRule(Game& game) {
+    bool isOldestQueued = true;
+    for (const Ref<AlertViewController>& alert : Alerts()) {
+        const bool isShown = alert->GetNode().IsActiveInHierarchy();
+        const std::string message = MessageOf(*alert);
+        if (IsDataError(*alert)) {
+            if (!isShown) return "a data-error alert is hidden: " + message;
+            continue;
+        }
+        if (isShown != isOldestQueued)
+            return (isShown ? "a later alert shows: " : "the oldest alert is hidden: ") + message;
+        isOldestQueued = false;
+        if (isShown && IsOfflineAlert(*alert) && !game.CanTap(OkButtonOf(*alert)))
+            return "the offline alert is covered";
     }
+    return std::nullopt;
+}
+
+// The alert that a finger reaches, if any.
+Ref<AlertViewController> FrontAlert(Game& game) {
+    for (const Ref<AlertViewController>& alert : Alerts())
+        if (alert->GetNode().IsActiveInHierarchy() && game.CanTap(OkButtonOf(*alert))) return alert;
+    return nullptr;
+}
+
+constexpr const char* PracticePath = "practice/execute2";
+// The two pictures of the animation that the screen fetches when the first practice starts.
+constexpr std::array<const char*, 2> AnimationBundles{"sd-animation-cutin.bundle", "sd-practice.bundle"};
+
+struct Outage {
+    std::string name;
+    std::function<void(LockstepHttp&, bool)> setDown;
+    // What the request's own alert says, and whether its retry reaches the server's address.
+    std::string requestMessage;
+    bool isRequestSent;
+};
+
+const std::vector<Outage> Outages{
+    {"server-stopped", [](LockstepHttp& http, bool isDown) { http.SetServerStopped(isDown); },
+     "通信に失敗しました\nリトライしますか？", true},
+    {"offline", [](LockstepHttp& http, bool isDown) { http.SetOffline(isDown); },
+     "通信できませんでした。\n通信環境をご確認ください。\n\nリトライしますか？", false},
+};
+
+// Starts a practice of shooting during the outage and waits for its three failures: the request's alert and one
+// data-error alert for each picture of the animation.
+std::vector<Ref<AlertViewController>> FailAPractice(Journey& game, const Outage& outage) {
+    BringIntoArea(game, 1);
+    game.EachFrame([&game, hasBroken = false]() mutable {
+        if (const auto broken = BrokenAlertRule(game); broken && !std::exchange(hasBroken, true))
+            ADD_FAILURE() << *broken;
+    });
+    outage.setDown(game.Http(), true);
+    // The failures of the retries come back a second after each, as over a slow network: the player answers every
+    // alert that a finger can reach before the first of them is back.
+    game.Http().HoldRepliesFor(60);
+    game.Tap("練習開始");
+    game.Tap("シュート");
+    const auto hasFailed = [&] {
+        const auto alerts = Alerts();
+        return alerts.size() == 3 && std::ranges::count_if(alerts, [](const auto& alert) {
+                                         return IsDataError(*alert) &&
+                                                MessageOf(*alert).ends_with("ERROR CODE : 10000017");
+                                     }) == 2;
+    };
+    game.WaitUntil("the three failures", hasFailed);
+    const auto alerts = Alerts();
+    const auto request = std::ranges::find_if(alerts, [](const auto& alert) { return !IsDataError(*alert); });
+    EXPECT_EQ(MessageOf(**request), outage.requestMessage);
+    return alerts;
+}
+
+// Taps the OK button of the alert in front, once it is one of these, until each of them has had its answer.
+void AnswerInTurn(Journey& game, std::vector<Ref<AlertViewController>> alerts) {
+    while (!alerts.empty()) {
+        game.WaitUntil("an alert of these in front", [&] {
+            const auto front = FrontAlert(game);
+            return front && std::ranges::find(alerts, front.Get(), &Ref<AlertViewController>::Get) != alerts.end();
+        });
+        const auto front = FrontAlert(game);
+        game.Tap(OkButtonOf(*front));
+        // That answer closed its own alert alone.
+        EXPECT_FALSE(front);
+        const size_t waiting = alerts.size() - 1;
+        std::erase_if(alerts, [](const auto& alert) { return !alert; });
+        EXPECT_EQ(alerts.size(), waiting);
+    }
+}
+
+// With the server stopped, or the device offline, the practice's request and the two pictures that its animation needs
+// fail together, and each failure has its alert. Each is answered in the order in which a finger reaches it, and its
+// retry retries its own work alone; once the outage is over, the answers to the alerts that came back run the practice,
+// once.
+TEST(PracticeRun, InAnOutageEachFailureHasItsOwnAlertAndItsOwnRetry) {
+    for (const Outage& outage : Outages) {
+        SCOPED_TRACE(outage.name);
+        Journey game({.scene = "Practice", .prepare = NothingToMeet});
+        const int cp = game.Account().user.cp;
+        const auto failed = FailAPractice(game, outage);
+        game.Look("practice-outage-" + outage.name);
+        game.ClearRequests();
+        AnswerInTurn(game, failed);
+
+        // Each retry tried its own work once, and failed again with an alert of its own.
+        game.WaitUntil("the failures of the retries", [&] { return Alerts().size() == 3; });
+        EXPECT_EQ(game.Http().CountOf(PracticePath), outage.isRequestSent ? 1 : 0);
+        for (const char* bundle : AnimationBundles) EXPECT_EQ(game.Http().CountOf(bundle), 1) << bundle;
+        const auto again = Alerts();
+        EXPECT_TRUE(std::ranges::none_of(again, [&](const auto& alert) {
+            return std::ranges::find(failed, alert.Get(), &Ref<AlertViewController>::Get) != failed.end();
+        }));
+
+        outage.setDown(game.Http(), false);
+        game.Http().HoldRepliesFor(1);
+        AnswerInTurn(game, again);
+        game.WaitFor("@ButtonPracticeEnd");
+        EXPECT_THAT(Alerts(), testing::IsEmpty());
+        EXPECT_EQ(std::ranges::count(game.Requests(), PracticePath), 1);
+        EXPECT_EQ(game.Account().user.cp, cp - 1);
+        game.EachFrame({});
+    }
+}
+
+// "タイトルに戻る" on one picture's alert leads to the title once; no alert comes up after it, the alerts of the other
+// failures go with the practice screen, and none of their retries runs afterwards, though the server is back.
+TEST(PracticeRun, FromTheAlertsOfAnOutageTheTitleIsReachedOnceAndNothingOfThePracticeIsRetried) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    const int cp = game.Account().user.cp;
+    const Outage& outage = Outages.front();
+    const auto failed = FailAPractice(game, outage);
+    outage.setDown(game.Http(), false);
+    game.Http().HoldRepliesFor(1);
+    game.ClearRequests();
+    game.Tap("タイトルに戻る");
+
+    int titles = 0;
+    std::string scene;
+    std::set<std::string> later;
+    game.EachFrame([&] {
+        if (Scenes::ActiveName() != scene && (scene = Scenes::ActiveName()) == SceneName::Title) ++titles;
+        for (const auto& alert : Alerts())
+            if (std::ranges::find(failed, alert.Get(), &Ref<AlertViewController>::Get) == failed.end())
+                later.insert(MessageOf(*alert));
+    });
+    // The alerts that stay until the practice screen has gone are answered the same way, as soon as they are reached.
+    while (Scenes::ActiveName() != SceneName::Title && game.CanTap("タイトルに戻る")) game.Tap("タイトルに戻る");
+    game.WaitForScreen(SceneName::Title);
+    game.RunFrames(600);
+    game.EachFrame({});
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
+    EXPECT_THAT(later, testing::IsEmpty());
+    EXPECT_EQ(game.Http().CountOf(PracticePath), 0);
+    for (const char* bundle : AnimationBundles) EXPECT_EQ(game.Http().CountOf(bundle), 0) << bundle;
+    EXPECT_EQ(game.Account().user.cp, cp);
 }
 
 TEST(PracticeRun, TheBondCheckShowsAndHidesTheMembersOnTheGround) {

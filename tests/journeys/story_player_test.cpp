@@ -264,7 +264,8 @@ TEST(StoryPlayer, NoScenarioLeavesAtOnceWithoutAResumeMarker) {
     EXPECT_FALSE(PreferenceStore::HasKey(PreferenceKey::READING_SCENARIO_ID));
 }
 
-// The script and the sheets that every story uses fail together, and one retry fetches them all.
+// The script and the two sheets that every story uses fail together, each with its own alert, all three on screen at
+// once; each retry fetches its own.
 TEST(StoryPlayer, AFailedDownloadIsRetried) {
     Reader game;
     game.Http().HoldRepliesFor(1);
@@ -272,9 +273,17 @@ TEST(StoryPlayer, AFailedDownloadIsRetried) {
     game.Start(Unread);
     game.WaitFor("リトライする");
     game.RunFrames(2);
-    EXPECT_EQ(std::ranges::count(game.Texts(), "リトライする"), 1);
+    EXPECT_EQ(std::ranges::count(game.Texts(), "リトライする"), 3);
     game.Http().SetOffline(false);
-    game.Tap("リトライする");
+    game.ClearRequests();
+    for (int answered = 1; answered <= 3; ++answered) {
+        game.Tap("リトライする");
+        game.RunFrames(1);
+        EXPECT_EQ(std::ranges::count(game.Texts(), "リトライする"), 3 - answered);
+        const auto fetched = [&](const std::string& bundle) { return game.Http().CountOf(bundle); };
+        EXPECT_EQ(fetched("emotion.bundle") + fetched("effect.bundle") + fetched(fmt::format("{}.bundle", Unread)),
+                  answered);
+    }
     game.WaitForText("よく見かけるよ");
 }
 

@@ -59,7 +59,7 @@ public:
         co_await Run(operation->ShowErrorAlert(LoadWithRetry(assetBundleName, assetName, callback)));
     }
     // The same, begun at once beside the caller on this category's own component. Loads started together end in the
-    // same frame, and when they fail together they wait on one dialog.
+    // same frame, and each that fails asks in a dialog of its own.
     template <class T>
     RoutineHandle StartWithRetry(std::string assetBundleName, std::string assetName, Callback<Shared<T>> callback) {
         return Run(LoadWithRetry<T>(std::move(assetBundleName), std::move(assetName), std::move(callback)));

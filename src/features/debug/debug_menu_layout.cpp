@@ -27,7 +27,7 @@ void DebugMenuScene::Build(Node& root) {
                       .Dock(Anchor::TopLeft, {44, 44}, {235, 6})
                       .OnClick({this, &DebugMenuScene::OnClickDebugMenuOpenButton});
 
-    const auto panel = kit::DarkPanel(canvas, "PanelDebugMenu").Box(32, 24, 960, 528);
+    const auto panel = kit::Shade(kit::DarkPanel(canvas, "PanelDebugMenu")).Box(32, 24, 960, 528);
     _panelDebugMenu = panel;
     kit::Panel(panel, "Sheet").Fill({8, 8, 8, 8});
     _dropdownDebugPageList = kit::DropDownBox(panel, "DropdownDebugPageList").Box(24, 20, 280, FieldHeight);

@@ -75,7 +75,7 @@ void GachaScene::Build(Node& root) {
     _gachaSelectListView = canvas.Create<View::Gacha::GachaSelectListView>("GachaSelect").Hidden();
 
     const auto promote = Place(Canvas::Create(canvas, "Promote", kit::Order::Menu + 10).GetNode()).Fill().Hidden();
-    kit::Box(promote, "Dim", kit::Night.WithAlpha(0.92f)).Fill();
+    kit::Shade(kit::Box(promote, "Dim", kit::Night.WithAlpha(0.92f))).Fill();
     _promoteAnimationView = promote->Create<View::Gacha::GachaAnimationView>("Promote1", 1);
     _promote10AnimattionView = promote->Create<View::Gacha::GachaAnimationView>("Promote10", 10);
     kit::SecondaryButton(promote, "ButtonClose", "スキップ").Dock(Anchor::BottomRight, {160, 52}, {24, 24});

@@ -100,7 +100,7 @@ void GachaResultListView::Build(Node& root) {
 
 void GachaResultView::Build(Node& root, Ref<Scene::GachaScene> scene) {
     Place(root).Fill();
-    kit::Box(root, "Dim", kit::Night.WithAlpha(0.88f)).Fill();
+    kit::Shade(kit::Box(root, "Dim", kit::Night.WithAlpha(0.88f))).Fill();
     const auto panel = kit::Panel(root, "Panel").Fill({16, 16, 16, 84});
     const auto bar = kit::Box(panel, "TitleBar", kit::Navy, 16).FillTop(48);
     kit::Box(bar, "Accent", kit::Sun).FillBottom(4, {0, 0, 0, -3});

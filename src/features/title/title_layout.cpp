@@ -97,7 +97,8 @@ void View::DownloadScreen::Build(Node& root) {
     Place(root).Fill();
     kit::Wallpaper(root);
     BuiltInPicture(root, "Ground", "title/ground").Fill();
-    kit::Box(root, "Veil", kit::Navy.WithAlpha(0.6f)).Fill();
+    // Over the title screen, which stays beneath while the download runs.
+    kit::Shade(kit::Box(root, "Veil", kit::Navy.WithAlpha(0.6f))).Fill();
     BuiltInPicture(root, "Logo", "title/logo").Size(400, 158).At(0, 176);
     const auto runners = root.AddChild("Runners").At(0, -36);
     BuiltInPicture(runners, "Picture", "title/runners").Size(640, 220).With<Swing>(0.5f, [](Node& node, float swing) {

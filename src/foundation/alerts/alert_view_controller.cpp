@@ -60,6 +60,10 @@ void AlertViewController::Dismiss() {
     Destroy(GetNode());
 }
 
+void AlertViewController::OnDestroy() {
+    std::erase_if(Queue(), [this](const auto& alert) { return !alert || alert.Get() == this; });
+}
+
 void AlertViewController::OnPressCancelButton() { Answer(_cancelButtonDelegate); }
 void AlertViewController::OnPressOKButton() { Answer(_okButtonDelegate); }
 

@@ -38,6 +38,8 @@ public:
     void Dismiss();
     void OnPressCancelButton();
     void OnPressOKButton();
+    // An alert that goes with its scene leaves the queue with it.
+    void OnDestroy() override;
 
 protected:
     static constexpr const char* NodeName = "AlertView";

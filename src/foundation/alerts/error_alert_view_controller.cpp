@@ -2,7 +2,6 @@
 
 #include "engine/core/scenes.h"
 #include "engine/runtime/runtime.h"
-#include "foundation/alerts/retry_prompt.h"
 #include "foundation/title_return.h"
 
 namespace Orvane {
@@ -26,17 +25,13 @@ Ref<AlertViewController> ErrorAlertViewController::Show(Callback<> retryCallBack
 Routine ErrorAlertViewController::ShowCoroutine(Routine retryCoroutine, int errorCode, Callback<> retryCallBack) {
     const auto choice = std::make_shared<Choice>(Choice::None);
     const auto choose = [choice](Choice chosen) { return Callback<>(choice, [choice, chosen] { *choice = chosen; }); };
-    const RetryPrompt::Asked asked = RetryPrompt::Ask(
-        {choose(Choice::Retry), choose(Choice::Title)}, [errorCode](Callback<> retryAll, Callback<> giveUpAll) {
-            return Show(std::move(retryAll), std::move(giveUpAll), errorCode);
-        });
-    const Ref<AlertViewController> alert = asked.alert;
+    const auto alert = Show(choose(Choice::Retry), choose(Choice::Title), errorCode);
     co_await Until([&] { return *choice != Choice::None || !alert; });
 
     if (*choice == Choice::Retry) {
         retryCallBack();
         co_await retryCoroutine;
-    } else if (*choice == Choice::Title && asked.isOpener) {
+    } else if (*choice == Choice::Title) {
         Runtime::Service<TitleReturn>().ReturnToTitle();
     }
 }

@@ -11,8 +11,7 @@ public:
                                          int errorCode = NoErrorCode);
 
     // Waits for the player's choice. A retry calls `retryCallBack` and then runs `retryCoroutine` to its end; the other
-    // choice returns to the title. When the alert goes with its scene, this ends without either. While the dialog of
-    // another failure that offers a retry still waits, this one shows none and follows the choice made there.
+    // choice returns to the title. When the alert goes with its scene, this ends without either.
     static Routine ShowCoroutine(Routine retryCoroutine, int errorCode, Callback<> retryCallBack = nullptr);
 };
 

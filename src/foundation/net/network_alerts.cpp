@@ -1,20 +1,14 @@
 #include "foundation/net/network_alerts.h"
 
 #include "foundation/alerts/alert_view_controller.h"
-#include "foundation/alerts/retry_prompt.h"
 #include "kit/theme.h"
 
 namespace Orvane::Halvery {
 namespace {
 
-// A failure of a request or a download that asks meanwhile shares the alert, and one press retries them all.
 Routine ShowUntilGone(int order, std::string message, std::string button) {
-    const auto open = [&](Callback<> retryAll, Callback<>) {
-        return AlertViewController::ShowOrder(
-            order, "通信エラー", std::move(message),
-            AlertViewOptions{.okButtonTitle = std::move(button), .okButtonDelegate = std::move(retryAll)});
-    };
-    const Ref<AlertViewController> alert = RetryPrompt::Ask({}, open).alert;
+    const auto alert = AlertViewController::ShowOrder(order, "通信エラー", std::move(message),
+                                                      AlertViewOptions{.okButtonTitle = std::move(button)});
     co_await Until([alert] { return !alert; });
 }
 

@@ -43,7 +43,8 @@ void MemberResultPanel::BuildOrvaneResult(Node& root, bool isSparkling) {
         PlaySE(DefineSE::CONFIRM);
         _isOrvaneResultEnd = true;
     });
-    const auto panel = kit::Box(root, "Bond", {.fill = {kit::Violet, kit::Navy}}).Fill().Hidden();
+    // Hides the result beneath while the bonds are shown.
+    const auto panel = kit::Shade(kit::Box(root, "Bond", {.fill = {kit::Violet, kit::Navy}})).Fill().Hidden();
     panel.With<Button>().OnClick(onNext).With<OpacityGroup>().With<PlayAnimationSound>();
     if (isSparkling)
         panel.GetNode()

@@ -50,7 +50,8 @@ void TutorialCharaView::Build(Node& root) {
 
     const auto overlay = kit::Group(root, "TapArea");
     _canvasGroup = overlay.With<OpacityGroup>();
-    _overlayImage = overlay.With<Image>();
+    // Dims the screen behind the guide's words, or lies clear over it.
+    _overlayImage = kit::Shade(overlay.With<Image>());
     overlay.With<Button>().OnClick({this, &TutorialCharaView::TapCallback})->SetTints({kit::White, kit::White});
 
     _imageGroupTransform = overlay->AddChild("ImageGroup");

@@ -183,7 +183,6 @@ std::vector<std::string> UnintendedClashes(Game& game) {
 std::vector<std::string> Faults(Game& game) {
     std::vector<std::string> faults = game.Blemishes();
     std::ranges::move(MissingPictures(game), std::back_inserter(faults));
-    if (game.CanTap("@ButtonDebugMenuClose")) return faults;
     std::ranges::move(UnintendedClashes(game), std::back_inserter(faults));
     if (game.Shows("エラー")) faults.push_back("an error is shown");
     return faults;

@@ -24,8 +24,8 @@ std::vector<std::string> MissingPictures(Game& game);
 std::vector<std::string> UnintendedClashes(Game& game);
 
 // What the test of every screen counts as a fault once the screen has come to rest: blemishes, missing pictures,
-// unintended clashes and an error shown. The testers' overlay, when it is open, lies over the screen as a panel of its
-// own, and there only the first two count.
+// unintended clashes and an error shown. Under the testers' overlay, when it is open, its own clashes count, not the
+// screen's beneath its panel.
 std::vector<std::string> Faults(Game& game);
 
 // The members whom these words name while a panel drawn over the ground hides the greater part of their figure: the

@@ -9,6 +9,7 @@
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
+#include "engine/widgets/shade.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 
@@ -54,11 +55,29 @@ bool CoversTheWindow(const Rect& bounds) {
            bounds.max.x >= CanvasRect.max.x - Slack && bounds.max.y >= CanvasRect.max.y - Slack;
 }
 
-// A scrim over the whole window, or a backdrop over all of it but the bars at its top and bottom.
-bool SpansTheWindow(const Rect& bounds) {
-    constexpr float MostOfTheHeight = 0.8f;
-    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.max.x >= CanvasRect.max.x - Slack &&
-           bounds.Intersection(CanvasRect).Height() >= CanvasRect.Height() * MostOfTheHeight;
+// Where a shade lies, one that a screen lays behind a pop-up or a menu, and its place in the drawing order.
+struct ShadedArea {
+    size_t index;
+    Rect bounds;
+};
+
+std::vector<ShadedArea> Shades(const std::vector<StagedGraphic>& staged) {
+    std::vector<ShadedArea> shades;
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const StagedGraphic& item = staged[i];
+        const Rect bounds = item.VisibleBounds();
+        if (item.graphic->GetNode().Find<Shade>() && item.graphic->Alpha() * item.inherited.tint.a > 0 &&
+            !bounds.IsEmpty())
+            shades.push_back({i, bounds});
+    }
+    return shades;
+}
+
+// Whether a shade drawn after the graphic at this place in the order lies over this part of the screen: what it dims,
+// however faintly, or hides is not looked at.
+bool IsShaded(const std::vector<ShadedArea>& shades, size_t index, const Rect& area) {
+    return std::ranges::any_of(
+        shades, [&](const ShadedArea& shade) { return shade.index > index && Overlap(shade.bounds, area); });
 }
 
 // Whether it puts anything on the screen that hides what lies beneath: a rim with nothing inside hides nothing
@@ -310,25 +329,21 @@ std::vector<std::string> Sight::Blemishes() const {
 
 std::vector<std::string> Sight::Clashes() const {
     std::vector<std::string> clashes;
-    // What a dialog's scrim or a menu's backdrop lies over is dimmed, however faintly, or hidden, and not looked at.
-    size_t first = 0;
-    for (size_t i = 0; i < _staged.size(); ++i) {
-        const StagedGraphic& item = _staged[i];
-        const bool isShown =
-            item.graphic->Alpha() * item.inherited.tint.a > 0 && !dynamic_cast<const HitArea*>(item.graphic);
-        if (isShown && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
-            SpansTheWindow(item.VisibleBounds()))
-            first = i;
-    }
+    // Only where a shade lies over it: the rest of the screen is in plain sight, whatever is drawn after it.
+    const std::vector<ShadedArea> shades = Shades(_staged);
     struct Shown {
         size_t index;
         const Text* text;
         std::vector<Rect> glyphs;
     };
     std::vector<Shown> texts;
-    for (size_t i = first; i < _staged.size(); ++i)
-        if (const Text* text = ReadableText(_staged[i]); text && Hides(_staged[i]))
-            texts.push_back({i, text, GlyphsOnScreen(_staged[i], *text)});
+    for (size_t i = 0; i < _staged.size(); ++i) {
+        const Text* text = ReadableText(_staged[i]);
+        if (!text || !Hides(_staged[i])) continue;
+        std::vector<Rect> glyphs = GlyphsOnScreen(_staged[i], *text);
+        std::erase_if(glyphs, [&](const Rect& glyph) { return IsShaded(shades, i, glyph); });
+        if (!glyphs.empty()) texts.push_back({i, text, std::move(glyphs)});
+    }
 
     // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it. What is
     // beneath it, such as its own panel, does not count, nor do a control's own parts, such as the badge or the cover
@@ -375,7 +390,7 @@ std::vector<std::string> Sight::Clashes() const {
     // A control whose drawn parts the window's edge cuts. A panel that takes a tap anywhere, or a scrim that covers the
     // whole window, is not cut, though a picture on it may run off the edge.
     std::map<const Node*, Rect> controls;
-    for (size_t i = first; i < _staged.size(); ++i) {
+    for (size_t i = 0; i < _staged.size(); ++i) {
         const StagedGraphic& item = _staged[i];
         const Node* control = PointerRouter::PressTarget(&item.graphic->GetNode());
         if (control && CoversTheWindow(LocalToScreen(*control).Bounds(control->LocalRect()))) continue;
@@ -383,7 +398,8 @@ std::vector<std::string> Sight::Clashes() const {
             item.inherited.clip
                 ? item.toScreen.Bounds(item.graphic->GetNode().LocalRect()).Intersection(*item.inherited.clip)
                 : item.toScreen.Bounds(item.graphic->GetNode().LocalRect());
-        if (!control || !Hides(item) || bounds.IsEmpty() || CoversTheWindow(bounds)) continue;
+        if (!control || !Hides(item) || bounds.IsEmpty() || CoversTheWindow(bounds) || IsShaded(shades, i, bounds))
+            continue;
         const auto [place, isNew] = controls.try_emplace(control, bounds);
         if (!isNew) place->second = place->second.Union(bounds);
     }
@@ -391,10 +407,11 @@ std::vector<std::string> Sight::Clashes() const {
         if (IsCutByTheEdge(bounds)) clashes.push_back(control->Path() + " is cut by the window's edge");
 
     // A tag that shows an icon, such as a currency's, beside an empty label: a price or a count that nothing gave.
-    for (size_t i = first; i < _staged.size(); ++i) {
+    for (size_t i = 0; i < _staged.size(); ++i) {
         const StagedGraphic& item = _staged[i];
         const Node& tag = item.graphic->GetNode();
-        if (!dynamic_cast<const Shape*>(item.graphic) || !Hides(item)) continue;
+        if (!dynamic_cast<const Shape*>(item.graphic) || !Hides(item) || IsShaded(shades, i, item.VisibleBounds()))
+            continue;
         bool hasIcon = false;
         std::vector<const Text*> labels;
         for (const Node& child : tag.Children()) {

@@ -35,7 +35,8 @@ public:
     // What a layout got wrong: anything drawn over a text but its own control's parts, and a badge over a number
     // even of its own control, a text or a control that the window's edge cuts, a text too narrow for more than a
     // character a line, a last line that holds only the end of a word which the line before had room for, and a
-    // number that nothing holds (a price tag without its price, a balance that a change leaves below zero).
+    // number that nothing holds (a price tag without its price, a balance that a change leaves below zero). What a
+    // shade lies over, behind a pop-up or a menu, is left out where it lies.
     std::vector<std::string> Clashes() const;
 
     // The least width and height, in canvas units, of what a finger can press.

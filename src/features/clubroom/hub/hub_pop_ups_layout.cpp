@@ -53,7 +53,7 @@ void MainStoryInductionView::Build(Node& root) {
     Canvas::AddTo(root, kit::Order::Dialog);
     Place(root).Fill();
     constexpr float Left = 714, Top = 62, Width = 300, Height = 110;
-    const auto shade = [&] { return kit::Box(root, "Shade", kit::Night.WithAlpha(0.6f)); };
+    const auto shade = [&] { return kit::Shade(kit::Box(root, "Shade", kit::Night.WithAlpha(0.6f))); };
     shade().FillTop(Top);
     shade().Fill({0, Top + Height, 0, 0});
     shade().Box(0, Top, Left, Height);

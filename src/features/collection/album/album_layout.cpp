@@ -137,7 +137,7 @@ void AlbumScene::Build(Node& root) {
 
     _still = kit::Group(canvas, "Still").GetNode();
     Node& still = *_still;
-    kit::Box(still, "Shade", kit::Night.WithAlpha(0.85f)).Size(3 * CanvasSize.x, 3 * CanvasSize.y);
+    kit::Shade(kit::Box(still, "Shade", kit::Night.WithAlpha(0.85f))).Size(3 * CanvasSize.x, 3 * CanvasSize.y);
     _cgButton = still.AddChild("Button").Fill().With<HitArea>().With<Button>();
     _cgImage = kit::Picture(still, "Image").Size(CanvasSize.x, CanvasSize.y).PassThrough();
     _openingView = canvas.Create<View::OpeningView>("Opening");

@@ -43,10 +43,12 @@ template <class T>
 RoutineOf<Shared<T>> PracticeRunView::LoadSdAssetAsync(std::string assetBundleName, std::string assetName,
                                                        int errorCode) {
     while (true) {
-        const auto loaded = MakeShared<Shared<T>>();
+        // Empty until the load calls back, which it does not after the player has chosen the title.
+        const auto loaded = MakeShared<std::optional<Shared<T>>>();
         co_await SdAssetBundleManager->LoadWithRetry<T>(
             assetBundleName, assetName, {loaded, [&kept = *loaded](Shared<T> asset) { kept = std::move(asset); }});
-        if (*loaded) co_return *loaded;
+        if (!*loaded) co_return nullptr;
+        if (**loaded) co_return **loaded;
         // A bundle without the asset would leave the screen waiting under the overlay.
         const auto retried = MakeShared<bool>(false);
         co_await ErrorAlertViewController::ShowCoroutine(NothingMore(), errorCode,

@@ -64,7 +64,7 @@ void StoryView::Build(Node& root) {
     Place(root).Fill();
     BuildTopLevel(root);
 
-    const auto backdrop = kit::Box(root, "Backdrop", kit::Navy).Fill(BetweenBars).Hidden();
+    const auto backdrop = kit::Shade(kit::Box(root, "Backdrop", kit::Navy)).Fill(BetweenBars).Hidden();
     _backdrop = kit::Backdrop(backdrop, "Place");
     kit::Box(backdrop, "Shade", {.fill = {kit::Navy.WithAlpha(0.9f), kit::Night.WithAlpha(0.72f)}}).Fill();
     BuildPartLevel(root);

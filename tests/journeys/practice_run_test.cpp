@@ -417,7 +417,7 @@ const std::vector<Outage> Outages{
 // data-error alert for each picture of the animation.
 std::vector<Ref<AlertViewController>> FailAPractice(Journey& game, const Outage& outage) {
     BringIntoArea(game, 1);
-    game.EachFrame([&game, hasBroken = false]() mutable {
+    game.EachFrame(&outage, [&game, hasBroken = false]() mutable {
         if (const auto broken = BrokenAlertRule(game); broken && !std::exchange(hasBroken, true))
             ADD_FAILURE() << *broken;
     });
@@ -488,7 +488,7 @@ TEST(PracticeRun, InAnOutageEachFailureHasItsOwnAlertAndItsOwnRetry) {
         EXPECT_THAT(Alerts(), testing::IsEmpty());
         EXPECT_EQ(std::ranges::count(game.Requests(), PracticePath), 1);
         EXPECT_EQ(game.Account().user.cp, cp - 1);
-        game.EachFrame({});
+        game.EachFrame(&outage, {});
     }
 }
 
@@ -507,7 +507,7 @@ TEST(PracticeRun, FromTheAlertsOfAnOutageTheTitleIsReachedOnceAndNothingOfThePra
     int titles = 0;
     std::string scene;
     std::set<std::string> later;
-    game.EachFrame([&] {
+    game.EachFrame(&outage, [&] {
         if (Scenes::ActiveName() != scene && (scene = Scenes::ActiveName()) == SceneName::Title) ++titles;
         for (const auto& alert : Alerts())
             if (std::ranges::find(failed, alert.Get(), &Ref<AlertViewController>::Get) == failed.end())
@@ -517,7 +517,7 @@ TEST(PracticeRun, FromTheAlertsOfAnOutageTheTitleIsReachedOnceAndNothingOfThePra
     while (Scenes::ActiveName() != SceneName::Title && game.CanTap("タイトルに戻る")) game.Tap("タイトルに戻る");
     game.WaitForScreen(SceneName::Title);
     game.RunFrames(600);
-    game.EachFrame({});
+    game.EachFrame(&outage, {});
     EXPECT_EQ(titles, 1);
     EXPECT_EQ(Scenes::ActiveName(), SceneName::Title);
     EXPECT_THAT(later, testing::IsEmpty());

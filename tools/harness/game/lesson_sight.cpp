@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/shade.h"
 #include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
@@ -71,12 +72,6 @@ bool IsCutByTheEdge(const Rect& bounds) {
 bool CoversTheWindow(const Rect& bounds) {
     return bounds.min.x <= CanvasRect.min.x + Slack && bounds.min.y <= CanvasRect.min.y + Slack &&
            bounds.max.x >= CanvasRect.max.x - Slack && bounds.max.y >= CanvasRect.max.y - Slack;
-}
-
-bool SpansTheWindow(const Rect& bounds) {
-    constexpr float MostOfTheHeight = 0.8f;
-    return bounds.min.x <= CanvasRect.min.x + Slack && bounds.max.x >= CanvasRect.max.x - Slack &&
-           bounds.Intersection(CanvasRect).Height() >= CanvasRect.Height() * MostOfTheHeight;
 }
 
 // A convex outline on the screen, and whether it overlaps a box by more than the slack: no axis of either parts them.
@@ -178,17 +173,15 @@ std::string Words(const std::vector<StagedGraphic>& staged, const Node& group) {
     return words;
 }
 
-// The last thing that spans the window and takes every tap, a dialog's scrim or a menu's backdrop: what lies beneath
-// it is dimmed or hidden, as the test of every screen has it.
-std::optional<size_t> TopCover(const std::vector<StagedGraphic>& staged) {
-    std::optional<size_t> cover;
-    for (size_t i = 0; i < staged.size(); ++i) {
-        const StagedGraphic& item = staged[i];
-        if (IsShown(item) && item.graphic->BlocksPointer() && item.inherited.blocksPointer &&
-            SpansTheWindow(item.VisibleBounds()))
-            cover = i;
-    }
-    return cover;
+bool IsShownShade(const StagedGraphic& item) { return IsShown(item) && item.graphic->GetNode().Find<Shade>(); }
+
+// The last shade that a screen lays behind a pop-up or a menu, a dialog's scrim or a menu's backdrop: what lies
+// beneath it is dimmed or hidden, as the test of every screen has it.
+std::optional<size_t> TopShade(const std::vector<StagedGraphic>& staged) {
+    std::optional<size_t> shade;
+    for (size_t i = 0; i < staged.size(); ++i)
+        if (IsShownShade(staged[i])) shade = i;
+    return shade;
 }
 
 void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath, bool isSpeaking,
@@ -203,11 +196,12 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
                })) {
         faults.push_back("the guide's arrow is cut by the window's edge");
     }
-    // A text that a panel drawn after it already hides is not hers to cover.
+    // A text that a panel drawn after it already hides, or a shade drawn after it lies over, is not hers to cover.
     const auto isHiddenBeneath = [&](size_t index) {
         const Rect bounds = beneath[index].VisibleBounds();
         return std::any_of(
             beneath.begin() + static_cast<std::ptrdiff_t>(index) + 1, beneath.end(), [&](const StagedGraphic& over) {
+                if (IsShownShade(over)) return Overlap(over.VisibleBounds(), bounds);
                 return Hides(over) && !ReadableText(over) && over.VisibleBounds().Union(bounds) == over.VisibleBounds();
             });
     };
@@ -246,7 +240,7 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
 // The words of a dialog that has opened beneath her, which her window or portrait hides.
 void LookBeneathHerWords(const std::vector<StagedGraphic>& staged, const std::vector<StagedGraphic>& beneath,
                          const Node& group, std::vector<std::string>& faults) {
-    const std::optional<size_t> scrim = TopCover(beneath);
+    const std::optional<size_t> scrim = TopShade(beneath);
     if (!scrim || beneath[*scrim].graphic->GetNode().Name() != "Scrim") return;
     std::vector<Rect> hers;
     for (const StagedGraphic& item : staged) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/strings.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
@@ -324,6 +325,51 @@ TEST_F(Widgets, GlyphsReadiedForASizeTakenLaterLeaveWhatIsDrawnNowAsItIs) {
     const auto [readied, madeWhenReadied] = play(true);
     EXPECT_TRUE(plain == readied) << "while it shrinks it is drawn from its large mesh";
     EXPECT_EQ(madeWhenReadied, 0);
+}
+
+// A cut-in whose word pops up large and settles, rehearsed frame by frame while it is hidden, makes the glyphs of the
+// sizes that it is drawn at as it plays, and none of those that the pop passes through; it then plays as it would
+// have, making none.
+TEST_F(Widgets, ARehearsedClipMakesWhatItsFramesDrawAndPlaysWithoutRasterising) {
+    const Atlas& atlas = Atlas::Current();
+    struct Play {
+        int64_t rehearsed = 0, played = 0;
+        std::vector<std::vector<uint8_t>> shrinkingAndSettled;
+    };
+    const auto play = [&](bool isRehearsed) {
+        const auto shoot = [&](int width = 1024) {
+            return TakeScreenshot(width, width * 9 / 16, [&](DrawList& list) { GetEngine().Draw(list); }).rgba;
+        };
+        // Another resolution starts the atlas afresh, so each play makes its own glyphs.
+        shoot(512);
+        Node& cut = Screen().AddChild("Cut").Hidden();
+        kit::Label(cut, "Word", kit::Display.Sized(40), "ゼロ誤差フィード").Size(600, 80);
+        cut.Add<Animator>().AddState("Pop",
+                                     AnimationClip(0.6f)
+                                         .Animate("Word", Keyed::Active, {{0, false}, {0.2f, true}})
+                                         .Animate("Word", Keyed::Scale, {{0.2f, 2.6f}, {0.4f, 1, Ease::OutBack}}));
+        shoot();
+        Play result;
+        const int64_t before = atlas.MasksMade();
+        if (isRehearsed) cut.Get<Animator>().RehearseEveryFrame();
+        result.rehearsed = atlas.MasksMade() - before;
+        cut.SetActive(true);
+        for (int frame = 1; frame <= 20; ++frame) {
+            RunFrames(1);
+            std::vector<uint8_t> shown = shoot();
+            if (frame == 9 || frame == 20) result.shrinkingAndSettled.push_back(std::move(shown));
+        }
+        result.played = atlas.MasksMade() - before - result.rehearsed;
+        Destroy(cut);
+        RunFrames(1);
+        return result;
+    };
+    const Play plain = play(false);
+    EXPECT_GT(plain.played, 0);
+    const Play rehearsed = play(true);
+    EXPECT_EQ(rehearsed.rehearsed, plain.played) << "the first size shown and the settled one, and no size between";
+    EXPECT_EQ(rehearsed.played, 0);
+    EXPECT_TRUE(rehearsed.shrinkingAndSettled == plain.shrinkingAndSettled);
 }
 
 // The atlas lets go of the pages that earlier screens filled; a text that asks for those glyphs again has them

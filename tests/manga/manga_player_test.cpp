@@ -4,6 +4,9 @@
 #include "domain/story/story_user.h"
 #include "domain/team/team.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/canvas_space.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -126,6 +129,23 @@ TEST(Manga, StandsStillForTheTechniqueAndCanBeShownAgain) {
         game.Comic().Get<SoccerMangaInfo>().OnPlayVoice(index);
     game.RunFrames(5);
     EXPECT_THAT(game.Sounds(), Not(Contains(StartsWith("VOICE"))));
+}
+
+// The technique's name pops in far larger than it settles: its glyphs of both sizes are made while the screen is
+// covered, and the frames of the cut-in, drawn as a window draws them, make none.
+TEST(Manga, TheTechniqueRasterisesNothingWhileItPlays) {
+    Theatre game;
+    DrawList list;
+    game.EachFrame([&] {
+        list.Begin(Letterbox({1920, 1080}).pixelScale);
+        game.GetEngine().Draw(list);
+    });
+    game.BeginLoad(Cast({.mangaType = 2, .wazaId = 101}, 1, 2, 10104));
+    game.Start();
+    game.WaitForEvent("waza");
+    const int64_t before = Atlas::Current().MasksMade();
+    game.WaitForEvent("waza end");
+    EXPECT_EQ(Atlas::Current().MasksMade(), before);
 }
 
 TEST(Manga, ShowsTheTeamsKeeperInHisKitAndSurvivesAFailedDownload) {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "base/errors.h"
+#include "engine/widgets/stage.h"
 
 namespace Orvane {
 
@@ -41,6 +42,16 @@ void Animator::OnDisable() {
     _bools.clear();
     _triggers.clear();
     if (_playhead) Play(_firstState);
+}
+
+void Animator::RehearseEveryFrame() {
+    if (!_playhead || GetNode().IsActiveInHierarchy()) return;
+    const AnimationClip& clip = _playhead->Clip();
+    for (int frame = 0; frame * Time::Delta < clip.Length() + Time::Delta; ++frame) {
+        clip.Pose(GetNode(), std::min(frame * Time::Delta, clip.Length()));
+        Stage::Rehearse(GetNode());
+    }
+    _playhead->Pose(GetNode());
 }
 
 bool Animator::IsDue(const Transition& t) const {

@@ -45,6 +45,13 @@ public:
     float NormalizedTime() const { return _playhead ? _playhead->Rounds() : 0; }
     Event<const AnimationEvent&>& OnEvent() { return _onEvent; }
 
+    // Rehearses the graphics beneath its node (Stage::Rehearse) in the pose that the current state's clip gives them
+    // in each of its frames at speed 1, which holds those of any whole-number speed, and then poses the node where
+    // the clip stands: a text that pops up large and settles has its glyphs made for each size that it will be drawn
+    // at before it plays. Only while the node is hidden, since a pose may show and hide nodes, which would run their
+    // components' hooks; a shown node is left as it is.
+    void RehearseEveryFrame();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

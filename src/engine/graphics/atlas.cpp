@@ -13,6 +13,8 @@ constexpr int FirstPageSide = 512, PageSide = 2048;
 constexpr double MostPixels = 1.0 * PageSide * PageSide;
 // The masks kept aside at fresh starts, one byte a pixel: as much as a full page holds, in main memory alone.
 constexpr double MostKeptBytes = MostPixels;
+// How long a page that masks made ahead went on is kept: what a screen prepares, it shows within moments.
+constexpr int AheadFrames = 90;
 constexpr int ShelfStep = 8;
 constexpr int LargestMask = PageSide - 4 * ShelfStep;
 // Keeps filtering from reaching a neighbour.
@@ -101,7 +103,8 @@ void Atlas::Drawn(const Texture& texture) {
 bool Atlas::LetGoOfOnePage(int shownLast) {
     auto page = _pages.end();
     for (auto candidate = _pages.begin(); candidate != _pages.end(); ++candidate) {
-        const bool isKept = candidate->texture == _page || candidate->lastDrawn >= shownLast;
+        const bool isKept =
+            candidate->texture == _page || candidate->lastDrawn >= shownLast || candidate->keptUntil >= _frame;
         if (!isKept && (page == _pages.end() || candidate->lastDrawn < page->lastDrawn)) page = candidate;
     }
     if (page == _pages.end()) return false;
@@ -180,6 +183,7 @@ Atlas::Entry Atlas::Place(const Mask& mask) {
         std::copy_n(&mask.coverage[static_cast<size_t>(y) * mask.size.x], mask.size.x, &alpha[row]);
     }
     _page->UpdateCoverage(from.x, from.y, block.x, block.y, alpha);
+    if (_ahead > 0) _pages.back().keptUntil = _frame + AheadFrames;
     return {_page, position, mask.size, mask.offset};
 }
 

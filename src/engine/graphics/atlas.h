@@ -36,9 +36,22 @@ public:
 
     static Atlas& Current();
 
+    // While one lives, the masks made are for frames to come: the pages that they go on are kept for a few seconds of
+    // frames, although nothing shows them, so that they are still there when what was prepared is first drawn.
+    class Ahead {
+    public:
+        explicit Ahead(Atlas& atlas) : _atlas(atlas) { ++_atlas._ahead; }
+        ~Ahead() { --_atlas._ahead; }
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+
+    private:
+        Atlas& _atlas;
+    };
+
     // Starts afresh when the scale has changed. When the pages hold more than a full one, lets go of those shown least
-    // lately, but not of those that the last frame showed: texts still drawn from one keep it alive and stay as they
-    // are, and what they ask for again comes anew.
+    // lately, but not of those that the last frame showed, nor of those that masks made ahead have just gone on: texts
+    // still drawn from one keep it alive and stay as they are, and what they ask for again comes anew.
     // DrawList::Begin calls it.
     void BeginFrame(float pixelScale);
     // Lets go of every page, between two frames, when a scene replaces the last: the new one's masks go on pages of
@@ -71,6 +84,8 @@ private:
     struct Page {
         Shared<Texture> texture;
         int lastDrawn = 0;
+        // The last frame that masks made ahead keep it for.
+        int keptUntil = 0;
     };
 
     // Each page is twice the one before, up to the full size, and large enough for the largest mask it must take.
@@ -98,6 +113,7 @@ private:
     std::map<int, glm::ivec2> _shelves;
     int _side = 0, _usedHeight = 0;
     int _frame = 0;
+    int _ahead = 0;
     int64_t _masksMade = 0;
     float _pixelScale = 1;
     int _generation = 1;

@@ -19,7 +19,17 @@ void Graphic::SetColor(Color color) {
 void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
     tint = tint * (_coloring == Coloring::Tinted ? _color : Colors::White.WithAlpha(_color.a));
     if (tint.a <= 0) return;
+    Refresh(toScreen);
 
+    if (_outline) {
+        const Color color = _outline->color.WithAlpha(_outline->color.a * tint.a);
+        for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+            list.Add(_mesh, toScreen * Affine{.origin = side * _outline->offset}, color);
+    }
+    list.Add(_mesh, toScreen, tint, _blend);
+}
+
+void Graphic::Refresh(const Affine& toScreen) {
     const Rect& rect = GetNode().LocalRect();
     const float area = std::abs(toScreen.Determinant()), zoom = ZoomFor(toScreen);
     // While it shrinks, down to half the size that its mesh was built for, it is drawn from that mesh, and built anew
@@ -30,17 +40,11 @@ void Graphic::Draw(DrawList& list, const Affine& toScreen, Color tint) {
     const bool isShrinking = area != _lastArea && zoom < _mesh.Zoom() && zoom * Half >= _mesh.Zoom();
     _lastArea = area;
     if (_isDirty || _mesh.IsStale() || rect != _meshRect || (zoom != _mesh.Zoom() && !isShrinking)) Rebuild(zoom, rect);
-
-    if (_outline) {
-        const Color color = _outline->color.WithAlpha(_outline->color.a * tint.a);
-        for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
-            list.Add(_mesh, toScreen * Affine{.origin = side * _outline->offset}, color);
-    }
-    list.Add(_mesh, toScreen, tint, _blend);
 }
 
 void Graphic::Prepare(const Affine& toScreen) {
     if (!Atlas::Current().HasBegun()) return;
+    const Atlas::Ahead ahead(Atlas::Current());
     const Rect& rect = GetNode().LocalRect();
     const float zoom = ZoomFor(toScreen);
     if (_isDirty || _mesh.IsStale() || rect != _meshRect || zoom != _mesh.Zoom()) Rebuild(zoom, rect);
@@ -48,7 +52,15 @@ void Graphic::Prepare(const Affine& toScreen) {
 }
 
 void Graphic::PrepareExpected(const Affine& toScreen) {
-    if (Atlas::Current().HasBegun()) PrepareMore(ZoomFor(toScreen), GetNode().LocalRect());
+    if (!Atlas::Current().HasBegun()) return;
+    const Atlas::Ahead ahead(Atlas::Current());
+    PrepareMore(ZoomFor(toScreen), GetNode().LocalRect());
+}
+
+void Graphic::Rehearse(const Affine& toScreen) {
+    if (!Atlas::Current().HasBegun()) return;
+    const Atlas::Ahead ahead(Atlas::Current());
+    Refresh(toScreen);
 }
 
 void Graphic::Rebuild(float zoom, const Rect& rect) {

@@ -36,6 +36,9 @@ public:
     void Prepare(const Affine& toScreen);
     // Only what PrepareMore makes ready for meshes drawn with this transform; the mesh that it draws stays as it is.
     void PrepareExpected(const Affine& toScreen);
+    // Builds the mesh, or keeps it, just as drawing it with this transform would after the frames that it was drawn or
+    // rehearsed in before. Like Prepare, nothing before the first frame is drawn.
+    void Rehearse(const Affine& toScreen);
 
 protected:
     // How the colour applies: multiplied into the finished mesh, or put into it by BuildMesh.
@@ -58,11 +61,13 @@ protected:
     Blend GetBlend() const { return _blend; }
 
 private:
+    // The mesh that drawing with this transform needs.
+    void Refresh(const Affine& toScreen);
     void Rebuild(float zoom, const Rect& rect);
 
     Mesh _mesh;
     Rect _meshRect;
-    // The area that a unit square took on the screen in the last frame that it was drawn in.
+    // The area that a unit square took on the screen in the last frame that it was drawn or rehearsed in.
     float _lastArea = 0;
     Color _color;
     std::optional<Outline> _outline;

@@ -122,12 +122,14 @@ bool IsWidgetAt(Vec2 position) {
 
 namespace {
 
-// Each graphic beneath the node, with the transform that the camera which shows it would draw it with now, scaled.
+// Each graphic beneath the node, with the transform that the camera which shows it would draw it with now, scaled;
+// or only those that would show if the node did.
 template <class Each>
-void ForEachGraphicScaled(const Node& root, float scale, const Each& each) {
+void ForEachGraphicScaled(const Node& root, float scale, const Each& each, bool isShownOnly = false) {
     // Only the area that a transform gives a unit square chooses the mesh.
     const Affine view = LocalToScreen(root) * root.ToWorld().Inverse(), larger{.x = {scale, 0}, .y = {0, scale}};
     const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (isShownOnly && &node != &root && !node.IsActiveSelf()) return;
         for (const auto& component : node.Components())
             if (Visual* visual = component->AsVisual(); visual && visual->AsGraphic())
                 each(*visual->AsGraphic(), view * node.ToWorld() * larger);
@@ -145,6 +147,10 @@ void Prepare(const Node& root, float scale) {
 void PrepareExpected(const Node& root, float scale) {
     ForEachGraphicScaled(root, scale,
                          [](Graphic& graphic, const Affine& toScreen) { graphic.PrepareExpected(toScreen); });
+}
+
+void Rehearse(const Node& root) {
+    ForEachGraphicScaled(root, 1, [](Graphic& graphic, const Affine& toScreen) { graphic.Rehearse(toScreen); }, true);
 }
 
 void Draw(DrawList& list) {

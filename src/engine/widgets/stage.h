@@ -37,6 +37,10 @@ void Prepare(const Node& root, float scale = 1);
 // Makes ready only what the graphics beneath the node expect to show (`Text::ExpectTexts`), at that scale, and leaves
 // the meshes that they draw now as they are: for a size that they take later, while they are drawn at another.
 void PrepareExpected(const Node& root, float scale);
+// Builds the meshes of the graphics beneath the node that would show if it did, just as drawing them with the camera
+// that shows it would now (Graphic::Rehearse). A hidden branch rehearsed in each pose that it takes frame by frame,
+// before it is shown, then draws from what was made for it.
+void Rehearse(const Node& root);
 
 }  // namespace Stage
 }  // namespace Orvane

@@ -55,6 +55,9 @@ void SoccerWazaScene::startSoccerMangaWaza(Callback<> wazaStartCall, Callback<> 
     _wazaEndCall = std::move(wazaEndCall);
     _isPlayStart = true;
     _mangaAnimator->SetSpeed(playSpeed);
+    // Its name pops up far larger than it settles, and each size has glyphs of its own: they are made now, while it is
+    // still hidden, rather than in the frames that first show them. Made earlier, they could be let go of by then.
+    _mangaAnimator->RehearseEveryFrame();
     _manga->SetActive(true);
 }
 

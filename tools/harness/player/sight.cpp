@@ -7,6 +7,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/shade.h"
@@ -88,6 +89,22 @@ bool Hides(const StagedGraphic& item) {
     if (item.graphic->Alpha() * item.inherited.tint.a < Faint || item.VisibleBounds().IsEmpty()) return false;
     const auto* shape = dynamic_cast<const Shape*>(item.graphic);
     return !shape || std::max(shape->Style().fill.top.a, shape->Style().fill.bottom.a) >= Faint;
+}
+
+// Where on the screen it hides what lies beneath: all of it, or of a frame clear within, its rim alone.
+std::vector<Rect> HidingParts(const StagedGraphic& item) {
+    const Rect bounds = item.VisibleBounds();
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    const Rect opening = image ? image->Opening() : Rect{};
+    if (opening.IsEmpty()) return {bounds};
+    const Rect inner = item.toScreen.Bounds(opening);
+    std::vector<Rect> rim{{bounds.min, {bounds.max.x, inner.min.y}},
+                          {{bounds.min.x, inner.max.y}, bounds.max},
+                          {{bounds.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                          {{inner.max.x, inner.min.y}, {bounds.max.x, inner.max.y}}};
+    for (Rect& side : rim) side = side.Intersection(bounds);
+    std::erase_if(rim, [](const Rect& side) { return side.IsEmpty(); });
+    return rim;
 }
 
 // The boxes of its characters on the screen, as far as a clip leaves them.
@@ -345,9 +362,9 @@ std::vector<std::string> Sight::Clashes() const {
         if (!glyphs.empty()) texts.push_back({i, text, std::move(glyphs)});
     }
 
-    // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it. What is
-    // beneath it, such as its own panel, does not count, nor do a control's own parts, such as the badge or the cover
-    // over its label.
+    // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it, the rim of a
+    // frame. What is beneath it, such as its own panel, does not count, nor do a control's own parts, such as the badge
+    // or the cover over its label, nor what a frame holds clear within its rim.
     for (const auto& [index, text, glyphs] : texts) {
         Node& node = text->GetNode();
         Node* const owner = PointerRouter::PressTarget(&node);
@@ -363,8 +380,7 @@ std::vector<std::string> Sight::Clashes() const {
             if (isOwnPart || node.IsWithin(over) || !Hides(item) || dynamic_cast<const ParticleEmitter*>(item.graphic))
                 continue;
             if (isText && overText->PlainText() == text->PlainText()) continue;
-            const std::vector<Rect> parts =
-                isText ? GlyphsOnScreen(item, *overText) : std::vector{item.VisibleBounds()};
+            const std::vector<Rect> parts = isText ? GlyphsOnScreen(item, *overText) : HidingParts(item);
             const bool covers = std::ranges::any_of(glyphs, [&](const Rect& glyph) {
                 return std::ranges::any_of(parts, [&](const Rect& part) { return Overlap(glyph, part); });
             });
@@ -412,6 +428,8 @@ std::vector<std::string> Sight::Clashes() const {
         const Node& tag = item.graphic->GetNode();
         if (!dynamic_cast<const Shape*>(item.graphic) || !Hides(item) || IsShaded(shades, i, item.VisibleBounds()))
             continue;
+        // A list with nothing to choose from shows no choice; its arrow is no unit of a number.
+        if (const auto* list = tag.Find<DropDown>(); list && list->Options().empty()) continue;
         bool hasIcon = false;
         std::vector<const Text*> labels;
         for (const Node& child : tag.Children()) {

@@ -215,6 +215,28 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsNumbersThatNothingHoldsAndLoneEn
                              HasSubstr("Roomy \"定番の差し入\nれ。\" ends on a word broken off, \"入 / れ。\"")));
 }
 
+// Comes in from beyond the window's right edge to where it was placed, a few units a frame, as a manga's cuts do.
+class SlidingIn : public Component {
+    void OnStart() override {
+        _end = GetNode().AnchoredPosition();
+        GetNode().SetAnchoredPosition(_end + Vec2(240, 0));
+    }
+    void OnUpdate() override {
+        const Vec2 at = GetNode().AnchoredPosition();
+        GetNode().SetAnchoredPosition({std::max(_end.x, at.x - 10), at.y});
+    }
+    Vec2 _end{0};
+};
+
+// A look waits until what comes in stands still: on its way, the window's edge cuts it.
+TEST(Clashes, AreLookedForOnceWhatSlidesInHasCome) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot());
+    kit::Label(canvas, "Caption", kit::Body, "勝負は一対一").Box(820, 40, 200, 40).With<SlidingIn>();
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), IsEmpty());
+}
+
 // What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the
 // room with a backdrop between the bars, and its part's poster shows the leads, with no symbol.
 TEST(Faults, AreNoneOnTheStoryMenuOverTheClubRoom) {

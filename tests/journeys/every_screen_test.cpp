@@ -7,6 +7,7 @@
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/drop_down.h"
+#include "engine/widgets/visual.h"
 #include "features/debug/debug_menu_scene.h"
 #include "foundation/time_util.h"
 #include "kit/kit.h"
@@ -346,6 +347,17 @@ const Covering Coverings[] = {
          Frame(canvas);
      },
      "Line \"パス！\" is covered by Launch/Canvas/Cut"},
+    // A panel cut slantwise, as a manga's are: its picture's rectangle reaches the name, but the panel's shape does
+    // not.
+    {"PictureCutToItsPanelsShape",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").Box(600, 200, 100, 40);
+         kit::Label(canvas, "Line", kit::Body, "パス！").Box(330, 330, 100, 40);
+         const auto panel =
+             canvas.AddChild("Panel").Box(312, 188, 400, 200).With<Stencil>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+         panel.GetNode().AddChild("Picture").Fill().With<Image>();
+     },
+     "Line \"パス！\" is covered by Launch/Canvas/Panel/Picture"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ClashesOfCovering, testing::ValuesIn(Coverings),

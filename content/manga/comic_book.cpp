@@ -46,7 +46,11 @@ Prop& AddView(Prop& player) {
     view.Add("BgCanvas")
         .With("Canvas", {{"order", PaperOrder}})
         .With("Image", {{"flat", true}, {"color", ColorOf(PaperColor)}, {"blocksPointer", true}});
-    view.Add("FrontCanvas").With("Canvas", {{"order", FrontOrder}}).Add("FrontImage", {}, ScreenSize).With("Image");
+    // The rim around the whole manga: a frame, clear within.
+    view.Add("FrontCanvas")
+        .With("Canvas", {{"order", FrontOrder}})
+        .Add("FrontImage", {}, ScreenSize)
+        .With("Image", {{"hollow", true}});
     return view;
 }
 

@@ -79,8 +79,10 @@ void AddFields(Plan& plan) {
     }
 }
 
-// The page's margin, which hides the panels' edges as they come and go.
-Svg DrawMargin() { return Svg().Stroke(Shape::Box(0, 0, ScreenSize.x, ScreenSize.y), Palette::Ink, 10); }
+// The page's margin, which hides the panels' edges as they come and go: a tile of its corners and sides, which the
+// page stretches around the screen with its middle left out.
+constexpr float MarginTile = 24, MarginSlice = 8;
+Svg DrawMargin() { return Svg().Stroke(Shape::Box(0, 0, MarginTile, MarginTile), Palette::Ink, 10); }
 
 // What the screens drop over themselves before a manga.
 Svg DrawCover() {
@@ -113,7 +115,8 @@ void MangaStep(const Sources& sources, Plan& plan) {
         AddImage(plan, ImagePath("serif/balloon/", static_cast<int>(balloon)),
                  DrawBalloon(balloon).Document(BalloonSize, {}, 1), {.density = 2});
     AddFields(plan);
-    AddImage(plan, ImagePath("panel/main/", 0), DrawMargin().Document(ScreenSize), {.density = 1});
+    AddImage(plan, ImagePath("panel/main/", 0), DrawMargin().Document({MarginTile, MarginTile}),
+             {.density = 1, .border = MarginSlice});
     plan.AddFile("image/soccer_load/soccer_cut.png",
                  Rendered(DrawCover().Document(ScreenSize, {}, 1), {.density = 1.25f}), FileList::InitialDownload);
 }

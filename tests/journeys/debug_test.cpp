@@ -213,6 +213,15 @@ TEST(DebugMenu, OnTheTitleThePagesAreListedButNotFilled) {
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->Find<Scene::DebugMenuItemView>()->HasRoot());
     EXPECT_THAT(page->FindChild("AddItemIdDropdown")->Find<DropDown>()->Options(), IsEmpty());
+    // The lists that a load fills hold what they hold before it, and no gacha's commands show.
+    const auto listOn = [&](const char* path) { return overlay->GetNode().FindChild(path)->Find<DropDown>(); };
+    EXPECT_THAT(listOn("Canvas/PanelDebugMenu/Page/Gacha/GachaDropdown")->Options(),
+                ElementsAre("-1:更新してください"));
+    EXPECT_THAT(listOn("Canvas/PanelDebugMenu/Page/LoginBonus/LoginBonusDropdown")->Options(),
+                ElementsAre("-1:[-1]更新してください"));
+    for (const char* group : {"TotalLimitGachaButtons", "DailyGachaButtons", "BoxGachaButtons"})
+        EXPECT_FALSE(
+            overlay->GetNode().FindChild(fmt::format("Canvas/PanelDebugMenu/Page/Gacha/{}", group))->IsActiveSelf());
 
     // A page's command there has no overlay to report through, and sends nothing.
     OpenMenu(game);

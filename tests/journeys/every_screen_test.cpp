@@ -7,6 +7,7 @@
 #include "config/scene_name.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/drop_down.h"
+#include "engine/widgets/visual.h"
 #include "features/debug/debug_menu_scene.h"
 #include "foundation/time_util.h"
 #include "kit/kit.h"
@@ -64,7 +65,14 @@ std::string NameOf(Coach coach) { return coach == Coach::Veteran ? "veteran" : "
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << " as " << NameOf(screen.coach); }
 
-// Opens the overlay, looks at each of its pages, and closes it again.
+// The drop-down lists within a node that have nothing to choose from.
+void FindEmptyLists(const Node& node, std::vector<std::string>& empty) {
+    if (const auto* list = node.Find<DropDown>(); list && list->Options().empty()) empty.push_back(node.Path());
+    for (const Node& child : node.Children()) FindEmptyLists(child, empty);
+}
+
+// Opens the overlay, looks at each of its pages, and closes it again. The pages are filled over every screen but the
+// title, which shows them before the game has read its tables: there a list may have nothing to choose from.
 void LookAtTheOverlay(Journey& game, const std::string& name) {
     ASSERT_TRUE(Scenes::Find<Scene::DebugMenuScene>()) << "no overlay over " << Scenes::ActiveName();
     game.Tap("@ButtonDebugMenuOpen");
@@ -76,6 +84,10 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
         if (page != pages.front()) game.Pick("DropdownDebugPageList", page);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
+        EXPECT_THAT(UnintendedClashes(game), IsEmpty());
+        std::vector<std::string> emptyLists;
+        FindEmptyLists(*Scenes::FindNode("PanelDebugMenu")->FindChild("Page/" + page), emptyLists);
+        if (Scenes::ActiveName() != SceneName::Title) EXPECT_THAT(emptyLists, IsEmpty());
     }
     game.Tap("@ButtonDebugMenuClose");
     game.WaitFor("@ButtonDebugMenuOpen");
@@ -174,6 +186,9 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsNumbersThatNothingHoldsAndLoneEn
     const auto price = kit::Pill(canvas, "Price", kit::Navy).Size(120, 28).At(-300, -150);
     kit::Icon(price, "Star", "star", 20, kit::Sun).Dock(Anchor::Left, {22, 22}, {6, 0});
     kit::Label(price, "Cost", kit::Small).Fill({30, 0, 8, 0});
+    // A list with nothing to choose shows nothing, but a choice that shows nothing is a price without its price.
+    kit::DropDownBox(canvas, "Unfilled").Size(200, 48).At(-300, -220);
+    kit::DropDownBox(canvas, "BlankChoice").Size(200, 48).At(0, -220)->AddOption(" ");
     kit::Label(canvas, "Refusal", kit::Body, "60 -> -440").At(-300, -50);
     kit::Label(canvas, "Difference", kit::Body, "-800 → 4,200").At(0, -50);
     kit::Label(canvas, "Dates", kit::Body, "12-30 Lv.1-3").At(300, -50);
@@ -195,9 +210,32 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsNumbersThatNothingHoldsAndLoneEn
                              HasSubstr("Edge \"シナリオ\" is cut by the window's edge"),
                              HasSubstr("Low is cut by the window's edge"),
                              HasSubstr("Price shows an icon beside an empty label"),
+                             HasSubstr("BlankChoice shows an icon beside an empty label"),
                              HasSubstr("Refusal shows a negative result: 60 -> -440"),
                              HasSubstr("Counted/Face/Label \"残り 12\" is covered by Launch/Canvas/Counted"),
                              HasSubstr("Roomy \"定番の差し入\nれ。\" ends on a word broken off, \"入 / れ。\"")));
+}
+
+// Comes in from beyond the window's right edge to where it was placed, a few units a frame, as a manga's cuts do.
+class SlidingIn : public Component {
+    void OnStart() override {
+        _end = GetNode().AnchoredPosition();
+        GetNode().SetAnchoredPosition(_end + Vec2(240, 0));
+    }
+    void OnUpdate() override {
+        const Vec2 at = GetNode().AnchoredPosition();
+        GetNode().SetAnchoredPosition({std::max(_end.x, at.x - 10), at.y});
+    }
+    Vec2 _end{0};
+};
+
+// A look waits until what comes in stands still: on its way, the window's edge cuts it.
+TEST(Clashes, AreLookedForOnceWhatSlidesInHasCome) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot());
+    kit::Label(canvas, "Caption", kit::Body, "勝負は一対一").Box(820, 40, 200, 40).With<SlidingIn>();
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), IsEmpty());
 }
 
 // What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the
@@ -223,8 +261,8 @@ TEST(Faults, UnderTheOpenOverlayAreItsOwn) {
     EXPECT_THAT(Faults(game), ElementsAre(HasSubstr("PanelDebugMenu/TextUserId \"UserId:")));
 }
 
-// A panel of a screen's own hides what it is drawn over, however large it is, and a shade leaves out only what lies
-// beneath it.
+// A panel of a screen's own hides what it is drawn over, however large it is, a frame hides only what its rim lies
+// over, and a shade leaves out only what lies beneath it.
 struct Covering {
     std::string name;
     void (*build)(Node& canvas);
@@ -251,6 +289,17 @@ void StripAndBelow(Node& canvas, bool isShade) {
     const auto below =
         isShade ? kit::Shade(kit::Box(canvas, "Below", kit::Night.WithAlpha(0.6f))) : kit::Panel(canvas, "Below");
     below.FillBottom(AllButATopStrip);
+}
+
+// A frame over the middle of the window, as the manga's rim is over the whole of it: its rim hides what lies beneath,
+// and all within the rim stays in sight.
+void Frame(Node& canvas) {
+    constexpr int Tile = 30;
+    const auto sprite = Sprite::Of(Texture::FromPixels(Tile, Tile, std::vector<uint8_t>(Tile * Tile * 4, 255)));
+    sprite->border = Tile / 3;
+    const auto frame = canvas.AddChild("Frame").Size(400, 200).With<Image>();
+    frame->SetSprite(sprite);
+    frame->SetHollow(true);
 }
 
 const Covering Coverings[] = {
@@ -283,6 +332,32 @@ const Covering Coverings[] = {
          kit::Box(dialog.body, "Sheet", kit::Ice).FillBottom(MostOfTheWindow);
      },
      "Title \"お知らせ\" is covered by Launch/Canvas/Window/ButtonClose"},
+    {"LabelUnderAFramesRim",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").Box(500, 270, 100, 40);
+         kit::Label(canvas, "Note", kit::Body, "メモ").Box(306, 320, 100, 40);
+         Frame(canvas);
+     },
+     "Note \"メモ\" is covered by Launch/Canvas/Frame"},
+    {"PictureOverALabelWithinAFrame",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").Box(400, 270, 100, 40);
+         kit::Label(canvas, "Line", kit::Body, "パス！").Box(560, 270, 100, 40);
+         canvas.AddChild("Cut").Box(540, 250, 160, 80).With<Image>();
+         Frame(canvas);
+     },
+     "Line \"パス！\" is covered by Launch/Canvas/Cut"},
+    // A panel cut slantwise, as a manga's are: its picture's rectangle reaches the name, but the panel's shape does
+    // not.
+    {"PictureCutToItsPanelsShape",
+     [](Node& canvas) {
+         kit::Label(canvas, "Name", kit::Body, "部員").Box(600, 200, 100, 40);
+         kit::Label(canvas, "Line", kit::Body, "パス！").Box(330, 330, 100, 40);
+         const auto panel =
+             canvas.AddChild("Panel").Box(312, 188, 400, 200).With<Stencil>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+         panel.GetNode().AddChild("Picture").Fill().With<Image>();
+     },
+     "Line \"パス！\" is covered by Launch/Canvas/Panel/Picture"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ClashesOfCovering, testing::ValuesIn(Coverings),

@@ -89,6 +89,7 @@ void ReadImage(const Source& source) {
     image.SetSprite(source.SpriteNamed(source.Get<std::string>("sprite")));
     image.SetFit(Named<Image::Fit>(source["fit"], {"stretch", "contain", "cover"}));
     image.SetBlankWithoutSprite(!source.Get<bool>("flat"));
+    image.SetHollow(source.Get<bool>("hollow"));
     if (!source["cut"].IsNull()) image.SetUvCut(RectOf(source["cut"]));
     if (!source["slot"].IsNull()) source.GetNode().Add<TextureSlot>(source.Get<int>("slot"));
 }

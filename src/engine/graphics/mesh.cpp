@@ -124,22 +124,46 @@ void Mesh::AddSprite(const Rect& rect, const Sprite& sprite, Color color, const 
     if (!rect.IsEmpty()) AddBox(Paint(rect, color, &sprite, cut), rect);
 }
 
-void Mesh::AddSliced(const Rect& rect, const Sprite& sprite, Color color) {
-    if (rect.IsEmpty() || !sprite.texture || sprite.size.x <= 0 || sprite.size.y <= 0) {
-        return AddSprite(rect, sprite, color);
-    }
+namespace {
+
+// The sliced sprite's stops across the rectangle and the matching cuts of the sprite, from the lower left: its edge,
+// its border's inner edge, the other border's inner edge and the other edge. A border wider than the rectangle is
+// squeezed to fit it.
+struct Slices {
+    std::array<Vec2, 4> stops, cuts;
+};
+
+Slices SlicesOf(const Rect& rect, const Sprite& sprite) {
     const Vec2 low(sprite.border.left, sprite.border.bottom), high(sprite.border.right, sprite.border.top);
     const Vec2 squeeze = rect.Size() / glm::max(low + high, rect.Size());
-    const std::array<Vec2, 4> stops{rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
-    const std::array<Vec2, 4> cuts{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+    return {{rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max},
+            {Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)}};
+}
+
+bool IsSliceable(const Rect& rect, const Sprite& sprite) {
+    return !rect.IsEmpty() && sprite.texture && sprite.size.x > 0 && sprite.size.y > 0;
+}
+
+}  // namespace
+
+void Mesh::AddSliced(const Rect& rect, const Sprite& sprite, Color color, bool hasMiddle) {
+    if (!IsSliceable(rect, sprite)) return AddSprite(rect, sprite, color);
+    const auto& [stops, cuts] = SlicesOf(rect, sprite);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (!hasMiddle && row == 1 && column == 1) continue;
             const auto cell = [&](const std::array<Vec2, 4>& grid) {
                 return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
             };
             AddBox({.texture = sprite.texture}, cell(stops), TextureUv(sprite, cell(cuts)), color);
         }
     }
+}
+
+Rect Mesh::SlicedMiddle(const Rect& rect, const Sprite& sprite) {
+    if (!IsSliceable(rect, sprite) || sprite.border == Insets()) return {};
+    const auto& stops = SlicesOf(rect, sprite).stops;
+    return {stops[1], stops[2]};
 }
 
 void Mesh::AddFilled(const Rect& rect, const Sprite* sprite, FillFrom from, float amount, Color color) {

@@ -67,8 +67,11 @@ public:
     void AddRect(const Rect& rect, const Gradient& color = {});
     // `cut` is a part of the sprite, in shares of it, with (0, 0) at its lower left.
     void AddSprite(const Rect& rect, const Sprite& sprite, Color color = {}, const Rect& cut = WholeUv);
-    // Keeps the sprite's border at its size.
-    void AddSliced(const Rect& rect, const Sprite& sprite, Color color = {});
+    // Keeps the sprite's border at its size. Without its middle, only the rim is drawn, and what lies within shows.
+    void AddSliced(const Rect& rect, const Sprite& sprite, Color color = {}, bool hasMiddle = true);
+    // The part of the rectangle that a sliced sprite stretches its middle over, inside the border; empty when the
+    // sprite is not sliced.
+    static Rect SlicedMiddle(const Rect& rect, const Sprite& sprite);
     // Shows `amount`, from 0 to 1, of a sprite, or of flat colour when there is none.
     void AddFilled(const Rect& rect, const Sprite* sprite, FillFrom from, float amount, Color color = {});
 

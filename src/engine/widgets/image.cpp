@@ -10,11 +10,16 @@ void Image::SetNativeSize() {
     GetNode().SetSize(_sprite->size * _cut.Size() / unit);
 }
 
+Rect Image::Opening() const {
+    const bool isFrame = _isHollow && _sprite && _fillAmount >= 1;
+    return isFrame ? Mesh::SlicedMiddle(GetNode().LocalRect(), *_sprite) : Rect{};
+}
+
 void Image::BuildMesh(Mesh& mesh, const Rect& rect) {
     if (rect.IsEmpty() || (!_sprite && _isBlankWithoutSprite)) return;
     if (_fillAmount < 1) return mesh.AddFilled(rect, _sprite.Pointer().get(), _fillFrom, _fillAmount);
     if (!_sprite) return _radii == CornerRadii() ? mesh.AddRect(rect) : mesh.AddRoundedRect(rect, _radii);
-    if (_sprite->border != Insets()) return mesh.AddSliced(rect, *_sprite);
+    if (_sprite->border != Insets()) return mesh.AddSliced(rect, *_sprite, {}, !_isHollow);
 
     Rect place = rect, cut = _cut;
     const Vec2 stretch = rect.Size() / glm::max(_sprite->size * _cut.Size(), 1e-3f);

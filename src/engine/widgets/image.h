@@ -32,6 +32,11 @@ public:
     void SetFillFrom(FillFrom from) { Change(_fillFrom, from); }
     // Gives the node the sprite's own size.
     void SetNativeSize();
+    // Of a sprite with a border: draws its rim alone, a frame over whatever lies within it.
+    bool IsHollow() const { return _isHollow; }
+    void SetHollow(bool isHollow) { Change(_isHollow, isHollow); }
+    // What a hollow frame leaves clear of the node's rectangle: all within its rim. Empty for any other image.
+    Rect Opening() const;
 
 private:
     void BuildMesh(Mesh& mesh, const Rect& rect) override;
@@ -43,6 +48,7 @@ private:
     FillFrom _fillFrom = FillFrom::Left;
     float _fillAmount = 1;
     bool _isBlankWithoutSprite = false;
+    bool _isHollow = false;
 };
 
 struct ShapeStyle {

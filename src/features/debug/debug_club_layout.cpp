@@ -117,6 +117,8 @@ void DebugMenuGachaView::Build(Node& root) {
         .OnClick({this, &DebugMenuGachaView::OnClickResetBoxGacha});
     Command(box, "ButtonToResetBoxGacha", "リセット対象の残りを0に", 292, 0, 280)
         .OnClick({this, &DebugMenuGachaView::OnClickToResetBoxGacha});
+    // As before a load, which the title never makes: the placeholder alone, and no gacha's commands.
+    InitGacha(false);
 }
 
 }  // namespace Orvane::Scene

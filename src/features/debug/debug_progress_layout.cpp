@@ -128,6 +128,8 @@ void DebugMenuLoginBonusView::Build(Node& root) {
             &DebugMenuLoginBonusView::OnClickDeleteLoginBonus, kit::Tone::Coral);
     Command(root, "ButtonReceiveAgainLoginBonus", "ログボ再受取", 292, Line, 280, this,
             &DebugMenuLoginBonusView::OnClickReceiveAgainLoginBonus);
+    // As before a load, which the title never makes: the placeholder alone.
+    InitLoginBonus(false);
 }
 
 void DebugMenuRoomView::Build(Node& root) {

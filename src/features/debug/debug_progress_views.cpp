@@ -377,7 +377,6 @@ void DebugMenuLoginBonusView::InitView(Ref<DebugMenuScene> root) {
 }
 
 void DebugMenuLoginBonusView::InitLoginBonus(bool requestAPI) {
-    if (!_root) return;
     _loginBonusDropdown->ClearOptions();
     if (requestAPI)
         StartRoutine(LoadLoginBonuses());

@@ -132,7 +132,9 @@ public:
     void Build(Node& root);
     void InitView(Ref<DebugMenuScene> root) override;
     void InitLoginBonus(bool requestAPI);
-    void OnClickLoadLoginBonus() { InitLoginBonus(true); }
+    void OnClickLoadLoginBonus() {
+        if (_root) InitLoginBonus(true);
+    }
     void OnClickDeleteLoginBonus();
     void OnClickReceiveAgainLoginBonus();
 

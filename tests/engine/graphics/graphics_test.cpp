@@ -312,6 +312,30 @@ TEST_F(Drawing, SpritesStandUprightAndCanBeCut) {
     EXPECT_EQ(At({0, 45}), (Rgb{0, 0, 255}));
 }
 
+// A frame of a small picture: its rim stays as wide as drawn however large the frame, and without its middle what lies
+// beneath shows there.
+TEST_F(Drawing, ASlicedSpriteKeepsItsRimAndAHollowOneShowsWhatLiesWithin) {
+    constexpr int Side = 8, Rim = 2;
+    std::vector<uint8_t> blueInWhite(Side * Side * 4, 255);
+    for (int y = Rim; y < Side - Rim; ++y)
+        for (int x = Rim; x < Side - Rim; ++x)
+            blueInWhite[(y * Side + x) * 4] = blueInWhite[(y * Side + x) * 4 + 1] = 0;
+    const auto frame = SpriteOf(Side, Side, blueInWhite);
+    frame->border = Rim;
+    const Rect area = Rect::Around({0, 0}, {200, 100});
+    for (const bool hasMiddle : {true, false}) {
+        SCOPED_TRACE(hasMiddle);
+        Shoot([&](Mesh& mesh) {
+            mesh.AddRect(CanvasRect, Red);
+            mesh.AddSliced(area, *frame, {}, hasMiddle);
+        });
+        EXPECT_EQ(At({-99, 0}), (Rgb{255, 255, 255}));
+        EXPECT_EQ(At({0, 49}), (Rgb{255, 255, 255}));
+        EXPECT_EQ(At({0, 0}), hasMiddle ? (Rgb{0, 0, 255}) : (Rgb{255, 0, 0}));
+    }
+    EXPECT_EQ(Mesh::SlicedMiddle(area, *frame), Rect::Around({0, 0}, {196, 96}));
+}
+
 TEST_F(Drawing, TransparentEdgesLeaveNoDarkFringe) {
     const auto whiteThenClear = SpriteOf(2, 1, {255, 255, 255, 255, 0, 0, 0, 0});
     Shoot([&](Mesh& mesh) {

@@ -134,6 +134,27 @@ const std::pair<std::string_view, std::string_view> IntendedClashes[] = {
      "the members' chat balloons pop up at random places, and only the last two are kept apart"},
 };
 
+// Where each text that can be read lies on the screen. One within a clip, such as a ticker's or a list's, may move
+// there as long as it likes: the clip keeps it off its surroundings and off the window's edge.
+std::map<const Node*, Rect> TextPlaces() {
+    std::map<const Node*, Rect> places;
+    for (const StagedGraphic& item : Stage::Collect())
+        if (const auto* text = dynamic_cast<const Text*>(item.graphic);
+            text && !text->GetText().empty() && text->Alpha() * item.inherited.tint.a > 0 && !item.inherited.clip)
+            places.emplace(&text->GetNode(), item.VisibleBounds());
+    return places;
+}
+
+// Whether a text has slid across the screen since the frame before: a panel coming in, a page turning. Until it stands
+// still, what it runs under or the window's edge cuts is the motion, not the layout.
+bool HasMoved(const std::map<const Node*, Rect>& before, const std::map<const Node*, Rect>& now) {
+    constexpr float Step = 1;
+    return std::ranges::any_of(now, [&](const auto& place) {
+        const auto was = before.find(place.first);
+        return was != before.end() && glm::length(was->second.Center() - place.second.Center()) > Step;
+    });
+}
+
 }  // namespace
 
 void OpenScene(Game& game, const std::string& scene) {
@@ -149,9 +170,12 @@ void OpenScene(Game& game, const std::string& scene) {
 void ComeToRest(Game& game) {
     constexpr int DialogFrames = 7, LongestWait = 5 * Time::FramesPerSecond;
     // Pictures come one after another, with a frame or two between them.
+    std::map<const Node*, Rect> places = TextPlaces();
     for (int frame = 0, quiet = 0; frame < LongestWait && quiet < DialogFrames; ++frame) {
         game.Step();
-        quiet = game.Http().IsIdle() ? quiet + 1 : 0;
+        std::map<const Node*, Rect> now = TextPlaces();
+        quiet = game.Http().IsIdle() && !HasMoved(places, now) ? quiet + 1 : 0;
+        places = std::move(now);
     }
 }
 

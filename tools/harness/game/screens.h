@@ -14,7 +14,8 @@ namespace Orvane::Testing {
 // switch ends in another.
 void OpenScene(Game& game, const std::string& scene);
 
-// Runs until the pictures have come and a dialog has opened, for five seconds at most.
+// Runs until the pictures have come, a dialog has opened and no text slides across the screen, for five seconds at
+// most.
 void ComeToRest(Game& game);
 
 // The downloads that have failed so far, and the visible images that still lack their picture.

@@ -7,11 +7,13 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/drop_down.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/shade.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/visual.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -88,6 +90,67 @@ bool Hides(const StagedGraphic& item) {
     if (item.graphic->Alpha() * item.inherited.tint.a < Faint || item.VisibleBounds().IsEmpty()) return false;
     const auto* shape = dynamic_cast<const Shape*>(item.graphic);
     return !shape || std::max(shape->Style().fill.top.a, shape->Style().fill.bottom.a) >= Faint;
+}
+
+// Where on the screen it hides what lies beneath: all of it, or of a frame clear within, its rim alone.
+std::vector<Rect> HidingParts(const StagedGraphic& item) {
+    const Rect bounds = item.VisibleBounds();
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    const Rect opening = image ? image->Opening() : Rect{};
+    if (opening.IsEmpty()) return {bounds};
+    const Rect inner = item.toScreen.Bounds(opening);
+    std::vector<Rect> rim{{bounds.min, {bounds.max.x, inner.min.y}},
+                          {{bounds.min.x, inner.max.y}, bounds.max},
+                          {{bounds.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                          {{inner.max.x, inner.min.y}, {bounds.max.x, inner.max.y}}};
+    for (Rect& side : rim) side = side.Intersection(bounds);
+    std::erase_if(rim, [](const Rect& side) { return side.IsEmpty(); });
+    return rim;
+}
+
+// The part of a convex polygon that lies within a rectangle.
+std::vector<Vec2> Within(std::vector<Vec2> polygon, const Rect& rect) {
+    struct Side {
+        int axis;
+        float limit;
+        bool isInsideBelow;
+    };
+    for (const auto& [axis, limit, isInsideBelow] : {Side{0, rect.min.x, false}, Side{0, rect.max.x, true},
+                                                     Side{1, rect.min.y, false}, Side{1, rect.max.y, true}}) {
+        const auto isInside = [&](Vec2 point) { return isInsideBelow ? point[axis] <= limit : point[axis] >= limit; };
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (isInside(from)) kept.push_back(from);
+            if (isInside(from) != isInside(to))
+                kept.push_back(from + (to - from) * (limit - from[axis]) / (to[axis] - from[axis]));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+float AreaOf(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// The shape on the screen to which a stencil cuts what is drawn within it, such as a manga's panel.
+std::vector<Vec2> ShapeOnScreen(const Stencil& stencil) {
+    const Node& node = stencil.GetNode();
+    const Affine toScreen = LocalToScreen(node);
+    std::vector<Vec2> corners;
+    for (const Vec2 share : stencil.Points()) corners.push_back(toScreen * node.LocalRect().At(share));
+    return corners;
+}
+
+// Whether a part of what is drawn hides this much of a glyph, as far as the stencil, if any, lets it be seen.
+bool CoversGlyph(const Rect& glyph, const Rect& part, const std::optional<std::vector<Vec2>>& shape) {
+    return Overlap(glyph, part) && (!shape || AreaOf(Within(*shape, glyph.Intersection(part))) > Slack * Slack);
 }
 
 // The boxes of its characters on the screen, as far as a clip leaves them.
@@ -345,9 +408,10 @@ std::vector<std::string> Sight::Clashes() const {
         if (!glyphs.empty()) texts.push_back({i, text, std::move(glyphs)});
     }
 
-    // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it. What is
-    // beneath it, such as its own panel, does not count, nor do a control's own parts, such as the badge or the cover
-    // over its label.
+    // Anything drawn over a text and hiding it: a control, a panel, another text that is not a copy of it, the rim of a
+    // frame, a picture as far as its stencil shows it. What is beneath it, such as its own panel, does not count, nor
+    // do a control's own parts, such as the badge or the cover over its label, nor what a frame holds clear within its
+    // rim.
     for (const auto& [index, text, glyphs] : texts) {
         Node& node = text->GetNode();
         Node* const owner = PointerRouter::PressTarget(&node);
@@ -363,10 +427,11 @@ std::vector<std::string> Sight::Clashes() const {
             if (isOwnPart || node.IsWithin(over) || !Hides(item) || dynamic_cast<const ParticleEmitter*>(item.graphic))
                 continue;
             if (isText && overText->PlainText() == text->PlainText()) continue;
-            const std::vector<Rect> parts =
-                isText ? GlyphsOnScreen(item, *overText) : std::vector{item.VisibleBounds()};
+            const std::vector<Rect> parts = isText ? GlyphsOnScreen(item, *overText) : HidingParts(item);
+            const auto shape =
+                item.inherited.stencil ? std::optional(ShapeOnScreen(*item.inherited.stencil)) : std::nullopt;
             const bool covers = std::ranges::any_of(glyphs, [&](const Rect& glyph) {
-                return std::ranges::any_of(parts, [&](const Rect& part) { return Overlap(glyph, part); });
+                return std::ranges::any_of(parts, [&](const Rect& part) { return CoversGlyph(glyph, part, shape); });
             });
             if (covers) {
                 clashes.push_back(fmt::format("{} \"{}\" is covered by {}", node.Path(), text->PlainText(),
@@ -412,6 +477,8 @@ std::vector<std::string> Sight::Clashes() const {
         const Node& tag = item.graphic->GetNode();
         if (!dynamic_cast<const Shape*>(item.graphic) || !Hides(item) || IsShaded(shades, i, item.VisibleBounds()))
             continue;
+        // A list with nothing to choose from shows no choice; its arrow is no unit of a number.
+        if (const auto* list = tag.Find<DropDown>(); list && list->Options().empty()) continue;
         bool hasIcon = false;
         std::vector<const Text*> labels;
         for (const Node& child : tag.Children()) {

@@ -32,11 +32,12 @@ public:
     std::vector<Pressable> Draggables() const;
     // Text that overflows its box or lacks a glyph, a button off the screen, a control smaller than a fingertip.
     std::vector<std::string> Blemishes() const;
-    // What a layout got wrong: anything drawn over a text but its own control's parts, and a badge over a number
-    // even of its own control, a text or a control that the window's edge cuts, a text too narrow for more than a
-    // character a line, a last line that holds only the end of a word which the line before had room for, and a
-    // number that nothing holds (a price tag without its price, a balance that a change leaves below zero). What a
-    // shade lies over, behind a pop-up or a menu, is left out where it lies.
+    // What a layout got wrong: anything drawn over a text but its own control's parts, where it is seen (a frame by
+    // its rim, a picture within the shape that its stencil cuts), and a badge over a number even of its own control, a
+    // text or a control that the window's edge cuts, a text too narrow for more than a character a line, a last line
+    // that holds only the end of a word which the line before had room for, and a number that nothing holds (a price
+    // tag without its price, a balance that a change leaves below zero). What a shade lies over, behind a pop-up or a
+    // menu, is left out where it lies.
     std::vector<std::string> Clashes() const;
 
     // The least width and height, in canvas units, of what a finger can press.

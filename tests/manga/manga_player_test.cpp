@@ -136,7 +136,7 @@ TEST(Manga, StandsStillForTheTechniqueAndCanBeShownAgain) {
 TEST(Manga, TheTechniqueRasterisesNothingWhileItPlays) {
     Theatre game;
     DrawList list;
-    game.EachFrame([&] {
+    game.EachFrame(&list, [&] {
         list.Begin(Letterbox({1920, 1080}).pixelScale);
         game.GetEngine().Draw(list);
     });

@@ -204,9 +204,6 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
 
 // What the practice ground's lessons still show wrong, each with its step.
 const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // Her words over the lower rows of the practice's choice while she tells of the kinds.
-    {21, "Practice/PracticeRun/Run/PracticeSelect/"},
-    {22, "Practice/PracticeRun/Run/PracticeSelect/"},
     // The band that names the bond gained, still over the panels that follow it when they are tapped through.
     {22, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
     {23, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},

@@ -204,9 +204,6 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
 
 // What the practice ground's lessons still show wrong, each with its step.
 const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // The band that names the bond gained, still over the panels that follow it when they are tapped through.
-    {22, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
-    {23, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
     // The arrow at the practice button's place while the band shows, before the result chain's next button comes up.
     {22, "the guide's arrow points at nothing"},
     {23, "the guide's arrow points at nothing"},

@@ -202,23 +202,12 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
-// What the practice ground's lessons still show wrong, each with its step.
-const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // The arrow at the practice button's place while the band shows, before the result chain's next button comes up.
-    {22, "the guide's arrow points at nothing"},
-    {23, "the guide's arrow points at nothing"},
-};
-
 // Each stop of the lessons, looked at as it waits for the coach, shows nothing that a player would frown at.
-void ExpectNoLessonFaultsButTheKnown(const LessonLooks& looks) {
+void ExpectNoLessonFaults(const LessonLooks& looks) {
     EXPECT_GT(looks.Stops().size(), 40u);
     std::vector<std::string> faults;
-    for (const LessonLooks::Fault& fault : looks.Faults()) {
-        const bool isKnown = std::ranges::any_of(PracticeGroundFaultsForNow, [&](const auto& known) {
-            return known.first == fault.step && fault.text.find(known.second) != std::string::npos;
-        });
-        if (!isKnown) faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
-    }
+    for (const LessonLooks::Fault& fault : looks.Faults())
+        faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
     EXPECT_THAT(faults, IsEmpty()) << fmt::format("\n{}", fmt::join(faults, "\n"));
 }
 
@@ -239,7 +228,7 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     PlayPracticeLesson(game);
     PlayFromThePracticeMatch();
     game.EachFrame(&looks, {});
-    ExpectNoLessonFaultsButTheKnown(looks);
+    ExpectNoLessonFaults(looks);
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

@@ -54,6 +54,10 @@ inline void TapThroughTheResult(Journey& game) {
     }
 }
 
+inline bool IsArrowShown() {
+    return Scenes::ActiveRoot().FindDescendant("TutorialChara")->FindDescendant("SupportIcon")->IsActiveInHierarchy();
+}
+
 // The guide's arrow stands on a place when it is shown, its tip lies on the place or within half its own length of
 // it, and it points at the place's middle.
 inline void ExpectArrowOn(const Rect& place, const std::string& what) {
@@ -229,10 +233,16 @@ inline void PlayPracticeLesson(Journey& game) {
     game.Look("practice-lesson-result");
     Read(game, Practice, 9, 9);
     game.WaitUntil("the status button", [&] { return game.CanPress("@ButtonPracticeStatus"); });
+    ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonPracticeStatus"), "the status button");
     game.Tap("@ButtonPracticeStatus");
-    for (const char* button : {"@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"}) {
-        game.WaitUntil(button, [&] { return game.CanPress(button); });
-        game.Tap(button);
+    // Between a press and the chain's next button, the arrow waits at the practice button's place unseen.
+    for (const char* button : {"ButtonPracticeOrvane", "ButtonPracticeUserStatus"}) {
+        game.RunFrames(1);
+        EXPECT_FALSE(IsArrowShown()) << "before " << button;
+        const std::string name = fmt::format("@{}", button);
+        game.WaitUntil(name, [&] { return game.CanPress(name); });
+        ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant(button), button);
+        game.Tap(name);
     }
     // The first practice meets nobody.
     EXPECT_TRUE(game.Account().encounters.empty());

@@ -202,29 +202,12 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
-// What the practice ground's lessons still show wrong, each with its step.
-const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // Her words over the lower rows of the practice's choice while she tells of the kinds.
-    {21, "Practice/PracticeRun/Run/PracticeSelect/"},
-    {22, "Practice/PracticeRun/Run/PracticeSelect/"},
-    // The band that names the bond gained, still over the panels that follow it when they are tapped through.
-    {22, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
-    {23, "is covered by Practice/PracticeRun/Run/OrvanePopUp/Band/Ribbon"},
-    // The arrow at the practice button's place while the band shows, before the result chain's next button comes up.
-    {22, "the guide's arrow points at nothing"},
-    {23, "the guide's arrow points at nothing"},
-};
-
 // Each stop of the lessons, looked at as it waits for the coach, shows nothing that a player would frown at.
-void ExpectNoLessonFaultsButTheKnown(const LessonLooks& looks) {
+void ExpectNoLessonFaults(const LessonLooks& looks) {
     EXPECT_GT(looks.Stops().size(), 40u);
     std::vector<std::string> faults;
-    for (const LessonLooks::Fault& fault : looks.Faults()) {
-        const bool isKnown = std::ranges::any_of(PracticeGroundFaultsForNow, [&](const auto& known) {
-            return known.first == fault.step && fault.text.find(known.second) != std::string::npos;
-        });
-        if (!isKnown) faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
-    }
+    for (const LessonLooks::Fault& fault : looks.Faults())
+        faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
     EXPECT_THAT(faults, IsEmpty()) << fmt::format("\n{}", fmt::join(faults, "\n"));
 }
 
@@ -245,7 +228,7 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     PlayPracticeLesson(game);
     PlayFromThePracticeMatch();
     game.EachFrame(&looks, {});
-    ExpectNoLessonFaultsButTheKnown(looks);
+    ExpectNoLessonFaults(looks);
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

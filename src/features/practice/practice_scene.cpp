@@ -240,6 +240,7 @@ void PracticeScene::UpdateItemWall() {
 void PracticeScene::OnLateUpdate() {
     if (!_controller) return;
     _controller->AnimationLateUpdate();
+    KeepTheArrowWithItsButton();
     DispatchTouch();
 }
 

@@ -108,6 +108,7 @@ Routine PracticeScene::Say(Window window, bool isOverlayDisplay) {
 }
 
 void PracticeScene::PointAt(Vec3 position, float degrees) {
+    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(position.x, position.y, position.z, 1, false);
 }
@@ -123,7 +124,7 @@ void PracticeScene::EndWait(bool isGuideEnabled) {
     ChangeTutorialState(State::Block);
     _practiceView->InteractableChangeButton();
     if (isGuideEnabled) _tutorialCharaView->Enable();
-    _tutorialCharaView->HideSupportIcon();
+    HideSupportIcon();
 }
 
 Routine PracticeScene::WaitLittlePresentButton() {
@@ -341,6 +342,7 @@ void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
         degrees = -135;
         place.x += 100;
     }
+    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(place.x, place.y, 0, 1, true);
     // The member's panel stands aside for him, from his shoes to the top of his hair.
@@ -354,6 +356,15 @@ void PracticeScene::ShowSupportIconOnButton() {
     if (_state == State::Block) return;
     _tutorialTargetPracticeStartButton = _practiceView->ButtonView()->PracticeStartButton()->GetNode();
     PointAtTarget(_tutorialTargetPracticeStartButton, {-1.3f, 0.65f}, -45);
+    _isArrowAtThePracticeButton = static_cast<bool>(_tutorialTargetPracticeStartButton);
+    KeepTheArrowWithItsButton();
+}
+
+// Between a press in the result chain and the next button's coming, nothing stands at that place: the arrow waits
+// there, unseen, for the button.
+void PracticeScene::KeepTheArrowWithItsButton() {
+    if (!_isArrowAtThePracticeButton || !_tutorialCharaView) return;
+    _tutorialCharaView->SupportIcon()->SetActive(_practiceView->ButtonView()->IsAButtonAtThePracticeButtonsPlace());
 }
 
 void PracticeScene::ShowSupportIconOnShootButton() {
@@ -374,6 +385,7 @@ Ref<Node> PracticeScene::KindButton(int kind) const {
 void PracticeScene::ShowSupportIconOnGround() {
     if (!_tutorialCharaView || !IsTutorial()) return;
     constexpr Vec3 GroundPoint{229, -124, 0};
+    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, -90);
     _tutorialCharaView->ShowSupportIcon(GroundPoint.x, GroundPoint.y, GroundPoint.z, 1, true);
 }
@@ -383,6 +395,7 @@ void PracticeScene::ChangeSettingCamera(Ref<Camera> camera) {
 }
 
 void PracticeScene::HideSupportIcon() {
+    _isArrowAtThePracticeButton = false;
     if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
 }
 

@@ -42,8 +42,13 @@ class BandInfoBar : public InfoBand {
 public:
     static constexpr int AnimationCountMax = 50;
 
-    void Build(Node& root);
+    static constexpr float DefaultHeight = 88;
+
+    // `height` and `raise` (upwards from the middle of the screen) place the ribbon.
+    void Build(Node& root, float height = DefaultHeight, float raise = 0);
     void ShowBandInfoBar();
+    // Closes it now, as it would once its hold is over.
+    void CloseBandInfoBar();
 
 private:
     void OnUpdate() override;

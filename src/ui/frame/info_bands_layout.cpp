@@ -14,8 +14,9 @@ Node& InfoBand::BuildBand(Node& root, float height) {
     return ribbon;
 }
 
-void BandInfoBar::Build(Node& root) {
-    Node& ribbon = BuildBand(root, 88);
+void BandInfoBar::Build(Node& root, float height, float raise) {
+    Node& ribbon = BuildBand(root, height);
+    ribbon.SetAnchoredPosition({0, raise});
     _infoText = kit::Label(ribbon, "Text", kit::Heading.Sized(28).In(kit::White)).Fill({24, 8}).Centered();
 }
 

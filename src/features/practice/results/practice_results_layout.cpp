@@ -136,7 +136,10 @@ void PracticeStatusOrvaneResultController::Build(Node& root, Callback<> onMember
 
 void PracticeStatusOrvanePopupView::Build(Node& root) {
     Place(root).Fill();
-    _bandInfoBar = root.Create<BandInfoBar>("Band");
+    // Thinner than a band elsewhere, and a little low: between the bond values and the members' names, whatever
+    // the number of members.
+    constexpr float Height = 64, Raise = -24;
+    _bandInfoBar = root.Create<BandInfoBar>("Band", Height, Raise);
 }
 
 }  // namespace Orvane::View::Practice

@@ -86,4 +86,6 @@ void PracticeStatusOrvanePopupView::UpdateView(Shared<Domain::PracticeExecute> p
     SetActive(true);
 }
 
+void PracticeStatusOrvanePopupView::CloseBand() { _bandInfoBar->CloseBandInfoBar(); }
+
 }  // namespace Orvane::View::Practice

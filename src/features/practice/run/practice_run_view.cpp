@@ -276,6 +276,7 @@ void PracticeRunView::OnPracticeOrvane() {
     _practiceExecute->UpdateGlobal();
     _infomationView->SetActive(false);
     _orvaneResultController->Hide();
+    _statusOrvanePopUpView->CloseBand();
     Buttons().SetActiveOrvaneButton(false, 0);
     Buttons().SetActiveStatusUserButton(true, NextButtonDelay);
     _practiceStatusUserController->ShowView(_practiceExecute);

@@ -15,11 +15,17 @@ namespace {
 using Domain::Store;
 
 constexpr int AnimationFrames = 5, OpenSe = 7;
+// In the lessons the guide speaks in her lower window while the choice is open: it stands smaller in the upper part
+// of the screen, clear of her window and her portrait.
+constexpr float LessonScale = 0.72f;
+constexpr Vec2 LessonPlace{0, 102};
 
 }  // namespace
 
 void PracticeSelectPopupView::DisplayPopup(bool isTutorial, int charaNum) {
     if (isTutorial) _cancelButton->SetInteractable(false);
+    _maxScale = Vec3(isTutorial ? LessonScale : 1.0f);
+    _windowRect->SetAnchoredPosition(isTutorial ? LessonPlace : Vec2(0));
     _groupAlpha = 0;
     _group->SetAlpha(0);
     SetActive(true);

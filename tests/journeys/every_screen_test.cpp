@@ -96,6 +96,7 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
         OpenScene(game, scene);
         const Ref<Node> root = Scenes::ActiveRoot();
         game.RunFrames(StayFrames);
+        ComeToRest(game);
         const std::string name = fmt::format("screen-{}-{}-{}", scene, NameOf(coach), visit);
         game.Look(name);
         ASSERT_TRUE(root) << "it left for " << Scenes::ActiveName();

@@ -12,10 +12,10 @@
 #include "domain/user/account.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "master/tables/user_tables.h"
+#include "tests/journeys/known_lesson_faults.h"
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/match_moves.h"
-#include "tools/harness/game/lesson_sight.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -101,9 +101,12 @@ protected:
 
         game.WaitForScreen(SceneName::SoccerGameResult);
         Read(TutorialProgress::SoccerGameResult, 1, 3);
+        // The new rank's note first, with no arrow on the way on that it blocks; then what she says of it.
         game.WaitForText("最大CPが「");
+        ComeToRest(game);
+        EXPECT_FALSE(ArrowTip()) << "an arrow while the rank's note blocks the way on";
+        game.Tap("@RankUp/ButtonClose");
         Read(TutorialProgress::SoccerGameResult, 4, 6);
-        TapAtRest("@RankUp/ButtonClose");
         game.WaitFor("@User/Panel/ButtonNext");
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "User/Panel/ButtonNext", std::nullopt, -50);
@@ -202,41 +205,6 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
-// What the practice ground's lessons show wrong while that screen's buttons are laid out anew, each with its step; they
-// go with that work.
-const std::vector<std::pair<int, std::string_view>> PracticeGroundFaultsForNow = {
-    // The gift's labels under the header and the guide, the arrow over the item list's and the buttons' words.
-    {11, "Practice/Screen/PracticeView/"},
-    {12, "Practice/Screen/PracticeView/"},
-    {13, "Practice/Screen/PracticeView/"},
-    // ひろと behind the item list.
-    {12, "ひろと, whom the words name, is hidden behind"},
-    // The practice's dialogs under her words, the status panels over the members, the arrow over the buttons' words
-    // and short of the partner's row, and the member who walks out of the window.
-    {21, "Practice/PracticeRun/Run/"},
-    {22, "Practice/PracticeRun/Run/"},
-    {23, "Practice/PracticeRun/Run/"},
-    {21, "Practice/Screen/PracticeView/PracticeButtons/"},
-    {22, "Practice/Screen/PracticeView/PracticeButtons/"},
-    {21, "the guide's arrow points at nothing"},
-    {22, "the guide's arrow points at nothing"},
-    {23, "the guide's arrow points at nothing"},
-};
-
-// Each stop of the lessons, looked at as it waits for the coach, shows nothing that a player would frown at.
-void ExpectNoLessonFaultsButTheKnown(const LessonLooks& looks) {
-    EXPECT_GT(looks.Waits().size(), 40u);
-    std::vector<std::string> faults;
-    for (const LessonLooks::Fault& fault : looks.Faults()) {
-        const bool isKnown = std::ranges::any_of(PracticeGroundFaultsForNow, [&](const auto& known) {
-            return known.first == fault.step && fault.text.find(known.second) != std::string::npos;
-        });
-        if (!isKnown)
-            faults.push_back(fmt::format("step {} ({}, look {}): {}", fault.step, fault.scene, fault.look, fault.text));
-    }
-    EXPECT_THAT(faults, IsEmpty()) << fmt::format("\n{}", fmt::join(faults, "\n"));
-}
-
 class FromAFreshInstall : public TheTutorial {
 protected:
     FromAFreshInstall() : TheTutorial({.player = StartAs::Visitor}) {}
@@ -255,7 +223,9 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     PlayPracticeLesson(game);
     PlayFromThePracticeMatch();
     game.EachFrame(&looks, {});
-    ExpectNoLessonFaultsButTheKnown(looks);
+    EXPECT_GT(looks.Waits().size(), 40u);
+    EXPECT_THAT(UnknownLessonFaults(looks), IsEmpty())
+        << fmt::format("\n{}", fmt::join(UnknownLessonFaults(looks), "\n"));
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

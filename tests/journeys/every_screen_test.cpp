@@ -201,6 +201,18 @@ TEST(Clashes, AreTextsUnderOthersWhatTheEdgeCutsNumbersThatNothingHoldsAndLoneEn
                              HasSubstr("Roomy \"定番の差し入\nれ。\" ends on a word broken off, \"入 / れ。\"")));
 }
 
+// A turned picture covers its own turned rectangle, not the upright box around it: a word beside its corner stays
+// clear, one under its middle is covered.
+TEST(Clashes, OfATurnedPictureAreWhereItsTurnedRectangleLies) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot());
+    kit::Label(canvas, "Beside", kit::Body, "横").Size(16, 16).At(-38, 38);
+    kit::Label(canvas, "Under", kit::Body, "下").Size(24, 24).At(0, 0);
+    kit::Box(canvas, "Turned", kit::Navy).Size(96, 40).At(0, 0).Rotated(45);
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), UnorderedElementsAre(HasSubstr("Under \"下\" is covered by Launch/Canvas/Turned")));
+}
+
 // What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the
 // room with a backdrop between the bars, and its part's poster shows the leads, with no symbol.
 TEST(Faults, AreNoneOnTheStoryMenuOverTheClubRoom) {

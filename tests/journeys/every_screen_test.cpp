@@ -108,6 +108,7 @@ TEST_P(EveryScreen, OpensStaysAndLooksWhole) {
         OpenScene(game, scene);
         const Ref<Node> root = Scenes::ActiveRoot();
         game.RunFrames(StayFrames);
+        ComeToRest(game);
         const std::string name = fmt::format("screen-{}-{}-{}", scene, NameOf(coach), visit);
         game.Look(name);
         ASSERT_TRUE(root) << "it left for " << Scenes::ActiveName();
@@ -236,6 +237,18 @@ TEST(Clashes, AreLookedForOnceWhatSlidesInHasCome) {
     kit::Label(canvas, "Caption", kit::Body, "勝負は一対一").Box(820, 40, 200, 40).With<SlidingIn>();
     ComeToRest(game);
     EXPECT_THAT(game.Clashes(), IsEmpty());
+}
+
+// A turned picture covers its own turned rectangle, not the upright box around it: a word beside its corner stays
+// clear, one under its middle is covered.
+TEST(Clashes, OfATurnedPictureAreWhereItsTurnedRectangleLies) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot());
+    kit::Label(canvas, "Beside", kit::Body, "横").Size(16, 16).At(-38, 38);
+    kit::Label(canvas, "Under", kit::Body, "下").Size(24, 24).At(0, 0);
+    kit::Box(canvas, "Turned", kit::Navy).Size(96, 40).At(0, 0).Rotated(45);
+    ComeToRest(game);
+    EXPECT_THAT(game.Clashes(), UnorderedElementsAre(HasSubstr("Under \"下\" is covered by Launch/Canvas/Turned")));
 }
 
 // What the driver's faults prints: what the test of every screen counts. The story menu over the club room hides the

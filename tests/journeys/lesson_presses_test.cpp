@@ -13,6 +13,7 @@
 #include "engine/core/scenes.h"
 #include "engine/widgets/text.h"
 #include "features/practice/practice_scene.h"
+#include "tests/journeys/lesson_fault_lines.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/trips.h"
 #include "tools/harness/player/sight.h"
@@ -22,6 +23,7 @@ namespace Orvane::Testing {
 namespace {
 
 using Domain::Store;
+using testing::IsEmpty;
 
 // The screen has stood still this long before a stray press: a step at rest, not one in passing.
 constexpr int SettleFrames = 4;
@@ -110,6 +112,8 @@ std::vector<int> StepsReported(Game& game) {
 struct Outcome {
     std::string holdings;
     std::vector<int> steps;
+    // What the look at each stop found there, and at what a stray press opened.
+    std::vector<std::string> faults;
 };
 
 // The tutorial's trip, which also closes what a stray press opened, as a player would.
@@ -122,8 +126,11 @@ Trip TheTutorial() {
 Outcome Play(StrayPresses& presses) {
     const Trip trip = TheTutorial();
     Journey game(trip.options);
+    LessonLooks looks;
+    game.EachFrame(&looks, [&] { looks(game); });
     Pursue(game, trip, std::ref(presses));
-    return {trip.holdings(game), StepsReported(game)};
+    game.EachFrame(&looks, {});
+    return {trip.holdings(game), StepsReported(game), LessonFaultLines(looks)};
 }
 
 std::string Describe(const std::vector<Press>& presses) {
@@ -136,6 +143,7 @@ TEST(LessonPresses, NoPressAtAnyStepBreaksTheTutorial) {
     StrayPresses none(-1, 0);
     const Outcome plain = Play(none);
     ASSERT_GT(none.Stops(), 20u);
+    EXPECT_THAT(plain.faults, IsEmpty()) << fmt::format("\n{}", fmt::join(plain.faults, "\n"));
     const uint64_t seed = static_cast<uint64_t>(FromEnvironment("ORVANE_SEED", 38));
     std::vector<int> turns;
     if (const char* turn = std::getenv("ORVANE_PRESS_TURN")) {
@@ -154,6 +162,8 @@ TEST(LessonPresses, NoPressAtAnyStepBreaksTheTutorial) {
             const Outcome run = Play(presses);
             EXPECT_EQ(run.holdings, plain.holdings) << Describe(presses.Presses());
             EXPECT_EQ(run.steps, plain.steps) << Describe(presses.Presses());
+            EXPECT_THAT(run.faults, IsEmpty())
+                << fmt::format("\n{}", fmt::join(run.faults, "\n")) << Describe(presses.Presses());
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << Describe(presses.Presses());
         }

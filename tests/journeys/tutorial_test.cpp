@@ -12,10 +12,10 @@
 #include "domain/user/account.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "master/tables/user_tables.h"
+#include "tests/journeys/lesson_fault_lines.h"
 #include "tests/journeys/practice_lesson_moves.h"
 #include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/match_moves.h"
-#include "tools/harness/game/lesson_sight.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -86,6 +86,12 @@ protected:
         EXPECT_FALSE(game.Shows("タップでスタート"));
     }
 
+    // Where the lesson waits for the coach, he looks at the screen once it has come to rest, and then taps.
+    void TapAtRest(const Target& target) {
+        ComeToRest(game);
+        game.Tap(target);
+    }
+
     // From the practice match's confirm screen to the club room once the tutorial is over.
     void PlayFromThePracticeMatch() {
         // The practice match: its confirm screen, the four games, and the result.
@@ -95,9 +101,12 @@ protected:
 
         game.WaitForScreen(SceneName::SoccerGameResult);
         Read(TutorialProgress::SoccerGameResult, 1, 3);
+        // The new rank's note first, with no arrow on the way on that it blocks; then what she says of it.
         game.WaitForText("最大CPが「");
-        Read(TutorialProgress::SoccerGameResult, 4, 6);
+        ComeToRest(game);
+        EXPECT_FALSE(ArrowTip()) << "an arrow while the rank's note blocks the way on";
         game.Tap("@RankUp/ButtonClose");
+        Read(TutorialProgress::SoccerGameResult, 4, 6);
         game.WaitFor("@User/Panel/ButtonNext");
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "User/Panel/ButtonNext", std::nullopt, -50);
@@ -107,13 +116,13 @@ protected:
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "Bond/ButtonNext", std::nullopt, -50);
         game.WaitUntil("the rows to finish", [&] { return game.CanPress("@ButtonEnd"); });
-        game.Tap("@ButtonEnd");
-        game.Tap("@Rewards/ButtonClose");
+        TapAtRest("@ButtonEnd");
+        TapAtRest("@Rewards/ButtonClose");
         Read(TutorialProgress::SoccerGameResult, 7, 7);
         game.WaitFor("@OpenedSquares/ButtonOrvaneMap");
         game.RunFrames(10);
         EXPECT_FALSE(ArrowTip()) << "no arrow on マップへ";
-        game.Tap("@OpenedSquares/ButtonOrvaneMap");
+        TapAtRest("@OpenedSquares/ButtonOrvaneMap");
 
         // The bond map, its first scenario, and the way to the gacha.
         game.WaitForScreen(SceneName::OrvaneMap);
@@ -145,23 +154,23 @@ protected:
         game.WaitFor("スキップ");
         game.Tap("スキップ");
         Read(TutorialProgress::Gacha, 3, 4);
-        game.Tap("引き直す");
+        TapAtRest("引き直す");
         game.Tap("スキップ");
-        game.Tap("これにする");
+        TapAtRest("これにする");
         game.WaitFor("閉じる");
-        game.Tap("閉じる");
+        TapAtRest("閉じる");
         game.WaitForText("手に入れた衣装は");
-        game.Tap("閉じる");
+        TapAtRest("閉じる");
         Read(TutorialProgress::Gacha, 5, 6);
 
         // The club room's challenge button, and the challenges' last words.
         game.WaitForScreen(SceneName::Clubroom);
         ExpectSentBackTo(SceneName::Clubroom);
         // The club room's first visit: the coach's name, and the way to the story.
-        game.Tap("決定");
-        game.Tap("わかった");
+        TapAtRest("決定");
+        TapAtRest("わかった");
         Read(TutorialProgress::ChallengeButton, 1, 2);
-        game.Tap("@ButtonChallenge");
+        TapAtRest("@ButtonChallenge");
         game.WaitForScreen(SceneName::Challenge);
         ExpectSentBackTo(SceneName::Challenge);
         Read(TutorialProgress::Challenge, 1, 2);
@@ -202,15 +211,6 @@ TEST_P(TheWholeChain, FromThePracticeMatchToTheClubRoomByTaps) {
     EXPECT_GT(after.costumes.size(), before.costumes.size()) << "the gacha's costume";
 }
 
-// Each stop of the lessons, looked at as it waits for the coach, shows nothing that a player would frown at.
-void ExpectNoLessonFaults(const LessonLooks& looks) {
-    EXPECT_GT(looks.Stops().size(), 40u);
-    std::vector<std::string> faults;
-    for (const LessonLooks::Fault& fault : looks.Faults())
-        faults.push_back(fmt::format("step {} ({}): {}", fault.step, fault.scene, fault.text));
-    EXPECT_THAT(faults, IsEmpty()) << fmt::format("\n{}", fmt::join(faults, "\n"));
-}
-
 class FromAFreshInstall : public TheTutorial {
 protected:
     FromAFreshInstall() : TheTutorial({.player = StartAs::Visitor}) {}
@@ -220,7 +220,8 @@ protected:
 // practice match, the bond map, the gacha and the challenges, one step at each report, to the club room.
 TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     const GuideWatch watch(game);
-    LessonLooks looks;
+    const char* pictures = std::getenv("ORVANE_SHOTS");
+    LessonLooks looks(pictures ? pictures : "");
     game.EachFrame(&looks, [&] { looks(game); });
     ReadTheOpening(game);
     game.WaitForScreen(SceneName::Practice);
@@ -228,7 +229,9 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     PlayPracticeLesson(game);
     PlayFromThePracticeMatch();
     game.EachFrame(&looks, {});
-    ExpectNoLessonFaults(looks);
+    EXPECT_GT(looks.Waits().size(), 40u);
+    EXPECT_THAT(LessonFaultLines(looks), IsEmpty())
+        << fmt::format("\n{}", fmt::join(LessonFaultLines(looks), "\n"));
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

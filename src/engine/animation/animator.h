@@ -41,6 +41,9 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
 
     const std::string& StateName() const { return _state; }
+    // Whether its state's clip goes round and round until it is told otherwise, as a sway or a blink does, rather than
+    // to an end.
+    bool IsLooping() const { return _playhead && _playhead->Clip().IsLooping(); }
     // The time in the current state over its clip's length; it counts on past 1.
     float NormalizedTime() const { return _playhead ? _playhead->Rounds() : 0; }
     Event<const AnimationEvent&>& OnEvent() { return _onEvent; }

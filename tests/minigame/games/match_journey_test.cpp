@@ -254,16 +254,20 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", before.user.rank))) << "the rank waits for the guide";
     game.Look("lesson-result-guide");
     EXPECT_THAT(TapTheGuide(), HasSubstr("ごほうび"));
+    // The new rank's note comes first, alone: she speaks of the rank once it is closed, and her arrow leaves the way
+    // on, which the note blocks, meanwhile.
     game.WaitForText("最大CPが「");
     EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", after.user.rank)));
+    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
+    game.Look("lesson-result-rank-up");
+    EXPECT_FALSE(game.Shows("マネージャー"));
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
+    game.Tap("@RankUp/ButtonClose");
     for (const char* words : {"ランクが上がった", "作戦ポイントがもらえる", "作戦に使える"})
         EXPECT_THAT(TapTheGuide(), HasSubstr(words));
 
     // The arrow points at the coach panel's way on, where it came to rest after sliding in.
-    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
     ExpectArrowTipOn(*Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext"), "the way on");
-    game.Look("lesson-result-rank-up");
-    game.Tap("@RankUp/ButtonClose");
     for (const char* next : {"@User/Panel/ButtonNext", "@Bond/ButtonNext"}) {
         game.WaitFor(next);
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);

@@ -4,6 +4,7 @@
 #include "engine/widgets/input.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
+#include "tools/harness/game/screens.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
@@ -109,7 +110,7 @@ void PressWhereTheArrowPoints(Journey& game, const std::string& path, std::optio
     game.WaitFor(target);
     // It may still be on its way from where it pointed before. Without it the check fails, and the step goes on.
     for (int frames = 0; frames < 90 && !ArrowTip(); ++frames) game.RunFrames(1);
-    game.RunFrames(2);
+    ComeToRest(game);
     ExpectArrowTipOn(Named(path), path, offset);
     if (degrees) EXPECT_NEAR(ArrowDegrees().value_or(NAN), *degrees, 0.5f) << path;
     if (const char* folder = std::getenv("ORVANE_SHOTS")) {

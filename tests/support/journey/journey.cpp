@@ -22,7 +22,7 @@ void Journey::Step() {
 }
 
 void Journey::Look(const std::string& name) {
-    ComeToRest(*this);
+    LetThePicturesCome(*this);
     EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name;
     if (const char* folder = std::getenv("ORVANE_SHOTS")) Screenshot(std::filesystem::path(folder) / (name + ".png"));
 }

@@ -13,8 +13,8 @@ public:
     using Game::Game;
     ~Journey() override;
 
-    // Lets the screen come to rest and expects no blemish on it. With ORVANE_SHOTS set to a folder, it also saves
-    // NAME.png there.
+    // Lets the pictures come, as a look in passing, and expects no blemish on the screen. With ORVANE_SHOTS set to a
+    // folder, it also saves NAME.png there.
     void Look(const std::string& name);
 
     // A check that must see every frame, run at the end of each, one for each owner; an empty one stops the owner's.

@@ -5,6 +5,7 @@
 #include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/match_games.h"
+#include "tools/harness/game/screens.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
@@ -81,7 +82,8 @@ protected:
             guide = Scenes::ActiveRoot().FindInChildren<View::TutorialCharaView>();
             return isShown();
         });
-        game.RunFrames(10);
+        // A coach reads her once she stands still, and the screen beneath her with her.
+        ComeToRest(game);
         const auto said = [&guide] {
             std::string words;
             if (!guide) return words;

@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/shade.h"
@@ -27,8 +28,6 @@ namespace {
 
 // Less than this, in canvas units, is rounding, or two edges that touch.
 constexpr float Slack = 1;
-// So long the screen stands still before a stop is looked at: a step at rest, not one in passing.
-constexpr int SettleFrames = 5;
 
 bool IsShown(const StagedGraphic& item) {
     return !dynamic_cast<const HitArea*>(item.graphic) && item.toScreen.Determinant() != 0 &&
@@ -345,45 +344,48 @@ std::vector<std::string> LessonFaults(Game& game) {
     return faults;
 }
 
-std::string LessonStopNow() {
-    if (!Game::IsUncovered() || !Domain::GlobalData::Instance()) return {};
+bool IsInALesson() {
+    if (!Game::IsUncovered() || !Domain::GlobalData::Instance()) return false;
     const auto tutorial = Domain::Store().UserTutorial();
-    const std::string_view scene = Scenes::ActiveName();
-    if (!tutorial || tutorial->Progress() == TutorialProgress::End || scene == SceneName::Title) return {};
-    std::string stop = fmt::format("{} {}", tutorial->Progress(), scene);
-    if (const Node* guide = Guide()) {
-        const std::vector<StagedGraphic> staged = Stage::Collect();
-        if (const Node* group = SpeakingGroup(*guide)) stop += " | " + Words(staged, *group);
-        if (const Node* arrow = ShownArrow(*guide)) {
-            const Vec2 tip = ArrowTipOnScreen(*arrow);
-            stop += fmt::format(" | arrow {:.0f},{:.0f}", std::round(tip.x / 8) * 8, std::round(tip.y / 8) * 8);
-        }
-    }
-    // Where each control stands, so that a panel still sliding in is no stop yet.
-    std::set<std::string> controls;
-    for (const Sight::Pressable& control : Sight().Pressables())
-        controls.insert(fmt::format("{}@{:.0f},{:.0f}", control.node->Name(), std::round(control.position.x / 4),
-                                    std::round(control.position.y / 4)));
-    return fmt::format("{}: {}", stop, fmt::join(controls, " "));
+    return tutorial && tutorial->Progress() != TutorialProgress::End && Scenes::ActiveName() != SceneName::Title;
 }
 
 void LessonLooks::operator()(Game& game) {
-    const std::string stop = LessonStopNow();
-    // As the test of every screen waits, a stop is at rest once nothing is still being fetched.
-    if (stop != _stop || !game.Http().IsIdle()) {
-        _stop = stop;
-        _still = 0;
+    _rest.Look(game);
+    if (Input::WentDown() || Input::IsDown() || Input::Wheel() != 0) Keep();
+    if (!_rest.IsAtRest()) {
+        _hasLooked = false;
+        _wait.reset();
+        _found.clear();
         return;
     }
-    if (stop.empty() || ++_still != SettleFrames) return;
+    if (_hasLooked || !IsInALesson()) return;
+    _hasLooked = true;
     const int step = Domain::Store().UserTutorial()->Progress();
     const std::string scene(Scenes::ActiveName());
-    _looked.push_back(fmt::format("{} {}", step, scene));
-    for (std::string& fault : LessonFaults(game)) {
-        const bool isKnown =
-            std::ranges::any_of(_faults, [&](const Fault& each) { return each.step == step && each.text == fault; });
-        if (!isKnown) _faults.push_back({step, scene, std::move(fault)});
+    const int look = ++_looksAtStep[step];
+    if (!_pictures.empty()) game.Screenshot(_pictures / fmt::format("lesson-{}-{}.png", step, look));
+    _wait = fmt::format("{} {}", step, scene);
+    for (std::string& fault : LessonFaults(game)) _found.push_back({step, look, scene, std::move(fault)});
+}
+
+void LessonLooks::Keep() {
+    if (!_wait) return;
+    _waits.push_back(*std::exchange(_wait, std::nullopt));
+    for (Fault& fault : std::exchange(_found, {})) {
+        const bool isKnown = std::ranges::any_of(
+            _faults, [&](const Fault& each) { return each.step == fault.step && each.text == fault.text; });
+        if (!isKnown) _faults.push_back(std::move(fault));
     }
+}
+
+std::vector<LessonLooks::Fault> LessonLooks::Faults() const {
+    std::vector<Fault> faults = _faults;
+    for (const Fault& fault : _found)
+        if (std::ranges::none_of(faults,
+                                 [&](const Fault& each) { return each.step == fault.step && each.text == fault.text; }))
+            faults.push_back(fault);
+    return faults;
 }
 
 }  // namespace Orvane::Testing

@@ -6,7 +6,7 @@
 //     EXPECT_THAT(looks.Faults(), IsEmpty());
 #pragma once
 
-#include "tools/harness/game/game.h"
+#include "tools/harness/game/screens.h"
 
 namespace Orvane::Testing {
 
@@ -24,29 +24,42 @@ std::vector<std::string> LessonFaults(Game& game);
 // whose label has grown past its ends.
 std::vector<std::string> TextsOffTheirPlates();
 
-// Where the lesson stands, for telling one stop from the next: the step, the screen, the guide's words, whether her
-// arrow is out, and the controls that a tap would work. Empty where no lesson runs.
-std::string LessonStopNow();
+// Whether a lesson runs: the coach has signed in, is past the title and has not finished the tutorial.
+bool IsInALesson();
 
-// Looks at each stop of the lessons once it has stood still for a few frames, as a check run at the end of each
-// frame, and keeps what LessonFaults finds there with the step and screen.
+// Looks at the lessons where they wait for the coach, as a check run at the end of each frame: each time the screen
+// has come to rest (screens.h's Rest) it keeps what LessonFaults finds there, with the step and screen, once the coach
+// has pressed, dragged or scrolled while it stood so. A rest that ends by itself, such as a banner's second over a
+// finished game or a rank's cut-in, was no wait, and what was found there is let go.
 class LessonLooks {
 public:
+    // With a folder, a picture of each look goes there: "lesson-33-2.png" for the second look at step 33.
+    explicit LessonLooks(std::filesystem::path pictures = {}) : _pictures(std::move(pictures)) {}
+
     void operator()(Game& game);
 
     struct Fault {
         int step;
+        // Of the looks at this step, the one that found it first, from 1.
+        int look;
         std::string scene, text;
     };
-    // Each once, in the order found.
-    const std::vector<Fault>& Faults() const { return _faults; }
-    // "31 SoccerGameConfirm", each stop looked at once.
-    const std::vector<std::string>& Stops() const { return _looked; }
+    // Each once for each step, in the order found; with those of the look that waits now.
+    std::vector<Fault> Faults() const;
+    // "31 SoccerGameConfirm" for each wait looked at, in order.
+    const std::vector<std::string>& Waits() const { return _waits; }
 
 private:
-    std::string _stop;
-    int _still = 0;
-    std::vector<std::string> _looked;
+    void Keep();
+
+    std::filesystem::path _pictures;
+    Rest _rest;
+    bool _hasLooked = false;
+    std::map<int, int> _looksAtStep;
+    // The look at the rest that stands now, until it proves a wait or passes.
+    std::optional<std::string> _wait;
+    std::vector<Fault> _found;
+    std::vector<std::string> _waits;
     std::vector<Fault> _faults;
 };
 

@@ -9,6 +9,9 @@
 #include "domain/match/encounter.h"
 #include "domain/story/adv.h"
 #include "domain/story/scenario.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/sprite_player.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
@@ -17,6 +20,7 @@
 #include "engine/widgets/text.h"
 #include "features/sdchara/sd_chara_view.h"
 #include "master/tables/chara_tables.h"
+#include "ui/frame/footer_info_bar.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -134,27 +138,6 @@ const std::pair<std::string_view, std::string_view> IntendedClashes[] = {
      "the members' chat balloons pop up at random places, and only the last two are kept apart"},
 };
 
-// Where each text that can be read lies on the screen. One within a clip, such as a ticker's or a list's, may move
-// there as long as it likes: the clip keeps it off its surroundings and off the window's edge.
-std::map<const Node*, Rect> TextPlaces() {
-    std::map<const Node*, Rect> places;
-    for (const StagedGraphic& item : Stage::Collect())
-        if (const auto* text = dynamic_cast<const Text*>(item.graphic);
-            text && !text->GetText().empty() && text->Alpha() * item.inherited.tint.a > 0 && !item.inherited.clip)
-            places.emplace(&text->GetNode(), item.VisibleBounds());
-    return places;
-}
-
-// Whether a text has slid across the screen since the frame before: a panel coming in, a page turning. Until it stands
-// still, what it runs under or the window's edge cuts is the motion, not the layout.
-bool HasMoved(const std::map<const Node*, Rect>& before, const std::map<const Node*, Rect>& now) {
-    constexpr float Step = 1;
-    return std::ranges::any_of(now, [&](const auto& place) {
-        const auto was = before.find(place.first);
-        return was != before.end() && glm::length(was->second.Center() - place.second.Center()) > Step;
-    });
-}
-
 }  // namespace
 
 void OpenScene(Game& game, const std::string& scene) {
@@ -167,17 +150,140 @@ void OpenScene(Game& game, const std::string& scene) {
     if (Scenes::ActiveName() != scene) Throw("the switch to {} ended in {}", scene, Scenes::ActiveName());
 }
 
-void ComeToRest(Game& game) {
-    constexpr int DialogFrames = 7, LongestWait = 5 * Time::FramesPerSecond;
-    // Pictures come one after another, with a frame or two between them.
-    std::map<const Node*, Rect> places = TextPlaces();
-    for (int frame = 0, quiet = 0; frame < LongestWait && quiet < DialogFrames; ++frame) {
+namespace {
+
+// A pose closer than this to the last is the same: rounding, not motion.
+constexpr float Slack = 0.25f, Shade = 1 / 256.0f;
+// A panel that moves on in steps rests a moment between them.
+constexpr int StillFrames = 10;
+
+}  // namespace
+
+bool Rest::Pose::operator==(const Pose& other) const {
+    const auto near = [](Vec2 a, Vec2 b, float by) { return std::abs(a.x - b.x) <= by && std::abs(a.y - b.y) <= by; };
+    const auto alike = [&](Color a, Color b) {
+        return std::abs(a.r - b.r) <= Shade && std::abs(a.g - b.g) <= Shade && std::abs(a.b - b.b) <= Shade &&
+               std::abs(a.a - b.a) <= Shade;
+    };
+    return near(place.origin, other.place.origin, Slack) && near(place.x, other.place.x, Shade) &&
+           near(place.y, other.place.y, Shade) && near(rect.min, other.rect.min, Slack) &&
+           near(rect.max, other.rect.max, Slack) && alike(tint, other.tint) && words == other.words &&
+           picture == other.picture && std::abs(fill - other.fill) <= Shade;
+}
+
+namespace {
+
+// The node that plays a loop on this one or on one of its ancestors, if any.
+const Node* LoopPlayedOn(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent()) {
+        if (const auto* animator = each->Find<Animator>(); animator && animator->IsEnabled() && animator->IsLooping())
+            return each;
+        if (const auto* player = each->Find<SpritePlayer>(); player && player->IsPlaying() && player->PlayTimes() == 0)
+            return each;
+    }
+    return nullptr;
+}
+
+// The members, who walk about on their own, and the footer's ticker, whose line runs through it for good.
+bool MovesOfItself(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (each->Find<View::SdChara::SdCharaView>() || each->Find<View::FooterInfoBar>()) return true;
+    return false;
+}
+
+// Where a loop's node stands, without the turn, swell or sway that the loop may give it.
+Affine StandOf(const Node& loop) {
+    const Affine parent = loop.Parent() ? LocalToScreen(*loop.Parent()) : Affine{};
+    return {parent.x, parent.y, parent * Vec2(loop.LocalPosition())};
+}
+
+std::optional<Rest::Pose> PoseOf(const StagedGraphic& item) {
+    const Graphic& graphic = *item.graphic;
+    const Node& node = graphic.GetNode();
+    const Color tint = graphic.GetColor() * item.inherited.tint;
+    if (dynamic_cast<const HitArea*>(&graphic) || dynamic_cast<const ParticleEmitter*>(&graphic)) return {};
+    if (tint.a <= 0 || item.VisibleBounds().IsEmpty() || MovesOfItself(node)) return {};
+    if (const Node* loop = LoopPlayedOn(node)) return Rest::Pose{.place = StandOf(*loop)};
+    Rest::Pose pose{.place = item.toScreen, .rect = node.LocalRect(), .tint = tint};
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        pose.words = text->GetText();
+    } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        pose.picture = image->GetSprite() ? &*image->GetSprite() : nullptr;
+        pose.fill = image->FillAmount();
+    }
+    return pose;
+}
+
+// Where it is, how large, and how opaque: what a swing moves to and fro.
+std::array<float, 5> Measure(const Rest::Pose& pose) {
+    const Rect box = pose.place.Bounds(pose.rect);
+    return {box.Center().x, box.Center().y, box.Width(), box.Height(), pose.tint.a * 100};
+}
+
+}  // namespace
+
+void Rest::Look(Game& game) {
+    ++_frame;
+    _quiet = game.Http().IsIdle() ? _quiet + 1 : 0;
+    bool hasMoved = false;
+    std::unordered_map<const Graphic*, Pose> poses;
+    for (const StagedGraphic& item : Stage::Collect()) {
+        std::optional<Pose> pose = PoseOf(item);
+        if (!pose) continue;
+        const auto before = _poses.find(item.graphic);
+        if (before == _poses.end()) {
+            hasMoved = true;
+        } else if (!(before->second == *pose)) {
+            // The way it went, against the way it went before: a swing turns back again and again, a slide or a fade
+            // goes one way, and an ease that overshoots turns back once.
+            Motion& motion = _motions[item.graphic];
+            if (_frame - motion.lastFrame > StillFrames) motion = {};
+            const std::array<float, 5> from = Measure(before->second), to = Measure(*pose);
+            std::array<float, 5> way{};
+            float along = 0;
+            for (size_t i = 0; i < way.size(); ++i) {
+                way[i] = to[i] - from[i];
+                along += way[i] * motion.way[i];
+            }
+            if (along < 0) ++motion.turns;
+            motion.way = way;
+            motion.lastFrame = _frame;
+            const bool isSame = pose->words == before->second.words && pose->picture == before->second.picture;
+            hasMoved = hasMoved || !isSame || motion.turns < 2;
+        }
+        poses.emplace(item.graphic, std::move(*pose));
+    }
+    hasMoved = hasMoved || std::ranges::any_of(_poses, [&](const auto& entry) { return !poses.contains(entry.first); });
+    std::erase_if(_motions, [&](const auto& entry) { return !poses.contains(entry.first); });
+    _poses = std::move(poses);
+    _still = hasMoved ? 0 : _still + 1;
+}
+
+bool Rest::HaveThePicturesCome() const {
+    // Pictures come one after another, with a frame or two between them, and a reply's dialog opens a few frames
+    // after it.
+    constexpr int QuietFrames = 7;
+    return _quiet >= QuietFrames;
+}
+
+bool Rest::IsAtRest() const { return HaveThePicturesCome() && _still >= StillFrames; }
+
+namespace {
+
+void RunUntil(Game& game, bool (Rest::*isDone)() const) {
+    constexpr int LongestWait = 5 * Time::FramesPerSecond;
+    Rest rest;
+    for (int frame = 0; frame < LongestWait && !(rest.*isDone)(); ++frame) {
         game.Step();
-        std::map<const Node*, Rect> now = TextPlaces();
-        quiet = game.Http().IsIdle() && !HasMoved(places, now) ? quiet + 1 : 0;
-        places = std::move(now);
+        rest.Look(game);
     }
 }
+
+}  // namespace
+
+void ComeToRest(Game& game) { RunUntil(game, &Rest::IsAtRest); }
+
+void LetThePicturesCome(Game& game) { RunUntil(game, &Rest::HaveThePicturesCome); }
 
 std::vector<std::string> MissingPictures(Game& game) {
     std::vector<std::string> missing;

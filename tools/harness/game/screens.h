@@ -14,9 +14,50 @@ namespace Orvane::Testing {
 // switch ends in another.
 void OpenScene(Game& game, const std::string& scene);
 
-// Runs until the pictures have come, a dialog has opened and no text slides across the screen, for five seconds at
-// most.
+// Whether the screen has come to rest, told frame by frame: no request has been under way for a few frames, so that
+// the pictures have come and a dialog that a reply opens has opened, and for a few frames nothing drawn has moved,
+// faded, changed its words or picture, come or gone. What moves for good does not hold the screen from rest: a looping
+// animation, such as the guide's swaying arrow, is seen where the node that plays it stands; what swings to and fro
+// in place passes once it has turned back twice; the members walk about on their own, the footer's ticker runs on,
+// and sparkles pass.
+class Rest {
+public:
+    // Takes the frame just drawn.
+    void Look(Game& game);
+    bool HaveThePicturesCome() const;
+    bool IsAtRest() const;
+
+    // What one drawn item shows, and where.
+    struct Pose {
+        Affine place;
+        Rect rect;
+        Color tint;
+        std::string words;
+        const void* picture = nullptr;
+        float fill = 0;
+
+        bool operator==(const Pose& other) const;
+    };
+
+private:
+    // How an item has moved of late: the way it went last, and how often it has turned back since it began to move.
+    struct Motion {
+        std::array<float, 5> way{};
+        int64_t lastFrame = 0;
+        int turns = 0;
+    };
+
+    std::unordered_map<const Graphic*, Pose> _poses;
+    std::unordered_map<const Graphic*, Motion> _motions;
+    int64_t _frame = 0;
+    int _quiet = 0, _still = 0;
+};
+
+// Runs until the screen has come to rest, for five seconds at most.
 void ComeToRest(Game& game);
+// Runs only until the pictures have come and a dialog that a reply opens has opened, for five seconds at most: for a
+// look in passing at a screen that may go on moving, such as a game in play.
+void LetThePicturesCome(Game& game);
 
 // The downloads that have failed so far, and the visible images that still lack their picture.
 std::vector<std::string> MissingPictures(Game& game);

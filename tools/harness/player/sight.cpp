@@ -45,6 +45,32 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.Width() > Slack && both.Height() > Slack;
 }
 
+// Whether what a graphic draws reaches over a box by more than the slack. A turned graphic draws within its own turned
+// rectangle, not within the whole upright box around it: no axis of either may part them.
+bool Covers(const StagedGraphic& item, const Rect& box) {
+    if (!Overlap(item.VisibleBounds(), box)) return false;
+    const Affine& to = item.toScreen;
+    if (to.x.y == 0 && to.y.x == 0) return true;
+    const Rect rect = item.graphic->GetNode().LocalRect();
+    const std::array<Vec2, 4> turned{to * rect.min, to * Vec2(rect.max.x, rect.min.y), to * rect.max,
+                                     to * Vec2(rect.min.x, rect.max.y)};
+    const std::array<Vec2, 4> upright{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    const auto extent = [](const std::array<Vec2, 4>& points, Vec2 axis) {
+        float low = INFINITY, high = -INFINITY;
+        for (const Vec2 point : points) {
+            low = std::min(low, glm::dot(point, axis));
+            high = std::max(high, glm::dot(point, axis));
+        }
+        return std::pair(low, high);
+    };
+    for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1), glm::normalize(to.x), glm::normalize(to.y)}) {
+        const auto [lowA, highA] = extent(turned, axis);
+        const auto [lowB, highB] = extent(upright, axis);
+        if (std::min(highA, highB) - std::max(lowA, lowB) <= Slack) return false;
+    }
+    return true;
+}
+
 // Partly on the screen and partly off it. What is wholly off is not shown at all, such as a panel slid away.
 bool IsCutByTheEdge(const Rect& bounds) {
     const Rect inside = bounds.Intersection(CanvasRect);
@@ -431,6 +457,8 @@ std::vector<std::string> Sight::Clashes() const {
             const auto shape =
                 item.inherited.stencil ? std::optional(ShapeOnScreen(*item.inherited.stencil)) : std::nullopt;
             const bool covers = std::ranges::any_of(glyphs, [&](const Rect& glyph) {
+                // A turned picture draws within its own turned rectangle, not the whole upright box around it.
+                if (!isText && !Covers(item, glyph)) return false;
                 return std::ranges::any_of(parts, [&](const Rect& part) { return CoversGlyph(glyph, part, shape); });
             });
             if (covers) {

@@ -71,6 +71,13 @@ Routine SoccerGameResultScene::ShowMessages(int count) {
 Routine SoccerGameResultScene::WaiteUpdateState(ResultTutorialState state) {
     _tutorialCharaView->Disable();
     co_await Until([this, state] { return _tutorialState == state; });
+    // The new rank's note opens as it is announced. She speaks of the rank once the coach has read the note and closed
+    // it, rather than over it, and her arrow leaves the way on, which the note blocks, until then.
+    if (_userResultView->IsRankUpShown()) {
+        HideSupportIcon();
+        co_await While([this] { return _userResultView->IsRankUpShown(); });
+        ShowSupportIconCharaResulButton();
+    }
     _tutorialCharaView->Enable();
 }
 
@@ -89,14 +96,16 @@ std::string SoccerGameResultScene::GetNextMessage(int progress) {
     return Domain::Tables().MasterTutorialMessage()->FindMessage(progress, _tutorialProgressMessageIndex++);
 }
 
-// The panel may still be sliding in: the arrow goes where its button comes to rest, its tip just inside the button's
-// upper left corner: from its middle's upper left the arrow would stop short of it.
+// The panel may still be sliding in: the arrow goes where its button comes to rest, its tip just inside the upper left
+// corner of the button's right end: from its middle's upper left the arrow would stop short of it, and from its own
+// upper left corner it would lie over the words of the skill above.
 void SoccerGameResultScene::ShowSupportIconUserResulButton() {
     if (!IsTutorial()) return;
     const Vec2 slide = Vec2(_userResult->WorldPosition() - _userResult->Parent()->WorldPosition());
     Rect rest = _tutorialTargetUserButton->WorldBounds();
     rest.min -= slide;
     rest.max -= slide;
+    rest.min.x = rest.max.x - rest.Height() / 3;
     _supportIconPos = _tutorialCharaView->EdgePlacement(rest, NextPointer);
     ShowSupportIconCharaResulButton();
 }

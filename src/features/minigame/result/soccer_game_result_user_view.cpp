@@ -72,6 +72,8 @@ void SoccerGameResultUserView::UpdateLevelDisplay() {
     _isUserLvUp = false;
 }
 
+bool SoccerGameResultUserView::IsRankUpShown() const { return _lvUpPopUpWindow && _lvUpPopUpWindow->IsShown(); }
+
 void SoccerGameResultUserView::EndUserLvUp() {
     EndCountUp();
     _resultScene->UpdateTutorialStatePARAM();

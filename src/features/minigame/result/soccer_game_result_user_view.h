@@ -23,6 +23,8 @@ public:
 
     void UpdateLevelDisplay();
     bool IsUserLvUp() const { return _isUserLvUp; }
+    // The note of what the new rank has raised is open.
+    bool IsRankUpShown() const;
     void EndUserLvUp();
 
 private:

@@ -1,0 +1,233 @@
+// The look at a lesson's step on small screens of its own, one fault each: the guide's arrow out of the window, short
+// of a control or over words, her words over a dialog's, a member she names hidden behind a panel, a text off its
+// plate; and that it passes nothing that the test of every screen finds. Then when a screen counts as at rest.
+#include "tools/harness/game/lesson_sight.h"
+#include "config/scene_name.h"
+#include "domain/common/sources.h"
+#include "engine/core/scenes.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/stage.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/visual.h"
+#include "features/sdchara/sd_chara_view.h"
+#include "kit/kit.h"
+#include "master/tables/chara_tables.h"
+#include "tests/support/journey/journey.h"
+#include "ui/tutorial/tutorial_chara_view.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// A guide who has had her say and points: her arrow at this place of the window, turned so.
+Ref<View::TutorialCharaView> PointingGuide(Journey& game, Vec2 place, float degrees) {
+    const auto guide = View::TutorialCharaView::Show("");
+    guide->Disable();
+    guide->SetSupportIconRotate(0, 0, degrees);
+    guide->ShowSupportIcon(place.x, place.y, 0, 1, true);
+    game.RunFrames(5);
+    return guide;
+}
+
+struct Case {
+    std::string name;
+    // Lays out the screen, and gives the fault that the look must report there.
+    std::string (*build)(Journey& game, Node& canvas);
+};
+
+void PrintTo(const Case& each, std::ostream* out) { *out << each.name; }
+
+const Case Cases[] = {
+    {"WhatTheTestOfEveryScreenFinds",
+     [](Journey& game, Node& canvas) -> std::string {
+         kit::SecondaryButton(canvas, "Under", "戻る").At(-300, 150);
+         kit::PrimaryButton(canvas, "Over", "次へ").At(-240, 150);
+         kit::Label(canvas, "Edge", kit::Body, "シナリオ").At(540, 0);
+         game.RunFrames(2);
+         return "Launch/Canvas/Edge \"シナリオ\" is cut by the window's edge";
+     }},
+    {"ArrowOutOfTheWindow",
+     [](Journey& game, Node&) -> std::string {
+         // Its middle is inside, but it points right, and its tip reaches past the edge.
+         PointingGuide(game, {490, 0}, 0);
+         return "the guide's arrow points out of the window";
+     }},
+    {"ArrowShortOfItsControl",
+     [](Journey& game, Node& canvas) -> std::string {
+         kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(200, 0);
+         // Onto the field a little left of the button.
+         PointingGuide(game, {200 - 92 - 30 - View::TutorialCharaView::ArrowReach, 0}, 0);
+         return "the guide's arrow points at nothing that a tap there works";
+     }},
+    {"ArrowOnAControlThatADialogBlocks",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(300, -200);
+         const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {480, 200}, "お知らせ");
+         kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
+         game.RunFrames(2);
+         const auto guide = PointingGuide(game, {}, -50);
+         guide->PointAtEdge(button->GetNode(), -50);
+         game.RunFrames(2);
+         return "reaches Launch/Canvas/Notice/Scrim";
+     }},
+    {"ArrowOverWords",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(200, -100);
+         kit::Label(canvas, "Line", kit::Body, "自分のディフェンス値が30アップする").Size(420, 28).At(100, -40);
+         const auto guide = PointingGuide(game, {}, -50);
+         guide->PointAtEdge(button->GetNode(), -50);
+         game.RunFrames(2);
+         return "Launch/Canvas/Line \"自分のディフェンス値が30アップする\" is covered by the guide's arrow";
+     }},
+    {"HerWordsOverADialogs",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {600, 240}, "お知らせ");
+         kit::Label(dialog.content, "Text", kit::Body, "最大CPが「26」になりました！").Fill().Centered();
+         kit::PrimaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
+         View::TutorialCharaView::Show("あら、監督ランクが上がったわね！");
+         game.RunFrames(5);
+         return "Launch/Canvas/Notice/Window/Content/Text \"最大CPが「26」になりました！\" of the dialog is under the "
+                "guide's words";
+     }},
+    {"TextOffItsPlate",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto pill = kit::Pill(canvas, "TimeLimit", kit::Navy).Size(120, 32).At(0, 100);
+         kit::Label(pill, "Text", kit::Small.In(kit::White), "あと10時間10分10秒").Size(220, 32);
+         game.RunFrames(2);
+         return "Launch/Canvas/TimeLimit/Text \"あと10時間10分10秒\" runs out of Launch/Canvas/TimeLimit";
+     }},
+};
+
+class LessonRules : public testing::TestWithParam<Case> {};
+
+// Each rule reports its fault, and what the test of every screen finds there is reported too: the guide's dimming,
+// which her look sees through, is all that it leaves out.
+TEST_P(LessonRules, ReportsItsFaultAndAllThatTheTestOfEveryScreenFinds) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const std::string fault = GetParam().build(game, canvas);
+    const std::vector<std::string> found = LessonFaults(game);
+    EXPECT_THAT(found, Contains(HasSubstr(fault)));
+    for (const std::string& every : Faults(game))
+        if (!every.ends_with("TutorialChara/TapArea")) EXPECT_THAT(found, Contains(every));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonRules, testing::ValuesIn(Cases), [](const auto& info) { return info.param.name; });
+
+// Her arrow on a button, clear of every word, and her words over nothing but the field: nothing to report.
+TEST(LessonSight, FindsNothingWhereTheArrowRestsOnItsButtonClearOfWords) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(200, -100);
+    const auto guide = PointingGuide(game, {}, -50);
+    guide->PointAtEdge(button->GetNode(), -50);
+    game.RunFrames(2);
+    EXPECT_THAT(LessonFaults(game), IsEmpty());
+}
+
+// A clash beneath her dimming, which the test of every screen does not look under, is still found.
+TEST(LessonSight, LooksBeneathTheGuidesDimming) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    kit::SecondaryButton(canvas, "Under", "戻る").At(-300, 150);
+    kit::PrimaryButton(canvas, "Over", "次へ").At(-240, 150);
+    View::TutorialCharaView::Show("ここからは練習よ！");
+    game.RunFrames(5);
+    EXPECT_THAT(Faults(game), Not(Contains(HasSubstr("\"戻る\" is covered by Launch/Canvas/Over"))));
+    EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("\"戻る\" is covered by Launch/Canvas/Over")));
+}
+
+// On the practice ground, a member whom her words name, with a card laid over him.
+TEST(LessonSight, ReportsAMemberSheNamesHiddenBehindAPanel) {
+    Journey game;
+    game.Goto(SceneName::Practice);
+    ComeToRest(game);
+    const auto* figure = Scenes::FindNode([](Node& node) {
+        const auto* member = node.Find<View::SdChara::SdCharaView>();
+        return member && node.IsActiveInHierarchy() && member->CharaId() != 0;
+    });
+    ASSERT_TRUE(figure);
+    const std::string name =
+        Domain::Tables().MasterChara()->Find(figure->Get<View::SdChara::SdCharaView>().CharaId())->Name;
+    std::optional<Rect> drawn;
+    for (const StagedGraphic& item : Stage::Collect())
+        if (item.graphic->GetNode().IsWithin(*figure) && !item.VisibleBounds().IsEmpty())
+            drawn = drawn ? drawn->Union(item.VisibleBounds()) : item.VisibleBounds();
+    ASSERT_TRUE(drawn);
+    Node& over = Canvas::Create(Scenes::ActiveRoot(), "Over", kit::Order::Dialog).GetNode();
+    kit::Panel(over, "Card").Size(drawn->Width() + 80, drawn->Height() + 80).At(drawn->Center().x, drawn->Center().y);
+    View::TutorialCharaView::Show(name + "に渡してね。");
+    game.RunFrames(5);
+    EXPECT_THAT(LessonFaults(game), Contains(HasSubstr(name + ", whom the words name, is hidden behind")));
+}
+
+// A panel moved, faded or rewritten frame by frame, for `frames` frames or for good.
+struct Motion {
+    std::string name;
+    void (*apply)(Node& panel, Text& label, int frame);
+    // Else it stops after a second.
+    bool isForGood;
+};
+
+void PrintTo(const Motion& each, std::ostream* out) { *out << each.name; }
+
+const Motion Motions[] = {
+    {"SlidingIn", [](Node& panel, Text&, int frame) { panel.SetAnchoredPosition({600.0f - 20 * frame, 0}); }, false},
+    {"FadingIn",
+     [](Node& panel, Text&, int frame) { panel.Get<OpacityGroup>().SetAlpha(static_cast<float>(frame) / 30); }, false},
+    {"CountingUp", [](Node&, Text& label, int frame) { label.SetText(fmt::format("{} Exp.", frame)); }, false},
+    {"SwingingByCode",
+     [](Node& panel, Text&, int frame) {
+         panel.SetLocalScale(1 + 0.05f * std::sin(static_cast<float>(frame) * 0.16f));
+     },
+     true},
+};
+
+class ScreenAtRest : public testing::TestWithParam<Motion> {};
+
+// A slide, a fade or a count is motion until it ends; what swings to and fro for good holds the screen from rest only
+// until it has turned back twice.
+TEST_P(ScreenAtRest, IsNoneWhileSomethingMovesButWhatMovesForGood) {
+    constexpr int Moving = 30, After = 15, Loop = 90;
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto panel = kit::Panel(canvas, "Panel").Size(300, 120);
+    panel.With<OpacityGroup>();
+    Text& label = *kit::Label(panel, "Gain", kit::Body, "0 Exp.").Fill();
+    const Motion& motion = GetParam();
+    Rest rest;
+    std::vector<int> atRest;
+    for (int frame = 0; frame < (motion.isForGood ? Loop : Moving + After); ++frame) {
+        if (motion.isForGood || frame < Moving) motion.apply(panel->GetNode(), label, frame);
+        game.Step();
+        rest.Look(game);
+        if (rest.IsAtRest()) atRest.push_back(frame);
+    }
+    if (motion.isForGood) {
+        EXPECT_THAT(atRest, Not(IsEmpty()));
+    } else {
+        ASSERT_THAT(atRest, Not(IsEmpty()));
+        EXPECT_GE(atRest.front(), Moving);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenAtRest, testing::ValuesIn(Motions), [](const auto& info) { return info.param.name; });
+
+// The guide's arrow sways for good by a looping animation: the screen rests once she stands still.
+TEST(ARest, ComesWhileTheGuidesArrowSways) {
+    Journey game({.scene = ""});
+    PointingGuide(game, {0, 0}, -50);
+    Rest rest;
+    for (int frame = 0; frame < 15 && !rest.IsAtRest(); ++frame) {
+        game.Step();
+        rest.Look(game);
+    }
+    EXPECT_TRUE(rest.IsAtRest());
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

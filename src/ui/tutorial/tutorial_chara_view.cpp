@@ -2,6 +2,7 @@
 
 #include "core/loading/loading.h"
 #include "engine/core/time.h"
+#include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -104,7 +105,20 @@ Vec3 TutorialCharaView::EdgePlacement(const Rect& worldBounds, float degrees) co
     // The corner that the arrow comes from, or the middle of that edge for an arrow along an axis; just inside it.
     const auto side = [](float along) { return std::abs(along) > Slanted ? (along > 0 ? 1.0f : -1.0f) : 0.0f; };
     const Vec2 from(side(way.x), side(way.y));
-    const Vec2 tip = centre - from * half + from * Inset;
+    Vec2 tip = centre - from * half + from * Inset;
+    // Where the back of its swing would take its tail out of the window, the tip goes further onto the control, as
+    // far as its middle at most.
+    constexpr float TailReach = 66;
+    const Vec2 low = parent.WorldToLocal(CanvasRect.min / UnitsPerWorldUnit),
+               high = parent.WorldToLocal(CanvasRect.max / UnitsPerWorldUnit);
+    const Vec2 tail = tip - way * (ArrowReach + TailReach);
+    float further = 0;
+    for (const int axis : {0, 1}) {
+        if (way[axis] < 0 && tail[axis] > high[axis])
+            further = std::max(further, (tail[axis] - high[axis]) / -way[axis]);
+        if (way[axis] > 0 && tail[axis] < low[axis]) further = std::max(further, (low[axis] - tail[axis]) / way[axis]);
+    }
+    tip += way * std::min(further, std::max(glm::dot(centre - tip, way), 0.0f));
     return {tip - way * ArrowReach, 0};
 }
 

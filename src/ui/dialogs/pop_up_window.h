@@ -50,6 +50,8 @@ public:
     void SetFalseButtonInteractable(bool interactable);
     void SetCloseButtonInteractable(bool interactable);
     void SetPopUpWindowActive(bool isActive) { _windowRect->SetActive(isActive); }
+    // Where the window stands, from the middle of the screen.
+    void SetWindowPlace(Vec2 place) { _windowRect->SetAnchoredPosition(place); }
 
 protected:
     // A derived dialog's Build starts with this and fills the node that it gives. The message covers that node at

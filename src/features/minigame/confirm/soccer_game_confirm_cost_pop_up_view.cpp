@@ -17,6 +17,10 @@ void SoccerGameConfirmCostPopUpView::Init(Callback<> onRecovered) {
 }
 
 void SoccerGameConfirmCostPopUpView::Open(bool isTutorial) {
+    // In the lesson the guide speaks at her lower place while the choice is open: it stands as high as the header
+    // lets it, so that her portrait leaves its cards' words in sight.
+    constexpr float LessonPlaceY = 54;
+    SetWindowPlace({0, isTutorial ? LessonPlaceY : 0});
     SetCloseButtonActive(!isTutorial);
     _cost = Waiting;
     UpdatePopUp(true);

@@ -121,9 +121,12 @@ void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
         DropStoryNotices();
         if (_resultScene->IsTutorial()) _resultScene->StartEndTutorial();
     };
-    FillOpenedSquares(_soccerResultData->OrvaneMapCharas(), _soccerResultData->OrvaneMapCostumes(), {this, jump},
-                      std::move(callback))
-        .Show();
+    auto& popUp = FillOpenedSquares(_soccerResultData->OrvaneMapCharas(), _soccerResultData->OrvaneMapCostumes(),
+                                    {this, jump}, std::move(callback));
+    // In the lesson it stands low, below where the guide says her last words.
+    constexpr float LessonPlaceY = -125;
+    if (_resultScene->IsTutorial()) popUp.SetWindowPlace({0, LessonPlaceY});
+    popUp.Show();
     _resultScene->UpdateTutorialStateEnd();
 }
 

@@ -57,13 +57,17 @@ Routine SoccerGameResultScene::UpdateSoccerEndTutorialCoroutine() {
     }
     ShowSupportIconCharaResulButton();
     co_await WaiteUpdateState(ResultTutorialState::END);
-    co_await ShowMessages(ClosingMessages);
+    // The opened squares' pop-up waits below her last words, clear of them.
+    co_await ShowMessages(ClosingMessages, true);
     _tutorialCharaView->Disable();
 }
 
-Routine SoccerGameResultScene::ShowMessages(int count) {
+Routine SoccerGameResultScene::ShowMessages(int count, bool isUpper) {
     for (int i = 0; i < count; ++i) {
-        _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
+        if (isUpper)
+            _tutorialCharaView->UpdateMessageUpperPos(GetNextMessage(_progress), true);
+        else
+            _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
         co_await WaitTouchCoroutine();
     }
 }

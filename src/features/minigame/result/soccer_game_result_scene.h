@@ -58,7 +58,8 @@ private:
     // The lesson.
     void InitializetTutorial();
     Routine UpdateSoccerEndTutorialCoroutine();
-    Routine ShowMessages(int count);
+    // Where she stands stays as it was, or goes to the upper place, clear of a pop-up below.
+    Routine ShowMessages(int count, bool isUpper = false);
     Routine WaiteUpdateState(ResultTutorialState state);
     Routine WaitTouchCoroutine();
     void EndWaitTouch();

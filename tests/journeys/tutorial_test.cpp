@@ -230,8 +230,7 @@ TEST_F(FromAFreshInstall, TheWholeTutorialIsPlayedByTaps) {
     PlayFromThePracticeMatch();
     game.EachFrame(&looks, {});
     EXPECT_GT(looks.Waits().size(), 40u);
-    EXPECT_THAT(LessonFaultLines(looks), IsEmpty())
-        << fmt::format("\n{}", fmt::join(LessonFaultLines(looks), "\n"));
+    EXPECT_THAT(LessonFaultLines(looks), IsEmpty()) << fmt::format("\n{}", fmt::join(LessonFaultLines(looks), "\n"));
 
     const std::vector<std::pair<int, int>> chain{{1, 11},  {11, 12}, {12, 13}, {13, 21}, {21, 22},
                                                  {22, 23}, {23, 31}, {31, 32}, {32, 33}, {33, 41},

@@ -67,9 +67,12 @@ public:
     int ShowCharaId() const { return _showCharaId; }
     Ref<Image> CharaImage() const { return _charaImage; }
     Ref<PracticeStatusCostumeView> CostumeView() const { return _statusCostumeView; }
+    // Where it stands once faded in, after its place has changed.
+    void SetBasePos(Vec2 place) { _basePos = place; }
 
 private:
     void OnStart() override { _basePos = GetNode().AnchoredPosition(); }
+
     Routine UpdateViewExp(int addExp, int lvUpArrival, int lvMax);
     Routine FadeIn();
     Routine FadeOut();

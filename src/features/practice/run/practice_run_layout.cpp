@@ -122,6 +122,8 @@ void PracticeRunView::PlaceCharaStatus() {
     Node& panel = _charaStatusView->GetNode();
     Detail::Dock(panel, _isCharaStatusOnTheRight ? Anchor::Right : Anchor::Left, Size, Margin);
     panel.SetLocalScale(Scale);
+    // Its fade-in slides it to its place from there.
+    _charaStatusView->SetBasePos(panel.AnchoredPosition());
 }
 
 // Between the ground and the screen's buttons: the mask, the animation and the panels of a practice.

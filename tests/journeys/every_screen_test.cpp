@@ -82,6 +82,8 @@ void LookAtTheOverlay(Journey& game, const std::string& name) {
     for (const std::string& page : pages) {
         SCOPED_TRACE(page);
         if (page != pages.front()) game.Pick("DropdownDebugPageList", page);
+        // The screen goes on beside the panel: what slides in there is looked at once it stands.
+        ComeToRest(game);
         game.Look(fmt::format("{}-debug-{}", name, page));
         EXPECT_THAT(MissingPictures(game), IsEmpty());
         EXPECT_THAT(UnintendedClashes(game), IsEmpty());

@@ -104,8 +104,8 @@ const Case Cases[] = {
 
 class LessonRules : public testing::TestWithParam<Case> {};
 
-// Each rule reports its fault, and what the test of every screen finds there is reported too: the guide's dimming,
-// which her look sees through, is all that it leaves out.
+// Each rule reports its fault, and what the test of every screen finds there is reported too, but for the guide's
+// dimming, which her look sees through, and her arrow's box, since her arrow is looked at by its drawn shape.
 TEST_P(LessonRules, ReportsItsFaultAndAllThatTheTestOfEveryScreenFinds) {
     Journey game({.scene = ""});
     Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
@@ -113,7 +113,8 @@ TEST_P(LessonRules, ReportsItsFaultAndAllThatTheTestOfEveryScreenFinds) {
     const std::vector<std::string> found = LessonFaults(game);
     EXPECT_THAT(found, Contains(HasSubstr(fault)));
     for (const std::string& every : Faults(game))
-        if (!every.ends_with("TutorialChara/TapArea")) EXPECT_THAT(found, Contains(every));
+        if (!every.ends_with("TutorialChara/TapArea") && every.find("TutorialChara/SupportIcon/") == std::string::npos)
+            EXPECT_THAT(found, Contains(every));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonRules, testing::ValuesIn(Cases), [](const auto& info) { return info.param.name; });

@@ -62,7 +62,10 @@ void EveryScreenAtRest(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& screen : Screens()) {
             Visit(game, screen);
-            Testing::ComeToRest(game);
+            // From the moment its pictures have come and its dialogs have opened: a screen that plays on, as the
+            // match's loading screen does, never stands still for a look, so a wait for that would only start its
+            // frames wherever the wait gives up.
+            Testing::LetThePicturesCome(game);
             // Drawn as well, as the window draws it while it is uncovered: its first picture is no frame at rest.
             for (int frame = 0; frame < SettleFrames; ++frame) FrameAtRest(game, list);
             std::vector<double> frames;

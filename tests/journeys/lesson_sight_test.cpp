@@ -74,6 +74,16 @@ const Case Cases[] = {
          game.RunFrames(2);
          return "reaches Launch/Canvas/Notice/Scrim";
      }},
+    {"ArrowOnNothingBehindANoteThatCloses",
+     [](Journey& game, Node& canvas) -> std::string {
+         // The note can be closed, but what lies beneath it at the tip is the bare field.
+         const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {480, 200});
+         kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
+         kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
+         game.RunFrames(2);
+         PointingGuide(game, {330, -180}, -50);
+         return "reaches Launch/Canvas/Notice/Scrim";
+     }},
     {"ArrowOverWords",
      [](Journey& game, Node& canvas) -> std::string {
          const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(200, -100);
@@ -128,6 +138,27 @@ TEST(LessonSight, FindsNothingWhereTheArrowRestsOnItsButtonClearOfWords) {
     guide->PointAtEdge(button->GetNode(), -50);
     game.RunFrames(2);
     EXPECT_THAT(LessonFaults(game), IsEmpty());
+}
+
+// A note that opened over the control she points at, with a button of its own that closes it: the coach closes it and
+// the control is there under her arrow. Without that button the same place is reported (LessonRules above).
+TEST(LessonSight, LeavesTheArrowOnAControlBehindANoteThatItsOwnButtonCloses) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(300, -200);
+    const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {480, 200});
+    kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
+    const auto close = kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
+    game.RunFrames(2);
+    const auto guide = PointingGuide(game, {}, -50);
+    guide->PointAtEdge(button->GetNode(), -50);
+    game.RunFrames(2);
+    EXPECT_THAT(LessonFaults(game), IsEmpty());
+
+    // A close button that cannot be pressed closes nothing.
+    close->SetInteractable(false);
+    game.RunFrames(2);
+    EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("reaches Launch/Canvas/Notice/Scrim")));
 }
 
 // A clash beneath her dimming, which the test of every screen does not look under, is still found.

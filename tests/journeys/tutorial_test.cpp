@@ -101,12 +101,13 @@ protected:
 
         game.WaitForScreen(SceneName::SoccerGameResult);
         Read(TutorialProgress::SoccerGameResult, 1, 3);
-        // The new rank's note first, with no arrow on the way on that it blocks; then what she says of it.
+        // She speaks of the new rank as its note opens, her arrow on the way on all along; the coach closes the note
+        // once she has stepped aside.
         game.WaitForText("最大CPが「");
-        ComeToRest(game);
-        EXPECT_FALSE(ArrowTip()) << "an arrow while the rank's note blocks the way on";
-        game.Tap("@RankUp/ButtonClose");
         Read(TutorialProgress::SoccerGameResult, 4, 6);
+        EXPECT_TRUE(game.Shows("最大CPが「26」になりました！(25→26)"));
+        EXPECT_TRUE(ArrowTip()) << "the arrow stays on the way on";
+        TapAtRest("@RankUp/ButtonClose");
         game.WaitFor("@User/Panel/ButtonNext");
         game.RunFrames(Scene::SoccerGameResultScene::PanelStartFrames);
         PressWhereTheArrowPoints(game, "User/Panel/ButtonNext", std::nullopt, -50);

@@ -52,6 +52,10 @@ public:
     void SetPopUpWindowActive(bool isActive) { _windowRect->SetActive(isActive); }
     // Where the window stands, from the middle of the screen.
     void SetWindowPlace(Vec2 place) { _windowRect->SetAnchoredPosition(place); }
+    // A plain dialog fits its height to its text, no lower than this: a short note can stand where a dialog of the
+    // usual height has no room.
+    void SetLeastWindowHeight(float height) { _leastHeight = height; }
+    float WindowHeight() const { return _windowRect->Size().y; }
 
 protected:
     // A derived dialog's Build starts with this and fills the node that it gives. The message covers that node at
@@ -78,6 +82,7 @@ private:
     bool _isOverlayHide = true;
     bool _isUpdate = false;
     bool _isLoaded = false;
+    std::optional<float> _leastHeight;
     bool _isPlain = false;
 };
 

@@ -31,8 +31,8 @@ Node& PopUpWindow::BuildWindow(Node& root, Vec2 size, std::optional<std::string>
 void PopUpWindow::FitWindowToText() {
     constexpr float Air = 32;
     const float frame = _windowRect->Size().y - _text->GetNode().Size().y;
-    _windowRect->SetSize(
-        {PlainSize.x, std::clamp(frame + _text->PreferredHeight() + Air, PlainSize.y, GreatestHeight)});
+    _windowRect->SetSize({PlainSize.x, std::clamp(frame + _text->PreferredHeight() + Air,
+                                                  _leastHeight.value_or(PlainSize.y), GreatestHeight)});
 }
 
 }  // namespace Orvane::View

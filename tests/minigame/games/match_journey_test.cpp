@@ -254,17 +254,22 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", before.user.rank))) << "the rank waits for the guide";
     game.Look("lesson-result-guide");
     EXPECT_THAT(TapTheGuide(), HasSubstr("ごほうび"));
-    // The new rank's note comes first, alone: she speaks of the rank once it is closed, and her arrow leaves the way
-    // on, which the note blocks, meanwhile.
+    // The new rank's note opens as the rank is announced, and she speaks of the rank at once, over the open note,
+    // while her arrow stays on the way on; the coach closes the note once she is done.
     game.WaitForText("最大CPが「");
     EXPECT_TRUE(game.Shows(fmt::format("監督ランク {0}", after.user.rank)));
-    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
+    game.WaitUntil("the guide", [&] { return Find<View::TutorialCharaView>().IsEnable(); });
     game.Look("lesson-result-rank-up");
-    EXPECT_FALSE(game.Shows("マネージャー"));
-    EXPECT_FALSE(arrow.IsActiveInHierarchy());
-    game.Tap("@RankUp/ButtonClose");
-    for (const char* words : {"ランクが上がった", "作戦ポイントがもらえる", "作戦に使える"})
+    const Node& arrow = *Find<View::TutorialCharaView>().GetNode().FindDescendant("SupportIcon");
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    const std::string note = fmt::format("最大CPが「{0}」になりました！({1}→{0})", after.user.maxCP, before.user.maxCP);
+    for (const char* words : {"ランクが上がった", "作戦ポイントがもらえる", "作戦に使える"}) {
+        EXPECT_TRUE(game.Shows(note)) << words;
         EXPECT_THAT(TapTheGuide(), HasSubstr(words));
+    }
+    EXPECT_TRUE(game.Shows(note)) << "the coach closes the note once she has stepped aside";
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+    game.Tap("@RankUp/ButtonClose");
 
     // The arrow points at the coach panel's way on, where it came to rest after sliding in.
     ExpectArrowTipOn(*Scenes::ActiveRoot().FindDescendant("User")->FindChild("Panel/ButtonNext"), "the way on");
@@ -279,9 +284,12 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     EXPECT_FALSE(arrow.IsActiveInHierarchy());
     game.WaitFor("@Rewards/ButtonClose");
     game.Tap("@Rewards/ButtonClose");
+    // Her last words come over the opened square, from where she has spoken all along.
+    game.WaitUntil("the guide", [&] { return Find<View::TutorialCharaView>().IsEnable(); });
+    EXPECT_TRUE(game.Shows("オルヴァネマップのマスが開放されました"));
+    game.Look("lesson-result-square");
     EXPECT_THAT(TapTheGuide(), HasSubstr("絆も深まった"));
     game.WaitFor("@OpenedSquares/ButtonClose");
-    game.Look("lesson-result-square");
     EXPECT_FALSE(game.CanPress("@OpenedSquares/ButtonClose"));
     game.Tap("@OpenedSquares/ButtonOrvaneMap");
     game.WaitForScene(SceneName::OrvaneMap);

@@ -183,6 +183,38 @@ std::optional<size_t> TopShade(const std::vector<StagedGraphic>& staged) {
     return shade;
 }
 
+// Whether a tap that reaches `hit` at this point works: a control of its own size that takes presses, something to be
+// held and carried, or a row of a list, not the bare list between or beside its rows; or a member standing there.
+bool WorksAt(Node* hit, Vec2 point, const std::vector<Figure>& figures) {
+    const auto isSmall = [](const Node& node) {
+        return !CoversTheWindow(LocalToScreen(node).Bounds(node.LocalRect()));
+    };
+    if (Node* control = PointerRouter::PressTarget(hit); control && isSmall(*control)) {
+        const auto* widget = control->Find<Control>();
+        if (!widget || widget->IsInteractable()) return true;
+    }
+    if (const Node* held = PointerRouter::DragTarget(hit);
+        held && isSmall(*held) && !(held == hit && held->Find<ScrollView>()))
+        return true;
+    return std::ranges::any_of(figures, [&](const Figure& figure) { return figure.bounds.Contains(point); });
+}
+
+// A note that has opened over the control the arrow stands on, such as what a new rank brings, which the lesson leaves
+// open while she speaks of it: its scrim takes the tap now, but the note has a button of its own that closes it, and
+// beneath it the control works. A dialog that offers no press of its own blocks the way for good.
+bool WorksOnceANoteIsClosed(const std::vector<StagedGraphic>& beneath, Node* hit, Vec2 point,
+                            const std::vector<Figure>& figures) {
+    if (!hit || !hit->Find<Shade>() || !hit->Parent()) return false;
+    const bool canClose = std::ranges::any_of(
+        hit->Parent()->FindAllInChildren<Button>(),
+        [](const Ref<Button>& button) { return button->GetNode().IsActiveInHierarchy() && button->IsInteractable(); });
+    if (!canClose) return false;
+    const auto scrim =
+        std::ranges::find_if(beneath, [&](const StagedGraphic& item) { return &item.graphic->GetNode() == hit; });
+    const std::vector<StagedGraphic> under(beneath.begin(), scrim);
+    return WorksAt(Stage::HitTest(under, point), point, figures);
+}
+
 void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath, bool isSpeaking,
                     const std::vector<Figure>& figures, std::vector<std::string>& faults) {
     const std::vector<Outline> arrow = ArrowOnScreen(icon);
@@ -218,18 +250,7 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
     // While she speaks, the control she points at may wait for her to step aside.
     if (isSpeaking || !CanvasRect.Contains(tip)) return;
     Node* hit = Stage::HitTest(beneath, tip);
-    const auto isSmall = [](const Node& node) {
-        return !CoversTheWindow(LocalToScreen(node).Bounds(node.LocalRect()));
-    };
-    if (Node* control = PointerRouter::PressTarget(hit); control && isSmall(*control)) {
-        const auto* widget = control->Find<Control>();
-        if (!widget || widget->IsInteractable()) return;
-    }
-    // Something to be held and carried, or a row of a list, not the bare list between or beside its rows.
-    if (const Node* held = PointerRouter::DragTarget(hit);
-        held && isSmall(*held) && !(held == hit && held->Find<ScrollView>()))
-        return;
-    if (std::ranges::any_of(figures, [&](const Figure& figure) { return figure.bounds.Contains(tip); })) return;
+    if (WorksAt(hit, tip, figures) || WorksOnceANoteIsClosed(beneath, hit, tip, figures)) return;
     faults.push_back(
         fmt::format("the guide's arrow points at nothing that a tap there works: its tip at {:.0f},{:.0f} "
                     "reaches {}",

@@ -15,7 +15,8 @@ namespace Orvane::Testing {
 // - while the guide dims the screen, what that screen would show wrong without her: a text covered or cut;
 // - her words or her portrait over the words of a dialog that has opened beneath her;
 // - her arrow: its tip out of the window, its picture cut by the window's edge, its tip on nothing that a tap there
-//   would work (short of its control, or on one that a dialog blocks), or its picture over a text;
+//   would work (short of its control, or on one that a dialog blocks, unless that dialog has a button of its own that
+//   closes it), or its picture over a text;
 // - a text that runs out of its plate (TextsOffTheirPlates);
 // - a member whom her words name, or at whom her arrow points, hidden behind a panel or cut by the window's edge.
 std::vector<std::string> LessonFaults(Game& game);

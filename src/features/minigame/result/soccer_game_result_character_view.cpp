@@ -4,6 +4,7 @@
 #include "domain/common/sources.h"
 #include "domain/match/soccer_game_end.h"
 #include "domain/team/team.h"
+#include "engine/graphics/canvas_space.h"
 #include "features/minigame/result/soccer_game_result_scene.h"
 #include "ui/results/orvane_map_auto_open_pop_up_window.h"
 #include "ui/results/result_get_object_pop_up_window_view.h"
@@ -123,10 +124,13 @@ void SoccerGameResultCharacterView::ShowOrvaneMapOpen(Callback<> callback) {
     };
     auto& popUp = FillOpenedSquares(_soccerResultData->OrvaneMapCharas(), _soccerResultData->OrvaneMapCostumes(),
                                     {this, jump}, std::move(callback));
-    // In the lesson it stands low, below where the guide says her last words.
-    constexpr float LessonPlaceY = -125;
-    if (_resultScene->IsTutorial()) popUp.SetWindowPlace({0, LessonPlaceY});
     popUp.Show();
+    // In the lesson the guide says her last words over it from the middle of the screen: once it has fitted its
+    // rows, it stands at the top, over the header, its row and buttons clear of her portrait and her window.
+    if (_resultScene->IsTutorial()) {
+        constexpr float Top = CanvasSize.y / 2 - 4;
+        popUp.SetWindowPlace({0, Top - popUp.WindowHeight() / 2});
+    }
     _resultScene->UpdateTutorialStateEnd();
 }
 

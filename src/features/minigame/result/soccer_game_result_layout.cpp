@@ -77,6 +77,13 @@ void SoccerGameResultUserView::Build(Node& root, Ref<Scene::SoccerGameResultScen
     _lvUpPopUpWindow = root.Create<PopUpWindow>("RankUp").Hidden();
 }
 
+// The guide speaks from the middle of the screen, her portrait reaching 110 below it: the note takes the room between
+// her and the window's lower edge.
+void SoccerGameResultUserView::PlaceRankUpBelowTheGuide() {
+    constexpr float Top = -116, Bottom = -CanvasSize.y / 2 + 4;
+    _lvUpPopUpWindow->SetWindowPlace({0, (Top + Bottom) / 2});
+}
+
 void SoccerGameResultCharacterView::Build(Node& root, Ref<Scene::SoccerGameResultScene> resultScene, Callback<> onEnd,
                                           Callback<> onPractice) {
     _resultScene = resultScene;

@@ -57,17 +57,13 @@ Routine SoccerGameResultScene::UpdateSoccerEndTutorialCoroutine() {
     }
     ShowSupportIconCharaResulButton();
     co_await WaiteUpdateState(ResultTutorialState::END);
-    // The opened squares' pop-up waits below her last words, clear of them.
-    co_await ShowMessages(ClosingMessages, true);
+    co_await ShowMessages(ClosingMessages);
     _tutorialCharaView->Disable();
 }
 
-Routine SoccerGameResultScene::ShowMessages(int count, bool isUpper) {
+Routine SoccerGameResultScene::ShowMessages(int count) {
     for (int i = 0; i < count; ++i) {
-        if (isUpper)
-            _tutorialCharaView->UpdateMessageUpperPos(GetNextMessage(_progress), true);
-        else
-            _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
+        _tutorialCharaView->UpdateMessage(GetNextMessage(_progress), true);
         co_await WaitTouchCoroutine();
     }
 }
@@ -75,13 +71,6 @@ Routine SoccerGameResultScene::ShowMessages(int count, bool isUpper) {
 Routine SoccerGameResultScene::WaiteUpdateState(ResultTutorialState state) {
     _tutorialCharaView->Disable();
     co_await Until([this, state] { return _tutorialState == state; });
-    // The new rank's note opens as it is announced. She speaks of the rank once the coach has read the note and closed
-    // it, rather than over it, and her arrow leaves the way on, which the note blocks, until then.
-    if (_userResultView->IsRankUpShown()) {
-        HideSupportIcon();
-        co_await While([this] { return _userResultView->IsRankUpShown(); });
-        ShowSupportIconCharaResulButton();
-    }
     _tutorialCharaView->Enable();
 }
 

@@ -58,8 +58,7 @@ private:
     // The lesson.
     void InitializetTutorial();
     Routine UpdateSoccerEndTutorialCoroutine();
-    // Where she stands stays as it was, or goes to the upper place, clear of a pop-up below.
-    Routine ShowMessages(int count, bool isUpper = false);
+    Routine ShowMessages(int count);
     Routine WaiteUpdateState(ResultTutorialState state);
     Routine WaitTouchCoroutine();
     void EndWaitTouch();

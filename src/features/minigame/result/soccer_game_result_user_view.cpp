@@ -68,11 +68,15 @@ void SoccerGameResultUserView::Initialize() {
 void SoccerGameResultUserView::UpdateLevelDisplay() {
     if (!UpdateCountUp(!_resultScene->IsLvUpWait()) || !_isUserLvUp) return;
     _resultScene->UpdateTutorialStatePARAM();
-    if (SetInfoText()) _lvUpPopUpWindow->UpdatePopUp(true);
+    // In the lesson the guide speaks of the new rank over its note: a short one, below her.
+    const bool isLesson = _resultScene->IsTutorial();
+    if (isLesson) _lvUpPopUpWindow->SetLeastWindowHeight(0);
+    if (SetInfoText()) {
+        if (isLesson) PlaceRankUpBelowTheGuide();
+        _lvUpPopUpWindow->UpdatePopUp(true);
+    }
     _isUserLvUp = false;
 }
-
-bool SoccerGameResultUserView::IsRankUpShown() const { return _lvUpPopUpWindow && _lvUpPopUpWindow->IsShown(); }
 
 void SoccerGameResultUserView::EndUserLvUp() {
     EndCountUp();

@@ -23,13 +23,12 @@ public:
 
     void UpdateLevelDisplay();
     bool IsUserLvUp() const { return _isUserLvUp; }
-    // The note of what the new rank has raised is open.
-    bool IsRankUpShown() const;
     void EndUserLvUp();
 
 private:
     // The lines for what the new rank has raised; false when it raised nothing.
     bool SetInfoText();
+    void PlaceRankUpBelowTheGuide();
 
     // The screen holds the count-up while the lesson's guide speaks, and hears when the rank-up is announced.
     Ref<Scene::SoccerGameResultScene> _resultScene;

@@ -287,6 +287,8 @@ TEST_F(PracticeMatchLesson, EachGameIsExplainedRetriedAfterItsFailureAndTheLesso
     // Her last words come over the opened square, from where she has spoken all along.
     game.WaitUntil("the guide", [&] { return Find<View::TutorialCharaView>().IsEnable(); });
     EXPECT_TRUE(game.Shows("オルヴァネマップのマスが開放されました"));
+    EXPECT_EQ(Find<View::TutorialCharaView>().GetNode().FindDescendant("ImageGroup")->AnchoredPosition(), Vec2(0, 0))
+        << "in the middle, where she stood for all her words";
     game.Look("lesson-result-square");
     EXPECT_THAT(TapTheGuide(), HasSubstr("絆も深まった"));
     game.WaitFor("@OpenedSquares/ButtonClose");

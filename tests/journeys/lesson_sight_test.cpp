@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "master/tables/chara_tables.h"
 #include "tests/support/journey/journey.h"
+#include "ui/frame/info_bands.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
@@ -171,6 +172,31 @@ TEST(LessonSight, LooksBeneathTheGuidesDimming) {
     game.RunFrames(5);
     EXPECT_THAT(Faults(game), Not(Contains(HasSubstr("\"戻る\" is covered by Launch/Canvas/Over"))));
     EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("\"戻る\" is covered by Launch/Canvas/Over")));
+}
+
+// A band that goes by itself lies over a line while it counts down its while: the test of every screen finds the cover,
+// the lesson's look lets it pass. The band that introduces a member stays until it is tapped, and what it covers is
+// still found.
+TEST(LessonSight, LetsABandThatGoesByItselfPassButNotOneThatWaitsForATap) {
+    Journey game({.scene = ""});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    kit::Label(canvas, "Line", kit::Body, "監督ランクが上がりました").Size(420, 28).At(0, 0);
+    const auto band = canvas.Create<View::BandInfoBar>("Band");
+    band->SetInfoText("ふたりのオルヴァネが10深まりました");
+    band->ShowBandInfoBar();
+    game.RunFrames(10);
+    ASSERT_TRUE(band->IsShowBand());
+    const std::string underTheBand = "\"監督ランクが上がりました\" is covered by Launch/Canvas/Band/";
+    EXPECT_THAT(Faults(game), Contains(HasSubstr(underTheBand)));
+    EXPECT_THAT(LessonFaults(game), Not(Contains(HasSubstr(underTheBand))));
+    game.WaitUntil("the band to go", [&] { return !band->IsShowBand(); });
+
+    const auto joinBand = canvas.Create<View::BandMemberJoinInfoBar>("JoinBand");
+    joinBand->ShowBandInfoBar();
+    game.RunFrames(60);
+    ASSERT_TRUE(joinBand->IsShowBand());
+    EXPECT_THAT(LessonFaults(game),
+                Contains(HasSubstr("\"監督ランクが上がりました\" is covered by Launch/Canvas/JoinBand/")));
 }
 
 // On the practice ground, a member whom her words name, with a card laid over him.

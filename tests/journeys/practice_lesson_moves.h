@@ -45,15 +45,6 @@ inline void WaitForState(Journey& game, State state) {
                    [state] { return LessonState() == state; });
 }
 
-// The panels of the result, one after another.
-inline void TapThroughTheResult(Journey& game) {
-    for (const char* button :
-         {"@ButtonPracticeEnd", "@ButtonPracticeStatus", "@ButtonPracticeOrvane", "@ButtonPracticeUserStatus"}) {
-        game.WaitUntil(button, [&] { return game.CanPress(button); });
-        game.Tap(button);
-    }
-}
-
 inline bool IsArrowShown() {
     return Scenes::ActiveRoot().FindDescendant("TutorialChara")->FindDescendant("SupportIcon")->IsActiveInHierarchy();
 }
@@ -73,6 +64,29 @@ inline void ExpectArrowOn(const Rect& place, const std::string& what) {
 }
 
 inline void ExpectArrowOn(const Node& control, const std::string& what) { ExpectArrowOn(control.WorldBounds(), what); }
+
+// The result chain's buttons, from the given one to the coach's, pressed as soon as each comes. They come one after
+// another at the practice button's place, 0.8 s after the press before, and the arrow stands there all the while, in
+// those waits too, until the coach's panel ends.
+inline void TapThroughTheResultWithTheArrow(Journey& game, std::string_view from) {
+    const std::vector<std::string_view> chain{"ButtonPracticeEnd", "ButtonPracticeStatus", "ButtonPracticeOrvane",
+                                              "ButtonPracticeUserStatus"};
+    for (auto button = std::ranges::find(chain, from); button != chain.end(); ++button) {
+        const std::string name = fmt::format("@{}", *button);
+        game.WaitUntil(name, [&] { return game.CanPress(name) && IsArrowShown(); });
+        const Rect place = Scenes::ActiveRoot().FindDescendant(*button)->WorldBounds();
+        ExpectArrowOn(place, name);
+        game.Tap(name);
+        if (button + 1 == chain.end()) break;
+        const std::string next = fmt::format("@{}", *(button + 1));
+        for (const int frames : {1, 12}) {
+            game.RunFrames(frames);
+            ASSERT_FALSE(game.CanPress(name) || game.CanPress(next)) << "the wait after " << name;
+            ExpectArrowOn(place, fmt::format("the wait after {}", name));
+        }
+    }
+    EXPECT_FALSE(IsArrowShown()) << "the coach's panel has ended";
+}
 
 // Around the head of the member's figure.
 inline void ExpectArrowOnMember(int charaId) {
@@ -232,18 +246,7 @@ inline void PlayPracticeLesson(Journey& game) {
     Read(game, Practice, 8, 8);
     game.Look("practice-lesson-result");
     Read(game, Practice, 9, 9);
-    game.WaitUntil("the status button", [&] { return game.CanPress("@ButtonPracticeStatus"); });
-    ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant("ButtonPracticeStatus"), "the status button");
-    game.Tap("@ButtonPracticeStatus");
-    // Between a press and the chain's next button, the arrow waits at the practice button's place unseen.
-    for (const char* button : {"ButtonPracticeOrvane", "ButtonPracticeUserStatus"}) {
-        game.RunFrames(1);
-        EXPECT_FALSE(IsArrowShown()) << "before " << button;
-        const std::string name = fmt::format("@{}", button);
-        game.WaitUntil(name, [&] { return game.CanPress(name); });
-        ExpectArrowOn(*Scenes::ActiveRoot().FindDescendant(button), button);
-        game.Tap(name);
-    }
+    TapThroughTheResultWithTheArrow(game, "ButtonPracticeStatus");
     // The first practice meets nobody.
     EXPECT_TRUE(game.Account().encounters.empty());
 
@@ -261,7 +264,7 @@ inline void PlayPracticeLesson(Journey& game) {
     EXPECT_FALSE(game.CanPress("@Kind1"));
     game.Tap("@Kind4");
     WaitForPractices(game, 2);
-    TapThroughTheResult(game);
+    TapThroughTheResultWithTheArrow(game, "ButtonPracticeEnd");
 
     Read(game, PracticeEnd, 1, 1);
     game.Look("practice-lesson-rival");

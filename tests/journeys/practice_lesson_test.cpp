@@ -119,6 +119,25 @@ TEST(PracticeLesson, TheMembersPanelStandsAsideForTheMemberTheArrowIsOn) {
     game.Look("practice-lesson-panel-aside");
 }
 
+// At the practice of two, the arrow comes to the practice button's place when the animation ends, and stays there
+// through the result chain, the waits for each next button included, until the coach's panel ends.
+TEST(PracticeLesson, TheArrowStaysAtThePracticeButtonsPlaceThroughTheResultChain) {
+    using TutorialProgress::PracticeTwoMembers;
+    Journey game({.scene = SceneName::Practice, .prepare = [](Server::Context& c) { Prepare(c, PracticeTwoMembers); }});
+    Read(game, PracticeTwoMembers, 1, 1);
+    WaitForState(game, State::TwoInGroundArea);
+    game.RunFrames(10);
+    // Entered at this step, the member of the first practice is not in the area yet.
+    for (const int member : {1, 4}) CarryIntoArea(game, member, AreaPlaces.at(member == 1 ? 0 : 1));
+    Read(game, PracticeTwoMembers, 2, 2);
+    WaitForState(game, State::PracticeStartWait);
+    game.Tap("@ButtonPractice");
+    Read(game, PracticeTwoMembers, 3, 5);
+    WaitForState(game, State::PracticeSelectDefenseWait);
+    game.Tap("@Kind4");
+    TapThroughTheResultWithTheArrow(game, "ButtonPracticeEnd");
+}
+
 // A lesson entered at a later step begins with that step's words.
 TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
     for (const int progress : {TutorialProgress::PresentSecond, TutorialProgress::PracticeTwoMembers}) {

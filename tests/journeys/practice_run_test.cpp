@@ -29,6 +29,7 @@
 #include "tests/support/journey/journey.h"
 #include "tools/harness/game/ground_touches.h"
 #include "tools/harness/game/trips.h"
+#include "ui/frame/info_bands.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -162,6 +163,33 @@ TEST(PracticeRun, TheCostumesThatThePracticeEventFavoursAreNoticedInItsDaysAlone
     EXPECT_TRUE(cup->isNowTimeResult());
     EXPECT_EQ(CostumeNotice(game), "イベント特効中！(小)\nイベント敵チーム出現率アップ中！");
     game.Look("practice-camp-notice");
+}
+
+// The band that names the bond gained stays its while and goes by itself, however soon the coach calls up the panel
+// after the bonds: it still stands when his panel has come, and is gone some 50 frames after it opened.
+TEST(PracticeRun, TheBondBandGoesByItselfHoweverSoonTheNextPanelIsCalled) {
+    Journey game({.scene = "Practice", .prepare = NothingToMeet});
+    BringIntoArea(game, 1);
+    game.Tap("@ButtonPractice");
+    game.Tap("@Kind1");
+    TapNext(game, "@ButtonPracticeEnd");
+    game.WaitUntil("the status button", [&] { return game.CanPress("@ButtonPracticeStatus"); });
+    const auto& band =
+        Scenes::ActiveRoot().FindDescendant("OrvanePopUp")->FindDescendant("Band")->Get<View::BandInfoBar>();
+    int shown = 0;
+    game.EachFrame(&shown, [&] { shown += band.IsShowBand() ? 1 : 0; });
+    game.Tap("@ButtonPracticeStatus");
+    game.WaitUntil("the bond button", [&] { return game.CanPress("@ButtonPracticeOrvane"); });
+    game.Tap("@ButtonPracticeOrvane");
+    const Node& coach = *Scenes::ActiveRoot().FindDescendant("PracticeStatusUser");
+    game.WaitUntil("the coach's panel", [&] { return coach.IsActiveInHierarchy(); });
+    // Longer than a band's fade.
+    game.RunFrames(8);
+    EXPECT_TRUE(band.IsShowBand()) << "gone after " << shown << " frames";
+    game.WaitUntil("the band to go", [&] { return !band.IsShowBand(); });
+    game.EachFrame(&shown, {});
+    EXPECT_GE(shown, View::BandInfoBar::AnimationCountMax);
+    EXPECT_LE(shown, View::BandInfoBar::AnimationCountMax + 8);
 }
 
 // Runs a practice of that kind from the choice to the ground again, taking every panel; a rival's offer is left open.

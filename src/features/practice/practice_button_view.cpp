@@ -11,12 +11,6 @@ void PracticeButtonView::SetActivePracticeButton(bool active) {
     _practiceConsumeCpText->GetNode().Parent()->SetActive(active);
 }
 
-bool PracticeButtonView::IsAButtonAtThePracticeButtonsPlace() const {
-    return std::ranges::any_of(std::array{_practiceStartButton, _practiceEndButton, _practiceStatusButton,
-                                          _practiceOrvaneButton, _practiceStatusUserButton},
-                               [](const Ref<Button>& button) { return button->GetNode().IsActiveInHierarchy(); });
-}
-
 void PracticeButtonView::SetPracticeConsumeCpText(int charaNum) {
     _practiceConsumeCpText->SetText(charaNum >= 1 && charaNum <= 3 ? fmt::format("消費CP {}", charaNum)
                                                                    : std::string("消費CP -"));

@@ -43,8 +43,6 @@ public:
         SetActiveLater(_practiceOrvaneButton, active, delayTime);
     }
     void SetPracticeConsumeCpText(int charaNum);
-    // The practice button, or one of the result chain's that come up in its place.
-    bool IsAButtonAtThePracticeButtonsPlace() const;
 
     Ref<Button> SoccerGameButton() const { return _soccerGameButton; }
     Ref<Button> LittlePresentButton() const { return _littlePresentButton; }

@@ -240,7 +240,6 @@ void PracticeScene::UpdateItemWall() {
 void PracticeScene::OnLateUpdate() {
     if (!_controller) return;
     _controller->AnimationLateUpdate();
-    KeepTheArrowWithItsButton();
     DispatchTouch();
 }
 

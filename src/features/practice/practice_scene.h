@@ -165,7 +165,6 @@ private:
     void ShowSupportIconOnShootButton();
     void ShowSupportIconOnDefenseButton();
     Ref<Node> KindButton(int kind) const;
-    void KeepTheArrowWithItsButton();
     void OnTipsClosed() { _isTipsClosed = true; }
     Routine WaitTips();
     Routine WaitCharaInGroundArea(State state, int charaId);
@@ -191,8 +190,6 @@ private:
     Template _tutoriaTipsTemplate;
     Ref<Node> _tutoriaTipsParent;
     bool _isTipsClosed = false;
-    // The arrow stands at the practice button's place, where the result chain's buttons come up one after another.
-    bool _isArrowAtThePracticeButton = false;
 };
 
 }  // namespace Orvane::Scene

@@ -108,7 +108,6 @@ Routine PracticeScene::Say(Window window, bool isOverlayDisplay) {
 }
 
 void PracticeScene::PointAt(Vec3 position, float degrees) {
-    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(position.x, position.y, position.z, 1, false);
 }
@@ -342,7 +341,6 @@ void PracticeScene::PlaceSupportIconOnChara(int charaIndex, float flipBelowX) {
         degrees = -135;
         place.x += 100;
     }
-    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, degrees);
     _tutorialCharaView->ShowSupportIcon(place.x, place.y, 0, 1, true);
     // The member's panel stands aside for him, from his shoes to the top of his hair.
@@ -356,15 +354,6 @@ void PracticeScene::ShowSupportIconOnButton() {
     if (_state == State::Block) return;
     _tutorialTargetPracticeStartButton = _practiceView->ButtonView()->PracticeStartButton()->GetNode();
     PointAtTarget(_tutorialTargetPracticeStartButton, {-1.3f, 0.65f}, -45);
-    _isArrowAtThePracticeButton = static_cast<bool>(_tutorialTargetPracticeStartButton);
-    KeepTheArrowWithItsButton();
-}
-
-// Between a press in the result chain and the next button's coming, nothing stands at that place: the arrow waits
-// there, unseen, for the button.
-void PracticeScene::KeepTheArrowWithItsButton() {
-    if (!_isArrowAtThePracticeButton || !_tutorialCharaView) return;
-    _tutorialCharaView->SupportIcon()->SetActive(_practiceView->ButtonView()->IsAButtonAtThePracticeButtonsPlace());
 }
 
 void PracticeScene::ShowSupportIconOnShootButton() {
@@ -385,7 +374,6 @@ Ref<Node> PracticeScene::KindButton(int kind) const {
 void PracticeScene::ShowSupportIconOnGround() {
     if (!_tutorialCharaView || !IsTutorial()) return;
     constexpr Vec3 GroundPoint{229, -124, 0};
-    _isArrowAtThePracticeButton = false;
     _tutorialCharaView->SetSupportIconRotate(0, 0, -90);
     _tutorialCharaView->ShowSupportIcon(GroundPoint.x, GroundPoint.y, GroundPoint.z, 1, true);
 }
@@ -395,7 +383,6 @@ void PracticeScene::ChangeSettingCamera(Ref<Camera> camera) {
 }
 
 void PracticeScene::HideSupportIcon() {
-    _isArrowAtThePracticeButton = false;
     if (_tutorialCharaView) _tutorialCharaView->HideSupportIcon();
 }
 

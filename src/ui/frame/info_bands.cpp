@@ -56,10 +56,6 @@ void BandInfoBar::ShowBandInfoBar() {
     Open();
 }
 
-void BandInfoBar::CloseBandInfoBar() {
-    if (IsShowBand()) _animationCount = std::max(_animationCount, AnimationCountMax - 1);
-}
-
 void BandInfoBar::OnUpdate() {
     if (!IsShowBand()) {
         SetActive(false);

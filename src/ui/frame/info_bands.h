@@ -47,8 +47,6 @@ public:
     // `height` and `raise` (upwards from the middle of the screen) place the ribbon.
     void Build(Node& root, float height = DefaultHeight, float raise = 0);
     void ShowBandInfoBar();
-    // Closes it now, as it would once its hold is over.
-    void CloseBandInfoBar();
 
 private:
     void OnUpdate() override;

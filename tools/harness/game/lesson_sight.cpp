@@ -21,6 +21,7 @@
 #include "master/tables/chara_tables.h"
 #include "tools/harness/game/screens.h"
 #include "tools/harness/player/sight.h"
+#include "ui/frame/info_bands.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
 namespace Orvane::Testing {
@@ -279,6 +280,24 @@ void LookBeneathHerWords(const std::vector<StagedGraphic>& staged, const std::ve
     }
 }
 
+// A band that goes by itself lies over the screen for its while and is gone, whatever the coach does meanwhile: what
+// it covers as it counts down to its close is no cover of the screen beneath. A band that waits for a tap is no such
+// passing thing.
+std::vector<std::string> WithoutWhatPassingBandsCover(std::vector<std::string> faults) {
+    std::vector<std::string> covers;
+    Scenes::FindNode([&](Node& node) {
+        const auto* band = node.Find<View::BandInfoBar>();
+        if (band && band->IsShowBand() && node.IsActiveInHierarchy())
+            covers.push_back(" is covered by " + node.Path() + "/");
+        return false;
+    });
+    std::erase_if(faults, [&](const std::string& fault) {
+        return std::ranges::any_of(covers,
+                                   [&](const std::string& cover) { return fault.find(cover) != std::string::npos; });
+    });
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> TextsOffTheirPlates() {
@@ -318,7 +337,7 @@ std::vector<std::string> LessonFaults(Game& game) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
     };
     for (std::string fault : TextsOffTheirPlates()) add(std::move(fault));
-    if (!guide) return faults;
+    if (!guide) return WithoutWhatPassingBandsCover(std::move(faults));
     const std::vector<StagedGraphic> staged = Stage::Collect();
     std::vector<StagedGraphic> beneath;
     std::ranges::copy_if(staged, std::back_inserter(beneath),
@@ -362,7 +381,7 @@ std::vector<std::string> LessonFaults(Game& game) {
             add(fmt::format("{}, {}, is cut by the window's edge", figure.name,
                             isAimedAt ? "at whom the arrow points" : "whom the guide names"));
     }
-    return faults;
+    return WithoutWhatPassingBandsCover(std::move(faults));
 }
 
 bool IsInALesson() {

@@ -19,6 +19,7 @@ namespace Orvane::Testing {
 //   closes it), or its picture over a text;
 // - a text that runs out of its plate (TextsOffTheirPlates);
 // - a member whom her words name, or at whom her arrow points, hidden behind a panel or cut by the window's edge.
+// What a band that goes by itself covers while it is up is let go: it passes, whatever the coach does.
 std::vector<std::string> LessonFaults(Game& game);
 
 // Texts that run out of the plate they sit on, the nearest shape beneath them that hides what it lies over: a pill

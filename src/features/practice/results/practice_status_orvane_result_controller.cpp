@@ -86,6 +86,4 @@ void PracticeStatusOrvanePopupView::UpdateView(Shared<Domain::PracticeExecute> p
     SetActive(true);
 }
 
-void PracticeStatusOrvanePopupView::CloseBand() { _bandInfoBar->CloseBandInfoBar(); }
-
 }  // namespace Orvane::View::Practice

@@ -68,8 +68,6 @@ public:
     void Build(Node& root);
     // The band of a practice's result, which goes by itself. `charaIdList` is not read.
     void UpdateView(Shared<Domain::PracticeExecute> practiceExecute, const std::vector<int>& charaIdList);
-    // The band goes when the panel after the bonds comes, however soon.
-    void CloseBand();
 
 private:
     Ref<BandInfoBar> _bandInfoBar;

@@ -276,7 +276,6 @@ void PracticeRunView::OnPracticeOrvane() {
     _practiceExecute->UpdateGlobal();
     _infomationView->SetActive(false);
     _orvaneResultController->Hide();
-    _statusOrvanePopUpView->CloseBand();
     Buttons().SetActiveOrvaneButton(false, 0);
     Buttons().SetActiveStatusUserButton(true, NextButtonDelay);
     _practiceStatusUserController->ShowView(_practiceExecute);

@@ -9,17 +9,18 @@
 #include "engine/graphics/canvas_space.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/stage.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
 #include "features/practice/practice_scene.h"
 #include "features/practice/practice_view.h"
 #include "features/practice/results/practice_status_view.h"
 #include "features/sdchara/sd_chara_pop_up_view.h"
-#include "kit/theme.h"
 #include "master/tables/all_tables.h"
 #include "master/tables/chara_tables.h"
 #include "master/tables/map_tables.h"
 #include "server/shared/members.h"
 #include "tests/support/journey/journey.h"
+#include "ui/frame/screen_frame.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -117,37 +118,51 @@ TEST(PracticeGifts, AnItemCarriedOntoAMemberIsCountedGivenAndItsGainsRise) {
     EXPECT_TRUE(game.Shows("2個"));
 }
 
-// A member at the top of the field, in either upper corner: the gains that rise over him stay under the header and
-// inside the window, every frame of their rise.
-TEST(PracticeGifts, TheGainsRiseUnderTheHeaderAndInsideTheWindow) {
-    const Rect room{CanvasRect.min, CanvasRect.max - Vec2(0, kit::HeaderHeight)};
+// A member at the top of the field, in either upper corner: the gains start where he stands, and where they rise
+// over the header they are drawn over it, every frame of their rise.
+TEST(PracticeGifts, TheGainsRiseFromTheMemberWhereverHeStandsAndOverTheHeader) {
     for (const float x : {-600.0f, 620.0f}) {
         SCOPED_TRACE(x);
         Journey game({.scene = "Practice", .prepare = Stock});
         OpenGround(game);
         game.Tap("差し入れ");
         game.WaitForText("からあげ");
-        Ground().GetCharaView(Ground().GetCharaIndex(1))->GetNode().SetLocalPosition({x, 240, 0});
+        Node& member = Ground().GetCharaView(Ground().GetCharaIndex(1))->GetNode();
+        member.SetLocalPosition({x, 240, 0});
         CarryOnto(game, "からあげ", 1);
         game.WaitForText("所持数 : 5");
+        // The reply comes within the frames looked at.
+        game.Http().HoldRepliesFor(10);
         game.Tap("渡す");
-        game.WaitForRequest("practice/little_present");
-        std::set<std::string> outside;
-        int risen = 0;
+        const Node& gains = *Scenes::FindNode("LittlePresentResultParam");
+        const Node& header = Scenes::Find<Scene::PracticeScene>()->Frame()->Header();
+        const Vec3 before = gains.WorldPosition();
+        bool hasStarted = false;
+        int overTheHeader = 0;
+        std::set<std::string> under;
         for (int frame = 0; frame < 60; ++frame) {
             game.RunFrames(1);
-            Scenes::FindNode([&](Node& node) {
-                if (!node.IsActiveInHierarchy() || !node.Parent() ||
-                    node.Parent()->Name() != "LittlePresentResultParam")
-                    return false;
-                ++risen;
-                const Rect bounds = LocalToScreen(node).Bounds(node.LocalRect());
-                if (bounds.Intersection(room) != bounds) outside.insert(node.Name());
-                return false;
-            });
+            if (!hasStarted && gains.WorldPosition() != before) {
+                hasStarted = true;
+                EXPECT_NEAR(gains.WorldPosition().x, member.WorldPosition().x, 1e-3f);
+                EXPECT_NEAR(gains.WorldPosition().y, member.WorldPosition().y, 1e-3f);
+                EXPECT_GT((LocalToScreen(member) * Vec2(0)).y, CanvasSize.y / 4) << "he stands high";
+            }
+            const std::vector<StagedGraphic> staged = Stage::Collect();
+            for (size_t i = 0; i < staged.size(); ++i) {
+                const Node& label = staged[i].graphic->GetNode();
+                if (label.Parent() != &gains || !label.IsActiveInHierarchy()) continue;
+                for (size_t j = 0; j < staged.size(); ++j) {
+                    if (!staged[j].graphic->GetNode().IsWithin(header)) continue;
+                    if (staged[j].VisibleBounds().Intersection(staged[i].VisibleBounds()).IsEmpty()) continue;
+                    ++overTheHeader;
+                    if (j > i) under.insert(label.Name() + " under " + staged[j].graphic->GetNode().Path());
+                }
+            }
         }
-        EXPECT_GT(risen, 0);
-        EXPECT_THAT(outside, testing::IsEmpty());
+        EXPECT_TRUE(hasStarted);
+        EXPECT_GT(overTheHeader, 0) << "the gains reach the header";
+        EXPECT_THAT(under, testing::IsEmpty());
     }
 }
 

@@ -138,6 +138,83 @@ TEST(PracticeLesson, TheArrowStaysAtThePracticeButtonsPlaceThroughTheResultChain
     TapThroughTheResultWithTheArrow(game, "ButtonPracticeEnd");
 }
 
+// The lesson's gift brought to its give button: to member 1 alone at the first gift step, shared with the partner
+// from the list at the second.
+void ComeToTheGiveButton(Journey& game, int progress) {
+    const std::string item = Tables().MasterItem()->Find(FriedChicken)->name;
+    const bool isFirst = progress == TutorialProgress::Present;
+    Read(game, progress, 1, isFirst ? 2 : 1);
+    WaitForState(game, State::LittlePresentButton);
+    game.Tap("差し入れ");
+    Read(game, progress, isFirst ? 3 : 2, isFirst ? 4 : 2);
+    WaitForState(game, isFirst ? State::LittlePresentChara : State::LittlePresentChara2);
+    game.RunFrames(2);
+    CarryOnto(game, item, 1);
+    if (isFirst) {
+        Read(game, progress, 5, 6);
+    } else {
+        Read(game, progress, 3, 3);
+        WaitForState(game, State::LittlePresentCharaList);
+        game.Tap("二人に渡す");
+        Read(game, progress, 4, 5);
+        WaitForState(game, State::LittlePresentTwoPersonChara);
+        game.RunFrames(10);
+        game.Tap(Tables().MasterChara()->Find(4)->Name);
+    }
+    WaitForState(game, State::LittlePresentEnd);
+    game.RunFrames(10);
+}
+
+// A gain of the gift's result is rising over a receiver.
+bool IsAGainRising() {
+    return Scenes::FindNode([](Node& node) {
+               return node.IsActiveInHierarchy() && node.Parent() &&
+                      node.Parent()->Name() == "LittlePresentResultParam";
+           }) != nullptr;
+}
+
+// Once 渡す is pressed the count's pop-up closes at once, and the reply is slow to come: until the gift is done the
+// arrow stays with 渡す, in both forms of the gift.
+TEST(PracticeLesson, TheArrowStaysOnTheGiveButtonsPlaceUntilTheGiftIsDone) {
+    constexpr int Reply = 30;
+    for (const int progress : {TutorialProgress::Present, TutorialProgress::PresentSecond}) {
+        SCOPED_TRACE(progress);
+        Journey game({.scene = SceneName::Practice, .prepare = [=](Server::Context& c) { Prepare(c, progress); }});
+        ComeToTheGiveButton(game, progress);
+        const Rect place = CountPopup().LittlePresentButton()->GetNode().WorldBounds();
+        ExpectArrowOn(place, "the give button");
+        game.Http().HoldRepliesFor(Reply);
+        game.Tap("渡す");
+        for (int frame = 0; frame < Reply - 5; ++frame) {
+            game.RunFrames(1);
+            ASSERT_EQ(LessonState(), State::LittlePresentEnd) << "frame " << frame;
+            ASSERT_TRUE(IsArrowShown()) << "frame " << frame;
+        }
+        EXPECT_FALSE(CountPopup().IsDisplay());
+        // Placed once for one member; for two it follows the button, which the closing pop-up has taken with it.
+        if (progress == TutorialProgress::Present)
+            ExpectArrowOn(place, "the give button's place");
+        else
+            ExpectArrowOn(CountPopup().LittlePresentButton()->GetNode(), "the closed give button");
+        game.WaitUntil("the gift's end", [] { return LessonState() != State::LittlePresentEnd; });
+        game.RunFrames(1);
+        EXPECT_FALSE(IsArrowShown()) << "the gift is done";
+    }
+}
+
+// The gift step ends with the result: the lesson goes on while the gains still rise over the receivers, in both forms
+// of the gift (the lesson's shared gift earns no title and opens no square to be told of first).
+TEST(PracticeLesson, TheGiftStepEndsWithItsResultWhileTheGainsStillRise) {
+    for (const int progress : {TutorialProgress::Present, TutorialProgress::PresentSecond}) {
+        SCOPED_TRACE(progress);
+        Journey game({.scene = SceneName::Practice, .prepare = [=](Server::Context& c) { Prepare(c, progress); }});
+        ComeToTheGiveButton(game, progress);
+        game.Tap("渡す");
+        game.WaitUntil("the first gain", IsAGainRising);
+        EXPECT_EQ(LessonState(), State::Block);
+    }
+}
+
 // A lesson entered at a later step begins with that step's words.
 TEST(PracticeLesson, EnteredAtALaterStepItStartsWithThatStep) {
     for (const int progress : {TutorialProgress::PresentSecond, TutorialProgress::PracticeTwoMembers}) {

@@ -145,8 +145,10 @@ void PracticeView::Build(Node& root, PracticeScene* scene, Ref<PracticeBgView> b
     using namespace LittlePresent;
     Node& gifts = kit::Group(root, "LittlePresent").Fill();
     const auto window = gifts.AddChild("WindowParent");
+    // The gains rise from the member wherever he stands: for one who stands high, they are drawn over the header.
+    Node& gains = Orvane::Canvas::Create(gifts, "Gains", kit::Order::Frame + 1);
     for (auto& view : _littlePresentResultParamView)
-        view = gifts.Create<PlacticeLittlePresentResultParamView>("LittlePresentResultParam");
+        view = gains.Create<PlacticeLittlePresentResultParamView>("LittlePresentResultParam");
     Node& dragged = gifts.AddChild("SelectItemParent");
     _itemNumSelectPopupController =
         gifts.Create<PracticeItemNumSelectPopupController>("ItemNumSelectPopup", scene).Fill();

@@ -192,18 +192,15 @@ Routine PracticeScene::WaitLittlePresentTwoPersonChara() {
 }
 
 // In the one-member form the arrow is placed once; the shared form's pop-up moves, so there it follows the button.
-// Once the gift is given the pop-up goes, and the arrow with it, while the gains rise.
+// The arrow stays with 渡す until the gift is done: while the pop-up closes, and the reply and a shared gift's notices
+// come.
 Routine PracticeScene::WaitLittlePresentEnd(bool isFollowing) {
     BeginWait(State::LittlePresentEnd, GiftBusyFooter);
-    const auto popup = _practiceView->ItemNumSelectPopup();
-    _tutorialTargetLittlePresentNumButton = popup->LittlePresentButton()->GetNode();
+    _tutorialTargetLittlePresentNumButton = _practiceView->ItemNumSelectPopup()->LittlePresentButton()->GetNode();
     ShowSupportIconOnLittlePresentNumButton();
     while (_state == State::LittlePresentEnd) {
         co_await NextFrame();
-        if (!popup->IsDisplay())
-            HideSupportIcon();
-        else if (isFollowing)
-            MoveSupportIconOnLittlePresentNumButton();
+        if (isFollowing) MoveSupportIconOnLittlePresentNumButton();
     }
     EndWait(false);
 }

@@ -108,7 +108,6 @@ Routine PracticeView::WaitLittlePresent(int charaIndex) {
     if (auto* controller = _scene->SdController())
         _littlePresentResultParamView.at(0)->SetLittlePresentResult(*result,
                                                                     *controller->GetCharaTransform(charaIndex));
-    co_await WaitForTheLessonsGains();
     EndLessonGift();
 }
 
@@ -132,19 +131,10 @@ Routine PracticeView::WaitLittlePresent2(int charaIndex0, int charaIndex1) {
             _littlePresentResultParamView.at(static_cast<size_t>(k))
                 ->SetLittlePresent2Result(k, *result,
                                           *controller->GetCharaTransform(indices.at(static_cast<size_t>(k))));
-    co_await WaitForTheLessonsGains();
     // A shared gift may earn titles and open pair squares on the bond map: each is told before gift mode goes on.
     co_await _scene->ShowEmblemNotice();
     co_await _scene->ShowOrvaneMapNotice(result->OrvaneMapCharas(), result->OrvaneMapCostumes(), false);
     EndLessonGift();
-}
-
-// In the lesson the gift is done once its gains have risen, before the guide speaks again over the ground.
-Routine PracticeView::WaitForTheLessonsGains() {
-    if (!_scene->IsTutorial()) co_return;
-    co_await While([this] {
-        return std::ranges::any_of(_littlePresentResultParamView, [](const auto& view) { return view->IsRising(); });
-    });
 }
 
 // A lesson's gift ends gift mode, which nothing else in the lesson could close.

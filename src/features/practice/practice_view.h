@@ -126,7 +126,6 @@ private:
     Routine OpenChangeMember();
     Routine WaitLittlePresent(int charaIndex);
     Routine WaitLittlePresent2(int charaIndex0, int charaIndex1);
-    Routine WaitForTheLessonsGains();
     void EndLessonGift();
 
     PracticeScene* _scene = nullptr;

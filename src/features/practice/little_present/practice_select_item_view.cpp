@@ -5,7 +5,6 @@
 #include "domain/chara/costume.h"
 #include "domain/common/sources.h"
 #include "domain/practice/little_present.h"
-#include "engine/graphics/canvas_space.h"
 #include "engine/runtime/runtime.h"
 #include "engine/widgets/camera.h"
 #include "features/practice/little_present/practice_item_num_select_popup.h"
@@ -13,7 +12,6 @@
 #include "features/practice/results/practice_status_controller.h"
 #include "foundation/alerts/alert_view_controller.h"
 #include "foundation/touch/touch_manager.h"
-#include "kit/theme.h"
 
 namespace Orvane::View::Practice::LittlePresent {
 namespace {
@@ -167,12 +165,6 @@ void PlacticeLittlePresentResultParamView::SetLittlePresent2Result(int index,
 
 void PlacticeLittlePresentResultParamView::Show(const Gains& gains, const Node& targetTransform) {
     GetNode().SetWorldPosition({Vec2(targetTransform.WorldPosition()), 0});
-    // The gains rise from the member as far as the window lets them: they stay under the header and inside the edges.
-    const Vec2 label = _resultParamOrvaneText->GetNode().LocalRect().Size(), start = LocalToScreen(GetNode()) * Vec2(0);
-    const Vec2 room = CanvasSize / 2.0f - label / 2.0f;
-    const Vec2 at{std::clamp(start.x, -room.x + GainRiseDrift, room.x - GainRiseDrift),
-                  std::min(start.y, room.y - kit::HeaderHeight - GainRiseHeight)};
-    GetNode().SetLocalPosition({ScreenToLocal(*GetNode().Parent(), at), 0});
     if (gains.isFavorite) PlaySE(FavoriteSe);
     int delay = 5;
     if (gains.orvane >= 1) {
@@ -193,11 +185,9 @@ void PlacticeLittlePresentResultParamView::Show(const Gains& gains, const Node& 
 
 // As the practice's gains rise.
 Routine PlacticeLittlePresentResultParamView::Rise(Ref<Text> label, std::string text, int delay) {
-    ++_rising;
     label->SetText(std::move(text));
     label->SetAlpha(1);
-    co_await RiseAsAGain(label, delay);
-    --_rising;
+    return RiseAsAGain(std::move(label), delay);
 }
 
 }  // namespace Orvane::View::Practice::LittlePresent

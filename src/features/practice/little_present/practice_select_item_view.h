@@ -53,8 +53,6 @@ public:
 
     void SetLittlePresentResult(const Domain::PracticeLittlePresent& data, const Node& targetTransform);
     void SetLittlePresent2Result(int index, const Domain::PracticeLittlePresent2& data, const Node& targetTransform);
-    // Whether a gain is still waiting to rise or rising.
-    bool IsRising() const { return _rising > 0; }
 
 private:
     struct Gains {
@@ -68,7 +66,6 @@ private:
 
     Ref<Text> _resultParamOrvaneText, _resultParamShootText, _resultParamDribbleText, _resultParamPassText,
         _resultParamDefenseText;
-    int _rising = 0;
 };
 
 }  // namespace Orvane::View::Practice::LittlePresent

@@ -35,8 +35,6 @@ private:
 // How a gain rises over a member, after waiting `delay` frames: thrown up from just above him, falling back a little
 // and fading over its last frames. Practice gains and gift gains rise alike.
 Routine RiseAsAGain(Ref<Text> label, int delay);
-// The highest and the widest a rising gain's middle goes from where it starts.
-inline constexpr float GainRiseHeight = 120, GainRiseDrift = 65;
 
 // A gain that rises over a practising member: a plus and the number, thrown up and fading.
 class PlacticeResultParamView : public ViewComponent {

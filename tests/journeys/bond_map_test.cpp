@@ -12,14 +12,17 @@
 #include "engine/core/scenes.h"
 #include "engine/widgets/image.h"
 #include "features/bondmap/orvane_map/orvane_map_chara_view.h"
+#include "features/bondmap/orvane_map/orvane_map_costume_view.h"
 #include "features/bondmap/orvane_map/orvane_map_list_views.h"
 #include "features/bondmap/orvane_map/orvane_map_scene.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/bond_maps.h"
 #include "server/shared/members.h"
 #include "server/shared/unlocks.h"
+#include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/journey/matches.h"
+#include "tools/harness/game/screens.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -32,6 +35,7 @@ using testing::Not;
 using View::BondMap::OrvaneMapCharaDetailView;
 using View::BondMap::OrvaneMapCharaListItemView;
 using View::BondMap::OrvaneMapCharaView;
+using View::BondMap::OrvaneMapCostumeView;
 using View::BondMap::OrvaneMapNodeBaseView;
 using View::BondMap::PairSquare;
 
@@ -43,6 +47,7 @@ constexpr int FirstScenario = 201000201;
 Node& Find(const std::string& name) { return *Scenes::ActiveRoot().FindDescendant(name); }
 OrvaneMapScene& MapScene() { return *Scenes::Find<OrvaneMapScene>(); }
 OrvaneMapCharaView& PairMap() { return Find("OrvaneMapChara").Get<OrvaneMapCharaView>(); }
+OrvaneMapCostumeView& CostumeMap() { return Find("OrvaneMapCostume").Get<OrvaneMapCostumeView>(); }
 int Mp() { return Store().User()->MP(); }
 int Shoot(int charaId) { return Store().CharaList()->GetChara(charaId)->Shoot(); }
 
@@ -325,16 +330,23 @@ TEST(BondMap, ACellThatHasMovedOnKeepsItsNewMembersPicture) {
     EXPECT_EQ(picture.GetSprite()->name, "chara_bustup_00016");
 }
 
+GameOptions AtTheLesson() {
+    return {.scene = SceneName::OrvaneMap,
+            .prepare = [](Server::Context& c) { c.account.tutorialProgress = TutorialProgress::OrvaneMap; }};
+}
+
+// The guide's words of a lesson step, each read and tapped away.
+void ReadTheGuide(Game& game, int progress, int last) {
+    for (int index = 1; index <= last; ++index) {
+        game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, index));
+        game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
+        game.Tap("@TapArea");
+    }
+}
+
 TEST(BondMap, TheLessonPlaysTheUniformsFirstScenarioAndLeadsToTheGacha) {
-    Journey game({.scene = SceneName::OrvaneMap,
-                  .prepare = [](Server::Context& c) { c.account.tutorialProgress = TutorialProgress::OrvaneMap; }});
-    const auto read = [&](int progress, int last) {
-        for (int index = 1; index <= last; ++index) {
-            game.WaitForText(Tables().MasterTutorialMessage()->FindMessage(progress, index));
-            game.RunFrames(6);  // a reader's moment: a tap sooner would not take her on
-            game.Tap("@TapArea");
-        }
-    };
+    Journey game(AtTheLesson());
+    const auto read = [&](int progress, int last) { ReadTheGuide(game, progress, last); };
     read(TutorialProgress::OrvaneMap, 2);
     ASSERT_TRUE(MapScene().IsOrvaneMapCostumeDisp());
     game.Look("bond-map-lesson-root");
@@ -352,6 +364,35 @@ TEST(BondMap, TheLessonPlaysTheUniformsFirstScenarioAndLeadsToTheGacha) {
     game.Tap("@MenuGacha");
     game.WaitForScreen(SceneName::Gacha);
     EXPECT_EQ(game.Account().tutorialProgress, TutorialProgress::Gacha);
+}
+
+// While the arrow points at the root, one finger scrolls the map and two zoom it, as on every map shown; the arrow
+// goes with the root, wherever the coach takes it, and the lesson still waits for the root.
+TEST(BondMap, AtTheLessonsRootTheMapScrollsAndZoomsAndTheArrowGoesWithTheRoot) {
+    Journey game(AtTheLesson());
+    ReadTheGuide(game, TutorialProgress::OrvaneMap, 2);
+    game.WaitUntil("the arrow on the root", [] { return ArrowTip().has_value(); });
+    ComeToRest(game);
+    OrvaneMapCostumeView& map = CostumeMap();
+    const Node& content = *Find("OrvaneMapCostume").FindDescendant("Content");
+    const auto fromTheRoot = [&] { return ArrowTip().value_or(Vec2(NAN)) - Vec2(map.GetRootNodeButtonPosition()); };
+    const Vec2 pointing = fromTheRoot();
+    const Vec3 place = map.GetScrollViewContentLocalPosition();
+
+    // Slowly, so that the map stops where the finger leaves it, the root still in sight.
+    game.Drag({100, -150}, {-50, -70}, 60);
+    ComeToRest(game);
+    EXPECT_GT(glm::distance(map.GetScrollViewContentLocalPosition(), place), 100)
+        << "the drag left the map where it was";
+    EXPECT_NEAR(glm::distance(fromTheRoot(), pointing), 0, 0.01f) << "the arrow left the root";
+
+    game.Wheel(-2);
+    ComeToRest(game);
+    EXPECT_LT(content.LocalScale().x, OrvaneMapCostumeView::ZoomMax) << "the pinch left the map's size as it was";
+    EXPECT_NEAR(glm::distance(fromTheRoot(), pointing), 0, 0.01f) << "the arrow left the root";
+
+    game.Tap("@Node_0_0");
+    EXPECT_TRUE(map.CheckSelectNode(0, 0));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // plate; and that it passes nothing that the test of every screen finds. Then when a screen counts as at rest.
 #include "tools/harness/game/lesson_sight.h"
 #include "config/scene_name.h"
+#include "config/tutorial_progress.h"
 #include "domain/common/sources.h"
 #include "engine/core/scenes.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/stage.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/visual.h"
@@ -222,6 +224,100 @@ TEST(LessonSight, ReportsAMemberSheNamesHiddenBehindAPanel) {
     game.RunFrames(5);
     EXPECT_THAT(LessonFaults(game), Contains(HasSubstr(name + ", whom the words name, is hidden behind")));
 }
+
+// A list that fills the window's height, a button at its top, and the guide's arrow kept at the button's place every
+// frame, as a step keeps it at the control it waits for: what the coach, or the screen, then does with the list.
+struct Carrying {
+    std::string name;
+    void (*act)(Journey& game, ScrollView& list, bool& isFollowed);
+    // Whether the look at the lesson still reports the arrow out of the window.
+    bool isReported;
+};
+
+void PrintTo(const Carrying& each, std::ostream* out) { *out << each.name; }
+
+constexpr float ListHeight = CanvasSize.y;
+
+const Carrying Carryings[] = {
+    // His drag takes the button, and the arrow with it, past the window's top.
+    {"CarriedOutByTheCoachsDrag", [](Journey& game, ScrollView&, bool&) { game.Drag({0, -100}, {0, 100}); }, false},
+    // Just far enough for the back of the arrow to leave the window.
+    {"CarriedToTheEdgeByTheCoachsDrag", [](Journey& game, ScrollView&, bool&) { game.Drag({0, -100}, {0, 30}); },
+     false},
+    {"CarriedOutByTheCoachsWheel", [](Journey& game, ScrollView&, bool&) { game.Wheel(-3, {0, -100}); }, false},
+    // He drags, and the arrow leaves its button for a place out of the window.
+    {"OutOfTheWindowOnItsOwn",
+     [](Journey& game, ScrollView&, bool& isFollowed) {
+         game.Drag({0, -100}, {0, -80});
+         isFollowed = false;
+     },
+     true},
+    // He only taps; the screen itself scrolls its button out of the window.
+    {"CarriedOutByTheScreen",
+     [](Journey& game, ScrollView& list, bool&) {
+         game.Tap(Target(0, -100));
+         list.Content().SetLocalPosition(list.Content().LocalPosition() + Vec3(0, 200, 0));
+     },
+     true},
+};
+
+class LessonLooksAtACarriedArrow : public testing::TestWithParam<Carrying> {};
+
+// An arrow that follows its control out of the window after the coach's own drag or scroll is where its step keeps it,
+// and he can bring it back: not the lesson's fault. One that leaves its control, or that the screen carries out, is.
+TEST_P(LessonLooksAtACarriedArrow, ReportsItOutOfTheWindowUnlessTheCoachCarriedItThere) {
+    Journey game(
+        {.scene = "", .prepare = [](Server::Context& c) { c.account.tutorialProgress = TutorialProgress::OrvaneMap; }});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto list = kit::ScrollArea(canvas, "List").Size(600, ListHeight);
+    list->SetInertia(false);
+    list->Content().SetSize({600, 3 * ListHeight});
+    const auto button = kit::PrimaryButton(list->Content(), "Go", "つぎへ").Box(150, 150, 300, 52);
+    const auto guide = PointingGuide(game, {}, -50);
+    bool isFollowed = true;
+    // From up and to the left, its tip on the button's left end, clear of its word.
+    constexpr float Slant = -50;
+    const Vec2 fromTheButton =
+        (Vec2(-110, 0) -
+         View::TutorialCharaView::ArrowReach * Vec2(std::cos(glm::radians(Slant)), std::sin(glm::radians(Slant)))) /
+        UnitsPerWorldUnit;
+    game.EachFrame(&isFollowed, [&] {
+        if (!isFollowed) {
+            guide->SetSupportIconRotate(0, 0, 0);
+            return guide->ShowSupportIcon(490, 0, 0, 1, true);
+        }
+        const Vec2 at = Vec2(button->GetNode().WorldPosition()) + fromTheButton;
+        guide->SetSupportIconRotate(0, 0, Slant);
+        guide->ShowSupportIcon(at.x, at.y, 0, 1, false);
+    });
+    LessonLooks looks;
+    game.EachFrame(&looks, [&] { looks(game); });
+    ComeToRest(game);
+    ASSERT_THAT(LessonFaults(game), IsEmpty());
+
+    const Carrying& carrying = GetParam();
+    carrying.act(game, *list, isFollowed);
+    ComeToRest(game);
+    const std::vector<std::string> found = LessonFaults(game);
+    ASSERT_THAT(found, Contains(testing::AnyOf(HasSubstr("the guide's arrow points out of the window"),
+                                               HasSubstr("the guide's arrow is cut by the window's edge"))));
+    std::vector<std::string> looked;
+    for (const LessonLooks::Fault& fault : looks.Faults()) looked.push_back(fault.text);
+    // All that the look at the screen finds but the arrow's leaving the window.
+    for (const std::string& fault : found) {
+        const bool isOut = fault.starts_with("the guide's arrow points out of the window") ||
+                           fault == "the guide's arrow is cut by the window's edge";
+        if (!isOut || carrying.isReported)
+            EXPECT_THAT(looked, Contains(fault));
+        else
+            EXPECT_THAT(looked, Not(Contains(fault)));
+    }
+    game.EachFrame(&looks, {});
+    game.EachFrame(&isFollowed, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonLooksAtACarriedArrow, testing::ValuesIn(Carryings),
+                         [](const auto& info) { return info.param.name; });
 
 // A panel moved, faded or rewritten frame by frame, for `frames` frames or for good.
 struct Motion {

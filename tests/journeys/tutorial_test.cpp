@@ -129,12 +129,16 @@ protected:
         game.WaitForScreen(SceneName::OrvaneMap);
         ExpectSentBackTo(SceneName::OrvaneMap);
         Read(TutorialProgress::OrvaneMap, 1, 2);
-        // A new coach drags the map about before he taps the root, as far as it goes.
+        // A new coach drags the map about before he taps the root: the root goes out of the window, and the arrow on
+        // it with it, and he brings them back.
         game.WaitUntil("the arrow on the root", [] { return ArrowTip().has_value(); });
+        ComeToRest(game);
         game.Drag({100, -150}, {-400, 150});
-        game.RunFrames(60);
+        ComeToRest(game);
         game.Look("bond-map-lesson-root-dragged");
-        EXPECT_THAT(LessonFaults(game), IsEmpty()) << "the map dragged";
+        // What the look at the lesson lets be, since it was his own doing.
+        EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("the guide's arrow points out of the window")));
+        game.Drag({-400, 150}, {100, -150});
         PressWhereTheArrowPoints(game, "Node_0_0");
         PressWhereTheArrowPoints(game, "ButtonUnlock", std::nullopt, -50);
         game.WaitForScreen(SceneName::Adv);

@@ -298,6 +298,22 @@ std::vector<std::string> WithoutWhatPassingBandsCover(std::vector<std::string> f
     return faults;
 }
 
+// The control that the tip of the guide's arrow lies on in the window, if any.
+const Node* ControlUnderTheArrow(const Node& guide, const Node& icon) {
+    const Vec2 tip = ArrowTipOnScreen(icon);
+    if (!CanvasRect.Contains(tip)) return nullptr;
+    std::vector<StagedGraphic> beneath = Stage::Collect();
+    std::erase_if(beneath, [&](const StagedGraphic& item) { return item.graphic->GetNode().IsWithin(guide); });
+    return PointerRouter::PressTarget(Stage::HitTest(beneath, tip));
+}
+
+Vec2 PlaceOnScreen(const Node& node) { return LocalToScreen(node) * Vec2(0); }
+
+bool IsTheArrowOutOfTheWindow(const std::string& fault) {
+    return fault.starts_with("the guide's arrow points out of the window") ||
+           fault == "the guide's arrow is cut by the window's edge";
+}
+
 }  // namespace
 
 std::vector<std::string> TextsOffTheirPlates() {
@@ -392,6 +408,7 @@ bool IsInALesson() {
 
 void LessonLooks::operator()(Game& game) {
     _rest.Look(game);
+    FollowTheCoachsHold();
     if (Input::WentDown() || Input::IsDown() || Input::Wheel() != 0) Keep();
     if (!_rest.IsAtRest()) {
         _hasLooked = false;
@@ -406,7 +423,45 @@ void LessonLooks::operator()(Game& game) {
     const int look = ++_looksAtStep[step];
     if (!_pictures.empty()) game.Screenshot(_pictures / fmt::format("lesson-{}-{}.png", step, look));
     _wait = fmt::format("{} {}", step, scene);
-    for (std::string& fault : LessonFaults(game)) _found.push_back({step, look, scene, std::move(fault)});
+    std::vector<std::string> faults = LessonFaults(game);
+    LetWhatTheCoachCarriedOutBe(faults);
+    NoteWhereTheArrowPoints();
+    for (std::string& fault : faults) _found.push_back({step, look, scene, std::move(fault)});
+}
+
+void LessonLooks::NoteWhereTheArrowPoints() {
+    const Node* guide = Guide();
+    const Node* icon = guide ? ShownArrow(*guide) : nullptr;
+    if (!icon || !IsInALesson()) return _pointing.reset();
+    // One that is out of the window already still follows what it followed when it was noted.
+    if (!CanvasRect.Contains(ArrowTipOnScreen(*icon))) return;
+    const Node* control = ControlUnderTheArrow(*guide, *icon);
+    if (!control) return _pointing.reset();
+    const Vec2 place = PlaceOnScreen(*control);
+    _pointing = Pointing{.step = Domain::Store().UserTutorial()->Progress(),
+                         .control = control,
+                         .tipFromControl = ArrowTipOnScreen(*icon) - place,
+                         .controlPlace = place};
+}
+
+void LessonLooks::FollowTheCoachsHold() {
+    // The wheel moves what it moves in the frame in which it turns; a finger only once it has come down.
+    if (Input::WentDown()) NoteWhereTheArrowPoints();
+    const bool isMoving = Input::Wheel() != 0 || (Input::IsDown() && Input::Movement() != Vec2(0));
+    if (_pointing && isMoving) _pointing->hasMoved = true;
+}
+
+void LessonLooks::LetWhatTheCoachCarriedOutBe(std::vector<std::string>& faults) const {
+    if (!_pointing || !_pointing->hasMoved || _pointing->step != Domain::Store().UserTutorial()->Progress()) return;
+    const Node* guide = Guide();
+    const Node* icon = guide ? ShownArrow(*guide) : nullptr;
+    const Node* control = _pointing->control.Get();
+    if (!icon || !control || !control->IsActiveInHierarchy()) return;
+    // The control has gone, and the arrow with it, just as far from its place as when it was noted.
+    const Vec2 place = PlaceOnScreen(*control);
+    const bool isCarried = glm::distance(place, _pointing->controlPlace) > Slack &&
+                           glm::distance(ArrowTipOnScreen(*icon) - place, _pointing->tipFromControl) <= Slack;
+    if (isCarried) std::erase_if(faults, IsTheArrowOutOfTheWindow);
 }
 
 void LessonLooks::Keep() {

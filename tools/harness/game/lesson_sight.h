@@ -53,6 +53,20 @@ public:
 
 private:
     void Keep();
+    // The control that the arrow's tip last lay on in the window, at a look or when the coach took hold of the
+    // screen: where it was on the screen, and the tip as seen from it; and whether his finger or the wheel has moved
+    // since.
+    struct Pointing {
+        int step;
+        Ref<const Node> control;
+        Vec2 tipFromControl, controlPlace;
+        bool hasMoved = false;
+    };
+    void NoteWhereTheArrowPoints();
+    void FollowTheCoachsHold();
+    // An arrow that the coach's own drag or scroll has carried with its control past the window's edge is where its
+    // step keeps it, at the control's place: that it leaves the window is his doing, and he can bring it back.
+    void LetWhatTheCoachCarriedOutBe(std::vector<std::string>& faults) const;
 
     std::filesystem::path _pictures;
     Rest _rest;
@@ -63,6 +77,7 @@ private:
     std::vector<Fault> _found;
     std::vector<std::string> _waits;
     std::vector<Fault> _faults;
+    std::optional<Pointing> _pointing;
 };
 
 }  // namespace Orvane::Testing

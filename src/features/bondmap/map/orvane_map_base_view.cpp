@@ -105,8 +105,8 @@ void OrvaneMapBaseView::OnClickButtonOrvaneMapDetailClose() {
 void OrvaneMapBaseView::UpdatePinch() {
     using enum Halvery::TouchPhase;
     const auto touches = Halvery::CurrentTouches();
-    SetScrollEnable(!_isHeld && touches.size() < 2);
-    if (_isHeld || touches.size() < 2) return;
+    SetScrollEnable(touches.size() < 2);
+    if (touches.size() < 2) return;
     const float distance = glm::distance(touches[0].Pos, touches[1].Pos);
     if (touches[1].Phase == Began) {
         _backDist = distance;
@@ -123,12 +123,6 @@ void OrvaneMapBaseView::Zoom(float zoom) {
 
 void OrvaneMapBaseView::SetScrollEnable(bool isEnabled) {
     for (const Axis axis : {Horizontal, Vertical}) _scrollRect->SetScrolls(axis, isEnabled);
-}
-
-void OrvaneMapBaseView::HoldStill(bool isHeld) {
-    _isHeld = isHeld;
-    SetScrollEnable(!isHeld);
-    if (isHeld) _scrollRect->StopMovement();
 }
 
 Vec3 OrvaneMapBaseView::GetScrollViewContentLocalPosition() const { return _scrollRect->Content().LocalPosition(); }

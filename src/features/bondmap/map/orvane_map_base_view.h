@@ -27,9 +27,6 @@ public:
     // For the scene to call in each frame in which the map is shown: two fingers zoom it, and one scrolls it.
     void UpdatePinch();
     void SetScrollEnable(bool isEnabled);
-    // While a lesson points at a square, the map neither scrolls nor zooms, so that the square and the arrow on it
-    // stay where the coach is shown them.
-    void HoldStill(bool isHeld);
     Vec3 GetScrollViewContentLocalPosition() const;
     void SetScrollViewContentLocalPosition(Vec3 position);
     void SetScrollViewContentLocalScale(Vec3 scale);
@@ -81,7 +78,6 @@ private:
     std::optional<std::pair<int, int>> _selection;
     int _nodeCount = 0;
     float _backDist = 0, _zoomDist = ZoomMax;
-    bool _isHeld = false;
 };
 
 }  // namespace Orvane::View::BondMap

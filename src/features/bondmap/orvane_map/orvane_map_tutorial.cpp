@@ -87,14 +87,12 @@ Routine OrvaneMapScene::GuidedOpening() {
     co_await Until([this] { return !_tutorialCharaView->IsEnable(); });
     _orvaneMapCostumeView->TutorialNodeButtonInteractable();
     const auto& map = _orvaneMapCostumeView;
-    // Dragged away, the root would take the arrow out of the window.
-    map->HoldStill(true);
+    // The map scrolls and zooms meanwhile, as every shown map does: the arrow goes wherever the coach takes the root.
     while (!(IsOrvaneMapCostumeDisp() && map->CheckSelectNode(0, 0))) {
         if (map->IsCreated() && map->RootNode())
             PointAt(map->GetRootNodeButtonPosition() + PointerOffset, PointerSlant);
         co_await NextFrame();
     }
-    map->HoldStill(false);
     map->TutorialNodeButtonInteractable2();
     map->SetDetailViewCloseButtonInteractable(false);
     // The root's scenario is open already, so its button leads to the story player; a square that still had to be

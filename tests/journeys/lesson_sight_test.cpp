@@ -299,15 +299,12 @@ TEST_P(LessonLooksAtACarriedArrow, ReportsItOutOfTheWindowUnlessTheCoachCarriedI
     carrying.act(game, *list, isFollowed);
     ComeToRest(game);
     const std::vector<std::string> found = LessonFaults(game);
-    ASSERT_THAT(found, Contains(testing::AnyOf(HasSubstr("the guide's arrow points out of the window"),
-                                               HasSubstr("the guide's arrow is cut by the window's edge"))));
+    ASSERT_TRUE(std::ranges::any_of(found, IsTheArrowOutOfTheWindow)) << testing::PrintToString(found);
     std::vector<std::string> looked;
     for (const LessonLooks::Fault& fault : looks.Faults()) looked.push_back(fault.text);
     // All that the look at the screen finds but the arrow's leaving the window.
     for (const std::string& fault : found) {
-        const bool isOut = fault.starts_with("the guide's arrow points out of the window") ||
-                           fault == "the guide's arrow is cut by the window's edge";
-        if (!isOut || carrying.isReported)
+        if (!IsTheArrowOutOfTheWindow(fault) || carrying.isReported)
             EXPECT_THAT(looked, Contains(fault));
         else
             EXPECT_THAT(looked, Not(Contains(fault)));

@@ -309,12 +309,12 @@ const Node* ControlUnderTheArrow(const Node& guide, const Node& icon) {
 
 Vec2 PlaceOnScreen(const Node& node) { return LocalToScreen(node) * Vec2(0); }
 
+}  // namespace
+
 bool IsTheArrowOutOfTheWindow(const std::string& fault) {
     return fault.starts_with("the guide's arrow points out of the window") ||
            fault == "the guide's arrow is cut by the window's edge";
 }
-
-}  // namespace
 
 std::vector<std::string> TextsOffTheirPlates() {
     const std::vector<StagedGraphic> staged = Stage::Collect();

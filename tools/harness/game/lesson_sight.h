@@ -21,6 +21,8 @@ namespace Orvane::Testing {
 // - a member whom her words name, or at whom her arrow points, hidden behind a panel or cut by the window's edge.
 // What a band that goes by itself covers while it is up is let go: it passes, whatever the coach does.
 std::vector<std::string> LessonFaults(Game& game);
+// Whether one of those faults is her arrow out of the window or cut by its edge.
+bool IsTheArrowOutOfTheWindow(const std::string& fault);
 
 // Texts that run out of the plate they sit on, the nearest shape beneath them that hides what it lies over: a pill
 // whose label has grown past its ends.

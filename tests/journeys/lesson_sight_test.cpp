@@ -1,6 +1,9 @@
 // The look at a lesson's step on small screens of its own, one fault each: the guide's arrow out of the window, short
-// of a control or over words, her words over a dialog's, a member she names hidden behind a panel, a text off its
-// plate; and that it passes nothing that the test of every screen finds. Then when a screen counts as at rest.
+// of a control, on one that a dialog or the menu blocks, or over words, her words over a dialog's, a member she names
+// hidden behind a panel, a text off its plate. It reports all that the test of every screen finds but three things,
+// each let go only as far as it is no fault: what a band that goes by itself covers within its while, her arrow on a
+// control beneath a note whose own close button gives it back, and her arrow carried out of the window with its control
+// by the coach's own drag or wheel of the view that holds it. Then when a screen counts as at rest.
 #include "tools/harness/game/lesson_sight.h"
 #include "config/scene_name.h"
 #include "config/tutorial_progress.h"
@@ -15,6 +18,7 @@
 #include "kit/kit.h"
 #include "master/tables/chara_tables.h"
 #include "tests/support/journey/journey.h"
+#include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/info_bands.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
@@ -34,6 +38,31 @@ Ref<View::TutorialCharaView> PointingGuide(Journey& game, Vec2 place, float degr
     guide->ShowSupportIcon(place.x, place.y, 0, 1, true);
     game.RunFrames(5);
     return guide;
+}
+
+// A note as the game opens one over a screen: its text, and the one button that closes it.
+Ref<View::PopUpWindow> OpenNote(Journey& game, Node& canvas) {
+    const auto note = View::PopUpWindow::Create(canvas);
+    note->SetButtonOne(true);
+    note->SetWindowText("最大CPが「26」になりました！(25→26)");
+    note->SetCloseOnClickCallback({note, [note] { note->UpdatePopUp(false); }});
+    note->UpdatePopUp(true);
+    game.RunFrames(10);
+    return note;
+}
+
+// The button that the arrow is to point at, beneath a note that covers the middle of the screen, and the guide pointing
+// at it from up and to the left, its tip on the note's scrim.
+Ref<Button> ButtonBeneathTheNote(Journey& game, Node& canvas) {
+    const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(300, -200);
+    game.RunFrames(2);
+    return button;
+}
+
+void PointAt(Journey& game, const Button& button) {
+    const auto guide = PointingGuide(game, {}, -50);
+    guide->PointAtEdge(button.GetNode(), -50);
+    game.RunFrames(2);
 }
 
 struct Case {
@@ -80,12 +109,28 @@ const Case Cases[] = {
     {"ArrowOnNothingBehindANoteThatCloses",
      [](Journey& game, Node& canvas) -> std::string {
          // The note can be closed, but what lies beneath it at the tip is the bare field.
-         const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {480, 200});
-         kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
-         kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
-         game.RunFrames(2);
+         OpenNote(game, canvas);
          PointingGuide(game, {330, -180}, -50);
-         return "reaches Launch/Canvas/Notice/Scrim";
+         return "reaches Launch/Canvas/PopUp/Scrim";
+     }},
+    {"ArrowBehindANoteWhoseOnlyLiveButtonLeadsElsewhere",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto button = ButtonBeneathTheNote(game, canvas);
+         const auto note = OpenNote(game, canvas);
+         note->SetButtonOne(false);
+         note->SetFalseButtonActive(false);
+         note->SetTrueButtonText("ショップへ");
+         PointAt(game, *button);
+         return "reaches Launch/Canvas/PopUp/Scrim";
+     }},
+    {"ArrowBehindANoteWhoseCloseIsLockedBesideALiveButton",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto button = ButtonBeneathTheNote(game, canvas);
+         const auto note = OpenNote(game, canvas);
+         note->SetTrueButtonActive(true);
+         note->SetCloseButtonInteractable(false);
+         PointAt(game, *button);
+         return "reaches Launch/Canvas/PopUp/Scrim";
      }},
     {"ArrowOverWords",
      [](Journey& game, Node& canvas) -> std::string {
@@ -143,25 +188,47 @@ TEST(LessonSight, FindsNothingWhereTheArrowRestsOnItsButtonClearOfWords) {
     EXPECT_THAT(LessonFaults(game), IsEmpty());
 }
 
-// A note that opened over the control she points at, with a button of its own that closes it: the coach closes it and
-// the control is there under her arrow. Without that button the same place is reported (LessonRules above).
+// A note that opened over the control she points at, as the new rank's does, with the button of its own that closes
+// it: the coach closes it and the control is there under her arrow. A dialog of the same shape that is not the game's
+// note, and the note with its close hidden or locked, are reported (LessonRules above).
 TEST(LessonSight, LeavesTheArrowOnAControlBehindANoteThatItsOwnButtonCloses) {
     Journey game({.scene = ""});
     Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
-    const auto button = kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(300, -200);
-    const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {480, 200});
-    kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
-    const auto close = kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
-    game.RunFrames(2);
-    const auto guide = PointingGuide(game, {}, -50);
-    guide->PointAtEdge(button->GetNode(), -50);
-    game.RunFrames(2);
-    EXPECT_THAT(LessonFaults(game), IsEmpty());
+    const auto button = ButtonBeneathTheNote(game, canvas);
+    OpenNote(game, canvas);
+    PointAt(game, *button);
+    std::vector<NoteOverTheArrow> notes;
+    EXPECT_THAT(LessonFaults(game, nullptr, &notes), IsEmpty());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].control.Get(), &button->GetNode());
+    EXPECT_EQ(notes[0].close->Path(), "Launch/Canvas/PopUp/Window/Buttons/ButtonClose");
 
-    // A close button that cannot be pressed closes nothing.
-    close->SetInteractable(false);
-    game.RunFrames(2);
-    EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("reaches Launch/Canvas/Notice/Scrim")));
+    // A dialog with a button of that name that closes it, but not the game's note.
+    Journey other({.scene = ""});
+    Node& screen = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto beneath = ButtonBeneathTheNote(other, screen);
+    const auto dialog = kit::Dialog(screen.AddChild("Notice"), {600, 240});
+    kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
+    kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
+    PointAt(other, *beneath);
+    EXPECT_THAT(LessonFaults(other), Contains(HasSubstr("reaches Launch/Canvas/Notice/Scrim")));
+}
+
+// The open menu lays its backdrop over the screen, and its own buttons close it or lead on: her arrow on a control of
+// the screen beneath it, seen through its margin, points at what the coach cannot press.
+TEST(LessonSight, ReportsTheArrowOnAControlBeneathTheOpenMenu) {
+    Journey game;
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot(), "Beneath", kit::Order::Frame - 1).GetNode();
+    kit::PrimaryButton(canvas, "Go", "つぎへ").Size(184, 52).At(-420, 0);
+    game.Tap("@ButtonMenu");
+    game.WaitUntil("the menu", [] {
+        const Node* menu = Scenes::FindNode("MenuPanel");
+        return menu && menu->IsActiveInHierarchy();
+    });
+    ComeToRest(game);
+    // Into the margin beside the menu's sheet, where its backdrop alone lies over the button.
+    PointingGuide(game, {-500, 60}, -90);
+    EXPECT_THAT(LessonFaults(game), Contains(HasSubstr("MenuPanel/Scrim")));
 }
 
 // A clash beneath her dimming, which the test of every screen does not look under, is still found.
@@ -177,27 +244,51 @@ TEST(LessonSight, LooksBeneathTheGuidesDimming) {
 }
 
 // A band that goes by itself lies over a line while it counts down its while: the test of every screen finds the cover,
-// the lesson's look lets it pass. The band that introduces a member stays until it is tapped, and what it covers is
-// still found.
-TEST(LessonSight, LetsABandThatGoesByItselfPassButNotOneThatWaitsForATap) {
+// the lesson's look lets it pass, every frame of its while. One held past its while, opened again in every frame, is
+// reported once its while is over, and so is what the band that introduces a member covers, which stays until it is
+// tapped.
+TEST(LessonSight, LetsABandThatGoesByItselfPassWithinItsWhileButNotOneHeldOrOneThatWaitsForATap) {
     Journey game({.scene = ""});
     Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
     kit::Label(canvas, "Line", kit::Body, "監督ランクが上がりました").Size(420, 28).At(0, 0);
     const auto band = canvas.Create<View::BandInfoBar>("Band");
     band->SetInfoText("ふたりのオルヴァネが10深まりました");
+    PassingBands bands;
+    std::vector<int> letGo, reported;
+    game.EachFrame(&bands, [&] {
+        bands();
+        const std::string underTheBand = "\"監督ランクが上がりました\" is covered by Launch/Canvas/Band/";
+        if (!band->IsShowBand() || !std::ranges::any_of(Faults(game), [&](const std::string& fault) {
+                return fault.find(underTheBand) != std::string::npos;
+            }))
+            return;
+        const bool isLetGo = std::ranges::none_of(LessonFaults(game, &bands), [&](const std::string& fault) {
+            return fault.find(underTheBand) != std::string::npos;
+        });
+        (isLetGo ? letGo : reported).push_back(static_cast<int>(letGo.size() + reported.size()));
+    });
     band->ShowBandInfoBar();
-    game.RunFrames(10);
-    ASSERT_TRUE(band->IsShowBand());
-    const std::string underTheBand = "\"監督ランクが上がりました\" is covered by Launch/Canvas/Band/";
-    EXPECT_THAT(Faults(game), Contains(HasSubstr(underTheBand)));
-    EXPECT_THAT(LessonFaults(game), Not(Contains(HasSubstr(underTheBand))));
+    game.WaitUntil("the band to go", [&] { return !band->IsShowBand(); });
+    EXPECT_THAT(letGo, Not(IsEmpty()));
+    EXPECT_THAT(reported, IsEmpty()) << "reported after " << letGo.size() << " frames let go";
+
+    // Opened again in every frame, it never goes: what it covers is let go for its while, and reported from then on.
+    letGo.clear();
+    game.EachFrame(&letGo, [&] { band->ShowBandInfoBar(); });
+    game.RunFrames(2 * View::BandInfoBar::AnimationCountMax);
+    ASSERT_THAT(letGo, Not(IsEmpty()));
+    ASSERT_THAT(reported, Not(IsEmpty()));
+    EXPECT_LT(letGo.back(), reported.front());
+    EXPECT_GE(reported.front(), View::BandInfoBar::AnimationCountMax);
+    game.EachFrame(&letGo, {});
     game.WaitUntil("the band to go", [&] { return !band->IsShowBand(); });
 
     const auto joinBand = canvas.Create<View::BandMemberJoinInfoBar>("JoinBand");
     joinBand->ShowBandInfoBar();
     game.RunFrames(60);
+    game.EachFrame(&bands, {});
     ASSERT_TRUE(joinBand->IsShowBand());
-    EXPECT_THAT(LessonFaults(game),
+    EXPECT_THAT(LessonFaults(game, &bands),
                 Contains(HasSubstr("\"監督ランクが上がりました\" is covered by Launch/Canvas/JoinBand/")));
 }
 
@@ -252,10 +343,25 @@ const Carrying Carryings[] = {
          isFollowed = false;
      },
      true},
-    // He only taps; the screen itself scrolls its button out of the window.
+    // He only taps the list; the screen itself scrolls its button out of the window.
     {"CarriedOutByTheScreen",
      [](Journey& game, ScrollView& list, bool&) {
          game.Tap(Target(0, -100));
+         list.Content().SetLocalPosition(list.Content().LocalPosition() + Vec3(0, 200, 0));
+     },
+     true},
+    // He drags a little on the screen beside the list; the screen itself scrolls the button out.
+    {"CarriedOutByTheScreenAfterAnUnrelatedDrag",
+     [](Journey& game, ScrollView& list, bool&) {
+         game.Drag({400, -100}, {400, -90});
+         list.Content().SetLocalPosition(list.Content().LocalPosition() + Vec3(0, 200, 0));
+     },
+     true},
+    // He drags the list a little, the arrow still in the window, and lets go; later the screen moves it on, out.
+    {"MovedOnByTheScreenAfterTheCoachLetGo",
+     [](Journey& game, ScrollView& list, bool&) {
+         game.Drag({0, -100}, {0, -80});
+         game.RunFrames(5);
          list.Content().SetLocalPosition(list.Content().LocalPosition() + Vec3(0, 200, 0));
      },
      true},
@@ -314,6 +420,64 @@ TEST_P(LessonLooksAtACarriedArrow, ReportsItOutOfTheWindowUnlessTheCoachCarriedI
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonLooksAtACarriedArrow, testing::ValuesIn(Carryings),
+                         [](const auto& info) { return info.param.name; });
+
+// What a note's close button does when the coach presses it, the guide's arrow on the button beneath the note.
+struct Closing {
+    std::string name;
+    void (*onClose)(View::PopUpWindow& note, Node& button);
+    // Whether the look at the lesson reports that the note did not give way.
+    bool isReported;
+};
+
+void PrintTo(const Closing& each, std::ostream* out) { *out << each.name; }
+
+const Closing Closings[] = {
+    {"ClosesItAndGivesTheControlBack", [](View::PopUpWindow& note, Node&) { note.UpdatePopUp(false); }, false},
+    {"LeavesItOpen", [](View::PopUpWindow&, Node&) {}, true},
+    {"ClosesItAndLeadsElsewhere",
+     [](View::PopUpWindow& note, Node& button) {
+         note.UpdatePopUp(false);
+         button.SetActive(false);
+     },
+     true},
+};
+
+class LessonLooksAtANoteOverTheArrow : public testing::TestWithParam<Closing> {};
+
+// The look lets the arrow on a control beneath a note go on the word of the note's close button: pressed, it must close
+// the note and leave the control under the arrow.
+TEST_P(LessonLooksAtANoteOverTheArrow, ReportsItWhenItsCloseButtonDoesNotGiveTheControlBack) {
+    Journey game({.scene = "", .prepare = [](Server::Context& c) {
+                      c.account.tutorialProgress = TutorialProgress::SoccerGameResult;
+                  }});
+    Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
+    const auto button = ButtonBeneathTheNote(game, canvas);
+    const auto note = OpenNote(game, canvas);
+    const Closing& closing = GetParam();
+    note->SetCloseOnClickCallback({note, [&] { closing.onClose(*note, button->GetNode()); }});
+    PointAt(game, *button);
+    LessonLooks looks;
+    game.EachFrame(&looks, [&] { looks(game); });
+    ComeToRest(game);
+    ASSERT_THAT(looks.Faults(), IsEmpty());
+
+    game.Tap(*note->GetNode().FindDescendant("ButtonClose"));
+    ComeToRest(game);
+    game.RunFrames(2);
+    std::vector<std::string> looked;
+    for (const LessonLooks::Fault& fault : looks.Faults()) looked.push_back(fault.text);
+    const auto notGivingWay = HasSubstr(
+        "Launch/Canvas/PopUp over the control at the guide's arrow, Launch/Canvas/Go, did not give way to it "
+        "when Launch/Canvas/PopUp/Window/Buttons/ButtonClose was pressed");
+    if (closing.isReported)
+        EXPECT_THAT(looked, Contains(notGivingWay));
+    else
+        EXPECT_THAT(looked, IsEmpty());
+    game.EachFrame(&looks, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonLooksAtANoteOverTheArrow, testing::ValuesIn(Closings),
                          [](const auto& info) { return info.param.name; });
 
 // A panel moved, faded or rewritten frame by frame, for `frames` frames or for good.

@@ -11,14 +11,19 @@
 #include "engine/widgets/scroll_view.h"
 #include "master/tables/all_tables.h"
 #include "server/shared/members.h"
+#include "tests/support/journey/guide_watch.h"
 #include "tests/support/journey/journey.h"
+#include "tools/harness/game/lesson_sight.h"
 
 namespace Orvane::Testing {
 namespace {
 
 using Domain::Store;
 using Domain::Tables;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::ResultOf;
 using WebAPI::TeamResponse;
 using Ids = std::vector<int>;
 
@@ -378,7 +383,17 @@ TEST(TeamEdit, TheLessonLeadsThroughTheFormationsAndOut) {
     read(7, 9);
     game.Look("team-lesson-back");
     EXPECT_THAT(usable(), ElementsAre("@ButtonBack"));
+    // Her arrow comes from below onto the back button at the window's corner, its picture whole in the window, on the
+    // formations and on the team list alike.
+    const auto expectWholeOnTheBackButton = [&] {
+        ComeToRest(game);
+        ExpectArrowTipOn(Named("ButtonBack"), "the back button");
+        EXPECT_EQ(ArrowDegrees(), 90);
+        EXPECT_THAT(LessonFaults(game), Not(Contains(ResultOf(IsTheArrowOutOfTheWindow, true))));
+    };
+    expectWholeOnTheBackButton();
     game.Tap("@ButtonBack");
+    expectWholeOnTheBackButton();
     EXPECT_THAT(usable(), ElementsAre("@ButtonBack", "@ButtonTips"));
     game.Tap("@ButtonBack");
     game.WaitForScreen(SceneName::Clubroom);

@@ -43,8 +43,9 @@ Routine TeamEditScene::UpdateTutorialCoroutine() {
 
     _formationActive = false;
     _frame->BackButton()->SetInteractable(true);
-    // From below, since the button is at the screen's upper edge.
-    PointAt(_frame->BackButton()->GetNode().WorldPosition() + Vec3(0.2f, -1, 0), 90);
+    // From below, since the button is at the screen's upper edge; from its middle, where the arrow's head stays clear
+    // of the window's left edge.
+    PointAt(Vec3(_frame->BackButton()->GetNode().WorldBounds().Center(), 0) + Vec3(0.2f, -1, 0), 90);
 }
 
 Routine TeamEditScene::ShowMessages(int count) {

@@ -21,6 +21,7 @@
 #include "master/tables/chara_tables.h"
 #include "tools/harness/game/screens.h"
 #include "tools/harness/player/sight.h"
+#include "ui/dialogs/pop_up_window.h"
 #include "ui/frame/info_bands.h"
 #include "ui/tutorial/tutorial_chara_view.h"
 
@@ -201,23 +202,28 @@ bool WorksAt(Node* hit, Vec2 point, const std::vector<Figure>& figures) {
 }
 
 // A note that has opened over the control the arrow stands on, such as what a new rank brings, which the lesson leaves
-// open while she speaks of it: its scrim takes the tap now, but the note has a button of its own that closes it, and
-// beneath it the control works. A dialog that offers no press of its own blocks the way for good.
-bool WorksOnceANoteIsClosed(const std::vector<StagedGraphic>& beneath, Node* hit, Vec2 point,
-                            const std::vector<Figure>& figures) {
-    if (!hit || !hit->Find<Shade>() || !hit->Parent()) return false;
-    const bool canClose = std::ranges::any_of(
-        hit->Parent()->FindAllInChildren<Button>(),
-        [](const Ref<Button>& button) { return button->GetNode().IsActiveInHierarchy() && button->IsInteractable(); });
-    if (!canClose) return false;
+// open while she speaks of it: its scrim takes the tap now, but the note is the game's dialog, the close button that
+// each of them has works, and beneath the scrim the control works. A dialog whose close is hidden or locked, whatever
+// else it offers, and a menu's backdrop, block the way.
+std::optional<NoteOverTheArrow> NoteThatGivesWay(const std::vector<StagedGraphic>& beneath, Node* hit, Vec2 point,
+                                                 const std::vector<Figure>& figures) {
+    if (!hit || !hit->Find<Shade>() || !hit->Parent() || !hit->Parent()->Find<View::PopUpWindow>()) return std::nullopt;
+    Node* close = hit->Parent()->FindDescendant("ButtonClose");
+    const auto* button = close ? close->Find<Button>() : nullptr;
+    if (!button || !close->IsActiveInHierarchy() || !button->IsInteractable()) return std::nullopt;
     const auto scrim =
         std::ranges::find_if(beneath, [&](const StagedGraphic& item) { return &item.graphic->GetNode() == hit; });
     const std::vector<StagedGraphic> under(beneath.begin(), scrim);
-    return WorksAt(Stage::HitTest(under, point), point, figures);
+    Node* there = Stage::HitTest(under, point);
+    if (!WorksAt(there, point, figures)) return std::nullopt;
+    Node* control = PointerRouter::PressTarget(there);
+    if (!control) control = PointerRouter::DragTarget(there);
+    return NoteOverTheArrow{.note = hit->Parent(), .close = close, .control = control ? control : there};
 }
 
 void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath, bool isSpeaking,
-                    const std::vector<Figure>& figures, std::vector<std::string>& faults) {
+                    const std::vector<Figure>& figures, std::vector<std::string>& faults,
+                    std::vector<NoteOverTheArrow>* notes) {
     const std::vector<Outline> arrow = ArrowOnScreen(icon);
     const Vec2 tip = ArrowTipOnScreen(icon);
     if (!CanvasRect.Contains(tip)) {
@@ -251,7 +257,11 @@ void LookAtTheArrow(const Node& icon, const std::vector<StagedGraphic>& beneath,
     // While she speaks, the control she points at may wait for her to step aside.
     if (isSpeaking || !CanvasRect.Contains(tip)) return;
     Node* hit = Stage::HitTest(beneath, tip);
-    if (WorksAt(hit, tip, figures) || WorksOnceANoteIsClosed(beneath, hit, tip, figures)) return;
+    if (WorksAt(hit, tip, figures)) return;
+    if (const auto note = NoteThatGivesWay(beneath, hit, tip, figures)) {
+        if (notes) notes->push_back(*note);
+        return;
+    }
     faults.push_back(
         fmt::format("the guide's arrow points at nothing that a tap there works: its tip at {:.0f},{:.0f} "
                     "reaches {}",
@@ -282,12 +292,13 @@ void LookBeneathHerWords(const std::vector<StagedGraphic>& staged, const std::ve
 
 // A band that goes by itself lies over the screen for its while and is gone, whatever the coach does meanwhile: what
 // it covers as it counts down to its close is no cover of the screen beneath. A band that waits for a tap is no such
-// passing thing.
-std::vector<std::string> WithoutWhatPassingBandsCover(std::vector<std::string> faults) {
+// passing thing, and one that has stood past its while is a cover like any other.
+std::vector<std::string> WithoutWhatPassingBandsCover(std::vector<std::string> faults, const PassingBands* bands) {
+    if (!bands) return faults;
     std::vector<std::string> covers;
     Scenes::FindNode([&](Node& node) {
         const auto* band = node.Find<View::BandInfoBar>();
-        if (band && band->IsShowBand() && node.IsActiveInHierarchy())
+        if (band && band->IsShowBand() && node.IsActiveInHierarchy() && bands->IsWithinItsWhile(node))
             covers.push_back(" is covered by " + node.Path() + "/");
         return false;
     });
@@ -308,6 +319,15 @@ const Node* ControlUnderTheArrow(const Node& guide, const Node& icon) {
 }
 
 Vec2 PlaceOnScreen(const Node& node) { return LocalToScreen(node) * Vec2(0); }
+
+// What the finger or the wheel takes hold of where the pointer is now: the view that a drag begun there moves, or the
+// list or map under it that the wheel turns.
+const Node* ViewUnderThePointer(bool isWheel) {
+    Node* hit = Stage::HitTest(Stage::Collect(), Input::Position());
+    if (!isWheel) return PointerRouter::DragTarget(hit);
+    const auto* list = hit ? hit->FindInParents<ScrollView>() : nullptr;
+    return list ? &list->GetNode() : nullptr;
+}
 
 }  // namespace
 
@@ -340,7 +360,27 @@ std::vector<std::string> TextsOffTheirPlates() {
     return faults;
 }
 
-std::vector<std::string> LessonFaults(Game& game) {
+void PassingBands::operator()() {
+    std::vector<Standing> standing;
+    Scenes::FindNode([&](Node& node) {
+        const auto* band = node.Find<View::BandInfoBar>();
+        if (!band || !band->IsShowBand() || !node.IsActiveInHierarchy()) return false;
+        const auto known =
+            std::ranges::find_if(_standing, [&](const Standing& each) { return each.band.Get() == &node; });
+        standing.push_back({&node, known == _standing.end() ? 1 : known->frames + 1});
+        return false;
+    });
+    _standing = std::move(standing);
+}
+
+bool PassingBands::IsWithinItsWhile(const Node& band) const {
+    // Its count, then its fade, which takes five frames.
+    constexpr int While = View::BandInfoBar::AnimationCountMax + 5;
+    const auto known = std::ranges::find_if(_standing, [&](const Standing& each) { return each.band.Get() == &band; });
+    return known != _standing.end() && known->frames <= While;
+}
+
+std::vector<std::string> LessonFaults(Game& game, const PassingBands* bands, std::vector<NoteOverTheArrow>* notes) {
     std::vector<std::string> faults = Faults(game);
     const Node* guide = Guide();
     // Her overlay dims the screen while she speaks, a veil that the player looks through, not a cover. Her arrow is
@@ -353,7 +393,7 @@ std::vector<std::string> LessonFaults(Game& game) {
         if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
     };
     for (std::string fault : TextsOffTheirPlates()) add(std::move(fault));
-    if (!guide) return WithoutWhatPassingBandsCover(std::move(faults));
+    if (!guide) return WithoutWhatPassingBandsCover(std::move(faults), bands);
     const std::vector<StagedGraphic> staged = Stage::Collect();
     std::vector<StagedGraphic> beneath;
     std::ranges::copy_if(staged, std::back_inserter(beneath),
@@ -373,7 +413,7 @@ std::vector<std::string> LessonFaults(Game& game) {
     const Node* arrow = ShownArrow(*guide);
     if (arrow) {
         std::vector<std::string> found;
-        LookAtTheArrow(*arrow, beneath, group != nullptr, figures, found);
+        LookAtTheArrow(*arrow, beneath, group != nullptr, figures, found, notes);
         for (std::string fault : found) add(std::move(fault));
     }
     // The members she names, and the one she points at: in sight, whole. Her arrow points at a member when its tip
@@ -397,7 +437,7 @@ std::vector<std::string> LessonFaults(Game& game) {
             add(fmt::format("{}, {}, is cut by the window's edge", figure.name,
                             isAimedAt ? "at whom the arrow points" : "whom the guide names"));
     }
-    return WithoutWhatPassingBandsCover(std::move(faults));
+    return WithoutWhatPassingBandsCover(std::move(faults), bands);
 }
 
 bool IsInALesson() {
@@ -407,71 +447,145 @@ bool IsInALesson() {
 }
 
 void LessonLooks::operator()(Game& game) {
+    _bands();
     _rest.Look(game);
     FollowTheCoachsHold();
     if (Input::WentDown() || Input::IsDown() || Input::Wheel() != 0) Keep();
+    FollowTheNotes();
     if (!_rest.IsAtRest()) {
         _hasLooked = false;
         _wait.reset();
         _found.clear();
+        _notesFound.clear();
         return;
     }
     if (_hasLooked || !IsInALesson()) return;
     _hasLooked = true;
+    SeeTheNotesClosed();
     const int step = Domain::Store().UserTutorial()->Progress();
     const std::string scene(Scenes::ActiveName());
     const int look = ++_looksAtStep[step];
     if (!_pictures.empty()) game.Screenshot(_pictures / fmt::format("lesson-{}-{}.png", step, look));
     _wait = fmt::format("{} {}", step, scene);
-    std::vector<std::string> faults = LessonFaults(game);
+    std::vector<NoteOverTheArrow> notes;
+    std::vector<std::string> faults = LessonFaults(game, &_bands, &notes);
     LetWhatTheCoachCarriedOutBe(faults);
     NoteWhereTheArrowPoints();
     for (std::string& fault : faults) _found.push_back({step, look, scene, std::move(fault)});
+    for (NoteOverTheArrow& note : notes) {
+        std::string fault = fmt::format(
+            "{} over the control at the guide's arrow, {}, did not give way to it when {} "
+            "was pressed",
+            note.note->Path(), note.control->Path(), note.close->Path());
+        _notesFound.push_back({.note = std::move(note), .fault = {step, look, scene, std::move(fault)}});
+    }
 }
 
 void LessonLooks::NoteWhereTheArrowPoints() {
     const Node* guide = Guide();
     const Node* icon = guide ? ShownArrow(*guide) : nullptr;
     if (!icon || !IsInALesson()) return _pointing.reset();
-    // One that is out of the window already still follows what it followed when it was noted.
-    if (!CanvasRect.Contains(ArrowTipOnScreen(*icon))) return;
+    const int step = Domain::Store().UserTutorial()->Progress();
+    const Vec2 tip = ArrowTipOnScreen(*icon);
+    if (!CanvasRect.Contains(tip)) {
+        // Out of the window, it is still the one noted while it stands as far from that control as it did then.
+        const Node* control = _pointing ? _pointing->control.Get() : nullptr;
+        const bool isFollowing = control && _pointing->step == step && control->IsActiveInHierarchy() &&
+                                 glm::distance(tip - PlaceOnScreen(*control), _pointing->tipFromControl) <= Slack;
+        if (!isFollowing) _pointing.reset();
+        return;
+    }
     const Node* control = ControlUnderTheArrow(*guide, *icon);
     if (!control) return _pointing.reset();
+    if (_pointing && _pointing->control.Get() == control && _pointing->step == step &&
+        glm::distance(tip - PlaceOnScreen(*control), _pointing->tipFromControl) <= Slack)
+        return;
     const Vec2 place = PlaceOnScreen(*control);
-    _pointing = Pointing{.step = Domain::Store().UserTutorial()->Progress(),
-                         .control = control,
-                         .tipFromControl = ArrowTipOnScreen(*icon) - place,
-                         .controlPlace = place};
+    _pointing = Pointing{.step = step, .control = control, .tipFromControl = tip - place, .lastPlace = place};
+}
+
+void LessonLooks::TakeHold(bool isWheel) {
+    if (!_pointing || !_pointing->control) return;
+    const Node* view = ViewUnderThePointer(isWheel);
+    _pointing->isCarrying = view && _pointing->control->IsWithin(*view);
 }
 
 void LessonLooks::FollowTheCoachsHold() {
-    // The wheel moves what it moves in the frame in which it turns; a finger only once it has come down.
-    if (Input::WentDown()) NoteWhereTheArrowPoints();
-    const bool isMoving = Input::Wheel() != 0 || (Input::IsDown() && Input::Movement() != Vec2(0));
-    if (_pointing && isMoving) _pointing->hasMoved = true;
+    // His finger takes hold once it has come down; the wheel in the frame in which it turns. What it turns may have
+    // moved in that frame already: its place is weighed against the frame before.
+    if (Input::WentDown()) {
+        NoteWhereTheArrowPoints();
+        TakeHold(false);
+    } else if (Input::Wheel() != 0 && !Input::IsDown()) {
+        TakeHold(true);
+        // Where the wheel stands for a pinch, the two fingers come down in this frame and move in the next few.
+        if (_pointing) _pointing->wheelFrames = 5;
+    }
+    if (!_pointing) return;
+    const Node* control = _pointing->control.Get();
+    if (!control) return _pointing.reset();
+    const Vec2 place = PlaceOnScreen(*control);
+    const bool hasMoved = glm::distance(place, _pointing->lastPlace) > 0;
+    // Let go, the view may glide on or spring back: his carrying goes on while it moves without a pause. What moves
+    // it after a still frame, or after a tap that moved nothing, is not his doing.
+    const bool isHeld = Input::IsDown() || Input::WentUp() || _pointing->wheelFrames > 0;
+    if (!isHeld && !(hasMoved && _pointing->hasMovedBefore)) _pointing->isCarrying = false;
+    if (_pointing->isCarrying && hasMoved) _pointing->carriedTo = place;
+    _pointing->lastPlace = place;
+    _pointing->hasMovedBefore = hasMoved;
+    _pointing->wheelFrames = std::max(0, _pointing->wheelFrames - 1);
 }
 
 void LessonLooks::LetWhatTheCoachCarriedOutBe(std::vector<std::string>& faults) const {
-    if (!_pointing || !_pointing->hasMoved || _pointing->step != Domain::Store().UserTutorial()->Progress()) return;
+    if (!_pointing || !_pointing->carriedTo || _pointing->step != Domain::Store().UserTutorial()->Progress()) return;
     const Node* guide = Guide();
     const Node* icon = guide ? ShownArrow(*guide) : nullptr;
     const Node* control = _pointing->control.Get();
     if (!icon || !control || !control->IsActiveInHierarchy()) return;
-    // The control has gone, and the arrow with it, just as far from its place as when it was noted.
+    // The control stands where his carrying left it, and the arrow with it, as far from it as when it was noted.
     const Vec2 place = PlaceOnScreen(*control);
-    const bool isCarried = glm::distance(place, _pointing->controlPlace) > Slack &&
+    const bool isCarried = glm::distance(place, *_pointing->carriedTo) <= Slack &&
                            glm::distance(ArrowTipOnScreen(*icon) - place, _pointing->tipFromControl) <= Slack;
     if (isCarried) std::erase_if(faults, IsTheArrowOutOfTheWindow);
+}
+
+void LessonLooks::FollowTheNotes() {
+    if (!Input::WentDown() || _notes.empty()) return;
+    Node* pressed = PointerRouter::PressTarget(Stage::HitTest(Stage::Collect(), Input::Position()));
+    for (NoteToClose& note : _notes)
+        if (pressed && note.note.close.Get() == pressed) note.isPressed = true;
+}
+
+void LessonLooks::SeeTheNotesClosed() {
+    std::erase_if(_notes, [&](const NoteToClose& note) {
+        if (!note.isPressed) return !note.note.note || !note.note.note->IsActiveInHierarchy();
+        const Node* guide = Guide();
+        const Node* icon = guide ? ShownArrow(*guide) : nullptr;
+        const Node* shown = note.note.note.Get();
+        const bool isClosed = !shown || !shown->IsActiveInHierarchy();
+        const bool isGivenBack =
+            isClosed && note.note.control && icon && ControlUnderTheArrow(*guide, *icon) == note.note.control.Get();
+        if (!isGivenBack) Add(note.fault);
+        return true;
+    });
 }
 
 void LessonLooks::Keep() {
     if (!_wait) return;
     _waits.push_back(*std::exchange(_wait, std::nullopt));
-    for (Fault& fault : std::exchange(_found, {})) {
-        const bool isKnown = std::ranges::any_of(
-            _faults, [&](const Fault& each) { return each.step == fault.step && each.text == fault.text; });
-        if (!isKnown) _faults.push_back(std::move(fault));
+    for (Fault& fault : std::exchange(_found, {})) Add(std::move(fault));
+    for (NoteToClose& note : std::exchange(_notesFound, {})) {
+        const bool isKnown = std::ranges::any_of(_notes, [&](const NoteToClose& each) {
+            return each.note.note == note.note.note && each.note.close == note.note.close;
+        });
+        if (!isKnown) _notes.push_back(std::move(note));
     }
+}
+
+void LessonLooks::Add(Fault fault) {
+    const bool isKnown = std::ranges::any_of(
+        _faults, [&](const Fault& each) { return each.step == fault.step && each.text == fault.text; });
+    if (!isKnown) _faults.push_back(std::move(fault));
 }
 
 std::vector<LessonLooks::Fault> LessonLooks::Faults() const {

@@ -113,6 +113,15 @@ const Case Cases[] = {
          PointingGuide(game, {330, -180}, -50);
          return "reaches Launch/Canvas/PopUp/Scrim";
      }},
+    {"ArrowBehindADialogWithACloseButtonThatIsNotTheGamesNote",
+     [](Journey& game, Node& canvas) -> std::string {
+         const auto button = ButtonBeneathTheNote(game, canvas);
+         const auto dialog = kit::Dialog(canvas.AddChild("Notice"), {600, 240});
+         kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
+         kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
+         PointAt(game, *button);
+         return "reaches Launch/Canvas/Notice/Scrim";
+     }},
     {"ArrowBehindANoteWhoseOnlyLiveButtonLeadsElsewhere",
      [](Journey& game, Node& canvas) -> std::string {
          const auto button = ButtonBeneathTheNote(game, canvas);
@@ -190,7 +199,8 @@ TEST(LessonSight, FindsNothingWhereTheArrowRestsOnItsButtonClearOfWords) {
 
 // A note that opened over the control she points at, as the new rank's does, with the button of its own that closes
 // it: the coach closes it and the control is there under her arrow. A dialog of the same shape that is not the game's
-// note, and the note with its close hidden or locked, are reported (LessonRules above).
+// note, and the note with its close hidden or locked, are reported (LessonRules above); whether the close keeps its
+// word is for LessonLooks to see (below).
 TEST(LessonSight, LeavesTheArrowOnAControlBehindANoteThatItsOwnButtonCloses) {
     Journey game({.scene = ""});
     Node& canvas = Canvas::Create(Scenes::ActiveRoot()).GetNode();
@@ -202,16 +212,6 @@ TEST(LessonSight, LeavesTheArrowOnAControlBehindANoteThatItsOwnButtonCloses) {
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].control.Get(), &button->GetNode());
     EXPECT_EQ(notes[0].close->Path(), "Launch/Canvas/PopUp/Window/Buttons/ButtonClose");
-
-    // A dialog with a button of that name that closes it, but not the game's note.
-    Journey other({.scene = ""});
-    Node& screen = Canvas::Create(Scenes::ActiveRoot()).GetNode();
-    const auto beneath = ButtonBeneathTheNote(other, screen);
-    const auto dialog = kit::Dialog(screen.AddChild("Notice"), {600, 240});
-    kit::Label(dialog.content, "Text", kit::Body, "ランクが上がりました").Fill();
-    kit::SecondaryButton(dialog.buttons, "ButtonClose", "閉じる").Size(184, 52);
-    PointAt(other, *beneath);
-    EXPECT_THAT(LessonFaults(other), Contains(HasSubstr("reaches Launch/Canvas/Notice/Scrim")));
 }
 
 // The open menu lays its backdrop over the screen, and its own buttons close it or lead on: her arrow on a control of

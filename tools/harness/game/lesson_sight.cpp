@@ -477,7 +477,7 @@ void LessonLooks::operator()(Game& game) {
             "{} over the control at the guide's arrow, {}, did not give way to it when {} "
             "was pressed",
             note.note->Path(), note.control->Path(), note.close->Path());
-        _notesFound.push_back({.note = std::move(note), .fault = {step, look, scene, std::move(fault)}});
+        _notesFound.push_back({.over = std::move(note), .fault = {step, look, scene, std::move(fault)}});
     }
 }
 
@@ -553,18 +553,18 @@ void LessonLooks::FollowTheNotes() {
     if (!Input::WentDown() || _notes.empty()) return;
     Node* pressed = PointerRouter::PressTarget(Stage::HitTest(Stage::Collect(), Input::Position()));
     for (NoteToClose& note : _notes)
-        if (pressed && note.note.close.Get() == pressed) note.isPressed = true;
+        if (pressed && note.over.close.Get() == pressed) note.isPressed = true;
 }
 
 void LessonLooks::SeeTheNotesClosed() {
     std::erase_if(_notes, [&](const NoteToClose& note) {
-        if (!note.isPressed) return !note.note.note || !note.note.note->IsActiveInHierarchy();
+        const Node* shown = note.over.note.Get();
+        const bool isClosed = !shown || !shown->IsActiveInHierarchy();
+        if (!note.isPressed) return isClosed;
         const Node* guide = Guide();
         const Node* icon = guide ? ShownArrow(*guide) : nullptr;
-        const Node* shown = note.note.note.Get();
-        const bool isClosed = !shown || !shown->IsActiveInHierarchy();
-        const bool isGivenBack =
-            isClosed && note.note.control && icon && ControlUnderTheArrow(*guide, *icon) == note.note.control.Get();
+        const Node* control = note.over.control.Get();
+        const bool isGivenBack = isClosed && control && icon && ControlUnderTheArrow(*guide, *icon) == control;
         if (!isGivenBack) Add(note.fault);
         return true;
     });
@@ -576,7 +576,7 @@ void LessonLooks::Keep() {
     for (Fault& fault : std::exchange(_found, {})) Add(std::move(fault));
     for (NoteToClose& note : std::exchange(_notesFound, {})) {
         const bool isKnown = std::ranges::any_of(_notes, [&](const NoteToClose& each) {
-            return each.note.note == note.note.note && each.note.close == note.note.close;
+            return each.over.note == note.over.note && each.over.close == note.over.close;
         });
         if (!isKnown) _notes.push_back(std::move(note));
     }

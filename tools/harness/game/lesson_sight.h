@@ -108,7 +108,7 @@ private:
     // A note let go at a look, from when the coach pressed the screen it stood on; and whether he has pressed its close
     // button since. At the next rest after that press it must be closed, with its control under the arrow.
     struct NoteToClose {
-        NoteOverTheArrow note;
+        NoteOverTheArrow over;
         Fault fault;
         bool isPressed = false;
     };
